@@ -1,0 +1,55 @@
+# Shared helpers of the build.
+
+# One precompiled header for every target: the Qt headers all of them use.
+add_library(zp_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
+target_link_libraries(zp_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+target_precompile_headers(zp_pch PRIVATE
+  <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash> <QtCore/QMap>
+  <QtCore/QVariant> <QtCore/QObject> <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo>
+  <QtCore/QDate> <QtCore/QDebug> <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QDialog>
+  <string> <vector> <memory> <functional> <optional>)
+
+function(zp_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM zp_pch)
+endfunction()
+
+# A library of the suite: zp_library(name SOURCES ... LIBS ...)
+function(zp_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  zp_use_pch(${name})
+endfunction()
+
+# A QtTest executable registered with CTest, run headless.
+# zp_test(name SOURCES ... LIBS ... [XCB])
+function(zp_test name)
+  cmake_parse_arguments(A "XCB" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    ZP_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+    ZP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    ZP_DATA_OUT="${ZP_DATA_OUT}")
+  zp_use_pch(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  if(A_XCB)
+    set(platform xcb)
+  else()
+    set(platform offscreen)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};ZANTREL_ROOT=${CMAKE_BINARY_DIR}/testroot/${name};LC_ALL=C.UTF-8"
+    TIMEOUT 600)
+endfunction()
+
+# A benchmark target: built, never run as a test.
+function(zp_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  zp_use_pch(${name})
+endfunction()
