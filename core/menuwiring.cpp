@@ -1,0 +1,52 @@
+#include "core/menuwiring.h"
+
+#include <QHash>
+
+namespace zp::core {
+
+namespace {
+// Function-local statics: registrations may run during static initialisation.
+QHash<QString, Opener> &openers() {
+    static QHash<QString, Opener> map;
+    return map;
+}
+std::function<void()> &listener() {
+    static std::function<void()> fn;
+    return fn;
+}
+void notify() {
+    if (listener())
+        listener()();
+}
+} // namespace
+
+void registerOpener(const QString &target, Opener opener) {
+    openers().insert(target, std::move(opener));
+    notify();
+}
+
+void unregisterOpener(const QString &target) {
+    openers().remove(target);
+    notify();
+}
+
+bool hasOpener(const QString &target) { return openers().contains(target); }
+
+bool openTarget(const QString &target, const OpenRequest &request) {
+    auto it = openers().constFind(target);
+    if (it == openers().constEnd())
+        return false;
+    const Opener fn = it.value(); // a copy: the opener may register others while it runs
+    fn(request);
+    return true;
+}
+
+QStringList registeredTargets() {
+    QStringList names = openers().keys();
+    names.sort();
+    return names;
+}
+
+void setOpenerListener(std::function<void()> fn) { listener() = std::move(fn); }
+
+} // namespace zp::core

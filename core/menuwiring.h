@@ -1,0 +1,80 @@
+#pragma once
+// How the main menu reaches the forms of other folders.
+//
+// Every menu entry and quick-access button of the main window names a target: the instance
+// name of the form it shows ("mfprincipal", "mfadaoscompensare", "mfclima", "formular"...).
+// The main window does the entry's own work first (client check, design-step log row, the
+// mode values of the context) and then calls the opener registered for the target.
+// An entry whose target has no opener stays in its place, disabled, with the hint
+// "Nu este inca disponibil".
+//
+// To wire a form, register its opener once, either
+//
+//   - by a static registration in any .cpp of your library (the program links every
+//     subsystem library whole, so the registration runs before main()):
+//
+//       ZP_REGISTER_OPENER(mfprincipal, [](const zp::core::OpenRequest &rq) {
+//           auto *f = new Tmfprincipal(rq.owner);          // rq.fresh: a new instance per use
+//           f->setAttribute(Qt::WA_DeleteOnClose);          // freed when closed
+//           for (const QString &name : rq.hide)             // e.g. GroupBox5, GroupBox6
+//               if (auto *w = f->findChild<QWidget *>(name)) w->hide();
+//           rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
+//       });
+//
+//   - or by calling zp::core::registerOpener("mfprincipal", fn) before the main window is built
+//     (tests do this).
+//
+// The opener only shows the form: the context (zp::core::ctx()) already holds every mode
+// value the entry sets (roomElementKind, pending picks, currentRoomName, buildingHeatLoad...).
+// Targets opened by several entries (the room form by eleven entries and ten buttons, the
+// zone pickers modeless from the menu and modal from the bar) get one opener; the request says
+// which entry asks and how to show. Forms may also open each other through openTarget().
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace zp::core {
+
+enum class Show { Modeless, Modal };
+
+struct OpenRequest {
+    QString entry;         // object name of the menu entry or button that asks ("" when a form asks)
+    Show show = Show::Modeless;
+    bool fresh = false;    // true: create a new instance for this use (room form, cooling form,
+                           // image centre, about box); free it when it closes
+    QStringList hide;      // object names of child controls to hide before showing
+    QWidget *owner = nullptr; // the main window (or the asking form)
+};
+
+using Opener = std::function<void(const OpenRequest &)>;
+
+// Registers (or replaces) the opener of a target. Entries of the main window that name this
+// target are enabled the next time the window sets its menus (at once when it exists).
+void registerOpener(const QString &target, Opener opener);
+// Removes an opener again (tests).
+void unregisterOpener(const QString &target);
+bool hasOpener(const QString &target);
+// Calls the opener of target; false when none is registered.
+bool openTarget(const QString &target, const OpenRequest &request);
+QStringList registeredTargets();
+
+// Called by the main window so that registrations after its creation enable their entries.
+void setOpenerListener(std::function<void()> listener);
+
+namespace detail {
+struct StaticOpener {
+    StaticOpener(const char *target, Opener opener) { registerOpener(QString::fromLatin1(target), std::move(opener)); }
+};
+} // namespace detail
+
+} // namespace zp::core
+
+#define ZP_REGISTER_OPENER(target, ...)                                                                    \
+    static const ::zp::core::detail::StaticOpener zpOpenerOf_##target{#target, __VA_ARGS__}
+
+// The hint of entries whose form is not wired yet.
+#define ZP_NOT_YET_AVAILABLE "Nu este inca disponibil"
