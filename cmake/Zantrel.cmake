@@ -1,6 +1,8 @@
 # Shared helpers of the build.
 
 # One precompiled header for every target: the Qt headers all of them use.
+# Every target gets the same Qt module macros, so the header stays valid for all.
+add_compile_definitions(QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB)
 add_library(zp_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(zp_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
 target_precompile_headers(zp_pch PRIVATE
