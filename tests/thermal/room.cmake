@@ -1,0 +1,1 @@
+zp_test(tst_heatloss SOURCES tst_heatloss.cpp LIBS zp_thermal)
