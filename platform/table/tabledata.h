@@ -1,0 +1,74 @@
+#pragma once
+// Internal: the in-memory form of a table shared by the backends, the table
+// and its cursors. Not for use outside platform/table.
+
+#include "platform/table/tablefile.h"
+
+#include <functional>
+
+namespace zp::table {
+
+// One row: the record's alpha fields as stored (code page 1250, each field
+// padded to its width with blanks), and the picture data of graphic fields.
+struct Row {
+  quint64 id = 0;
+  QByteArray record;          // alpha fields back to back, graphic fields take no room
+  QList<QByteArray> pictures; // one per field; only graphic fields use theirs
+};
+
+// What the Paradox backend keeps from a file it read, to write it back alike.
+struct ParadoxMeta {
+  int blockSizeKb = 2;         // data block size in KB (1..32)
+  int fileVersion = 0x0c;      // header version byte (0x0c: 7.x)
+  int codePage = 1250;         // DOS/Windows code page in the header
+  int sortOrder = 0x62;        // sort order byte
+  quint32 encryption = 0;      // header checksum of the password; 0 plain
+  QByteArray sortOrderName;    // sort order name from the header
+};
+
+struct TableFile::Data {
+  QString folder;
+  QString name;  // as spelt on disk
+  Format format = Format::DBase;
+  Fields fields;
+  QList<int> offsets;  // byte offset of every field inside Row::record (graphic: -1)
+  int recordSize = 0;  // bytes of Row::record
+  QList<Row> rows;
+  quint64 nextId = 1;
+  int batchDepth = 0;
+  bool batchDirty = false;
+  ParadoxMeta px;
+
+  QString path() const;
+  void setFields(const Fields& f);  // fills offsets and recordSize
+  Row blankRow();                   // a new row of blanks with a fresh id
+};
+
+// The steps of an atomic write; a hook lets tests make any of them fail.
+enum class WriteStep { Open, Write, Sync, Rename, SyncFolder };
+void setWriteHook(std::function<void(WriteStep)> hook);
+
+// The file of `name` in `folder`, matched without regard to case; empty when
+// missing.
+QString resolveTableFile(const QString& folder, const QString& name);
+void loadTable(TableFile::Data& d);         // read d.path() whole into d
+void storeTable(const TableFile::Data& d);  // write d atomically
+
+// Text of one field of a row: encoded, cut to the width and padded; read
+// without its trailing blanks.
+void putText(const TableFile::Data& d, Row& r, int field, const QString& text);
+QString getText(const TableFile::Data& d, const Row& r, int field);
+
+// Code page 1250 text of the tables.
+QByteArray encode1250(const QString& text);
+QString decode1250(const char* data, int size);  // trailing blanks and NULs dropped
+
+// Backends: read a table file whole, write it whole to a (temporary) path.
+void readDbf(TableFile::Data& d, const QByteArray& file);
+QByteArray writeDbf(const TableFile::Data& d);
+void readParadox(TableFile::Data& d, const QByteArray& db, const QByteArray* mb);
+// Returns the .DB bytes; fills *mb with the .MB companion when the table has
+// graphic fields (left empty otherwise).
+QByteArray writeParadox(const TableFile::Data& d, QByteArray* mb);
+
+}  // namespace zp::table

@@ -1,0 +1,682 @@
+#include "platform/table/tablefile.h"
+
+#include "platform/table/layouts.h"
+#include "platform/table/tabledata.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <QtCore/QSet>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zp::table {
+
+// ---------------------------------------------------------------- errors
+
+namespace {
+QString reasonText(ErrorReason r) {
+  switch (r) {
+    case ErrorReason::NotFound: return QStringLiteral("tabela nu exista");
+    case ErrorReason::AlreadyExists: return QStringLiteral("tabela exista deja");
+    case ErrorReason::Corrupt: return QStringLiteral("fisierul tabelei este deteriorat");
+    case ErrorReason::WrongPassword: return QStringLiteral("parola tabelei nu este corecta");
+    case ErrorReason::MissingBlob: return QStringLiteral("lipseste fisierul .MB al tabelei");
+    case ErrorReason::Unsupported: return QStringLiteral("format de tabela necunoscut");
+    case ErrorReason::NoSuchField: return QStringLiteral("camp inexistent");
+    case ErrorReason::NoSuchRow: return QStringLiteral("inregistrare inexistenta");
+    case ErrorReason::BadState: return QStringLiteral("tabela nu este in modul de editare");
+    case ErrorReason::DiskFull: return QStringLiteral("nu mai este spatiu pe disc");
+    case ErrorReason::Permission: return QStringLiteral("acces interzis");
+    case ErrorReason::WriteFailed: return QStringLiteral("scrierea tabelei a esuat");
+    case ErrorReason::ReadFailed: return QStringLiteral("citirea tabelei a esuat");
+  }
+  return {};
+}
+}  // namespace
+
+TableError::TableError(QString table, ErrorReason reason, QString detail)
+    : std::runtime_error((table + QStringLiteral(": ") +
+                          (detail.isEmpty() ? reasonText(reason) : detail))
+                             .toStdString()),
+      table_(std::move(table)),
+      reason_(reason),
+      detail_(detail.isEmpty() ? reasonText(reason) : std::move(detail)) {}
+
+QString TableError::message() const { return table_ + QStringLiteral(": ") + detail_; }
+
+// ---------------------------------------------------------------- settings
+
+namespace {
+QString& passwordSetting() {
+  static QString password = QStringLiteral("73504812");
+  return password;
+}
+}  // namespace
+
+void setTablePassword(const QString& password) { passwordSetting() = password; }
+QString tablePassword() { return passwordSetting(); }
+
+Format formatOfName(const QString& fileName) {
+  return fileName.endsWith(QStringLiteral(".dbf"), Qt::CaseInsensitive) ? Format::DBase
+                                                                        : Format::Paradox;
+}
+
+Fields alphaFields(std::initializer_list<std::pair<const char*, int>> nameWidth) {
+  Fields f;
+  f.reserve(int(nameWidth.size()));
+  for (const auto& [n, w] : nameWidth) f.append(Field{QString::fromUtf8(n), w, FieldType::Alpha});
+  return f;
+}
+
+// ---------------------------------------------------------------- data
+
+QString TableFile::Data::path() const { return QDir(folder).filePath(name); }
+
+void TableFile::Data::setFields(const Fields& f) {
+  fields = f;
+  offsets.clear();
+  int at = 0;
+  for (const Field& field : f) {
+    if (field.type == FieldType::Alpha) {
+      offsets.append(at);
+      at += field.width;
+    } else {
+      offsets.append(-1);
+    }
+  }
+  recordSize = at;
+}
+
+Row TableFile::Data::blankRow() {
+  Row r;
+  r.id = nextId++;
+  r.record = QByteArray(recordSize, ' ');
+  r.pictures.resize(fields.size());
+  return r;
+}
+
+// ---------------------------------------------------------------- files
+
+namespace {
+
+std::function<void(WriteStep)>& writeHook() {
+  static std::function<void(WriteStep)> hook;
+  return hook;
+}
+
+void step(WriteStep s) {
+  if (writeHook()) writeHook()(s);
+}
+
+ErrorReason reasonOfErrno(int e) {
+  switch (e) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return ErrorReason::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return ErrorReason::Permission;
+    default:
+      return ErrorReason::WriteFailed;
+  }
+}
+
+[[noreturn]] void throwErrno(const QString& table, int e, ErrorReason fallback) {
+  ErrorReason r = reasonOfErrno(e);
+  if (r == ErrorReason::WriteFailed) r = fallback;
+  if (e == ENOENT && fallback == ErrorReason::ReadFailed) r = ErrorReason::NotFound;
+  throw TableError(table, r,
+                   r == ErrorReason::WriteFailed || r == ErrorReason::ReadFailed
+                       ? reasonText(r) + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(e)) +
+                             QStringLiteral(")")
+                       : QString());
+}
+
+// One file to put in place: its final path and its new content.
+struct PendingFile {
+  QString path;
+  QByteArray bytes;
+  QString tmp;
+};
+
+void writeAll(int fd, const QByteArray& bytes) {
+  const char* p = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, size_t(left));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw errno;
+    }
+    p += n;
+    left -= n;
+  }
+}
+
+// Writes every file to a temporary file beside it, syncs them, renames them
+// over the old ones (the last one last) and syncs the folder.
+void atomicReplace(const QString& table, const QString& folder, QList<PendingFile> files) {
+  static std::atomic<unsigned> serial{0};
+  auto cleanup = [&files] {
+    for (const PendingFile& f : files)
+      if (!f.tmp.isEmpty()) ::unlink(QFile::encodeName(f.tmp).constData());
+  };
+  try {
+    for (PendingFile& f : files) {
+      f.tmp = f.path + QStringLiteral(".%1-%2.tmp").arg(::getpid()).arg(serial++);
+      step(WriteStep::Open);
+      int fd = ::open(QFile::encodeName(f.tmp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                      0644);
+      if (fd < 0) {
+        int e = errno;
+        f.tmp.clear();
+        throw e;
+      }
+      try {
+        step(WriteStep::Write);
+        writeAll(fd, f.bytes);
+        step(WriteStep::Sync);
+        if (::fsync(fd) != 0) throw errno;
+      } catch (...) {
+        ::close(fd);
+        throw;
+      }
+      if (::close(fd) != 0) throw errno;
+    }
+    for (PendingFile& f : files) {
+      step(WriteStep::Rename);
+      if (::rename(QFile::encodeName(f.tmp).constData(), QFile::encodeName(f.path).constData()) != 0)
+        throw errno;
+      f.tmp.clear();
+    }
+    step(WriteStep::SyncFolder);
+    int dfd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+      int rc = ::fsync(dfd);
+      int e = errno;
+      ::close(dfd);
+      if (rc != 0 && e != EINVAL) throw e;
+    }
+  } catch (int e) {
+    cleanup();
+    throwErrno(table, e, ErrorReason::WriteFailed);
+  } catch (...) {
+    cleanup();
+    throw;
+  }
+}
+
+QByteArray readWhole(const QString& table, const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    if (!f.exists()) throw TableError(table, ErrorReason::NotFound);
+    if (f.error() == QFileDevice::PermissionsError) throw TableError(table, ErrorReason::Permission);
+    throw TableError(table, ErrorReason::ReadFailed, reasonText(ErrorReason::ReadFailed) +
+                                                         QStringLiteral(" (") + f.errorString() +
+                                                         QStringLiteral(")"));
+  }
+  return f.readAll();
+}
+
+// The .MB companion of a Paradox table: same base name, extension MB (any case).
+QString blobName(const QString& tableName) {
+  int dot = tableName.lastIndexOf(QLatin1Char('.'));
+  return (dot < 0 ? tableName : tableName.left(dot)) + QStringLiteral(".mb");
+}
+
+bool hasGraphic(const Fields& fields) {
+  return std::any_of(fields.begin(), fields.end(),
+                     [](const Field& f) { return f.type == FieldType::Graphic; });
+}
+
+void validateFields(const QString& table, Format format, const Fields& fields) {
+  if (fields.isEmpty()) throw TableError(table, ErrorReason::Unsupported, QStringLiteral("tabela fara campuri"));
+  for (const Field& f : fields) {
+    if (f.name.isEmpty() || f.name.size() > (format == Format::DBase ? 10 : 25))
+      throw TableError(table, ErrorReason::Unsupported, QStringLiteral("nume de camp incorect: ") + f.name);
+    if (f.type == FieldType::Alpha && (f.width < 1 || f.width > 254))
+      throw TableError(table, ErrorReason::Unsupported, QStringLiteral("latime de camp incorecta: ") + f.name);
+    if (f.type == FieldType::Graphic && format == Format::DBase)
+      throw TableError(table, ErrorReason::Unsupported, QStringLiteral("camp imagine in tabela dBase: ") + f.name);
+  }
+}
+
+}  // namespace
+
+void setWriteHook(std::function<void(WriteStep)> hook) { writeHook() = std::move(hook); }
+
+QString resolveTableFile(const QString& folder, const QString& name) {
+  if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(0))) return {};
+  QDir dir(folder);
+  QString exact = dir.filePath(name);
+  if (QFileInfo(exact).isFile()) return exact;
+  const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& e : entries)
+    if (e.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(e);
+  return {};
+}
+
+void loadTable(TableFile::Data& d) {
+  const QString path = d.path();
+  const QByteArray bytes = readWhole(d.name, path);
+  d.rows.clear();
+  if (d.format == Format::DBase) {
+    readDbf(d, bytes);
+    return;
+  }
+  QByteArray mb;
+  const QString mbPath = resolveTableFile(d.folder, blobName(d.name));
+  if (!mbPath.isEmpty()) mb = readWhole(d.name, mbPath);
+  readParadox(d, bytes, mbPath.isEmpty() ? nullptr : &mb);
+}
+
+void storeTable(const TableFile::Data& d) {
+  QList<PendingFile> files;
+  if (d.format == Format::DBase) {
+    files.append({d.path(), writeDbf(d), {}});
+  } else {
+    QByteArray mb;
+    QByteArray db = writeParadox(d, &mb);
+    if (hasGraphic(d.fields)) {
+      QString mbPath = resolveTableFile(d.folder, blobName(d.name));
+      if (mbPath.isEmpty()) {
+        // Keep the case style of the table's own name for the companion.
+        QString base = blobName(d.name);
+        if (d.name == d.name.toUpper()) base = base.toUpper();
+        mbPath = QDir(d.folder).filePath(base);
+      }
+      files.append({mbPath, mb, {}});
+    }
+    files.append({d.path(), db, {}});
+  }
+  atomicReplace(d.name, d.folder, files);
+}
+
+// ---------------------------------------------------------------- TableFile
+
+TableFile::TableFile(std::unique_ptr<Data> d) : d_(std::move(d)) {}
+TableFile::~TableFile() = default;
+
+bool TableFile::exists(const QString& folder, const QString& name) {
+  return !resolveTableFile(folder, name).isEmpty();
+}
+
+QString TableFile::resolvedPath(const QString& folder, const QString& name) {
+  return resolveTableFile(folder, name);
+}
+
+std::shared_ptr<TableFile> TableFile::open(const QString& folder, const QString& name) {
+  const QString path = resolveTableFile(folder, name);
+  if (path.isEmpty()) throw TableError(name, ErrorReason::NotFound);
+  auto d = std::make_unique<Data>();
+  d->folder = QFileInfo(path).absolutePath();
+  d->name = QFileInfo(path).fileName();
+  d->format = formatOfName(d->name);
+  loadTable(*d);
+  return std::make_shared<TableFile>(std::move(d));
+}
+
+std::shared_ptr<TableFile> TableFile::create(const QString& folder, const QString& name,
+                                             const Fields& fields) {
+  if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QStringLiteral("..") ||
+      name == QStringLiteral("."))
+    throw TableError(name, ErrorReason::Unsupported, QStringLiteral("nume de tabela incorect"));
+  if (exists(folder, name)) throw TableError(name, ErrorReason::AlreadyExists);
+  auto d = std::make_unique<Data>();
+  d->folder = QDir(folder).absolutePath();
+  d->name = name;
+  d->format = formatOfName(name);
+  validateFields(name, d->format, fields);
+  d->setFields(fields);
+  storeTable(*d);
+  return std::make_shared<TableFile>(std::move(d));
+}
+
+std::shared_ptr<TableFile> TableFile::openOrCreate(const QString& folder, const QString& name,
+                                                   const Fields& fields) {
+  if (exists(folder, name)) return open(folder, name);
+  return create(folder, name, fields);
+}
+
+std::shared_ptr<TableFile> TableFile::openOrCreate(const QString& folder, const QString& name) {
+  if (exists(folder, name)) return open(folder, name);
+  const TableLayout* layout = findLayout(name);
+  if (!layout) throw TableError(name, ErrorReason::NotFound);
+  return create(folder, name, layout->fields);
+}
+
+bool TableFile::copyTemplate(const QString& fromFolder, const QString& toFolder,
+                             const QString& name) {
+  const QString from = resolveTableFile(fromFolder, name);
+  if (from.isEmpty()) throw TableError(name, ErrorReason::NotFound);
+  if (exists(toFolder, name)) return false;
+  const QString diskName = QFileInfo(from).fileName();
+  QList<PendingFile> files;
+  if (formatOfName(name) == Format::Paradox) {
+    const QString mbFrom = resolveTableFile(fromFolder, blobName(diskName));
+    if (!mbFrom.isEmpty() && !exists(toFolder, blobName(diskName)))
+      files.append({QDir(toFolder).filePath(QFileInfo(mbFrom).fileName()), readWhole(name, mbFrom), {}});
+  }
+  files.append({QDir(toFolder).filePath(diskName), readWhole(name, from), {}});
+  atomicReplace(diskName, QDir(toFolder).absolutePath(), files);
+  return true;
+}
+
+QString TableFile::name() const { return d_->name; }
+QString TableFile::path() const { return d_->path(); }
+QString TableFile::folder() const { return d_->folder; }
+Format TableFile::format() const { return d_->format; }
+bool TableFile::encrypted() const { return d_->px.encryption != 0; }
+int TableFile::rowCount() const { return int(d_->rows.size()); }
+int TableFile::fieldCount() const { return int(d_->fields.size()); }
+const Fields& TableFile::fields() const { return d_->fields; }
+
+QString TableFile::fieldName(int field) const {
+  if (field < 0 || field >= fieldCount()) throw TableError(d_->name, ErrorReason::NoSuchField, QStringLiteral("camp inexistent: %1").arg(field));
+  return d_->fields[field].name;
+}
+
+int TableFile::fieldWidth(int field) const {
+  if (field < 0 || field >= fieldCount()) throw TableError(d_->name, ErrorReason::NoSuchField, QStringLiteral("camp inexistent: %1").arg(field));
+  return d_->fields[field].width;
+}
+
+int TableFile::fieldIndex(const QString& name) const {
+  for (int i = 0; i < d_->fields.size(); ++i)
+    if (d_->fields[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+int TableFile::requireFieldIndex(const QString& name) const {
+  int i = fieldIndex(name);
+  if (i < 0) throw TableError(d_->name, ErrorReason::NoSuchField, QStringLiteral("camp inexistent: ") + name);
+  return i;
+}
+
+namespace {
+void checkRow(const TableFile::Data& d, int row) {
+  if (row < 0 || row >= d.rows.size())
+    throw TableError(d.name, ErrorReason::NoSuchRow, QStringLiteral("inregistrare inexistenta: %1").arg(row));
+}
+void checkField(const TableFile::Data& d, int field) {
+  if (field < 0 || field >= d.fields.size())
+    throw TableError(d.name, ErrorReason::NoSuchField, QStringLiteral("camp inexistent: %1").arg(field));
+}
+
+}  // namespace
+
+void putText(const TableFile::Data& d, Row& r, int field, const QString& text) {
+  checkField(d, field);
+  const Field& f = d.fields[field];
+  if (f.type != FieldType::Alpha) {
+    if (!text.isEmpty())
+      throw TableError(d.name, ErrorReason::NoSuchField, QStringLiteral("campul nu este text: ") + f.name);
+    return;
+  }
+  QByteArray bytes = encode1250(text);
+  // Code page 1250 has one byte per character, so a cut never splits one.
+  if (bytes.size() > f.width) bytes.truncate(f.width);
+  char* p = r.record.data() + d.offsets[field];
+  std::memcpy(p, bytes.constData(), size_t(bytes.size()));
+  std::memset(p + bytes.size(), ' ', size_t(f.width - bytes.size()));
+}
+
+QString getText(const TableFile::Data& d, const Row& r, int field) {
+  const int at = d.offsets[field];
+  if (at < 0) return {};
+  return decode1250(r.record.constData() + at, d.fields[field].width);
+}
+
+QString TableFile::value(int row, int field) const {
+  checkRow(*d_, row);
+  checkField(*d_, field);
+  return getText(*d_, d_->rows[row], field);
+}
+
+QString TableFile::value(int row, const QString& field) const {
+  return value(row, requireFieldIndex(field));
+}
+
+QStringList TableFile::rowValues(int row) const {
+  checkRow(*d_, row);
+  QStringList out;
+  out.reserve(d_->fields.size());
+  for (int f = 0; f < d_->fields.size(); ++f) out.append(getText(*d_, d_->rows[row], f));
+  return out;
+}
+
+void TableFile::setValue(int row, int field, const QString& text) {
+  checkRow(*d_, row);
+  putText(*d_, d_->rows[row], field, text);
+}
+
+void TableFile::setValue(int row, const QString& field, const QString& text) {
+  setValue(row, requireFieldIndex(field), text);
+}
+
+QByteArray TableFile::picture(int row, int field) const {
+  checkRow(*d_, row);
+  checkField(*d_, field);
+  return d_->rows[row].pictures.value(field);
+}
+
+QByteArray TableFile::picture(int row, const QString& field) const {
+  return picture(row, requireFieldIndex(field));
+}
+
+void TableFile::setPicture(int row, int field, const QByteArray& data) {
+  checkRow(*d_, row);
+  checkField(*d_, field);
+  if (d_->fields[field].type != FieldType::Graphic)
+    throw TableError(d_->name, ErrorReason::NoSuchField, QStringLiteral("campul nu este imagine: ") + d_->fields[field].name);
+  d_->rows[row].pictures[field] = data;
+}
+
+void TableFile::setPicture(int row, const QString& field, const QByteArray& data) {
+  setPicture(row, requireFieldIndex(field), data);
+}
+
+int TableFile::appendRow(const QStringList& values) {
+  insertRow(rowCount(), values);
+  return rowCount() - 1;
+}
+
+void TableFile::insertRow(int row, const QStringList& values) {
+  if (row < 0 || row > rowCount())
+    throw TableError(d_->name, ErrorReason::NoSuchRow, QStringLiteral("inregistrare inexistenta: %1").arg(row));
+  if (values.size() > fieldCount())
+    throw TableError(d_->name, ErrorReason::NoSuchField, QStringLiteral("prea multe valori: %1").arg(values.size()));
+  Row r = d_->blankRow();
+  for (int f = 0; f < values.size(); ++f)
+    if (d_->fields[f].type == FieldType::Alpha) putText(*d_, r, f, values[f]);
+  d_->rows.insert(row, std::move(r));
+}
+
+void TableFile::deleteRow(int row) {
+  checkRow(*d_, row);
+  d_->rows.removeAt(row);
+}
+
+void TableFile::deleteAll() { d_->rows.clear(); }
+
+quint64 TableFile::rowId(int row) const {
+  checkRow(*d_, row);
+  return d_->rows[row].id;
+}
+
+int TableFile::rowOfId(quint64 id) const {
+  for (int i = 0; i < d_->rows.size(); ++i)
+    if (d_->rows[i].id == id) return i;
+  return -1;
+}
+
+void TableFile::save() {
+  if (d_->batchDepth > 0) {
+    d_->batchDirty = true;
+    return;
+  }
+  storeTable(*d_);
+}
+
+void TableFile::reload() { loadTable(*d_); }
+
+bool TableFile::inBatch() const { return d_->batchDepth > 0; }
+
+// ---------------------------------------------------------------- queries
+
+namespace {
+
+// SQL like over a whole value: % any run (also empty), _ exactly one character.
+bool likeMatch(QStringView s, QStringView p, Qt::CaseSensitivity cs) {
+  qsizetype si = 0, pi = 0, starP = -1, starS = 0;
+  auto same = [cs](QChar a, QChar b) {
+    return cs == Qt::CaseSensitive ? a == b : a.toCaseFolded() == b.toCaseFolded();
+  };
+  while (si < s.size()) {
+    if (pi < p.size() && p[pi] == QLatin1Char('%')) {
+      starP = pi++;
+      starS = si;
+    } else if (pi < p.size() && (p[pi] == QLatin1Char('_') || same(p[pi], s[si]))) {
+      ++pi;
+      ++si;
+    } else if (starP >= 0) {
+      pi = starP + 1;
+      si = ++starS;
+    } else {
+      return false;
+    }
+  }
+  while (pi < p.size() && p[pi] == QLatin1Char('%')) ++pi;
+  return pi == p.size();
+}
+
+// A number written with a decimal comma (a point is taken too); false when
+// the text is blank or not a number.
+bool numberOf(const QString& text, double& out) {
+  QString t = text.trimmed();
+  if (t.isEmpty()) return false;
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  out = t.toDouble(&ok);
+  return ok;
+}
+
+// Orders texts as SortAs says: numbers by value after every non-number.
+bool lessAs(const QString& a, const QString& b, SortAs as) {
+  if (as == SortAs::Text) return a.compare(b) < 0;
+  double x = 0, y = 0;
+  const bool nx = numberOf(a, x), ny = numberOf(b, y);
+  if (nx != ny) return ny;  // non-numbers first
+  if (!nx) return a.compare(b) < 0;
+  return x < y;
+}
+
+}  // namespace
+
+QList<int> TableFile::allRows() const {
+  QList<int> out(rowCount());
+  for (int i = 0; i < out.size(); ++i) out[i] = i;
+  return out;
+}
+
+QList<int> TableFile::rowsWhereLike(const QString& field, const QString& pattern,
+                                    Qt::CaseSensitivity cs) const {
+  const int f = requireFieldIndex(field);
+  QList<int> out;
+  for (int i = 0; i < d_->rows.size(); ++i)
+    if (likeMatch(getText(*d_, d_->rows[i], f), pattern, cs)) out.append(i);
+  return out;
+}
+
+QList<int> TableFile::rowsWhereEqual(const FieldValues& equal, Qt::CaseSensitivity cs) const {
+  QList<std::pair<int, QString>> conds;
+  for (const auto& [name, value] : equal) {
+    QString v = value;
+    while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
+    conds.append({requireFieldIndex(name), v});
+  }
+  QList<int> out;
+  for (int i = 0; i < d_->rows.size(); ++i) {
+    bool all = true;
+    for (const auto& [f, v] : conds)
+      if (getText(*d_, d_->rows[i], f).compare(v, cs) != 0) {
+        all = false;
+        break;
+      }
+    if (all) out.append(i);
+  }
+  return out;
+}
+
+QStringList TableFile::distinctValues(const QString& field, SortAs as) const {
+  const int f = requireFieldIndex(field);
+  QSet<QString> seen;
+  QStringList out;
+  for (const Row& r : d_->rows) {
+    QString v = getText(*d_, r, f);
+    if (!seen.contains(v)) {
+      seen.insert(v);
+      out.append(v);
+    }
+  }
+  std::stable_sort(out.begin(), out.end(),
+                   [as](const QString& a, const QString& b) { return lessAs(a, b, as); });
+  return out;
+}
+
+QList<int> TableFile::orderedBy(QList<int> rows, const QString& field, SortAs as,
+                                bool descending) const {
+  const int f = requireFieldIndex(field);
+  for (int r : rows) checkRow(*d_, r);
+  QList<QString> keys(rowCount());
+  for (int r : rows) keys[r] = getText(*d_, d_->rows[r], f);
+  std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+    return descending ? lessAs(keys[b], keys[a], as) : lessAs(keys[a], keys[b], as);
+  });
+  return rows;
+}
+
+// ---------------------------------------------------------------- Batch
+
+Batch::Batch(TableFile& table) : table_(table) { ++table_.data().batchDepth; }
+
+Batch::~Batch() {
+  if (done_) return;
+  TableFile::Data& d = table_.data();
+  if (--d.batchDepth == 0 && d.batchDirty) {
+    d.batchDirty = false;
+    // Left without commit: drop the changes, the file was never touched.
+    try {
+      table_.reload();
+    } catch (...) {
+    }
+  }
+}
+
+void Batch::commit() {
+  if (done_) return;
+  done_ = true;
+  TableFile::Data& d = table_.data();
+  if (--d.batchDepth == 0 && d.batchDirty) {
+    d.batchDirty = false;
+    try {
+      storeTable(d);
+    } catch (...) {
+      d.batchDirty = false;
+      throw;
+    }
+  }
+}
+
+}  // namespace zp::table

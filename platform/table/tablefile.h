@@ -1,0 +1,215 @@
+#pragma once
+// Table files of the suite: dBase (.dbf) and Paradox (every other extension,
+// .db, .adr, .pag, .kvr ...) behind one interface.
+//
+// A table is read whole into memory. Changes are made in memory and written by
+// save(): the whole file (and its .MB companion for picture fields) goes to a
+// temporary file in the same folder, is synced and renamed over the old one, so
+// a crash or a write error leaves the old table intact. A Batch defers the
+// write of every save() inside it to its commit().
+//
+// Every field is read and written as text (numbers are text with a decimal
+// comma); picture (graphic) fields are read and written as bytes. Text is stored
+// in code page 1250; a value longer than its field is cut to the field width.
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+namespace zp::table {
+
+// ---------------------------------------------------------------- errors
+
+enum class ErrorReason {
+  NotFound,        // the table file does not exist
+  AlreadyExists,   // create() over an existing file
+  Corrupt,         // not a table of its format, truncated or damaged
+  WrongPassword,   // encrypted Paradox table whose password is not the registered one
+  MissingBlob,     // the .MB companion of a table with picture fields is missing
+  Unsupported,     // a field kind or format version we do not handle
+  NoSuchField,     // a field name or position that the table does not have
+  NoSuchRow,       // a row number outside the table
+  BadState,        // a cursor operation not allowed in its state (e.g. post while browsing)
+  DiskFull,        // no space left while writing
+  Permission,      // no right to read or write the file or its folder
+  WriteFailed,     // any other write failure
+  ReadFailed,      // any other read failure
+};
+
+// Thrown by every table operation that fails; what() is "<table>: <reason>".
+class TableError : public std::runtime_error {
+ public:
+  TableError(QString table, ErrorReason reason, QString detail = {});
+  const QString& table() const { return table_; }  // file name of the table
+  ErrorReason reason() const { return reason_; }
+  const QString& detail() const { return detail_; }  // human-readable reason
+  QString message() const;                           // "<table>: <detail>"
+
+ private:
+  QString table_;
+  ErrorReason reason_;
+  QString detail_;
+};
+
+// ---------------------------------------------------------------- settings
+
+// The password of protected Paradox tables. The main program registers it at
+// start; the default is the suite's installed value. Opening an encrypted table
+// checks its header checksum against this password.
+void setTablePassword(const QString& password);
+QString tablePassword();
+
+// ---------------------------------------------------------------- layouts
+
+enum class Format { DBase, Paradox };
+
+// The format a table name designates: ".dbf" (any case) is dBase, every
+// other extension Paradox.
+Format formatOfName(const QString& fileName);
+
+enum class FieldType {
+  Alpha,    // fixed-width text (dBase C, Paradox A)
+  Graphic,  // picture data kept in the .MB companion (Paradox only)
+};
+
+struct Field {
+  QString name;
+  int width = 0;  // characters (bytes in code page 1250); ignored for Graphic
+  FieldType type = FieldType::Alpha;
+
+  bool operator==(const Field&) const = default;
+};
+using Fields = QList<Field>;
+
+// Shorthand for the common case: alpha fields of the given widths.
+Fields alphaFields(std::initializer_list<std::pair<const char*, int>> nameWidth);
+
+// ---------------------------------------------------------------- the table
+
+using FieldValue = std::pair<QString, QString>;  // field name, text value
+using FieldValues = QList<FieldValue>;
+
+enum class SortAs { Text, Number };  // Number: decimal comma, blanks and bad text first
+
+class TableFile {
+ public:
+  ~TableFile();
+  TableFile(const TableFile&) = delete;
+  TableFile& operator=(const TableFile&) = delete;
+
+  // --- finding, opening, creating
+  // File names match without regard to case; these return/open the file as it
+  // is spelt on disk.
+  static bool exists(const QString& folder, const QString& name);
+  static QString resolvedPath(const QString& folder, const QString& name);  // empty if missing
+  // Opens and reads the whole table; throws TableError (NotFound, Corrupt,
+  // WrongPassword, MissingBlob, Permission, ...).
+  static std::shared_ptr<TableFile> open(const QString& folder, const QString& name);
+  // Creates an empty table with the ordered field list; never over an existing
+  // file (AlreadyExists). The table is written at once.
+  static std::shared_ptr<TableFile> create(const QString& folder, const QString& name,
+                                           const Fields& fields);
+  // Opens the table, creating it empty with `fields` first when it is missing.
+  static std::shared_ptr<TableFile> openOrCreate(const QString& folder, const QString& name,
+                                                 const Fields& fields);
+  // Opens the table, creating it from its registered layout (see layouts.h)
+  // when it is missing. Throws NotFound when missing and not registered.
+  static std::shared_ptr<TableFile> openOrCreate(const QString& folder, const QString& name);
+  // Copies a table (and its .MB companion) from one folder to another under the
+  // same name; never overwrites. Returns false when the target already exists.
+  // Throws NotFound when the source is missing, or a write error.
+  static bool copyTemplate(const QString& fromFolder, const QString& toFolder,
+                           const QString& name);
+
+  // --- description
+  QString name() const;    // file name as spelt on disk
+  QString path() const;    // full path
+  QString folder() const;
+  Format format() const;
+  bool encrypted() const;  // Paradox table protected by a password
+  int rowCount() const;
+  int fieldCount() const;
+  const Fields& fields() const;
+  QString fieldName(int field) const;
+  int fieldWidth(int field) const;
+  int fieldIndex(const QString& name) const;         // case-insensitive; -1 if none
+  int requireFieldIndex(const QString& name) const;  // throws NoSuchField
+
+  // --- values (rows and fields from 0)
+  QString value(int row, int field) const;
+  QString value(int row, const QString& field) const;
+  QStringList rowValues(int row) const;  // every field as text (pictures empty)
+  // Sets a text value; it is cut to the field width after encoding.
+  void setValue(int row, int field, const QString& text);
+  void setValue(int row, const QString& field, const QString& text);
+  QByteArray picture(int row, int field) const;  // Graphic fields
+  QByteArray picture(int row, const QString& field) const;
+  void setPicture(int row, int field, const QByteArray& data);
+  void setPicture(int row, const QString& field, const QByteArray& data);
+
+  // --- rows (in memory until save())
+  int appendRow(const QStringList& values = {});       // returns the new row
+  void insertRow(int row, const QStringList& values = {});  // before `row`
+  void deleteRow(int row);
+  void deleteAll();
+  // Stable identity of a row for bookmarks: survives inserts and deletes.
+  quint64 rowId(int row) const;
+  int rowOfId(quint64 id) const;  // -1 when deleted
+
+  // --- writing
+  // Writes the whole table atomically (deferred when a Batch is open).
+  void save();
+  // Re-reads the table from its file, dropping unsaved changes.
+  void reload();
+  bool inBatch() const;
+
+  // --- queries (row numbers in table order unless ordered)
+  QList<int> allRows() const;
+  // SQL `like`: % any run, _ one character; pattern given as a value.
+  QList<int> rowsWhereLike(const QString& field, const QString& pattern,
+                           Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+  // Rows whose fields equal all given values (compared as stored, trailing
+  // blanks ignored).
+  QList<int> rowsWhereEqual(const FieldValues& equal,
+                            Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+  // Distinct values of a field, ordered ascending by `as`.
+  QStringList distinctValues(const QString& field, SortAs as = SortAs::Text) const;
+  // The given rows ordered by one field (stable).
+  QList<int> orderedBy(QList<int> rows, const QString& field, SortAs as = SortAs::Text,
+                       bool descending = false) const;
+
+  // Internal state; public only so the backends and Cursor reach it.
+  struct Data;
+  Data& data() { return *d_; }
+  const Data& data() const { return *d_; }
+  explicit TableFile(std::unique_ptr<Data> d);
+
+ private:
+  std::unique_ptr<Data> d_;
+};
+
+using TablePtr = std::shared_ptr<TableFile>;
+
+// Defers the writes of every save() on a table until commit(); for forms that
+// rewrite many rows. Without commit() (an exception left the scope) the
+// in-memory changes are dropped by re-reading the file, which was never touched.
+class Batch {
+ public:
+  explicit Batch(TableFile& table);
+  explicit Batch(const TablePtr& table) : Batch(*table) {}
+  ~Batch();
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+  void commit();  // writes once if anything was saved inside; throws TableError
+
+ private:
+  TableFile& table_;
+  bool done_ = false;
+};
+
+}  // namespace zp::table
