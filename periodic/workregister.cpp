@@ -1,0 +1,129 @@
+#include "periodic/workregister.h"
+
+#include "platform/table/tablefile.h"
+
+namespace periodic {
+
+using zp::table::TableFile;
+
+RowGone::RowGone() : std::runtime_error(text().toStdString()) {}
+
+QString RowGone::text()
+{
+    return QStringLiteral("Inregistrarea aleasa nu mai exista in baza de date in forma afisata. "
+                          "Lista a fost reincarcata; alegeti din nou inregistrarea.");
+}
+
+namespace {
+
+zp::table::Fields registerFields()
+{
+    zp::table::Fields fields;
+    for (const auto& spec : registerLayout())
+        fields.push_back({QString::fromLatin1(spec.name), spec.width});
+    return fields;
+}
+
+WorkRow nineFields(QStringList values)
+{
+    while (values.size() < FieldCount)
+        values << QString();
+    return values.mid(0, FieldCount);
+}
+
+void writeRow(TableFile& table, int row, const WorkRow& values)
+{
+    for (int f = 0; f < FieldCount; ++f)
+        table.setValue(row, f, f < values.size() ? values[f] : QString());
+}
+
+} // namespace
+
+WorkRegister::WorkRegister(QString folder) : m_folder(std::move(folder)) {}
+
+WorkRegister::~WorkRegister() = default;
+
+void WorkRegister::load()
+{
+    if (!m_table)
+        m_table = TableFile::openOrCreate(m_folder, QString::fromLatin1(registerFileName), registerFields());
+    else
+        m_table->reload();
+    refresh();
+}
+
+void WorkRegister::refresh()
+{
+    m_rows.clear();
+    const int count = m_table->rowCount();
+    m_rows.reserve(count);
+    for (int r = 0; r < count; ++r)
+        m_rows << nineFields(m_table->rowValues(r));
+}
+
+WorkRef WorkRegister::refAt(int position) const
+{
+    if (position < 0 || position >= m_rows.size())
+        return {};
+    return {position, m_rows[position]};
+}
+
+int WorkRegister::locate(const WorkRef& ref)
+{
+    load();
+    if (!ref.isSet() || ref.position >= m_rows.size() || m_rows[ref.position] != nineFields(ref.values))
+        throw RowGone();
+    return ref.position;
+}
+
+void WorkRegister::append(const WorkRow& row)
+{
+    load();
+    {
+        zp::table::Batch batch(*m_table);
+        writeRow(*m_table, m_table->appendRow(), row);
+        m_table->save();
+        batch.commit();
+    }
+    refresh();
+}
+
+void WorkRegister::replace(const WorkRef& ref, const WorkRow& row)
+{
+    const int at = locate(ref);
+    {
+        zp::table::Batch batch(*m_table);
+        writeRow(*m_table, at, row);
+        m_table->save();
+        batch.commit();
+    }
+    refresh();
+}
+
+void WorkRegister::remove(const WorkRef& ref)
+{
+    const int at = locate(ref);
+    {
+        zp::table::Batch batch(*m_table);
+        m_table->deleteRow(at);
+        m_table->save();
+        batch.commit();
+    }
+    refresh();
+}
+
+void WorkRegister::resolve(const WorkRef& ref, const std::optional<WorkRow>& renewal)
+{
+    const int at = locate(ref);
+    {
+        zp::table::Batch batch(*m_table);
+        m_table->setValue(at, Atribut, QString::fromLatin1(resolvedMark));
+        if (renewal)
+            writeRow(*m_table, m_table->appendRow(), *renewal);
+        m_table->save();
+        batch.commit();
+    }
+    refresh();
+}
+
+} // namespace periodic

@@ -1,0 +1,69 @@
+// The register of periodic works, `tabel.kvr` in the program folder: reading
+// it whole, and every change written in one atomic save. A row is changed only
+// through the reference taken when it was shown, so a change never lands on
+// another row that happens to hold the same texts.
+#pragma once
+
+#include "periodic/works.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace zp::table {
+class TableFile;
+}
+
+namespace periodic {
+
+// The row a form shows: its place in the register when it was read and the
+// nine texts it held then.
+struct WorkRef {
+    int position = -1;
+    WorkRow values;
+    bool isSet() const { return position >= 0; }
+};
+
+// The row a reference names is no longer in the register as it was shown.
+class RowGone : public std::runtime_error {
+public:
+    RowGone();
+    static QString text();
+};
+
+class WorkRegister {
+public:
+    // The register of `folder`; nothing is read until load().
+    explicit WorkRegister(QString folder);
+    ~WorkRegister();
+
+    const QString& folder() const { return m_folder; }
+
+    // Reads the register, creating it empty when it is missing. Throws
+    // zp::table::TableError when it cannot be read or created.
+    void load();
+
+    // Every row as last read, in table order.
+    const QList<WorkRow>& rows() const { return m_rows; }
+    WorkRef refAt(int position) const;
+
+    // Changes, each written at once in one save; the rows are read again after.
+    void append(const WorkRow& row);
+    void replace(const WorkRef& ref, const WorkRow& row); // throws RowGone
+    void remove(const WorkRef& ref);                      // throws RowGone
+    // Marks the row resolved and, when given, appends its renewal: both in one save.
+    void resolve(const WorkRef& ref, const std::optional<WorkRow>& renewal); // throws RowGone
+
+private:
+    // The table re-read from its file, and the row the reference names in it.
+    int locate(const WorkRef& ref);
+    void refresh();
+
+    QString m_folder;
+    std::shared_ptr<zp::table::TableFile> m_table;
+    QList<WorkRow> m_rows;
+};
+
+} // namespace periodic
