@@ -1,0 +1,313 @@
+#include "platform/forms/dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace zp {
+
+namespace {
+DialogScript *g_script = nullptr;
+QPointer<QWidget> g_lastOver;
+
+QString appCaption(const QString &caption)
+{
+    if (!caption.isEmpty())
+        return caption;
+    const QString name = QApplication::applicationDisplayName();
+    return name.isEmpty() ? QApplication::applicationName() : name;
+}
+
+QWidget *windowOf(QWidget *w)
+{
+    return w ? w->window() : nullptr;
+}
+
+// Marks a dialog as the service's own, opened over `over`, so that the
+// window's next activation is known as the return from this dialog.
+void markDialog(QWidget *dialog, QWidget *over)
+{
+    dialog->setProperty("zpDialogOver", QVariant::fromValue<QObject *>(windowOf(over)));
+    g_lastOver = windowOf(over);
+}
+
+QMessageBox::Icon iconOf(MessageKind k)
+{
+    switch (k) {
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer showBox(QWidget *over, MessageKind kind, Buttons buttons, const QString &text, const QString &caption)
+{
+    if (g_script) {
+        ShownMessage m{kind, buttons, appCaption(caption), text, Answer::Ok};
+        if (buttons != Buttons::Ok) {
+            const std::optional<Answer> a = g_script->takeAnswer();
+            if (!a)
+                g_script->noteUnanswered();
+            m.answer = a.value_or(Answer::None);
+        }
+        g_script->record(m);
+        return m.answer;
+    }
+    QMessageBox box(iconOf(kind), appCaption(caption), text, QMessageBox::NoButton, windowOf(over));
+    markDialog(&box, over);
+    QList<QPair<QAbstractButton *, Answer>> map;
+    auto add = [&](QMessageBox::StandardButton b, Answer a) { map.append({box.addButton(b), a}); };
+    switch (buttons) {
+    case Buttons::Ok:
+        add(QMessageBox::Ok, Answer::Ok);
+        break;
+    case Buttons::YesNo:
+        add(QMessageBox::Yes, Answer::Yes);
+        add(QMessageBox::No, Answer::No);
+        box.setEscapeButton(map.last().first);
+        break;
+    case Buttons::OkCancel:
+        add(QMessageBox::Ok, Answer::Ok);
+        add(QMessageBox::Cancel, Answer::Cancel);
+        box.setEscapeButton(map.last().first);
+        break;
+    case Buttons::NoOk:
+        add(QMessageBox::No, Answer::No);
+        add(QMessageBox::Ok, Answer::Ok);
+        box.setEscapeButton(map.first().first);
+        break;
+    case Buttons::YesOnly: {
+        add(QMessageBox::Yes, Answer::Yes);
+        // Closing the box must not count as Yes: a hidden button takes Escape.
+        QAbstractButton *closeButton = box.addButton(QMessageBox::Cancel);
+        closeButton->hide();
+        box.setEscapeButton(closeButton);
+        map.append({closeButton, Answer::None});
+        break;
+    }
+    }
+    box.exec();
+    QAbstractButton *clicked = box.clickedButton();
+    for (const auto &p : map)
+        if (p.first == clicked)
+            return p.second;
+    return buttons == Buttons::Ok ? Answer::Ok : Answer::None;
+}
+} // namespace
+
+void Dialogs::info(QWidget *over, const QString &text, const QString &caption)
+{
+    showBox(over, MessageKind::Information, Buttons::Ok, text, caption);
+}
+
+void Dialogs::warning(QWidget *over, const QString &text, const QString &caption)
+{
+    showBox(over, MessageKind::Warning, Buttons::Ok, text, caption);
+}
+
+void Dialogs::error(QWidget *over, const QString &text, const QString &caption)
+{
+    showBox(over, MessageKind::Error, Buttons::Ok, text, caption);
+}
+
+Answer Dialogs::ask(QWidget *over, const QString &text, Buttons buttons, MessageKind kind, const QString &caption)
+{
+    return showBox(over, kind, buttons, text, caption);
+}
+
+QString Dialogs::inputBox(QWidget *over, const QString &caption, const QString &prompt,
+                          const QString &defaultValue)
+{
+    QString value = defaultValue;
+    if (!inputQuery(over, caption, prompt, value))
+        return defaultValue;
+    return value;
+}
+
+bool Dialogs::inputQuery(QWidget *over, const QString &caption, const QString &prompt, QString &value)
+{
+    if (g_script) {
+        ShownMessage m{MessageKind::Confirmation, Buttons::OkCancel, caption, prompt, Answer::Cancel};
+        const std::optional<QString> t = g_script->takeText();
+        if (!t) {
+            g_script->noteUnanswered();
+        } else if (!t->isNull()) {
+            value = *t;
+            m.answer = Answer::Ok;
+        }
+        g_script->record(m);
+        return m.answer == Answer::Ok;
+    }
+    QInputDialog dlg(windowOf(over));
+    markDialog(&dlg, over);
+    dlg.setWindowTitle(caption);
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(value);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    value = dlg.textValue();
+    return true;
+}
+
+static QString fileDialog(QWidget *over, const QString &caption, const QString &folder, const QString &filter,
+                          bool save, const QString &suffix)
+{
+    if (g_script) {
+        ShownMessage m{MessageKind::Information, Buttons::OkCancel, caption, folder, Answer::Cancel};
+        const std::optional<QString> path = g_script->takeFile();
+        if (!path)
+            g_script->noteUnanswered();
+        else if (!path->isEmpty())
+            m.answer = Answer::Ok;
+        g_script->record(m);
+        return path.value_or(QString());
+    }
+    QFileDialog dlg(windowOf(over), caption, folder, filter);
+    markDialog(&dlg, over);
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!suffix.isEmpty())
+        dlg.setDefaultSuffix(suffix);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().first();
+}
+
+QString Dialogs::openFileName(QWidget *over, const QString &caption, const QString &folder, const QString &filter)
+{
+    return fileDialog(over, caption, folder, filter, false, QString());
+}
+
+QString Dialogs::saveFileName(QWidget *over, const QString &caption, const QString &folder, const QString &filter,
+                              const QString &defaultSuffix)
+{
+    return fileDialog(over, caption, folder, filter, true, defaultSuffix);
+}
+
+std::optional<QColor> Dialogs::color(QWidget *over, const QColor &initial)
+{
+    if (g_script) {
+        ShownMessage m{MessageKind::Information, Buttons::OkCancel, QString(), QStringLiteral("color"),
+                       Answer::Cancel};
+        const auto taken = g_script->takeColor();
+        if (!taken)
+            g_script->noteUnanswered();
+        const std::optional<QColor> c = taken.value_or(std::nullopt);
+        if (c)
+            m.answer = Answer::Ok;
+        g_script->record(m);
+        return c;
+    }
+    QColorDialog dlg(initial, windowOf(over));
+    markDialog(&dlg, over);
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.selectedColor();
+}
+
+QWidget *Dialogs::lastDialogOver()
+{
+    return g_lastOver.data();
+}
+
+DialogScript::DialogScript() : m_previous(g_script)
+{
+    g_script = this;
+}
+
+DialogScript::~DialogScript()
+{
+    g_script = m_previous;
+}
+
+DialogScript &DialogScript::answer(Answer a)
+{
+    m_answers.append(a);
+    return *this;
+}
+
+DialogScript &DialogScript::text(const QString &value)
+{
+    m_texts.append(value);
+    return *this;
+}
+
+DialogScript &DialogScript::file(const QString &path)
+{
+    m_files.append(path);
+    return *this;
+}
+
+DialogScript &DialogScript::color(const std::optional<QColor> &c)
+{
+    m_colors.append(c);
+    return *this;
+}
+
+std::optional<Answer> DialogScript::takeAnswer()
+{
+    if (m_answers.isEmpty())
+        return std::nullopt;
+    return m_answers.takeFirst();
+}
+
+std::optional<QString> DialogScript::takeText()
+{
+    if (m_texts.isEmpty())
+        return std::nullopt;
+    return m_texts.takeFirst();
+}
+
+std::optional<QString> DialogScript::takeFile()
+{
+    if (m_files.isEmpty())
+        return std::nullopt;
+    return m_files.takeFirst();
+}
+
+std::optional<std::optional<QColor>> DialogScript::takeColor()
+{
+    if (m_colors.isEmpty())
+        return std::nullopt;
+    return m_colors.takeFirst();
+}
+
+QStringList DialogScript::texts() const
+{
+    QStringList out;
+    for (const ShownMessage &m : m_shown)
+        out << m.text;
+    return out;
+}
+
+QString DialogScript::lastText() const
+{
+    return m_shown.isEmpty() ? QString() : m_shown.last().text;
+}
+
+int DialogScript::pendingAnswers() const
+{
+    return int(m_answers.size() + m_texts.size() + m_files.size() + m_colors.size());
+}
+
+void DialogScript::clear()
+{
+    m_shown.clear();
+    m_answers.clear();
+    m_texts.clear();
+    m_files.clear();
+    m_colors.clear();
+    m_unanswered = 0;
+}
+
+} // namespace zp

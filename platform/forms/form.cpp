@@ -1,0 +1,125 @@
+#include "platform/forms/form.h"
+#include "platform/forms/guard.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QShowEvent>
+
+namespace zp {
+
+namespace {
+
+// Watches every window activation of the program and runs FormActivate()
+// where the rule says a form was activated anew.
+class ActivationWatcher : public QObject {
+public:
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowActivate)
+            return false;
+        auto *w = qobject_cast<QWidget *>(obj);
+        if (!w || !w->isWindow())
+            return false;
+        if (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            return false;
+        const QVariant over = w->property("zpDialogOver");
+        if (over.isValid()) {
+            // One of the service's dialogs: remember whose it is.
+            m_lastWasDialog = true;
+            m_lastOver = qobject_cast<QWidget *>(over.value<QObject *>());
+            m_last = w;
+            return false;
+        }
+        const bool returnFromOwnDialog = m_lastWasDialog && m_lastOver == w;
+        const bool sameWindow = !m_lastWasDialog && m_last == w;
+        m_lastWasDialog = false;
+        m_lastOver = nullptr;
+        m_last = w;
+        if (returnFromOwnDialog || sameWindow)
+            return false;
+        if (auto *target = dynamic_cast<ActivationTarget *>(w))
+            guard(w, [target] { target->FormActivate(); });
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_last;
+    QPointer<QWidget> m_lastOver;
+    bool m_lastWasDialog = false;
+};
+
+QHash<std::type_index, QPointer<QWidget>> &registry()
+{
+    static QHash<std::type_index, QPointer<QWidget>> forms;
+    return forms;
+}
+
+} // namespace
+
+void installActivationWatcher()
+{
+    static ActivationWatcher *watcher = nullptr;
+    if (!watcher && qApp) {
+        watcher = new ActivationWatcher;
+        watcher->setParent(qApp);
+        qApp->installEventFilter(watcher);
+    }
+}
+
+Form::Form(QWidget *parent) : QDialog(parent)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    installActivationWatcher();
+}
+
+int Form::showModal()
+{
+    return exec();
+}
+
+void Form::showModeless()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        guard(this, [this] { FormShow(); });
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    guard(this, [this] { FormClose(); });
+    QDialog::closeEvent(event);
+}
+
+void Form::done(int r)
+{
+    QDialog::done(r);
+}
+
+QWidget *FormRegistry::find(std::type_index type)
+{
+    return registry().value(type).data();
+}
+
+void FormRegistry::add(std::type_index type, QWidget *form)
+{
+    registry().insert(type, form);
+}
+
+void FormRegistry::destroyAll()
+{
+    const auto forms = registry();
+    registry().clear();
+    for (const auto &f : forms)
+        delete f.data();
+}
+
+} // namespace zp

@@ -1,0 +1,67 @@
+#pragma once
+// The base of every form: a top-level window shown modal or modeless, with
+// the activation handler the forms rely on, and a registry of long-lived forms.
+//
+// Activation rule: FormActivate() runs when the form becomes the active window
+// after another window of the program was active: at its first showing, and on
+// every return from another form. It does not run when the form's own message
+// box or dialog closes (those go through zp::Dialogs, which marks them), nor
+// when the user comes back from another program.
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+#include <typeindex>
+
+namespace zp {
+
+// Anything that wants the activation rule: a Form, or a main window.
+class ActivationTarget {
+public:
+    virtual ~ActivationTarget() = default;
+    virtual void FormActivate() {}
+};
+
+// Installs (once) the application-wide watcher that applies the activation
+// rule. Form does it itself; main windows that are not Forms call it.
+void installActivationWatcher();
+
+class Form : public QDialog, public ActivationTarget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget *parent = nullptr);
+
+    // Shows the form modal and returns its modal result when it closes.
+    int showModal();
+    // Shows the form modeless and brings it to the front.
+    void showModeless();
+    // Closes a modal form with a result (as setting ModalResult does).
+    void setModalResult(int result) { done(result); }
+
+protected:
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void done(int r) override;
+};
+
+// Long-lived forms, created once on first use and kept for the run.
+class FormRegistry {
+public:
+    static QWidget *find(std::type_index type);
+    static void add(std::type_index type, QWidget *form);
+    // Frees every registered form (at program end, and between tests).
+    static void destroyAll();
+};
+
+template <class T> T *formInstance()
+{
+    if (QWidget *w = FormRegistry::find(std::type_index(typeid(T))))
+        return static_cast<T *>(w);
+    T *form = new T();
+    FormRegistry::add(std::type_index(typeid(T)), form);
+    return form;
+}
+
+} // namespace zp

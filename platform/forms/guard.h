@@ -1,0 +1,41 @@
+#pragma once
+// Guarded handlers: an error thrown inside a handler is shown in a message box
+// over the form and ends that handler alone; the program goes on.
+
+#include <QObject>
+#include <exception>
+
+class QWidget;
+
+namespace zp {
+
+// Shows the error of a failed handler (its message, as it stands).
+void reportHandlerError(QWidget *owner, const std::exception_ptr &error);
+
+template <class F> bool guard(QWidget *owner, F &&handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        reportHandlerError(owner, std::current_exception());
+        return false;
+    }
+}
+
+// Connects a signal to a handler of a form, guarded. The handler takes no
+// arguments or the signal's arguments.
+template <class Sender, class Signal, class Form, class Handler>
+QMetaObject::Connection connectGuarded(Sender *sender, Signal signal, Form *form, Handler handler)
+{
+    return QObject::connect(sender, signal, form, [form, handler](auto &&...args) {
+        guard(form, [&] {
+            if constexpr (std::is_invocable_v<Handler, Form *, decltype(args)...>)
+                (form->*handler)(std::forward<decltype(args)>(args)...);
+            else
+                (form->*handler)();
+        });
+    });
+}
+
+} // namespace zp

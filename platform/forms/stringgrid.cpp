@@ -1,0 +1,123 @@
+#include "platform/forms/stringgrid.h"
+
+#include <QHeaderView>
+
+namespace zp {
+
+StringGrid::StringGrid(QWidget *parent) : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setColumnCount(5);
+    setRowCount(5);
+    verticalHeader()->setDefaultSectionSize(20);
+    styleFixed();
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int prevRow, int prevCol) {
+        if (m_settingCurrent || row < 0 || col < 0)
+            return;
+        if (row < m_fixedRows || col < m_fixedCols || (canSelectCell && !canSelectCell(col, row))) {
+            m_settingCurrent = true;
+            if (prevRow >= 0 && prevCol >= 0)
+                QTableWidget::setCurrentCell(prevRow, prevCol);
+            m_settingCurrent = false;
+            return;
+        }
+        emit selectCell(col, row);
+    });
+}
+
+void StringGrid::setColCount(int n)
+{
+    setColumnCount(n);
+    styleFixed();
+}
+
+void StringGrid::setRowCountTotal(int n)
+{
+    setRowCount(n);
+    styleFixed();
+}
+
+void StringGrid::setFixedRows(int n)
+{
+    m_fixedRows = n;
+    styleFixed();
+}
+
+void StringGrid::setFixedCols(int n)
+{
+    m_fixedCols = n;
+    styleFixed();
+}
+
+QString StringGrid::cell(int col, int row) const
+{
+    const QTableWidgetItem *it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void StringGrid::setCell(int col, int row, const QString &text)
+{
+    if (col < 0 || row < 0)
+        return;
+    if (col >= columnCount())
+        setColCount(col + 1);
+    if (row >= rowCount())
+        setRowCountTotal(row + 1);
+    QTableWidgetItem *it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        if (row < m_fixedRows || col < m_fixedCols) {
+            it->setFlags(Qt::ItemIsEnabled);
+            it->setBackground(palette().button());
+        }
+        setItem(row, col, it);
+    }
+    it->setText(text);
+}
+
+void StringGrid::clearCells()
+{
+    for (int r = m_fixedRows; r < rowCount(); ++r)
+        for (int c = m_fixedCols; c < columnCount(); ++c)
+            if (QTableWidgetItem *it = item(r, c))
+                it->setText(QString());
+}
+
+void StringGrid::clearColumn(int col)
+{
+    for (int r = m_fixedRows; r < rowCount(); ++r)
+        if (QTableWidgetItem *it = item(r, col))
+            it->setText(QString());
+}
+
+void StringGrid::setCurrentCell(int col, int row)
+{
+    QTableWidget::setCurrentCell(row, col);
+}
+
+void StringGrid::styleFixed()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c) {
+            const bool fixed = r < m_fixedRows || c < m_fixedCols;
+            QTableWidgetItem *it = item(r, c);
+            if (!it && !fixed)
+                continue;
+            if (!it) {
+                it = new QTableWidgetItem;
+                setItem(r, c, it);
+            }
+            if (fixed) {
+                it->setFlags(Qt::ItemIsEnabled);
+                it->setBackground(palette().button());
+            } else {
+                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                it->setBackground(QBrush());
+            }
+        }
+}
+
+} // namespace zp

@@ -1,0 +1,140 @@
+#include "platform/desktop/folders.h"
+#include "platform/desktop/launch.h"
+
+#include <QtTest>
+#include <QTemporaryDir>
+
+using namespace zp::desktop;
+
+class TestDesktop : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_root;
+
+    static void touch(const QString &path, const QByteArray &content = "x")
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        qputenv("ZANTREL_ROOT", m_root.path().toUtf8());
+    }
+
+    void programFolders()
+    {
+        QCOMPARE(dataRoot(), QDir(m_root.path()).canonicalPath());
+        QCOMPARE(programFolder(Program::Plenora), dataRoot() + "/rerovi/plenora");
+        QCOMPARE(programFolder(Program::Rerovi), dataRoot() + "/rerovi/application");
+        QCOMPARE(catalogFolder(), dataRoot() + "/rerovi/application/database");
+        QVERIFY(QFileInfo(programFolder(Program::Periodic)).isDir());
+        QCOMPARE(windowsPath("c:\\rerovi\\application\\database\\"), dataRoot() + "/rerovi/application/database/");
+        QCOMPARE(windowsPath("C:\\Rerovi\\Application"), dataRoot() + "/rerovi/application");
+    }
+
+    void resolverIgnoresCase()
+    {
+        const QString folder = programFolder(Program::Plenora);
+        touch(folder + "/tbadaosuri.dbf");
+        QCOMPARE(resolveFile(folder, "Tbadaosuri.DBF"), folder + "/tbadaosuri.dbf");
+        QVERIFY(fileExists(folder, "TBADAOSURI.dbf"));
+        QVERIFY(!fileExists(folder, "rezultat.dbf"));
+        // A missing file keeps the name as given, so it is created so.
+        QCOMPARE(resolveFile(folder, "Rezultat.dbf"), folder + "/Rezultat.dbf");
+    }
+
+    void childFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << "Popescu Ion" << true;
+        QTest::newRow("romanian") << QString::fromUtf8("Ţăran Ştefan") << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank") << "   " << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("climb") << "../../etc" << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("absolute") << "/tmp" << false;
+        QTest::newRow("newline") << "Pop\nescu" << false;
+        QTest::newRow("tab") << "Pop\tescu" << false;
+        QTest::newRow("nul") << QString(QChar(0)) + "x" << false;
+        QTest::newRow("drive") << "c:" << false;
+    }
+
+    void childFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        const QString parent = programFolder(Program::Plenora);
+        QString error;
+        const QString child = safeChildFolder(parent, name, &error);
+        QCOMPARE(!child.isEmpty(), accepted);
+        QCOMPARE(error.isEmpty(), accepted);
+        if (accepted)
+            QCOMPARE(QFileInfo(child).absolutePath(), parent);
+    }
+
+    void seedingNeverOverwrites()
+    {
+        QTemporaryDir data;
+        qputenv("ZANTREL_DATA_DIR", data.path().toUtf8());
+        QDir().mkpath(data.path() + "/rerovi/plenora/sub");
+        QDir().mkpath(data.path() + "/rerovi/application/database");
+        touch(data.path() + "/rerovi/plenora/Proiecte.dbf", "shipped");
+        touch(data.path() + "/rerovi/plenora/sub/a.txt", "shipped");
+        touch(data.path() + "/rerovi/application/database/materiale.dbf", "catalogue");
+        const QString folder = programFolder(Program::Plenora);
+        touch(folder + "/proiecte.dbf", "designer's own");
+        const QStringList copied = seedProgramFolder(Program::Plenora);
+        QCOMPARE(copied.size(), 2);
+        QFile own(folder + "/proiecte.dbf");
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        QCOMPARE(own.readAll(), QByteArray("designer's own"));
+        QVERIFY(QFileInfo::exists(folder + "/sub/a.txt"));
+        QVERIFY(QFileInfo::exists(catalogFolder() + "/materiale.dbf"));
+        QVERIFY(seedProgramFolder(Program::Plenora).isEmpty());
+        qunsetenv("ZANTREL_DATA_DIR");
+    }
+
+    void startsOnlyExistingPrograms()
+    {
+        const QString folder = programFolder(Program::Plenora);
+        QString error;
+        QVERIFY(!startProgram(folder, "zoom.exe", &error));
+        QVERIFY(error.isEmpty());
+        const QString script = folder + "/Arhivator.exe";
+        touch(script, "#!/bin/sh\ntouch started-here\n");
+        QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+        QVERIFY(startProgram(folder, "arhivator.exe", &error));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + "/started-here"), 5000);
+        touch(folder + "/notrunnable.exe");
+        QVERIFY(!startProgram(folder, "notrunnable.exe", &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void handOffUsesArgumentList()
+    {
+        QString seenProgram;
+        QStringList seenArgs;
+        setHandOffRunner([&](const QString &p, const QStringList &a) {
+            seenProgram = p;
+            seenArgs = a;
+            return HandOff{true, 0, {}};
+        });
+        QVERIFY(openUrl(QUrl("https://example.org/a b?x=1&y=2")).ok());
+        QCOMPARE(seenProgram, QStringLiteral("xdg-open"));
+        QCOMPARE(seenArgs, QStringList{"https://example.org/a%20b?x=1&y=2"});
+        setHandOffRunner({});
+        const HandOff missing = runHandOff("/nonexistent/helper", {});
+        QVERIFY(!missing.ok());
+        QVERIFY(!missing.started);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktop)
+#include "test_desktop.moc"
