@@ -1,0 +1,90 @@
+#include "platform/report/fonts.h"
+
+#include <QFontDatabase>
+
+namespace zp::report {
+
+namespace {
+const char *const kFontDir = "/usr/share/fonts/truetype/dejavu/";
+const char *const kFontFiles[] = {
+    "DejaVuSans.ttf",      "DejaVuSans-Bold.ttf",      "DejaVuSans-Oblique.ttf",     "DejaVuSans-BoldOblique.ttf",
+    "DejaVuSerif.ttf",     "DejaVuSerif-Bold.ttf",     "DejaVuSerif-Italic.ttf",     "DejaVuSerif-BoldItalic.ttf",
+    "DejaVuSansMono.ttf",  "DejaVuSansMono-Bold.ttf",  "DejaVuSansMono-Oblique.ttf", "DejaVuSansMono-BoldOblique.ttf",
+};
+} // namespace
+
+bool ensureFonts()
+{
+    static const bool loaded = [] {
+        bool all = true;
+        for (const char *file : kFontFiles)
+            all = QFontDatabase::addApplicationFont(QString::fromLatin1(kFontDir) + QLatin1String(file)) >= 0 && all;
+        return all;
+    }();
+    return loaded;
+}
+
+QFont dotFont(const FontSpec &spec)
+{
+    ensureFonts();
+    QFont font(spec.family);
+    font.setPixelSize(qMax(1, qRound(spec.size_pt * kDotsPerInch / 72.0)));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+TextMeasure::TextMeasure(const FontSpec &spec)
+    : m_spec(spec), m_metrics(dotFont(spec)),
+      m_ascent(m_metrics.ascent() / kDotsPerMm), m_lineSpacing(m_metrics.lineSpacing() / kDotsPerMm)
+{
+}
+
+QStringList TextMeasure::wrap(const QString &text, double maxWidth_mm) const
+{
+    QStringList lines;
+    const double space = width_mm(QStringLiteral(" "));
+    const auto paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        QString line;
+        double lineWidth = 0;
+        const auto words = paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &word : words) {
+            const double w = width_mm(word);
+            if (!line.isEmpty() && lineWidth + space + w <= maxWidth_mm) {
+                line += QLatin1Char(' ') + word;
+                lineWidth += space + w;
+                continue;
+            }
+            if (!line.isEmpty())
+                lines << line;
+            line.clear();
+            lineWidth = 0;
+            if (w <= maxWidth_mm) {
+                line = word;
+                lineWidth = w;
+                continue;
+            }
+            // A word wider than the line: cut it where it overflows.
+            QString rest = word;
+            while (!rest.isEmpty()) {
+                int n = 1;
+                while (n < rest.size() && width_mm(rest.left(n + 1)) <= maxWidth_mm)
+                    ++n;
+                if (n == rest.size()) {
+                    line = rest;
+                    lineWidth = width_mm(rest);
+                    break;
+                }
+                lines << rest.left(n);
+                rest = rest.mid(n);
+            }
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace zp::report

@@ -1,0 +1,558 @@
+// The layout of a banded report: bands are placed from the top of each page
+// down to the room left above the page footers; a band that does not fit
+// starts a new page. Page footers sit at the bottom margin.
+
+#include "platform/report/fonts.h"
+#include "platform/report/report.h"
+
+#include <QHash>
+#include <QtEndian>
+
+namespace zp::report {
+
+namespace {
+constexpr double kEps = 1e-6; // mm
+} // namespace
+
+QSizeF ReportDescription::paperSize_mm() const
+{
+    const QSizeF portrait = paper == Paper::Letter ? QSizeF(215.9, 279.4) : QSizeF(210.0, 297.0);
+    return orientation == Orientation::Landscape ? portrait.transposed() : portrait;
+}
+
+QRectF ReportDescription::printableRect_mm() const
+{
+    const QSizeF size = paperSize_mm();
+    return QRectF(QPointF(margins.left_mm, margins.top_mm),
+                  QPointF(size.width() - margins.right_mm, size.height() - margins.bottom_mm));
+}
+
+QStringList Page::texts() const
+{
+    QStringList out;
+    for (const Item &item : items)
+        if (item.kind == ItemKind::Text)
+            out << item.text;
+    return out;
+}
+
+const Item *Page::findText(const QString &text) const
+{
+    for (const Item &item : items)
+        if (item.kind == ItemKind::Text && item.text == text)
+            return &item;
+    return nullptr;
+}
+
+std::vector<const Item *> Page::itemsOf(const QString &elementName) const
+{
+    std::vector<const Item *> out;
+    for (const Item &item : items)
+        if (item.element == elementName)
+            out.push_back(&item);
+    return out;
+}
+
+QImage imageFromBytes(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QImage image = QImage::fromData(bytes);
+    if (!image.isNull() || bytes.size() < 40 || qFromLittleEndian<quint32>(bytes.constData()) != 40)
+        return image;
+    // A bitmap without its file header: put one in front (14 bytes: "BM", the
+    // file size, two reserved words, the offset of the pixels).
+    const auto bitCount = qFromLittleEndian<quint16>(bytes.constData() + 14);
+    quint32 colours = qFromLittleEndian<quint32>(bytes.constData() + 32);
+    if (colours == 0 && bitCount <= 8)
+        colours = 1u << bitCount;
+    const quint32 compression = qFromLittleEndian<quint32>(bytes.constData() + 16);
+    const quint32 masks = compression == 3 ? 12 : 0; // bit-field masks follow the header
+    QByteArray file(14, '\0');
+    file[0] = 'B';
+    file[1] = 'M';
+    qToLittleEndian<quint32>(quint32(14 + bytes.size()), file.data() + 2);
+    qToLittleEndian<quint32>(14 + 40 + masks + colours * 4, file.data() + 10);
+    return QImage::fromData(file + bytes, "BMP");
+}
+
+// ---- Context shown to hooks ----
+
+struct ReportContext::State {
+    QHash<QString, QString> texts;
+    QHash<QString, bool> visible;
+    QHash<QString, bool> bandEnabled;
+    std::shared_ptr<RowSource> rows;
+    QHash<QString, int> fieldIndex;
+};
+
+QString ReportContext::value(int field) const
+{
+    if (!m_state->rows || m_row < 0)
+        return {};
+    return m_state->rows->value(m_row, field);
+}
+
+QString ReportContext::value(const QString &field) const
+{
+    if (!m_state->rows || m_row < 0)
+        return {};
+    auto it = m_state->fieldIndex.find(field);
+    if (it == m_state->fieldIndex.end())
+        it = m_state->fieldIndex.insert(field, m_state->rows->fieldIndex(field));
+    return m_state->rows->value(m_row, *it);
+}
+
+QByteArray ReportContext::bytes(const QString &field) const
+{
+    if (!m_state->rows || m_row < 0)
+        return {};
+    return m_state->rows->bytes(m_row, m_state->rows->fieldIndex(field));
+}
+
+void ReportContext::setText(const QString &element, const QString &text) { m_state->texts.insert(element, text); }
+
+QString ReportContext::text(const QString &element) const { return m_state->texts.value(element); }
+
+void ReportContext::setVisible(const QString &element, bool visible) { m_state->visible.insert(element, visible); }
+
+void ReportContext::setBandEnabled(const QString &band, bool enabled) { m_state->bandEnabled.insert(band, enabled); }
+
+void ReportContext::setRows(std::shared_ptr<RowSource> rows)
+{
+    m_state->rows = std::move(rows);
+    m_state->fieldIndex.clear();
+}
+
+// ---- The layout run ----
+
+class LayoutRun {
+public:
+    LayoutRun(const ReportDescription &desc, const ReportData &data);
+    std::vector<Page> run();
+
+private:
+    struct Built {
+        std::vector<Item> items;
+        double height = 0; // mm
+    };
+
+    bool prints(const Band &band) const;
+    bool onThisPage(const Band &band, bool lastPage) const;
+    const TextMeasure &measure(const FontSpec &spec);
+    QString textOf(const Element &e);
+    QImage pictureOf(const Element &e);
+    void addText(const Band &band, const Element &e, const QRectF &r, Built &out);
+    void addPicture(const Element &e, const QRectF &r, Built &out);
+    Built build(const Band &band);
+    void put(Built &built, double top);
+    void placeFixed(const Band &band);
+    void placeFlow(const Band &band);
+    double footerHeight(bool lastPage);
+    void startPage();
+    void endPage(bool lastPage);
+
+    const ReportDescription &m_desc;
+    ReportData m_data;
+    ReportContext m_ctx;
+    ReportContext::State m_state;
+    QSizeF m_paper;
+    QRectF m_area;
+    std::vector<const Band *> m_titles, m_headers, m_columnHeaders, m_groups, m_details, m_summaries, m_footers,
+        m_overlays;
+    std::vector<std::unique_ptr<TextMeasure>> m_measures;
+    QHash<QString, QImage> m_files;
+    std::vector<Page> m_pages;
+    double m_y = 0;       // mm from the top of the paper
+    double m_limit = 0;   // mm: the flow ends here on this page
+    bool m_flowPlaced = false;
+};
+
+LayoutRun::LayoutRun(const ReportDescription &desc, const ReportData &data)
+    : m_desc(desc), m_data(data), m_paper(desc.paperSize_mm()), m_area(desc.printableRect_mm())
+{
+    m_ctx.m_data = &m_data;
+    m_ctx.m_state = &m_state;
+    m_state.rows = data.rows;
+    for (const Band &band : desc.bands) {
+        switch (band.kind) {
+        case BandKind::Title: m_titles.push_back(&band); break;
+        case BandKind::PageHeader: m_headers.push_back(&band); break;
+        case BandKind::ColumnHeader: m_columnHeaders.push_back(&band); break;
+        case BandKind::GroupHeader: m_groups.push_back(&band); break;
+        case BandKind::Detail: m_details.push_back(&band); break;
+        case BandKind::Summary: m_summaries.push_back(&band); break;
+        case BandKind::PageFooter: m_footers.push_back(&band); break;
+        case BandKind::Overlay: m_overlays.push_back(&band); break;
+        }
+    }
+}
+
+bool LayoutRun::prints(const Band &band) const
+{
+    const bool enabled = band.name.isEmpty() ? band.enabled : m_state.bandEnabled.value(band.name, band.enabled);
+    return enabled && (!band.printIf || band.printIf(m_ctx));
+}
+
+bool LayoutRun::onThisPage(const Band &band, bool lastPage) const
+{
+    switch (band.pages) {
+    case Pages::Every: return true;
+    case Pages::FirstOnly: return m_ctx.m_page == 1;
+    case Pages::NotFirst: return m_ctx.m_page != 1;
+    case Pages::LastOnly: return lastPage;
+    case Pages::NotLast: return !lastPage;
+    }
+    return true;
+}
+
+const TextMeasure &LayoutRun::measure(const FontSpec &spec)
+{
+    for (const auto &m : m_measures)
+        if (m->spec() == spec)
+            return *m;
+    m_measures.push_back(std::make_unique<TextMeasure>(spec));
+    return *m_measures.back();
+}
+
+QString LayoutRun::textOf(const Element &e)
+{
+    switch (e.kind) {
+    case ElementKind::Label: {
+        if (!e.name.isEmpty()) {
+            const auto it = m_state.texts.constFind(e.name);
+            if (it != m_state.texts.constEnd())
+                return *it;
+        }
+        return e.text;
+    }
+    case ElementKind::Field: return e.field.isEmpty() ? m_ctx.value(e.fieldIndex) : m_ctx.value(e.field);
+    case ElementKind::Expression: return e.expression ? e.expression(m_ctx) : QString();
+    case ElementKind::PageNumber: return e.text + QString::number(m_ctx.m_page);
+    case ElementKind::Date: return m_data.date.toString(e.text.isEmpty() ? QStringLiteral("dd.MM.yyyy") : e.text);
+    default: return {};
+    }
+}
+
+QImage LayoutRun::pictureOf(const Element &e)
+{
+    if (e.image)
+        return e.image(m_ctx);
+    if (!e.pictureFile.isEmpty()) {
+        auto it = m_files.constFind(e.pictureFile);
+        if (it == m_files.constEnd())
+            it = m_files.insert(e.pictureFile, QImage(e.pictureFile));
+        return *it;
+    }
+    const QByteArray bytes = e.field.isEmpty()
+        ? (m_state.rows && m_ctx.m_row >= 0 ? m_state.rows->bytes(m_ctx.m_row, e.fieldIndex) : QByteArray())
+        : m_ctx.bytes(e.field);
+    return imageFromBytes(bytes);
+}
+
+void LayoutRun::addText(const Band &band, const Element &e, const QRectF &r, Built &out)
+{
+    const QString text = textOf(e);
+    const TextMeasure &m = measure(e.font);
+    const double spacing = m.lineSpacing_mm();
+    QStringList lines;
+    QRectF box = r;
+    if (e.wordWrap) {
+        lines = m.wrap(text, r.width());
+        const double height = lines.size() * spacing;
+        if (height > r.height()) {
+            box.setHeight(height);
+            // The band grows by what the text adds, keeping the room below the element.
+            out.height = std::max(out.height, box.bottom() + std::max(0.0, band.height_mm - r.bottom()));
+        }
+    } else {
+        lines << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+    std::vector<double> widths;
+    widths.reserve(lines.size());
+    for (const QString &line : lines)
+        widths.push_back(line.isEmpty() ? 0.0 : m.width_mm(line));
+    if (e.autoSize && !e.wordWrap) {
+        const double w = widths.front();
+        if (e.align == Align::Left)
+            box.setWidth(w);
+        else if (e.align == Align::Right)
+            box.setLeft(box.right() - w);
+        else
+            box = QRectF(box.center().x() - w / 2, box.top(), w, box.height());
+    }
+    if (e.frame.sides != NoFrame || e.fill.alpha() > 0) {
+        Item frame;
+        frame.kind = ItemKind::Rect;
+        frame.rect = box;
+        frame.sides = e.frame.sides;
+        frame.penWidth_mm = e.frame.width_mm;
+        frame.color = e.frame.color;
+        frame.fill = e.fill;
+        frame.shadow_mm = e.frame.shadow_mm;
+        frame.element = e.name;
+        out.items.push_back(std::move(frame));
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        const double w = widths[i];
+        double x = box.left();
+        if (e.align == Align::Right)
+            x = box.right() - w;
+        else if (e.align == Align::Center)
+            x = box.center().x() - w / 2;
+        const double top = box.top() + i * spacing;
+        Item item;
+        item.kind = ItemKind::Text;
+        item.text = lines[i];
+        item.font = e.font;
+        item.rect = QRectF(box.left(), top, box.width(), spacing);
+        item.baseline = QPointF(x, top + m.ascent_mm());
+        item.clip = w > box.width() + kEps;
+        item.color = e.color;
+        item.element = e.name;
+        out.items.push_back(std::move(item));
+    }
+}
+
+void LayoutRun::addPicture(const Element &e, const QRectF &r, Built &out)
+{
+    QImage image = pictureOf(e);
+    if (!image.isNull()) {
+        Item item;
+        item.kind = ItemKind::Picture;
+        item.element = e.name;
+        item.stretch = e.stretch;
+        item.rect = r;
+        if (!e.stretch) {
+            // At its own size (its resolution, or 96 per inch when it has none), cut to the box.
+            const double wPerMm = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() / 1000.0 : 96 / 25.4;
+            const double hPerMm = image.dotsPerMeterY() > 0 ? image.dotsPerMeterY() / 1000.0 : 96 / 25.4;
+            const double w = std::min(r.width(), image.width() / wPerMm);
+            const double h = std::min(r.height(), image.height() / hPerMm);
+            const int wPx = std::max(1, int(std::lround(w * wPerMm)));
+            const int hPx = std::max(1, int(std::lround(h * hPerMm)));
+            if (wPx < image.width() || hPx < image.height())
+                image = image.copy(0, 0, wPx, hPx);
+            item.rect = QRectF(r.topLeft(), QSizeF(w, h));
+        }
+        item.image = std::move(image);
+        out.items.push_back(std::move(item));
+    }
+    if (e.frame.sides != NoFrame) {
+        Item frame;
+        frame.kind = ItemKind::Rect;
+        frame.rect = r;
+        frame.sides = e.frame.sides;
+        frame.penWidth_mm = e.frame.width_mm;
+        frame.color = e.frame.color;
+        frame.shadow_mm = e.frame.shadow_mm;
+        frame.element = e.name;
+        out.items.push_back(std::move(frame));
+    }
+}
+
+LayoutRun::Built LayoutRun::build(const Band &band)
+{
+    Built out;
+    out.height = band.height_mm;
+    for (const Element &e : band.elements) {
+        if (!e.name.isEmpty() && !m_state.visible.value(e.name, true))
+            continue;
+        if (e.visibleIf && !e.visibleIf(m_ctx))
+            continue;
+        const QRectF r = e.rect.translated(m_area.left(), 0);
+        switch (e.kind) {
+        case ElementKind::Line: {
+            Item item;
+            item.kind = ItemKind::Line;
+            item.rect = r;
+            item.line = r.height() == 0 ? QLineF(r.topLeft(), r.topRight())
+                      : r.width() == 0  ? QLineF(r.topLeft(), r.bottomLeft())
+                                        : QLineF(r.topLeft(), r.bottomRight());
+            item.penWidth_mm = e.lineWidth_mm;
+            item.color = e.color;
+            item.element = e.name;
+            out.items.push_back(std::move(item));
+            break;
+        }
+        case ElementKind::Rect: {
+            Item item;
+            item.kind = ItemKind::Rect;
+            item.rect = r;
+            item.sides = e.frame.sides == NoFrame && e.fill.alpha() == 0 ? unsigned(FrameAll) : e.frame.sides;
+            item.penWidth_mm = e.frame.width_mm;
+            item.color = e.frame.color;
+            item.fill = e.fill;
+            item.shadow_mm = e.frame.shadow_mm;
+            item.element = e.name;
+            out.items.push_back(std::move(item));
+            break;
+        }
+        case ElementKind::Picture: addPicture(e, r, out); break;
+        default: addText(band, e, r, out); break;
+        }
+    }
+    return out;
+}
+
+void LayoutRun::put(Built &built, double top)
+{
+    auto &items = m_pages.back().items;
+    for (Item &item : built.items) {
+        item.rect.translate(0, top);
+        item.baseline += QPointF(0, top);
+        item.line.translate(0, top);
+        items.push_back(std::move(item));
+    }
+    built.items.clear();
+}
+
+void LayoutRun::placeFixed(const Band &band)
+{
+    if (!prints(band))
+        return;
+    Built built = build(band);
+    put(built, m_y);
+    m_y += built.height;
+    for (const Band &child : band.children)
+        placeFixed(child);
+}
+
+void LayoutRun::placeFlow(const Band &band)
+{
+    if (!prints(band))
+        return;
+    Built built = build(band);
+    if (m_flowPlaced && m_y + built.height > m_limit + kEps) {
+        endPage(false);
+        startPage();
+        built = build(band); // the page-start hook may have changed what it shows
+    }
+    put(built, m_y);
+    m_y += built.height;
+    m_flowPlaced = true;
+    for (const Band &child : band.children)
+        placeFlow(child);
+}
+
+double LayoutRun::footerHeight(bool lastPage)
+{
+    double total = 0;
+    std::function<void(const Band &)> add = [&](const Band &band) {
+        if (!prints(band))
+            return;
+        total += build(band).height;
+        for (const Band &child : band.children)
+            add(child);
+    };
+    for (const Band *band : m_footers)
+        if (onThisPage(*band, lastPage))
+            add(*band);
+    return total;
+}
+
+void LayoutRun::startPage()
+{
+    Page page;
+    page.number = int(m_pages.size()) + 1;
+    page.size_mm = m_paper;
+    m_pages.push_back(std::move(page));
+    m_ctx.m_page = m_pages.back().number;
+    if (m_desc.hooks.pageStart)
+        m_desc.hooks.pageStart(m_ctx);
+
+    for (const Band *band : m_overlays) {
+        m_y = m_area.top();
+        placeFixed(*band);
+    }
+    m_y = m_area.top();
+    for (const Band *band : m_headers)
+        if (onThisPage(*band, false))
+            placeFixed(*band);
+    if (m_ctx.m_page == 1)
+        for (const Band *band : m_titles)
+            placeFixed(*band);
+    for (const Band *band : m_columnHeaders)
+        placeFixed(*band);
+    m_limit = m_area.bottom() - footerHeight(false);
+    m_flowPlaced = false;
+}
+
+void LayoutRun::endPage(bool lastPage)
+{
+    const double total = footerHeight(lastPage);
+    m_y = m_area.bottom() - total;
+    for (const Band *band : m_footers)
+        if (onThisPage(*band, lastPage))
+            placeFixed(*band);
+    if (m_desc.hooks.pageEnd)
+        m_desc.hooks.pageEnd(m_ctx);
+}
+
+std::vector<Page> LayoutRun::run()
+{
+    if (m_desc.hooks.dataFolder && m_state.rows) {
+        const QString folder = m_desc.hooks.dataFolder();
+        QString error;
+        if (!folder.isEmpty() && !m_state.rows->retarget(folder, &error))
+            throw ReportError(error);
+    }
+    if (m_desc.hooks.beforeReport)
+        m_desc.hooks.beforeReport(m_ctx);
+
+    const std::shared_ptr<RowSource> rows = m_state.rows;
+    const int count = rows ? rows->rowCount() : 0;
+    if (rows && count == 0 && !m_desc.printIfEmpty)
+        return {};
+
+    startPage();
+    if (!rows) {
+        m_ctx.m_rowNumber = 1;
+        for (const Band *band : m_details)
+            placeFlow(*band);
+    } else {
+        std::vector<QString> keys(m_groups.size());
+        bool firstRow = true;
+        int printed = 0;
+        for (int row = 0; row < count; ++row) {
+            m_ctx.m_row = row;
+            m_ctx.m_rowNumber = printed + 1;
+            if (m_desc.hooks.beforeDetail && !m_desc.hooks.beforeDetail(m_ctx))
+                continue;
+            ++printed;
+            // A change of an outer group key restarts every group inside it.
+            bool changed = firstRow;
+            for (size_t g = 0; g < m_groups.size(); ++g) {
+                const Band &band = *m_groups[g];
+                const QString key = band.groupKey ? band.groupKey(m_ctx) : m_ctx.value(band.groupField);
+                changed = changed || key != keys[g];
+                keys[g] = key;
+                if (changed)
+                    placeFlow(band);
+            }
+            firstRow = false;
+            for (const Band *band : m_details)
+                placeFlow(*band);
+        }
+        m_ctx.m_row = -1;
+    }
+    for (const Band *band : m_summaries)
+        placeFlow(*band);
+
+    // The footers of the last page may need more room than those of the others.
+    if (m_flowPlaced && m_y > m_area.bottom() - footerHeight(true) + kEps) {
+        endPage(false);
+        startPage();
+    }
+    endPage(true);
+    return std::move(m_pages);
+}
+
+std::vector<Page> layoutReport(const ReportDescription &desc, const ReportData &data)
+{
+    return LayoutRun(desc, data).run();
+}
+
+} // namespace zp::report
