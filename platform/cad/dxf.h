@@ -1,0 +1,32 @@
+#pragma once
+// DXF import and export through dxflib.
+//
+// Import reads LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, POLYLINE, SPLINE, TEXT,
+// MTEXT (as vector text in font 0), INSERT with its BLOCK and the layer table.
+// Export writes everything the drawing holds as an R2000 (AC1015) file; text
+// outside ASCII is written as \U+XXXX.
+
+#include "platform/cad/caderror.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zp::cad {
+
+class Drawing;
+
+// Adds the file's objects (further ids), blocks and layers to the drawing.
+// Throws CadError naming the file when it cannot be read as DXF; the drawing
+// is then unchanged.
+LoadReport importDxf(Drawing& drawing, const QString& path);
+LoadReport importDxfFromBytes(Drawing& drawing, const QByteArray& bytes, const QString& name);
+
+// Writes the drawing atomically. Throws CadError naming the file.
+void exportDxf(const Drawing& drawing, const QString& path);
+QByteArray dxfToBytes(const Drawing& drawing);
+
+// "\U+XXXX" escapes for text outside ASCII, and back.
+QString encodeDxfText(const QString& text);
+QString decodeDxfText(const QString& text);
+
+} // namespace zp::cad

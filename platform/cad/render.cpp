@@ -1,0 +1,220 @@
+#include "platform/cad/render.h"
+
+#include "platform/cad/drawing.h"
+
+#include <QtMath>
+#include <cmath>
+
+namespace zp::cad {
+
+// ---------------------------------------------------------------- mapping
+
+ViewMapping::ViewMapping(const QRectF& window, QSize pixels, double aspect) : size_(pixels)
+{
+    const QRectF w = window.normalized();
+    x0_ = w.left();
+    x1_ = w.right();
+    y0_ = w.top();
+    y1_ = w.bottom();
+    if (x1_ - x0_ <= 0)
+        x1_ = x0_ + 1e-9 + std::abs(x0_) * 1e-12;
+    if (y1_ - y0_ <= 0)
+        y1_ = y0_ + 1e-9 + std::abs(y0_) * 1e-12;
+    const double pw = std::max(1, pixels.width());
+    const double ph = std::max(1, pixels.height());
+    sx_ = pw / (x1_ - x0_);
+    sy_ = ph / (y1_ - y0_);
+    if (aspect > 0) {
+        // Pixels per unit in x = aspect × pixels per unit in y; the window is
+        // widened around its centre on the axis that has room to spare.
+        const double s = std::min(sx_, sy_ * aspect);
+        sx_ = s;
+        sy_ = s / aspect;
+        const double cx = (x0_ + x1_) / 2, cy = (y0_ + y1_) / 2;
+        const double hw = pw / sx_ / 2, hh = ph / sy_ / 2;
+        x0_ = cx - hw;
+        x1_ = cx + hw;
+        y0_ = cy - hh;
+        y1_ = cy + hh;
+    }
+}
+
+// ---------------------------------------------------------------- renderer
+
+Renderer::Renderer(QPainter& painter, const ViewMapping& mapping) : p_(painter), map_(mapping)
+{
+    viewWorld_ = map_.visibleWindow();
+    p_.setBrush(Qt::NoBrush);
+}
+
+Renderer::~Renderer() { flush(); }
+
+void Renderer::setStyle(const QColor& pen, int width, const QColor& brush, bool opaque)
+{
+    const QColor pc = override_.isValid() ? override_ : pen;
+    if (pen_.color() != pc || pen_.width() != width || !lines_.empty()) {
+        flush();
+        pen_ = QPen(pc, width);
+        pen_.setCosmetic(true);
+        applyPen();
+    }
+    brush_ = QBrush(override_.isValid() ? override_ : brush);
+    opaque_ = opaque;
+}
+
+void Renderer::setOverrideColor(const QColor& c) { override_ = c; }
+
+void Renderer::applyPen() { p_.setPen(pen_); }
+
+void Renderer::pushTransform(const QTransform& t)
+{
+    transforms_.push_back(transforms_.empty() ? t : t * transforms_.back());
+}
+
+void Renderer::popTransform()
+{
+    if (!transforms_.empty())
+        transforms_.pop_back();
+}
+
+QPointF Renderer::dev(QPointF p) const
+{
+    if (!transforms_.empty())
+        p = transforms_.back().map(p);
+    return map_.toView(p);
+}
+
+bool Renderer::visible(const QRectF& b) const
+{
+    QRectF box = b;
+    if (!transforms_.empty())
+        box = transforms_.back().mapRect(b);
+    return box.right() >= viewWorld_.left() && box.left() <= viewWorld_.right() && box.bottom() >= viewWorld_.top()
+        && box.top() <= viewWorld_.bottom();
+}
+
+void Renderer::line(QPointF a, QPointF b)
+{
+    lines_.emplace_back(dev(a), dev(b));
+    if (lines_.size() >= 4096)
+        flush();
+}
+
+void Renderer::polyline(const QList<QPointF>& pts, bool closed)
+{
+    if (pts.size() < 2)
+        return;
+    QPointF prev = dev(pts[0]);
+    const QPointF first = prev;
+    for (qsizetype i = 1; i < pts.size(); ++i) {
+        const QPointF d = dev(pts[i]);
+        lines_.emplace_back(prev, d);
+        prev = d;
+    }
+    if (closed)
+        lines_.emplace_back(prev, first);
+    if (lines_.size() >= 4096)
+        flush();
+}
+
+void Renderer::polygon(const QList<QPointF>& pts)
+{
+    if (pts.size() < 2)
+        return;
+    flush();
+    QPolygonF poly;
+    poly.reserve(pts.size());
+    for (const QPointF& p : pts)
+        poly.append(dev(p));
+    p_.setBrush(opaque_ ? brush_ : Qt::NoBrush);
+    p_.drawPolygon(poly);
+    p_.setBrush(Qt::NoBrush);
+}
+
+void Renderer::ellipse(QPointF c, double rx, double ry, double angle, bool filled)
+{
+    // A polygon of the outline keeps rotation and block transforms exact.
+    const int n = 72;
+    QList<QPointF> pts;
+    pts.reserve(n);
+    const double cs = std::cos(angle), sn = std::sin(angle);
+    for (int i = 0; i < n; ++i) {
+        const double t = 2 * M_PI * i / n;
+        const double x = rx * std::cos(t), y = ry * std::sin(t);
+        pts.append(c + QPointF(x * cs - y * sn, x * sn + y * cs));
+    }
+    if (filled)
+        polygon(pts);
+    else
+        polyline(pts, true);
+}
+
+void Renderer::arc(QPointF c, double r, double start, double sweep)
+{
+    const int n = std::max(4, int(std::ceil(sweep / (2 * M_PI) * 72)));
+    QList<QPointF> pts;
+    pts.reserve(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double a = start + sweep * i / n;
+        pts.append(c + QPointF(std::cos(a), std::sin(a)) * r);
+    }
+    polyline(pts, false);
+}
+
+void Renderer::flush()
+{
+    if (lines_.empty())
+        return;
+    p_.drawLines(lines_.data(), int(lines_.size()));
+    lines_.clear();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void renderDrawing(QPainter& painter, const Drawing& d, const ViewMapping& m, const RenderOptions& opt)
+{
+    painter.setRenderHint(QPainter::Antialiasing, opt.antialiasing);
+    Renderer r(painter, m);
+    int lastLayer = -1;
+    QList<ObjectId> marked;
+    for (const ObjectPtr& o : d.objects()) {
+        if (Drawing::isDeleted(*o))
+            continue;
+        const int li = o->layer();
+        const Layer& l = d.layer(li);
+        if (!l.visible || !r.visible(o->box()))
+            continue;
+        const bool hl = opt.highlighted && opt.highlighted->contains(o->id());
+        if (li != lastLayer || hl) {
+            r.setOverrideColor(hl ? opt.highlightColor : QColor());
+            r.setStyle(d.penColorOf(li), l.penWidth, l.brushColor, l.opaque);
+            lastLayer = hl ? -1 : li;
+        }
+        o->draw(r);
+        if (opt.showControlPoints)
+            marked.append(o->id());
+    }
+    r.flush();
+    if (opt.showControlPoints) {
+        painter.setPen(QPen(opt.controlPointsColor, 1));
+        painter.setBrush(Qt::NoBrush);
+        const double h = opt.controlPointsWidth / 2.0;
+        for (ObjectId id : marked)
+            for (const QPointF& cp : d.object(id)->controlPoints()) {
+                const QPointF v = m.toView(cp);
+                painter.drawRect(QRectF(v.x() - h, v.y() - h, 2 * h, 2 * h));
+            }
+    }
+}
+
+QImage renderToImage(const Drawing& d, const ViewMapping& m, const QColor& background, const RenderOptions& opt)
+{
+    QImage img(m.pixels(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(background);
+    QPainter p(&img);
+    renderDrawing(p, d, m, opt);
+    p.end();
+    return img;
+}
+
+} // namespace zp::cad

@@ -1,0 +1,93 @@
+#pragma once
+// Painting a drawing with QPainter: the mapping between drawing units and
+// view pixels, and a renderer that batches lines and culls what lies outside
+// the view. Used by the viewport and for images without a widget.
+
+#include "platform/cad/primitives.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+
+namespace zp::cad {
+
+class Drawing;
+
+// Drawing units <-> view pixels. The visible window is the requested one,
+// widened to keep the aspect ratio (pixels per unit in x / in y) when it is
+// not 0; view y grows downwards, drawing y upwards.
+class ViewMapping {
+public:
+    ViewMapping() = default;
+    ViewMapping(const QRectF& window, QSize pixels, double aspectRatio = 1.0);
+    QPointF toView(QPointF p) const { return {(p.x() - x0_) * sx_, (y1_ - p.y()) * sy_}; }
+    QPointF toWorld(QPointF v) const { return {x0_ + v.x() / sx_, y1_ - v.y() / sy_}; }
+    QRectF visibleWindow() const { return QRectF(QPointF(x0_, y0_), QPointF(x1_, y1_)); }
+    QSize pixels() const { return size_; }
+    double pixelsPerUnitX() const { return sx_; }
+    double pixelsPerUnitY() const { return sy_; }
+    double unitsPerPixel() const { return 1.0 / std::min(sx_, sy_); }
+
+private:
+    double x0_ = 0, y0_ = 0, x1_ = 100, y1_ = 100;
+    double sx_ = 1, sy_ = 1;
+    QSize size_{100, 100};
+};
+
+struct RenderOptions {
+    bool showControlPoints = false;
+    QColor controlPointsColor = Qt::black;
+    int controlPointsWidth = 8;             // pixels
+    bool antialiasing = false;
+    const QList<ObjectId>* highlighted = nullptr; // drawn in the highlight colour
+    QColor highlightColor = QColor(255, 0, 255);
+};
+
+// Draws primitives given in drawing units. Objects call it from draw().
+class Renderer {
+public:
+    Renderer(QPainter& painter, const ViewMapping& mapping);
+    ~Renderer();
+
+    const ViewMapping& mapping() const { return map_; }
+    void setStyle(const QColor& pen, int penWidth, const QColor& brush, bool opaque);
+    void setOverrideColor(const QColor& c); // invalid = none
+    // Applies to the points given next (block references nest it).
+    void pushTransform(const QTransform& t);
+    void popTransform();
+    int depth() const { return int(transforms_.size()); }
+
+    void line(QPointF a, QPointF b);
+    void polyline(const QList<QPointF>& points, bool closed = false);
+    void polygon(const QList<QPointF>& points); // filled with the brush when opaque
+    void ellipse(QPointF centre, double rx, double ry, double angle_rad, bool filled);
+    void arc(QPointF centre, double radius, double start_rad, double sweep_rad);
+    void flush();
+
+    // Whether a box in drawing units can touch the view.
+    bool visible(const QRectF& box) const;
+
+private:
+    QPainter& p_;
+    ViewMapping map_;
+    QRectF viewWorld_;
+    std::vector<QTransform> transforms_;
+    std::vector<QLineF> lines_;
+    QPen pen_;
+    QBrush brush_;
+    bool opaque_ = true;
+    QColor override_;
+    QPointF dev(QPointF p) const;
+    void applyPen();
+};
+
+// Paints every visible object (and the control points when asked).
+void renderDrawing(QPainter& painter, const Drawing& drawing, const ViewMapping& mapping,
+                   const RenderOptions& options = {});
+
+// Paints the drawing into a new image of the given size and background (used
+// for golden images, benchmarks and the clipboard).
+QImage renderToImage(const Drawing& drawing, const ViewMapping& mapping, const QColor& background,
+                     const RenderOptions& options = {});
+
+} // namespace zp::cad

@@ -1,0 +1,142 @@
+#include "platform/cad/vectorfont.h"
+
+#include "platform/cad/caderror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
+#include <hersheyfont.h>
+
+namespace zp::cad {
+
+namespace {
+// Hershey glyphs of the Roman fonts: capital letters are 21 units high,
+// the baseline at y = 0.
+constexpr double HersheyCapHeight = 21.0;
+
+QMutex registryMutex;
+QHash<int, std::shared_ptr<const VectorFont>>& registry()
+{
+    static QHash<int, std::shared_ptr<const VectorFont>> r;
+    return r;
+}
+
+QString unreadable(const QString& path)
+{
+    return QStringLiteral("Fontul vectorial %1 lipseste sau nu poate fi citit").arg(QDir::toNativeSeparators(path));
+}
+} // namespace
+
+std::shared_ptr<const VectorFont> VectorFont::load(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable() || info.size() == 0)
+        throw CadError(unreadable(path));
+    hershey_font* hf = hershey_jhf_font_load(QFile::encodeName(path).constData());
+    if (!hf)
+        throw CadError(unreadable(path));
+    auto f = std::shared_ptr<VectorFont>(new VectorFont);
+    f->path_ = path;
+    int glyphCount = 0;
+    for (int c = 32; c < 127; ++c) {
+        hershey_glyph* g = hershey_font_glyph(hf, static_cast<unsigned char>(c));
+        if (!g || g->width == 0)
+            continue;
+        ++glyphCount;
+        Glyph& out = f->glyphs_[c];
+        out.advance = g->width / HersheyCapHeight;
+        for (hershey_path* p = g->paths; p; p = p->next) {
+            QPolygonF poly;
+            poly.reserve(p->nverts);
+            for (int i = 0; i < p->nverts; ++i)
+                poly.append(QPointF(p->verts[i].x / HersheyCapHeight, p->verts[i].y / HersheyCapHeight));
+            out.strokes.append(poly);
+        }
+    }
+    hershey_font_free(hf);
+    if (glyphCount == 0)
+        throw CadError(unreadable(path));
+    if (f->glyphs_[' '].advance == 0)
+        f->glyphs_[' '].advance = 16 / HersheyCapHeight;
+    return f;
+}
+
+const VectorFont::Glyph* VectorFont::glyphFor(QChar c) const
+{
+    ushort u = c.unicode();
+    if (u >= 128) {
+        // ş, ţ, ă, î, … are drawn by their base letter.
+        const QString d = QString(c).normalized(QString::NormalizationForm_D);
+        u = d.isEmpty() ? 0 : d.at(0).unicode();
+    }
+    if (u < 32 || u >= 127)
+        u = '?';
+    const Glyph& g = glyphs_[u];
+    return g.advance > 0 ? &g : nullptr;
+}
+
+QList<QPolygonF> VectorFont::lineStrokes(const QString& line) const
+{
+    QList<QPolygonF> out;
+    double x = 0;
+    for (QChar c : line) {
+        const Glyph* g = glyphFor(c);
+        if (!g)
+            continue;
+        for (const QPolygonF& s : g->strokes)
+            out.append(s.translated(x, 0));
+        x += g->advance;
+    }
+    return out;
+}
+
+double VectorFont::lineWidth(const QString& line) const
+{
+    double x = 0;
+    for (QChar c : line)
+        if (const Glyph* g = glyphFor(c))
+            x += g->advance;
+    return x;
+}
+
+void registerFont(int index, const QString& path)
+{
+    auto f = VectorFont::load(path);
+    QMutexLocker lock(&registryMutex);
+    registry().insert(index, std::move(f));
+}
+
+std::shared_ptr<const VectorFont> font(int index)
+{
+    QMutexLocker lock(&registryMutex);
+    return registry().value(index);
+}
+
+void unregisterFonts()
+{
+    QMutexLocker lock(&registryMutex);
+    registry().clear();
+}
+
+QString systemHersheyFontPath()
+{
+    // The double-stroke Roman of the Hershey set, the closest to Roman Complex.
+    return QStringLiteral("/usr/share/hershey-fonts/rowmand.jhf");
+}
+
+QString seedRomanCFont(const QString& folder)
+{
+    const QString dest = QDir(folder).filePath(QStringLiteral("RomanC.fnt"));
+    if (QFileInfo::exists(dest))
+        return dest;
+    QDir().mkpath(folder);
+    if (!QFile::copy(systemHersheyFontPath(), dest))
+        throw CadError(QStringLiteral("Fontul vectorial %1 nu poate fi copiat in %2")
+                           .arg(systemHersheyFontPath(), QDir::toNativeSeparators(dest)));
+    return dest;
+}
+
+} // namespace zp::cad
