@@ -1,0 +1,45 @@
+#pragma once
+// The project tables of the room totals: the layouts of tbadaosuri.dbf (one
+// row per room with its additions and total) and rezultat.dbf (one row of
+// heating totals), and the reads and writes the compensation, additions and
+// accessories forms make. Fields are reached by position.
+
+#include "platform/table/tablefile.h"
+#include "thermal/accessories.h"
+#include "thermal/compensation.h"
+#include "thermal/roomtables.h"
+
+#include <optional>
+
+namespace zp::thermal {
+
+inline constexpr const char *kAdditionsTable = "tbadaosuri.dbf";
+inline constexpr const char *kResultTable = "rezultat.dbf";
+
+// Field positions of tbadaosuri.dbf.
+enum AdditionsField {
+    AddRoom = 0, AddJointSum, AddOrientation, AddCoefficient, AddHeightFactor, AddAirChanges, AddAirDensity,
+    AddVolume, AddQu, AddQi1, AddQi2, AddQiMax, AddQt, AddTotal, AddSpecific, AddColumn,
+    AdditionsFieldCount
+};
+
+const table::Fields &additionsFields();
+const table::Fields &resultFields();
+
+// The element rows of one room of datecalcul.dbf in `folder`, in table order
+// (exact, case-sensitive room name). Throws table::TableError when the table
+// is missing or unreadable.
+QList<ElementRow> readRoomElements(const QString &folder, const QString &room);
+
+// Room columns and totals of every row of tbadaosuri.dbf.
+QList<RoomHeat> roomHeats(const table::TableFile &additions);
+
+// The wind term v^(4/3) stored with the building data (VITEZAVANT of
+// datebaza.dbf); nothing when the table, its row or a number is missing.
+std::optional<double> storedWindTerm(const QString &folder);
+
+// Writes the one row of rezultat.dbf (creating the table when missing): the
+// twelve values in field order. Throws table::TableError.
+void writeResultRow(const QString &folder, const QStringList &values);
+
+} // namespace zp::thermal
