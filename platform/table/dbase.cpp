@@ -1,10 +1,252 @@
+// dBase tables (.dbf) through shapelib: character fields of given widths, the
+// deleted flag and the language driver of code page 1250. shapelib reads and
+// writes through hooks over a memory buffer, so the file itself is read once
+// and written by the table's atomic save. Writing always produces a packed
+// file: only the live rows are written.
+
 #include "platform/table/tabledata.h"
+
+extern "C" {
+#include <shapefil.h>
+}
+
+#include <cstdlib>
+#include <cstring>
 
 namespace zp::table {
 
-void readDbf(TableFile::Data& d, const QByteArray&) {
-  throw TableError(d.name, ErrorReason::Unsupported);
+namespace {
+
+constexpr int kLdid1250 = 200;  // language driver id of code page 1250 ("Windows EE")
+
+// The buffer the hooks read and write; one per thread while a table is read
+// or written.
+struct MemFile {
+  QByteArray* data = nullptr;
+  qint64 pos = 0;
+};
+thread_local QByteArray* tBuffer = nullptr;
+thread_local bool tWritable = false;
+thread_local QByteArray tError;
+
+SAFile memOpen(const char* name, const char* access) {
+  // shapelib also asks for a .cpg companion, which a memory table never has.
+  const size_t n = std::strlen(name);
+  if (!tBuffer || n < 4 || std::strcmp(name + n - 4, ".dbf") != 0) return nullptr;
+  const bool write = std::strchr(access, 'w') != nullptr;
+  if (write && !tWritable) return nullptr;
+  if (write) tBuffer->clear();
+  auto* f = new MemFile{tBuffer, 0};
+  return reinterpret_cast<SAFile>(f);
 }
-QByteArray writeDbf(const TableFile::Data& d) { throw TableError(d.name, ErrorReason::Unsupported); }
+
+SAOffset memRead(void* p, SAOffset size, SAOffset nmemb, SAFile file) {
+  auto* f = reinterpret_cast<MemFile*>(file);
+  if (size == 0) return 0;
+  const qint64 avail = std::max<qint64>(0, f->data->size() - f->pos);
+  const qint64 items = std::min<qint64>(qint64(nmemb), avail / qint64(size));
+  std::memcpy(p, f->data->constData() + f->pos, size_t(items * qint64(size)));
+  f->pos += items * qint64(size);
+  return SAOffset(items);
+}
+
+SAOffset memWrite(void* p, SAOffset size, SAOffset nmemb, SAFile file) {
+  auto* f = reinterpret_cast<MemFile*>(file);
+  if (!tWritable) return 0;
+  const qint64 bytes = qint64(size) * qint64(nmemb);
+  if (f->pos + bytes > f->data->size()) f->data->resize(f->pos + bytes);
+  std::memcpy(f->data->data() + f->pos, p, size_t(bytes));
+  f->pos += bytes;
+  return nmemb;
+}
+
+SAOffset memSeek(SAFile file, SAOffset offset, int whence) {
+  auto* f = reinterpret_cast<MemFile*>(file);
+  qint64 base = whence == SEEK_CUR ? f->pos : whence == SEEK_END ? f->data->size() : 0;
+  const qint64 to = base + qint64(offset);
+  if (to < 0 || to > (qint64(1) << 31)) return SAOffset(-1);
+  f->pos = to;
+  return 0;
+}
+
+SAOffset memTell(SAFile file) { return SAOffset(reinterpret_cast<MemFile*>(file)->pos); }
+int memFlush(SAFile) { return 0; }
+int memClose(SAFile file) {
+  delete reinterpret_cast<MemFile*>(file);
+  return 0;
+}
+int memRemove(const char*) { return 0; }
+void memError(const char* message) { tError = message; }
+double memAtof(const char* s) { return std::atof(s); }
+
+SAHooks memHooks() {
+  SAHooks h{};
+  h.FOpen = memOpen;
+  h.FRead = memRead;
+  h.FWrite = memWrite;
+  h.FSeek = memSeek;
+  h.FTell = memTell;
+  h.FFlush = memFlush;
+  h.FClose = memClose;
+  h.Remove = memRemove;
+  h.Error = memError;
+  h.Atof = memAtof;
+  return h;
+}
+
+struct BufferScope {
+  BufferScope(QByteArray* b, bool writable) {
+    tBuffer = b;
+    tWritable = writable;
+    tError.clear();
+  }
+  ~BufferScope() {
+    tBuffer = nullptr;
+    tWritable = false;
+  }
+};
+
+struct DbfCloser {
+  DBFHandle h;
+  ~DbfCloser() {
+    if (h) DBFClose(h);
+  }
+};
+
+[[noreturn]] void corrupt(const TableFile::Data& d, const QString& why) {
+  throw TableError(d.name, ErrorReason::Corrupt,
+                   QStringLiteral("fisierul tabelei este deteriorat (") + why + QStringLiteral(")"));
+}
+
+quint16 u16(const uchar* p) { return quint16(p[0] | (p[1] << 8)); }
+quint32 u32(const uchar* p) {
+  return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+// Checks the header before shapelib sees it: the field descriptors must fit
+// the header, the widths must add up to the record length and the records
+// must be in the file.
+void checkHeader(const TableFile::Data& d, const QByteArray& file) {
+  const auto* p = reinterpret_cast<const uchar*>(file.constData());
+  const qint64 size = file.size();
+  if (size < 33) corrupt(d, QStringLiteral("antet incomplet"));
+  const int version = p[0] & 0x07;
+  if (version != 3 && version != 4 && version != 5) corrupt(d, QStringLiteral("nu este o tabela dBase"));
+  const quint32 records = u32(p + 4);
+  const int headerLength = u16(p + 8);
+  const int recordLength = u16(p + 10);
+  if (headerLength < 33 || headerLength > size || recordLength < 1)
+    corrupt(d, QStringLiteral("antet"));
+  const int fields = (headerLength - 32) / 32;
+  int sum = 1;  // the deleted flag
+  int count = 0;
+  for (int i = 0; i < fields; ++i) {
+    const uchar* f = p + 32 + 32 * i;
+    if (f[0] == 0x0D) break;
+    sum += f[16];
+    ++count;
+  }
+  if (count == 0) corrupt(d, QStringLiteral("tabela fara campuri"));
+  if (sum != recordLength) corrupt(d, QStringLiteral("lungimea inregistrarii"));
+  if (qint64(headerLength) + qint64(records) * recordLength > size)
+    corrupt(d, QStringLiteral("fisier trunchiat"));
+}
+
+}  // namespace
+
+void readDbf(TableFile::Data& d, const QByteArray& file) {
+  checkHeader(d, file);
+  QByteArray buffer = file;
+  BufferScope scope(&buffer, false);
+  SAHooks hooks = memHooks();
+  DbfCloser dbf{DBFOpenLL("table.dbf", "rb", &hooks)};
+  if (!dbf.h) corrupt(d, QString::fromUtf8(tError));
+  const int nFields = DBFGetFieldCount(dbf.h);
+  Fields fields;
+  QList<char> types;
+  for (int i = 0; i < nFields; ++i) {
+    char name[XBASE_FLDNAME_LEN_READ + 1] = {};
+    int width = 0, decimals = 0;
+    DBFGetFieldInfo(dbf.h, i, name, &width, &decimals);
+    const char type = DBFGetNativeFieldType(dbf.h, i);
+    if (width < 1) corrupt(d, QStringLiteral("latimea campului ") + QString::fromLatin1(name));
+    fields.append(Field{decode1250(name, int(std::strlen(name))), width, FieldType::Alpha});
+    types.append(type);
+  }
+  d.setFields(fields);
+  d.dbfTypes = types;
+  const int nRecords = DBFGetRecordCount(dbf.h);
+  d.rows.clear();
+  d.rows.reserve(nRecords);
+  const int* offsets = dbf.h->panFieldOffset;
+  for (int r = 0; r < nRecords; ++r) {
+    const char* rec = DBFReadTuple(dbf.h, r);
+    if (!rec) corrupt(d, QStringLiteral("inregistrarea %1").arg(r + 1));
+    if (rec[0] == '*') continue;  // deleted row
+    Row row = d.blankRow();
+    char* dst = row.record.data();
+    for (int f = 0; f < nFields; ++f) {
+      const char* src = rec + offsets[f];
+      int width = fields[f].width;
+      if (types[f] != 'C') {  // numbers and dates are right-aligned: keep them left
+        while (width > 0 && (*src == ' ' || *src == '\0')) {
+          ++src;
+          --width;
+        }
+      }
+      // NULs that some writers leave in a field end its text.
+      int len = 0;
+      while (len < width && src[len] != '\0') ++len;
+      std::memcpy(dst + d.offsets[f], src, size_t(len));
+    }
+    d.rows.append(std::move(row));
+  }
+}
+
+QByteArray writeDbf(const TableFile::Data& d) {
+  QByteArray buffer;
+  {
+    BufferScope scope(&buffer, true);
+    SAHooks hooks = memHooks();
+    const QByteArray ldid = QByteArrayLiteral("LDID/") + QByteArray::number(kLdid1250);
+    DbfCloser dbf{DBFCreateLL("table.dbf", ldid.constData(), &hooks)};
+    if (!dbf.h)
+      throw TableError(d.name, ErrorReason::WriteFailed, QString::fromUtf8(tError));
+    for (int f = 0; f < d.fields.size(); ++f) {
+      const Field& field = d.fields[f];
+      const char type = f < d.dbfTypes.size() ? d.dbfTypes[f] : 'C';
+      const int decimals = 0;
+      if (DBFAddNativeFieldType(dbf.h, encode1250(field.name).constData(), type, field.width,
+                                decimals) < 0)
+        throw TableError(d.name, ErrorReason::WriteFailed,
+                         QStringLiteral("campul ") + field.name + QStringLiteral(": ") +
+                             QString::fromUtf8(tError));
+    }
+    const int recordLength = dbf.h->nRecordLength;
+    QByteArray rec(recordLength, ' ');
+    const int* offsets = dbf.h->panFieldOffset;
+    for (int r = 0; r < d.rows.size(); ++r) {
+      const Row& row = d.rows[r];
+      rec[0] = ' ';
+      for (int f = 0; f < d.fields.size(); ++f) {
+        const int width = d.fields[f].width;
+        const char* src = row.record.constData() + d.offsets[f];
+        char* dst = rec.data() + offsets[f];
+        const char type = f < d.dbfTypes.size() ? d.dbfTypes[f] : 'C';
+        if (type == 'N' || type == 'F') {  // numbers right-aligned
+          int len = width;
+          while (len > 0 && src[len - 1] == ' ') --len;
+          std::memset(dst, ' ', size_t(width - len));
+          std::memcpy(dst + width - len, src, size_t(len));
+        } else {
+          std::memcpy(dst, src, size_t(width));
+        }
+      }
+      if (!DBFWriteTuple(dbf.h, r, rec.data()))
+        throw TableError(d.name, ErrorReason::WriteFailed, QString::fromUtf8(tError));
+    }
+  }
+  return buffer;
+}
 
 }  // namespace zp::table

@@ -38,6 +38,7 @@ struct TableFile::Data {
   int batchDepth = 0;
   bool batchDirty = false;
   ParadoxMeta px;
+  QList<char> dbfTypes;  // dBase field types as read ('C' for every field we create)
 
   QString path() const;
   void setFields(const Fields& f);  // fills offsets and recordSize
@@ -62,6 +63,9 @@ QString getText(const TableFile::Data& d, const Row& r, int field);
 // Code page 1250 text of the tables.
 QByteArray encode1250(const QString& text);
 QString decode1250(const char* data, int size);  // trailing blanks and NULs dropped
+
+// Header checksum of a Paradox table password (0 for no password).
+quint32 paradoxPasswordChecksum(const QByteArray& password);
 
 // Backends: read a table file whole, write it whole to a (temporary) path.
 void readDbf(TableFile::Data& d, const QByteArray& file);

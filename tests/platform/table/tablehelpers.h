@@ -1,0 +1,45 @@
+#pragma once
+// Small helpers shared by the table tests.
+
+#include "platform/table/tablefile.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+inline QByteArray fileBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+inline void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Runs perl with the XBase module; returns its standard output.
+inline QByteArray runPerl(const QString& script, const QStringList& args = {}) {
+  QProcess p;
+  p.start(QStringLiteral("perl"), QStringList{QStringLiteral("-MXBase"), QStringLiteral("-e"), script} + args);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+    qWarning("perl failed: %s", p.readAllStandardError().constData());
+    return QByteArrayLiteral("<perl failed>");
+  }
+  return p.readAllStandardOutput();
+}
+
+// The reason a call throws with, or std::nullopt when it does not throw.
+template <typename F>
+std::optional<zp::table::ErrorReason> reasonOf(F&& f) {
+  try {
+    f();
+  } catch (const zp::table::TableError& e) {
+    return e.reason();
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,318 @@
+// Table files of both formats: round trips, text in code page 1250, opening
+// without regard to case, independent readers and writers, damaged files and
+// protected tables.
+
+#include "platform/table/layouts.h"
+#include "platform/table/tablefile.h"
+#include "pxref.h"
+#include "tablehelpers.h"
+
+#include <QtCore/QStringDecoder>
+
+using namespace zp::table;
+
+class TestTableFile : public QObject {
+  Q_OBJECT
+  QTemporaryDir tmp_;
+  QString dir() const { return tmp_.path(); }
+
+ private slots:
+  void init() {
+    for (const QString& f : QDir(dir()).entryList(QDir::Files)) QFile::remove(QDir(dir()).filePath(f));
+    setTablePassword(QStringLiteral("73504812"));
+  }
+
+  void roundTrip_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("dBase") << "tbadaosuri.dbf";
+    QTest::newRow("Paradox .db") << "tbpiese.db";
+    QTest::newRow("Paradox .kvr") << "tabel.kvr";
+    QTest::newRow("Paradox .adr") << "adrcdscr.adr";
+  }
+  void roundTrip() {
+    QFETCH(QString, name);
+    const Fields fields = alphaFields({{"NUMELE", 30}, {"LUNG", 254}, {"X", 1}});
+    auto t = TableFile::create(dir(), name, fields);
+    QCOMPARE(t->rowCount(), 0);
+    const QString longText = QString(253, QLatin1Char('a')) + QStringLiteral("ă");
+    t->appendRow({QStringLiteral("Ştefănescu Ţăran âîÂÎ"), longText, QStringLiteral("1")});
+    t->appendRow({});
+    t->appendRow({QStringLiteral("  blanc in fata"), QStringLiteral("12,5"), QString()});
+    t->save();
+
+    auto again = TableFile::open(dir(), name);
+    QCOMPARE(again->fields(), fields);
+    QCOMPARE(again->rowCount(), 3);
+    QCOMPARE(again->value(0, "NUMELE"), QStringLiteral("Ştefănescu Ţăran âîÂÎ"));
+    QCOMPARE(again->value(0, 1), longText);
+    QCOMPARE(again->value(1, 0), QString());
+    QCOMPARE(again->value(2, "numele"), QStringLiteral("  blanc in fata"));
+    QCOMPARE(again->value(2, "LUNG"), QStringLiteral("12,5"));
+  }
+
+  void emptyTableRoundTrip_data() { roundTrip_data(); }
+  void emptyTableRoundTrip() {
+    QFETCH(QString, name);
+    TableFile::create(dir(), name, alphaFields({{"PASUL", 100}}));
+    auto t = TableFile::open(dir(), name);
+    QCOMPARE(t->rowCount(), 0);
+    QCOMPARE(t->fieldCount(), 1);
+    QCOMPARE(t->fieldWidth(0), 100);
+  }
+
+  void textInCodePage1250_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("comma below becomes cedilla") << QStringLiteral("ȘșȚț") << QStringLiteral("ŞşŢţ");
+    QTest::newRow("cedilla kept") << QStringLiteral("ŞşŢţ") << QStringLiteral("ŞşŢţ");
+    QTest::newRow("breve and circumflex") << QStringLiteral("ĂăÂâÎî") << QStringLiteral("ĂăÂâÎî");
+    QTest::newRow("outside the code page") << QStringLiteral("a€b漢") << QStringLiteral("a€b?");
+    QTest::newRow("cut to the width") << QStringLiteral("abcdefghijkl") << QStringLiteral("abcdefghij");
+    QTest::newRow("cut after diacritics") << QStringLiteral("ăăăăăăăăăăăă") << QStringLiteral("ăăăăăăăăăă");
+  }
+  void textInCodePage1250() {
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    for (const QString name : {QStringLiteral("t.dbf"), QStringLiteral("t.db")}) {
+      QFile::remove(QDir(dir()).filePath(name));
+      auto t = TableFile::create(dir(), name, alphaFields({{"A", 10}}));
+      t->appendRow({written});
+      t->save();
+      QCOMPARE(TableFile::open(dir(), name)->value(0, 0), read);
+    }
+  }
+
+  // The bytes on disk are code page 1250, as Qt's own codec reads them.
+  void bytesAreCodePage1250() {
+    auto t = TableFile::create(dir(), "cp.dbf", alphaFields({{"A", 20}}));
+    t->appendRow({QStringLiteral("ţară şi ăîâ")});
+    t->save();
+    const QByteArray bytes = fileBytes(t->path());
+    QStringDecoder dec("windows-1250");
+    if (!dec.isValid()) QSKIP("Qt has no windows-1250 codec here");
+    QVERIFY(QString(dec(bytes)).contains(QStringLiteral("ţară şi ăîâ")));
+  }
+
+  void openWithoutRegardToCase() {
+    TableFile::create(dir(), "Tbadaosuri.dbf", alphaFields({{"QTOTAL", 20}}))->save();
+    QVERIFY(TableFile::exists(dir(), "tbadaosuri.dbf"));
+    QVERIFY(TableFile::exists(dir(), "TBADAOSURI.DBF"));
+    auto t = TableFile::open(dir(), "tbadaosuri.DBF");
+    QCOMPARE(t->name(), QStringLiteral("Tbadaosuri.dbf"));
+    QCOMPARE(reasonOf([&] { TableFile::create(dir(), "tbadaosuri.dbf", alphaFields({{"A", 1}})); }),
+             ErrorReason::AlreadyExists);
+    QCOMPARE(QDir(dir()).entryList(QDir::Files).size(), 1);
+  }
+
+  void missingTable() {
+    QCOMPARE(reasonOf([&] { TableFile::open(dir(), "nuexista.db"); }), ErrorReason::NotFound);
+    try {
+      TableFile::open(dir(), "nuexista.db");
+    } catch (const TableError& e) {
+      QCOMPARE(e.table(), QStringLiteral("nuexista.db"));
+      QVERIFY(QString::fromUtf8(e.what()).startsWith(QStringLiteral("nuexista.db: ")));
+    }
+  }
+
+  void copyTemplateNeverOverwrites() {
+    QTemporaryDir other;
+    auto src = TableFile::create(dir(), "acmpers.db", alphaFields({{"A", 10}}));
+    src->appendRow({"sablon"});
+    src->save();
+    QVERIFY(TableFile::copyTemplate(dir(), other.path(), "ACMPERS.DB"));
+    QCOMPARE(TableFile::open(other.path(), "acmpers.db")->value(0, 0), QStringLiteral("sablon"));
+    auto mine = TableFile::open(other.path(), "acmpers.db");
+    mine->setValue(0, 0, "al meu");
+    mine->save();
+    QVERIFY(!TableFile::copyTemplate(dir(), other.path(), "acmpers.db"));
+    QCOMPARE(TableFile::open(other.path(), "acmpers.db")->value(0, 0), QStringLiteral("al meu"));
+  }
+
+  void registeredLayoutCreatesMissingTable() {
+    registerLayout({"zz_proba.db", alphaFields({{"Pasul", 40}, {"Cod", 3}})});
+    auto t = TableFile::openOrCreate(dir(), "ZZ_PROBA.db");
+    QCOMPARE(t->fieldCount(), 2);
+    QCOMPARE(t->fieldName(0), QStringLiteral("Pasul"));
+    QCOMPARE(reasonOf([&] { TableFile::openOrCreate(dir(), "necunoscut.db"); }), ErrorReason::NotFound);
+  }
+
+  // ---------------------------------------------------------------- dBase readers
+
+  void xbaseReadsOurTable() {
+    auto t = TableFile::create(dir(), "proiecte.dbf", alphaFields({{"NUMELE", 30}, {"PRENUMELE", 30}}));
+    t->appendRow({QStringLiteral("Popescu"), QStringLiteral("Ştefan")});
+    t->appendRow({QStringLiteral("Ionescu"), QStringLiteral("Ţuţu")});
+    t->appendRow({QStringLiteral("Sters"), QStringLiteral("x")});
+    t->save();
+    t->deleteRow(2);
+    t->save();
+    const QByteArray out = runPerl(QStringLiteral(
+        "my $t = new XBase($ARGV[0]) or die XBase->errstr; print join(',', $t->field_names), \"\\n\";"
+        "for (0..$t->last_record) { my @r = $t->get_record($_); print join('|', @r), \"\\n\"; }"),
+        {t->path()});
+    QStringDecoder dec("windows-1250");
+    const QString text = dec.isValid() ? QString(dec(out)) : QString::fromLatin1(out);
+    QCOMPARE(text, QStringLiteral("NUMELE,PRENUMELE\n0|Popescu|Ştefan\n0|Ionescu|Ţuţu\n"));
+    // Language driver of code page 1250.
+    QCOMPARE(uchar(fileBytes(t->path()).at(29)), uchar(200));
+  }
+
+  void weReadXbaseTableWithDeletedRows() {
+    const QString path = QDir(dir()).filePath("Debitesp.dbf");
+    runPerl(QStringLiteral(
+        "my $t = XBase->create(name => $ARGV[0], field_names => ['DENUMIRE','DEBIT'],"
+        " field_types => ['C','N'], field_lengths => [20, 8], field_decimals => [0, 2]) or die XBase->errstr;"
+        "$t->set_record(0, 'Lavoar', 0.07); $t->set_record(1, 'Sters', 1); $t->set_record(2, 'Dus', 0.2);"
+        "$t->delete_record(1); $t->close;"),
+        {path});
+    auto t = TableFile::open(dir(), "DEBITESP.DBF");
+    QCOMPARE(t->rowCount(), 2);
+    QCOMPARE(t->value(0, "DENUMIRE"), QStringLiteral("Lavoar"));
+    QCOMPARE(t->value(0, "DEBIT"), QStringLiteral("0.07"));
+    QCOMPARE(t->value(1, "DENUMIRE"), QStringLiteral("Dus"));
+    // Written back packed, with the number field kept as a number.
+    t->setValue(1, "DEBIT", "0.25");
+    t->save();
+    const QByteArray out = runPerl(QStringLiteral(
+        "my $t = new XBase($ARGV[0]) or die; for (0..$t->last_record) { my @r = $t->get_record($_);"
+        " print join('|', @r), \"\\n\"; }"),
+        {t->path()});
+    QCOMPARE(out, QByteArray("0|Lavoar|0.07\n0|Dus|0.25\n"));
+  }
+
+  // ---------------------------------------------------------------- Paradox readers
+
+  void pxlibReadsOurTable() {
+    auto t = TableFile::create(dir(), "tbpiese.db", alphaFields({{"Tipul", 40}, {"Buc", 5}, {"Camera", 254}}));
+    for (int i = 0; i < 500; ++i)  // several data blocks
+      t->appendRow({QStringLiteral("Radiator ţeavă %1").arg(i), QString::number(i), QStringLiteral("Baie")});
+    t->save();
+    const PxTable px = pxRead(t->path());
+    QCOMPARE(px.fields.size(), 3);
+    QCOMPARE(px.fields[0].name, QByteArray("Tipul"));
+    QCOMPARE(px.fields[2].size, 254);
+    QCOMPARE(px.rows.size(), 500);
+    QCOMPARE(px.rows[499][0], QByteArray("Radiator \xfe""eav\xe3 499"));
+    QCOMPARE(px.rows[123][1], QByteArray("123"));
+    QCOMPARE(px.codePage, 1250);
+  }
+
+  void weReadPxlibTable() {
+    const QString path = QDir(dir()).filePath("Mastemp.DB");
+    QList<QList<QByteArray>> rows;
+    for (int i = 0; i < 300; ++i) rows.append({"Camera " + QByteArray::number(i), "20,5"});
+    pxWrite(path, {{"DENUMIRE", 0x01, 30}, {"TEMP", 0x01, 6}}, rows);
+    auto t = TableFile::open(dir(), "mastemp.db");
+    QCOMPARE(t->rowCount(), 300);
+    QCOMPARE(t->value(299, "DENUMIRE"), QStringLiteral("Camera 299"));
+    QCOMPARE(t->value(0, "TEMP"), QStringLiteral("20,5"));
+  }
+
+  // ---------------------------------------------------------------- protected tables
+
+  void protectedTable_data() {
+    QTest::addColumn<QByteArray>("filePassword");
+    QTest::addColumn<QString>("registered");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("installed password") << QByteArray("73504812") << QStringLiteral("73504812") << true;
+    QTest::newRow("wrong password") << QByteArray("altaparola") << QStringLiteral("73504812") << false;
+    QTest::newRow("setting changed") << QByteArray("altaparola") << QStringLiteral("altaparola") << true;
+  }
+  void protectedTable() {
+    QFETCH(QByteArray, filePassword);
+    QFETCH(QString, registered);
+    QFETCH(bool, opens);
+    const QString path = QDir(dir()).filePath("initializare.db");
+    pxWrite(path, {{"Firma", 0x01, 40}, {"Codparola", 0x01, 10}}, {{"SC Termo SRL", "1234"}}, filePassword);
+    setTablePassword(registered);
+    if (!opens) {
+      QCOMPARE(reasonOf([&] { TableFile::open(dir(), "initializare.db"); }), ErrorReason::WrongPassword);
+      return;
+    }
+    auto t = TableFile::open(dir(), "initializare.db");
+    QVERIFY(t->encrypted());
+    QCOMPARE(t->value(0, "Firma"), QStringLiteral("SC Termo SRL"));
+    // Written back still protected: pxlib decrypts it, we open it again.
+    t->setValue(0, "Firma", QStringLiteral("SC Ţevi SRL"));
+    t->appendRow({QStringLiteral("a doua"), QStringLiteral("x")});
+    t->save();
+    QVERIFY(!fileBytes(t->path()).contains("a doua"));
+    const PxTable px = pxRead(t->path());
+    QCOMPARE(px.rows.size(), 2);
+    QCOMPARE(px.rows[0][0], QByteArray("SC \xde""evi SRL"));
+    QCOMPARE(TableFile::open(dir(), "initializare.db")->value(1, 0), QStringLiteral("a doua"));
+  }
+
+  // ---------------------------------------------------------------- pictures
+
+  void picturesRoundTrip() {
+    Fields fields = alphaFields({{"Denumire", 20}});
+    fields.append(Field{"Poza", 0, FieldType::Graphic});
+    auto t = TableFile::create(dir(), "Catalog.db", fields);
+    QByteArray big(100000, '\0');
+    for (int i = 0; i < big.size(); ++i) big[i] = char(i * 7);
+    t->appendRow({"mare"});
+    t->setPicture(0, "Poza", big);
+    t->appendRow({"fara"});
+    t->appendRow({"mica"});
+    t->setPicture(2, 1, QByteArray("BM\x01\x02", 4));
+    t->save();
+    QVERIFY(QFileInfo::exists(QDir(dir()).filePath("Catalog.mb")));
+    auto again = TableFile::open(dir(), "catalog.db");
+    QCOMPARE(again->picture(0, "Poza"), big);
+    QVERIFY(again->picture(1, "Poza").isEmpty());
+    QCOMPARE(again->picture(2, 1), QByteArray("BM\x01\x02", 4));
+    QCOMPARE(again->value(2, 0), QStringLiteral("mica"));
+    // pxlib reads the records of the table.
+    QCOMPARE(pxRead(again->path()).rows.size(), 3);
+  }
+
+  void missingBlobFile() {
+    Fields fields = alphaFields({{"Denumire", 20}});
+    fields.append(Field{"Poza", 0, FieldType::Graphic});
+    auto t = TableFile::create(dir(), "poze.db", fields);
+    t->appendRow({"x"});
+    t->setPicture(0, 1, QByteArray(5000, 'p'));
+    t->save();
+    QVERIFY(QFile::remove(QDir(dir()).filePath("poze.mb")));
+    QCOMPARE(reasonOf([&] { TableFile::open(dir(), "poze.db"); }), ErrorReason::MissingBlob);
+  }
+
+  // ---------------------------------------------------------------- damaged files
+
+  void damagedFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("keep");  // bytes kept of the good file; -1: garbage
+    for (const char* name : {"d.dbf", "d.db"}) {
+      QTest::addRow("%s empty", name) << name << 0;
+      QTest::addRow("%s header cut", name) << name << 20;
+      QTest::addRow("%s inside field list", name) << name << 100;
+      QTest::addRow("%s records cut", name) << name << 2100;
+      QTest::addRow("%s garbage", name) << name << -1;
+    }
+  }
+  void damagedFile() {
+    QFETCH(QString, name);
+    QFETCH(int, keep);
+    auto t = TableFile::create(dir(), name, alphaFields({{"A", 30}, {"B", 30}}));
+    for (int i = 0; i < 100; ++i) t->appendRow({QString::number(i), "b"});
+    t->save();
+    QByteArray bytes = fileBytes(t->path());
+    if (keep >= 0) {
+      bytes.truncate(keep);
+    } else {
+      for (int i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 131) ^ 0x5a);
+    }
+    writeBytes(t->path(), bytes);
+    QCOMPARE(reasonOf([&] { TableFile::open(dir(), name); }), ErrorReason::Corrupt);
+  }
+
+  void unknownParadoxFieldTypeIsReported() {
+    const QString path = QDir(dir()).filePath("numere.db");
+    pxWrite(path, {{"A", 0x01, 5}, {"N", 0x06, 8}}, {});
+    QCOMPARE(reasonOf([&] { TableFile::open(dir(), "numere.db"); }), ErrorReason::Unsupported);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestTableFile)
+#include "test_tablefile.moc"
