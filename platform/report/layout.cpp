@@ -145,7 +145,9 @@ private:
     void addText(const Band &band, const Element &e, const QRectF &r, Built &out);
     void addPicture(const Element &e, const QRectF &r, Built &out);
     Built build(const Band &band);
-    void put(Built &built, double top);
+    Built buildWithChildren(const Band &band);
+    static void shift(std::vector<Item> &items, double dy);
+    void put(Built &built);
     void placeFixed(const Band &band);
     void placeFlow(const Band &band);
     double footerHeight(bool lastPage);
@@ -397,59 +399,67 @@ LayoutRun::Built LayoutRun::build(const Band &band)
     return out;
 }
 
-void LayoutRun::put(Built &built, double top)
+LayoutRun::Built LayoutRun::buildWithChildren(const Band &band)
 {
-    auto &items = m_pages.back().items;
-    for (Item &item : built.items) {
-        item.rect.translate(0, top);
-        item.baseline += QPointF(0, top);
-        item.line.translate(0, top);
-        items.push_back(std::move(item));
+    Built built = build(band);
+    for (const Band &child : band.children) {
+        if (!prints(child))
+            continue;
+        Built part = buildWithChildren(child);
+        shift(part.items, built.height);
+        std::move(part.items.begin(), part.items.end(), std::back_inserter(built.items));
+        built.height += part.height;
     }
+    return built;
+}
+
+void LayoutRun::shift(std::vector<Item> &items, double dy)
+{
+    for (Item &item : items) {
+        item.rect.translate(0, dy);
+        item.baseline += QPointF(0, dy);
+        item.line.translate(0, dy);
+    }
+}
+
+void LayoutRun::put(Built &built)
+{
+    shift(built.items, m_y);
+    auto &items = m_pages.back().items;
+    std::move(built.items.begin(), built.items.end(), std::back_inserter(items));
     built.items.clear();
+    m_y += built.height;
 }
 
 void LayoutRun::placeFixed(const Band &band)
 {
     if (!prints(band))
         return;
-    Built built = build(band);
-    put(built, m_y);
-    m_y += built.height;
-    for (const Band &child : band.children)
-        placeFixed(child);
+    Built built = buildWithChildren(band);
+    put(built);
 }
 
+// A band and its child bands stay together on one page.
 void LayoutRun::placeFlow(const Band &band)
 {
     if (!prints(band))
         return;
-    Built built = build(band);
+    Built built = buildWithChildren(band);
     if (m_flowPlaced && m_y + built.height > m_limit + kEps) {
         endPage(false);
         startPage();
-        built = build(band); // the page-start hook may have changed what it shows
+        built = buildWithChildren(band); // the page-start hook may have changed what it shows
     }
-    put(built, m_y);
-    m_y += built.height;
+    put(built);
     m_flowPlaced = true;
-    for (const Band &child : band.children)
-        placeFlow(child);
 }
 
 double LayoutRun::footerHeight(bool lastPage)
 {
     double total = 0;
-    std::function<void(const Band &)> add = [&](const Band &band) {
-        if (!prints(band))
-            return;
-        total += build(band).height;
-        for (const Band &child : band.children)
-            add(child);
-    };
     for (const Band *band : m_footers)
-        if (onThisPage(*band, lastPage))
-            add(*band);
+        if (onThisPage(*band, lastPage) && prints(*band))
+            total += buildWithChildren(*band).height;
     return total;
 }
 
@@ -541,8 +551,9 @@ std::vector<Page> LayoutRun::run()
     for (const Band *band : m_summaries)
         placeFlow(*band);
 
-    // The footers of the last page may need more room than those of the others.
-    if (m_flowPlaced && m_y > m_area.bottom() - footerHeight(true) + kEps) {
+    // The footers of the last page may need more room than was kept for those of the others.
+    const double lastFooters = footerHeight(true);
+    if (m_flowPlaced && lastFooters > m_area.bottom() - m_limit + kEps && m_y > m_area.bottom() - lastFooters + kEps) {
         endPage(false);
         startPage();
     }

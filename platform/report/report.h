@@ -106,7 +106,19 @@ struct Element {
     QColor fill = Qt::transparent;
     double lineWidth_mm = 0.25;
     std::function<bool(const ReportContext &)> visibleIf;
+
+    Element &&named(QString elementName) && { name = std::move(elementName); return std::move(*this); }
 };
+
+// Shorthands for the common elements (rect in mm, relative to the band).
+FontSpec font(double size_pt, bool bold = false, bool italic = false);
+Element label(const QString &text, const QRectF &rect, const FontSpec &font = {}, Align align = Align::Left);
+Element field(const QString &fieldName, const QRectF &rect, const FontSpec &font = {}, Align align = Align::Left);
+Element expression(std::function<QString(const ReportContext &)> fn, const QRectF &rect, const FontSpec &font = {},
+                   Align align = Align::Left);
+Element pageNumber(const QString &prefix, const QRectF &rect, const FontSpec &font = {}, Align align = Align::Left);
+Element line(const QRectF &rect, double width_mm = 0.25);
+Element frameRect(const QRectF &rect, const Frame &frame = {FrameAll});
 
 enum class BandKind {
     Title,        // once, at the top of the first page, below the page header
@@ -136,6 +148,8 @@ struct Band {
 
     Band &add(Element e) { elements.push_back(std::move(e)); return *this; }
 };
+
+Band band(BandKind kind, double height_mm, std::vector<Element> elements = {}, const QString &name = {});
 
 struct Hooks {
     std::function<void(ReportContext &)> beforeReport;
