@@ -1,0 +1,273 @@
+// Cursors, queries, batches and the atomic save of tables.
+
+#include "platform/table/cursor.h"
+#include "platform/table/tabledata.h"
+#include "platform/table/tablefile.h"
+#include "tablehelpers.h"
+
+#include <QtTest/QSignalSpy>
+
+#include <cerrno>
+
+using namespace zp::table;
+
+namespace {
+QStringList column(const TableFile& t, const QList<int>& rows, const QString& field) {
+  QStringList out;
+  for (int r : rows) out.append(t.value(r, field));
+  return out;
+}
+}  // namespace
+
+class TestCursor : public QObject {
+  Q_OBJECT
+  QTemporaryDir tmp_;
+  QString dir() const { return tmp_.path(); }
+
+  TablePtr rooms(const QString& name) {
+    QFile::remove(QDir(dir()).filePath(name));
+    auto t = TableFile::create(dir(), name, alphaFields({{"NUMEINCAPE", 60}, {"DENUMIRE", 60}, {"QT", 20}}));
+    t->appendRow({"Baie", "Perete exterior", "120,5"});
+    t->appendRow({"Dormitor", "Fereastra exterioara", "80"});
+    t->appendRow({"Baie", "Usa interioara", "-5"});
+    t->appendRow({"baie mica", "Pardoseala", "1000"});
+    t->appendRow({"Hol", "Perete interior", ""});
+    t->save();
+    return t;
+  }
+
+ private slots:
+  void cleanup() { setWriteHook({}); }
+
+  // ---------------------------------------------------------------- queries
+
+  void likePatterns_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<QStringList>("rooms");
+    QTest::newRow("prefix") << "Ba%" << true << QStringList{"Baie", "Baie"};
+    QTest::newRow("prefix any case") << "ba%" << false << QStringList{"Baie", "Baie", "baie mica"};
+    QTest::newRow("one character") << "_ol" << true << QStringList{"Hol"};
+    QTest::newRow("whole value") << "Baie" << true << QStringList{"Baie", "Baie"};
+    QTest::newRow("inside") << "%mi%" << true << QStringList{"Dormitor", "baie mica"};
+    QTest::newRow("regex characters are plain") << "B.*" << true << QStringList{};
+    QTest::newRow("quote is plain") << "Baie' OR '1'='1" << true << QStringList{};
+  }
+  void likePatterns() {
+    QFETCH(QString, pattern);
+    QFETCH(bool, caseSensitive);
+    QFETCH(QStringList, rooms);
+    auto t = this->rooms("likes.db");
+    const auto rows = t->rowsWhereLike("NUMEINCAPE", pattern, caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    QCOMPARE(column(*t, rows, "NUMEINCAPE"), rooms);
+  }
+
+  void equalityDistinctAndOrder() {
+    auto t = rooms("q.dbf");
+    QCOMPARE(t->rowsWhereEqual({{"NUMEINCAPE", "Baie"}, {"DENUMIRE", "Usa interioara"}}), QList<int>{2});
+    QCOMPARE(t->rowsWhereEqual({{"NUMEINCAPE", "Baie "}}), (QList<int>{0, 2}));
+    QCOMPARE(t->distinctValues("NUMEINCAPE"), (QStringList{"Baie", "Dormitor", "Hol", "baie mica"}));
+    QCOMPARE(column(*t, t->orderedBy(t->allRows(), "QT", SortAs::Number), "QT"),
+             (QStringList{"", "-5", "80", "120,5", "1000"}));
+    QCOMPARE(column(*t, t->orderedBy(t->allRows(), "QT", SortAs::Text, true), "QT"),
+             (QStringList{"80", "120,5", "1000", "-5", ""}));
+    QCOMPARE(t->distinctValues("QT", SortAs::Number), (QStringList{"", "-5", "80", "120,5", "1000"}));
+    QCOMPARE(reasonOf([&] { t->rowsWhereLike("NUEXISTA", "%"); }), ErrorReason::NoSuchField);
+  }
+
+  // ---------------------------------------------------------------- cursor
+
+  void navigation() {
+    Cursor c(rooms("nav.db"));
+    QSignalSpy scrolls(&c, &Cursor::afterScroll);
+    QCOMPARE(c.row(), 0);
+    QVERIFY(c.bof());
+    QVERIFY(!c.eof());
+    c.prior();
+    QVERIFY(c.bof());
+    QCOMPARE(c.row(), 0);
+    int seen = 0;
+    for (c.first(); !c.eof(); c.next()) ++seen;
+    QCOMPARE(seen, 5);
+    QCOMPARE(c.value("NUMEINCAPE"), QStringLiteral("Hol"));
+    c.last();
+    QVERIFY(c.eof());
+    QCOMPARE(c.recNo(), 5);
+    QVERIFY(scrolls.count() >= 4);
+  }
+
+  void emptyTable() {
+    auto t = TableFile::create(dir(), "gol.db", alphaFields({{"Pasul", 250}}));
+    Cursor c(t);
+    QVERIFY(c.isEmpty());
+    QVERIFY(c.bof() && c.eof());
+    QCOMPARE(c.value("Pasul"), QString());
+    c.del();  // nothing to delete
+    c.edit();  // an empty table is edited by appending
+    c.setValue("Pasul", "Primul pas");
+    c.post();
+    QCOMPARE(TableFile::open(dir(), "gol.db")->rowCount(), 1);
+  }
+
+  void editPostCancel() {
+    Cursor c(rooms("edit.dbf"));
+    QSignalSpy posts(&c, &Cursor::afterPost);
+    c.moveTo(1);
+    c.edit();
+    c.setValue("QT", "85,5");
+    QCOMPARE(c.value("QT"), QStringLiteral("85,5"));
+    QCOMPARE(c.table().value(1, "QT"), QStringLiteral("80"));  // not stored before the post
+    c.cancel();
+    QCOMPARE(c.value("QT"), QStringLiteral("80"));
+    c.setValue("QT", "90");  // starts editing by itself
+    QCOMPARE(c.state(), Cursor::State::Edit);
+    c.next();  // moving on posts
+    QCOMPARE(posts.count(), 1);
+    QCOMPARE(TableFile::open(dir(), "edit.dbf")->value(1, "QT"), QStringLiteral("90"));
+  }
+
+  void insertAppendDelete() {
+    Cursor c(rooms("ins.db"));
+    QSignalSpy deletes(&c, &Cursor::afterDelete);
+    c.moveTo(2);
+    c.insert();
+    c.setValue("NUMEINCAPE", "Nou");
+    c.post();
+    QCOMPARE(c.row(), 2);
+    c.append();
+    c.setValue(0, "Ultimul");
+    c.post();
+    QCOMPARE(c.row(), 6);
+    auto t = TableFile::open(dir(), "ins.db");
+    QCOMPARE(t->rowValues(2).first(), QStringLiteral("Nou"));
+    QCOMPARE(t->rowValues(6).first(), QStringLiteral("Ultimul"));
+    c.first();
+    c.del();
+    QCOMPARE(deletes.count(), 1);
+    QCOMPARE(c.value(0), QStringLiteral("Dormitor"));
+    QCOMPARE(TableFile::open(dir(), "ins.db")->rowCount(), 6);
+    c.deleteAll();
+    QVERIFY(c.isEmpty());
+    QCOMPARE(TableFile::open(dir(), "ins.db")->rowCount(), 0);
+  }
+
+  void locateAndBookmarks() {
+    Cursor c(rooms("loc.db"));
+    QVERIFY(c.locate({{"NUMEINCAPE", "Baie"}, {"DENUMIRE", "Usa interioara"}}));
+    QCOMPARE(c.row(), 2);
+    const auto mark = c.bookmark();
+    QVERIFY(!c.locate("NUMEINCAPE", "Bucatarie"));
+    QCOMPARE(c.row(), 2);
+    c.first();
+    c.insert();
+    c.setValue(0, "Intrare");
+    c.post();  // the marked row moves one down
+    c.gotoBookmark(mark);
+    QCOMPARE(c.value("DENUMIRE"), QStringLiteral("Usa interioara"));
+    c.del();
+    QVERIFY(!c.bookmarkValid(mark));
+    QCOMPARE(reasonOf([&] { c.gotoBookmark(mark); }), ErrorReason::NoSuchRow);
+  }
+
+  // ---------------------------------------------------------------- batch
+
+  void batchWritesOnceAtCommit() {
+    auto t = rooms("batch.db");
+    const QByteArray before = fileBytes(t->path());
+    {
+      Batch batch(t);
+      Cursor c(t);
+      for (int i = 0; i < 50; ++i) {
+        c.append();
+        c.setValue(0, QString::number(i));
+        c.post();
+      }
+      QCOMPARE(fileBytes(t->path()), before);  // nothing written yet
+      batch.commit();
+    }
+    QCOMPARE(TableFile::open(dir(), "batch.db")->rowCount(), 55);
+  }
+
+  void batchWithoutCommitLeavesTable() {
+    auto t = rooms("rollback.dbf");
+    try {
+      Batch batch(t);
+      t->deleteAll();
+      t->save();
+      throw std::runtime_error("handler failed");
+    } catch (const std::runtime_error&) {
+    }
+    QCOMPARE(t->rowCount(), 5);
+    QCOMPARE(TableFile::open(dir(), "rollback.dbf")->rowCount(), 5);
+  }
+
+  // ---------------------------------------------------------------- atomic save
+
+  void failedWriteKeepsOldTable_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("reason");
+    const QList<std::pair<const char*, WriteStep>> steps{{"open", WriteStep::Open},
+                                                         {"write", WriteStep::Write},
+                                                         {"sync", WriteStep::Sync},
+                                                         {"rename", WriteStep::Rename}};
+    for (const char* name : {"a.dbf", "a.db"})
+      for (const auto& [label, s] : steps) {
+        QTest::addRow("%s %s disk full", name, label) << name << int(s) << ENOSPC << int(ErrorReason::DiskFull);
+        QTest::addRow("%s %s denied", name, label) << name << int(s) << EACCES << int(ErrorReason::Permission);
+      }
+    QTest::addRow("picture table, second file") << "p.db" << int(WriteStep::Rename) << EIO << int(ErrorReason::WriteFailed);
+  }
+  void failedWriteKeepsOldTable() {
+    QFETCH(QString, name);
+    QFETCH(int, step);
+    QFETCH(int, error);
+    QFETCH(int, reason);
+    QFile::remove(QDir(dir()).filePath(name));
+    Fields fields = alphaFields({{"A", 10}});
+    if (name == "p.db") fields.append(Field{"Poza", 0, FieldType::Graphic});
+    auto t = TableFile::create(dir(), name, fields);
+    t->appendRow({"vechi"});
+    t->save();
+    const QStringList filesBefore = QDir(dir()).entryList(QDir::Files);
+    Cursor c(t);
+    c.append();
+    c.setValue(0, "nou");
+    int calls = 0;
+    setWriteHook([&](WriteStep s) {
+      // For the two-file save, fail the rename of the second file.
+      if (int(s) == step && (name != "p.db" || ++calls == 2)) throw error;
+    });
+    try {
+      c.post();
+      QFAIL("the post should fail");
+    } catch (const TableError& e) {
+      QCOMPARE(int(e.reason()), reason);
+      QCOMPARE(e.table(), name);
+    }
+    setWriteHook({});
+    QCOMPARE(c.state(), Cursor::State::Insert);  // the designer can try again
+    QCOMPARE(t->rowCount(), 1);
+    auto old = TableFile::open(dir(), name);
+    QCOMPARE(old->rowCount(), 1);
+    QCOMPARE(old->value(0, 0), QStringLiteral("vechi"));
+    if (name != "p.db") QCOMPARE(QDir(dir()).entryList(QDir::Files), filesBefore);  // no temporary left
+    c.post();
+    QCOMPARE(TableFile::open(dir(), name)->rowCount(), 2);
+  }
+
+  void readOnlyFolderIsReported() {
+    if (::geteuid() == 0) QSKIP("permissions do not bind the super-user");
+    QTemporaryDir ro;
+    auto t = TableFile::create(ro.path(), "r.dbf", alphaFields({{"A", 5}}));
+    QFile::setPermissions(ro.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    t->appendRow({"x"});
+    QCOMPARE(reasonOf([&] { t->save(); }), ErrorReason::Permission);
+    QFile::setPermissions(ro.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(TableFile::open(ro.path(), "r.dbf")->rowCount(), 0);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestCursor)
+#include "test_cursor.moc"
