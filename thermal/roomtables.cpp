@@ -14,7 +14,7 @@ table::TableLayout buildingLayout()
                                 {"AMPLASARE", 40},
                                 {"VITEZAVANT", 20},
                                 {"NUMAR_INCA", 20},
-                                {"LOCALITATEA", 50},
+                                {"LOCALITATE", 50},
                                 {"DESTINATIA", 60}})};
 }
 

@@ -20,7 +20,7 @@ enum Field {
     Amplasare,       // siting of the building
     VitezaVant,      // wind term v^(4/3)
     NumarInca,       // declared number of rooms
-    Localitatea,     // locality
+    Localitatea,     // locality (field LOCALITATE: dBase names hold 10 characters)
     Destinatia,      // purpose of the building
     FieldCount
 };

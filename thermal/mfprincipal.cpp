@@ -1,0 +1,1453 @@
+#include "thermal/mfprincipal.h"
+
+#include "core/context.h"
+#include "core/menuwiring.h"
+#include "core/mfdesign.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/numberbox.h"
+#include "platform/forms/stringgrid.h"
+#include "platform/text/numbers.h"
+#include "thermal/mfindicererovi.h"
+#include "thermal/roomtables.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace zp::thermal;
+using zp::Dialogs;
+using zp::table::TableFile;
+namespace text = zp::text;
+
+namespace {
+
+const char *const kOrientations[] = {"Nord", "Nord-est", "Est", "Sud-est", "Sud", "Sud-vest", "Vest", "Nord-vest"};
+
+const QString kNeedBuildingData = QStringLiteral("Este nevoie de datele despre constructie !");
+const QString kTooManyRooms = QStringLiteral("Atentie introduceti mai multe camere in calcul decat cele declarate !");
+const QString kNeedElement = QStringLiteral("Este nevoie sa alegeti un element constructiv!");
+const QString kCountRange =
+    QStringLiteral("Numarul de elemente trebuie sa fie un numar intreg intre 1 si 100 !");
+const QString kModifyNewElement = QStringLiteral(
+    "Elementul de pe ecran este nou si nu exista in baza de date. Salvati-l cu \"Salveaza inregistrarea\" !");
+const QString kDeleteNewElement =
+    QStringLiteral("Elementul de pe ecran nu este salvat in baza de date, nu are ce sa se stearga !");
+const QString kDeleteQuestion = QStringLiteral("Stergeti inregistrarea de pe ecran?");
+const QString kLibraryDeleteQuestion = QStringLiteral("Stergeti inregistrarea?");
+const QString kRoomListTitle = QStringLiteral("Numele Incaperii");
+const QString kWallLibrary = QStringLiteral("pereti.db");
+const QString kFloorLibrary = QStringLiteral("pardoseli.db");
+
+constexpr int kMaxIdenticalElements = 100;
+
+QPointer<Tmfprincipal> &lastOpened()
+{
+    static QPointer<Tmfprincipal> form;
+    return form;
+}
+
+QToolButton *speedButton(QWidget *parent, const char *name, const QString &caption, const QString &hint = {})
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolTip(hint.isEmpty() ? caption : hint);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+template <class T> T *named(T *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+long double numberOf(const QLineEdit *box) { return text::parseExtended(box->text()); }
+
+// The helper form and the result kind that supply Ro for an element kind.
+struct RoSource {
+    PickKind pick;
+    const char *target;
+};
+
+std::optional<RoSource> roSourceOf(ElementKind k)
+{
+    switch (k) {
+    case ElementKind::ExteriorWall:
+    case ElementKind::InteriorWall:
+    case ElementKind::Floor:
+    case ElementKind::Pillar:
+    case ElementKind::Ceiling:
+        return RoSource{PickKind::LayerCalculator, "mfpereteexterior"};
+    case ElementKind::ExteriorWindow:
+    case ElementKind::InteriorWindow:
+        return RoSource{PickKind::Window, "mffereastraexterioara"};
+    case ElementKind::ExteriorDoor:
+    case ElementKind::InteriorDoor:
+        return RoSource{PickKind::Door, "mfusaexterioara"};
+    case ElementKind::Skylight:
+        return RoSource{PickKind::Skylight, "mfluminatoare"};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Tmfprincipal *mfprincipal() { return lastOpened().data(); }
+
+// Every element entry of the main window opens a fresh room form, modal.
+ZP_REGISTER_OPENER(mfprincipal, [](const zp::core::OpenRequest &rq) {
+    auto *f = new Tmfprincipal(rq.owner);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    for (const QString &name : rq.hide)
+        if (auto *w = f->findChild<QWidget *>(name))
+            w->hide();
+    if (rq.show == zp::core::Show::Modal)
+        f->showModal();
+    else
+        f->showModeless();
+});
+
+Tmfprincipal::Tmfprincipal(QWidget *parent) : zp::Form(parent)
+{
+    setObjectName(QStringLiteral("mfprincipal"));
+    setWindowTitle(QStringLiteral("Incaperi"));
+    registerRoomTableLayouts();
+    buildUi();
+    wireHandlers();
+    lastOpened() = this;
+}
+
+Tmfprincipal::~Tmfprincipal() = default;
+
+// ------------------------------------------------------------------ layout
+
+void Tmfprincipal::buildUi()
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(128, 0, 0)); // maroon
+    setPalette(pal);
+
+    auto *root = new QVBoxLayout(this);
+    auto label = [](const QString &t, QWidget *parent) {
+        auto *l = new QLabel(t, parent);
+        l->setStyleSheet(QStringLiteral("color: white"));
+        return l;
+    };
+
+    // Building data.
+    GroupBox4 = named(new QGroupBox(QStringLiteral(" Pregatirea pentru proiectare "), this), "GroupBox4");
+    {
+        auto *g = new QGridLayout(GroupBox4);
+        ComboBox1 = named(new QComboBox(GroupBox4), "ComboBox1");
+        ComboBox1->setEditable(true);
+        ComboBox1->addItems({QStringLiteral("In afara localitatii"), QStringLiteral("In interiorul localitatii")});
+        ComboBox1->setCurrentText(QStringLiteral("In afara localitatii"));
+        Edit21 = named(new QLineEdit(GroupBox4), "Edit21");
+        Edit3 = named(new QLineEdit(QStringLiteral("1"), GroupBox4), "Edit3");
+        Edit4 = named(new QLineEdit(QStringLiteral("1"), GroupBox4), "Edit4");
+        Edit1 = named(new QLineEdit(QStringLiteral("1"), GroupBox4), "Edit1");
+        Edit2 = named(new QLineEdit(QStringLiteral("1"), GroupBox4), "Edit2");
+        Edit5 = named(new QLineEdit(QStringLiteral("1"), GroupBox4), "Edit5");
+        BitBtn1 = named(new QPushButton(QStringLiteral("OK"), GroupBox4), "BitBtn1");
+        int r = 0;
+        g->addWidget(label(QStringLiteral("Asezarea cladirii "), GroupBox4), r, 0);
+        g->addWidget(ComboBox1, r++, 1);
+        g->addWidget(label(QStringLiteral("Localitatea"), GroupBox4), r, 0);
+        g->addWidget(Edit21, r++, 1);
+        g->addWidget(label(QStringLiteral("Zona climaterica"), GroupBox4), r, 0);
+        g->addWidget(Edit3, r++, 1);
+        g->addWidget(label(QStringLiteral("Temperatura exterioara"), GroupBox4), r, 0);
+        g->addWidget(Edit4, r++, 1);
+        g->addWidget(label(QStringLiteral("Zona Eoliana"), GroupBox4), r, 0);
+        g->addWidget(Edit1, r++, 1);
+        g->addWidget(label(QStringLiteral("Viteza vant"), GroupBox4), r, 0);
+        g->addWidget(Edit2, r++, 1);
+        g->addWidget(label(QStringLiteral("Numarul de incaperi"), GroupBox4), r, 0);
+        g->addWidget(Edit5, r++, 1);
+        g->addWidget(BitBtn1, r, 1);
+    }
+    root->addWidget(GroupBox4);
+
+    // One element.
+    GroupBox5 = named(new QGroupBox(QStringLiteral(" Calculatie "), this), "GroupBox5");
+    {
+        auto *g = new QGridLayout(GroupBox5);
+        Edit16 = named(new QLineEdit(QStringLiteral("1"), GroupBox5), "Edit16");
+        Edit16->setEnabled(false);
+        Edit17 = named(new QLineEdit(GroupBox5), "Edit17");
+        Label22 = named(new QLabel(GroupBox5), "Label22");
+        Label42 = named(new QLabel(QStringLiteral("-"), GroupBox5), "Label42");
+        Label46 = named(new QLabel(QStringLiteral("0"), GroupBox5), "Label46");
+        Label46->hide();
+        ComboBox2 = named(new QComboBox(GroupBox5), "ComboBox2");
+        ComboBox2->setEditable(true);
+        for (const char *o : kOrientations)
+            ComboBox2->addItem(QString::fromLatin1(o));
+        ComboBox2->setCurrentText(QStringLiteral("Nord"));
+        auto number = [this](const char *name) { return named(new zp::NumberBox(GroupBox5), name); };
+        Edit6 = number("Edit6");
+        Edit7 = number("Edit7");
+        Edit8 = named(new QLineEdit(GroupBox5), "Edit8");
+        Edit8->setEnabled(false);
+        Edit9 = number("Edit9");
+        Edit10 = named(new QLineEdit(GroupBox5), "Edit10");
+        Edit10->setEnabled(false);
+        Edit11 = number("Edit11");
+        Edit12 = number("Edit12");
+        Edit13 = number("Edit13");
+        Edit14 = number("Edit14");
+        Edit14->setText(QStringLiteral("1"));
+        Edit15 = number("Edit15");
+        Edit18 = named(new QLineEdit(QStringLiteral("15"), GroupBox5), "Edit18");
+        Edit22 = named(new QLineEdit(QStringLiteral("1"), GroupBox5), "Edit22");
+
+        int r = 0;
+        auto row = [&](const QString &caption, QWidget *w) {
+            g->addWidget(label(caption, GroupBox5), r, 0);
+            g->addWidget(w, r++, 1);
+        };
+        row(QStringLiteral("Incaperea numarul"), Edit16);
+        row(QStringLiteral("Numele incaperii"), Edit17);
+        g->addWidget(Label22, r, 0);
+        g->addWidget(Label42, r++, 1);
+        row(QStringLiteral("Orientarea"), ComboBox2);
+        row(QStringLiteral("Lungimea"), Edit6);
+        row(QStringLiteral("Latimea"), Edit7);
+        row(QStringLiteral("Suprafata"), Edit8);
+        row(QStringLiteral("Suprafata de scazut"), Edit9);
+        row(QStringLiteral("Suprafata calculata"), Edit10);
+        row(QStringLiteral("Rezistenta Ro"), Edit11);
+        row(QStringLiteral("Grad de masivitate"), Edit12);
+        row(QStringLiteral("Temperatura Ti"), Edit13);
+        row(QStringLiteral("Variatia temperaturii"), Edit14);
+        row(QStringLiteral("Caldura Qt"), Edit15);
+        row(QStringLiteral("Temp Exterioara elem. interioare"), Edit18);
+        row(QStringLiteral("Numar de elemente"), Edit22);
+        g->addWidget(Label46, r++, 1);
+
+        auto *bar = new QHBoxLayout;
+        SpeedButton8 = speedButton(GroupBox5, "SpeedButton8", QStringLiteral("|<"), QStringLiteral("Prima inregistrare"));
+        SpeedButton18 =
+            speedButton(GroupBox5, "SpeedButton18", QStringLiteral("<"), QStringLiteral("Inregistrarea anterioara"));
+        SpeedButton19 =
+            speedButton(GroupBox5, "SpeedButton19", QStringLiteral(">"), QStringLiteral("Inregistrarea urmatoare"));
+        SpeedButton20 =
+            speedButton(GroupBox5, "SpeedButton20", QStringLiteral(">|"), QStringLiteral("Ultima inregistrare"));
+        SpeedButton22 = speedButton(GroupBox5, "SpeedButton22", QStringLiteral("O noua incapere"));
+        SpeedButton23 = speedButton(GroupBox5, "SpeedButton23", QStringLiteral("Sterge inregistrarea"));
+        SpeedButton24 = speedButton(GroupBox5, "SpeedButton24", QStringLiteral("Salveaza inregistrarea"));
+        SpeedButton25 = speedButton(GroupBox5, "SpeedButton25", QStringLiteral("Salveaza modificarea"));
+        SpeedButton21 = speedButton(GroupBox5, "SpeedButton21", QStringLiteral("Inchide"));
+        for (QToolButton *b : {SpeedButton8, SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton22,
+                               SpeedButton23, SpeedButton24, SpeedButton25, SpeedButton21})
+            bar->addWidget(b);
+        g->addLayout(bar, r, 0, 1, 2);
+    }
+    root->addWidget(GroupBox5);
+
+    // Element buttons; disabled until the building data are saved.
+    GroupBox6 = named(new QGroupBox(QStringLiteral(" Elemente constructive in incapere "), this), "GroupBox6");
+    GroupBox6->setEnabled(false);
+    {
+        auto *g = new QGridLayout(GroupBox6);
+        const std::pair<QToolButton **, std::pair<const char *, const char *>> buttons[] = {
+            {&SpeedButton9, {"SpeedButton9", "Perete exterior"}},
+            {&SpeedButton10, {"SpeedButton10", "Perete interior"}},
+            {&SpeedButton11, {"SpeedButton11", "Fereastra exterioara"}},
+            {&SpeedButton12, {"SpeedButton12", "Fereastra interioara"}},
+            {&SpeedButton13, {"SpeedButton13", "Usa exterioara"}},
+            {&SpeedButton14, {"SpeedButton14", "Usa interioara"}},
+            {&SpeedButton15, {"SpeedButton15", "Pardoseala"}},
+            {&SpeedButton16, {"SpeedButton16", "Tavan"}},
+            {&SpeedButton17, {"SpeedButton17", "Luminator"}},
+            {&SpeedButton30, {"SpeedButton30", "Stalp de sustinere"}},
+        };
+        int i = 0;
+        for (const auto &[slot, names] : buttons) {
+            *slot = speedButton(GroupBox6, names.first, QString::fromLatin1(names.second));
+            g->addWidget(*slot, i / 5, i % 5);
+            ++i;
+        }
+    }
+    root->addWidget(GroupBox6);
+
+    // Library list of walls or floors.
+    Panel6 = named(new QFrame(this), "Panel6");
+    Panel6->setFrameShape(QFrame::Panel);
+    {
+        auto *v = new QVBoxLayout(Panel6);
+        DBGrid1 = named(new QTableWidget(Panel6), "DBGrid1");
+        DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+        DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+        DBNavigator1 = named(new QWidget(Panel6), "DBNavigator1");
+        auto *nav = new QHBoxLayout(DBNavigator1);
+        nav->setContentsMargins(0, 0, 0, 0);
+        const std::pair<const char *, const char *> actions[] = {{"First", "|<"}, {"Prior", "<"}, {"Next", ">"},
+                                                                 {"Last", ">|"},  {"Insert", "+"}, {"Delete", "-"},
+                                                                 {"Post", "v"}};
+        for (const auto &[name, caption] : actions) {
+            auto *b = speedButton(DBNavigator1, name, QString::fromLatin1(caption), QString::fromLatin1(name));
+            nav->addWidget(b);
+            const QString action = QString::fromLatin1(name);
+            connect(b, &QToolButton::clicked, this, [this, action] {
+                zp::guard(this, [&] { libraryNavigate(action); });
+            });
+        }
+        BitBtn2 = named(new QPushButton(QStringLiteral("OK"), Panel6), "BitBtn2");
+        SpeedButton29 = speedButton(Panel6, "SpeedButton29", QStringLiteral("X"));
+        auto *h = new QHBoxLayout;
+        h->addWidget(DBNavigator1);
+        h->addWidget(BitBtn2);
+        h->addWidget(SpeedButton29);
+        v->addWidget(DBGrid1);
+        v->addLayout(h);
+    }
+    Panel6->hide();
+    root->addWidget(Panel6);
+
+    // Contour band of a floor.
+    Panel4 = named(new QFrame(this), "Panel4");
+    Panel4->setFrameShape(QFrame::Panel);
+    {
+        auto *v = new QVBoxLayout(Panel4);
+        v->addWidget(label(QStringLiteral("Rezistenta Zavorer a Benzii de Contur"), Panel4));
+        v->addWidget(label(QStringLiteral("Adancimea h a panzei de apa freatica [m]"), Panel4));
+        v->addWidget(label(QStringLiteral("S [m]    <=4    6    8    >=10    Rbc [mpK/W]"), Panel4));
+        StringGrid1 = named(new zp::StringGrid(Panel4), "StringGrid1");
+        StringGrid1->setColCount(5);
+        StringGrid1->setRowCountTotal(7);
+        StringGrid1->setFixedRows(0);
+        StringGrid1->setFixedCols(0);
+        v->addWidget(StringGrid1);
+        auto *g = new QGridLayout;
+        Edit19 = named(new QLineEdit(QString::fromLatin1(kDefaultBandResistance), Panel4), "Edit19");
+        Edit20 = named(new QLineEdit(QString::fromLatin1(kDefaultBandLength), Panel4), "Edit20");
+        g->addWidget(label(QStringLiteral("Rezistenta Zavorer Rbc"), Panel4), 0, 0);
+        g->addWidget(Edit19, 0, 1);
+        g->addWidget(label(QStringLiteral("Lungimea benzii de Contur"), Panel4), 1, 0);
+        g->addWidget(Edit20, 1, 1);
+        g->addWidget(label(QStringLiteral("Scrieti \"0\" in valoarea lungimii"), Panel4), 2, 0);
+        g->addWidget(label(QStringLiteral("daca nu doriti calculul acesta"), Panel4), 3, 0);
+        SpeedButton26 = speedButton(Panel4, "SpeedButton26", QStringLiteral("OK"));
+        g->addWidget(SpeedButton26, 3, 1);
+        v->addLayout(g);
+    }
+    Panel4->hide();
+    root->addWidget(Panel4);
+}
+
+void Tmfprincipal::wireHandlers()
+{
+    using zp::connectGuarded;
+    using T = Tmfprincipal;
+    const std::pair<QAbstractButton *, void (T::*)()> clicks[] = {
+        {BitBtn1, &T::BitBtn1Click},         {SpeedButton22, &T::SpeedButton22Click},
+        {SpeedButton24, &T::SpeedButton24Click}, {SpeedButton25, &T::SpeedButton25Click},
+        {SpeedButton23, &T::SpeedButton23Click}, {SpeedButton8, &T::SpeedButton8Click},
+        {SpeedButton18, &T::SpeedButton18Click}, {SpeedButton19, &T::SpeedButton19Click},
+        {SpeedButton20, &T::SpeedButton20Click}, {SpeedButton21, &T::SpeedButton21Click},
+        {SpeedButton9, &T::SpeedButton9Click},   {SpeedButton10, &T::SpeedButton10Click},
+        {SpeedButton11, &T::SpeedButton11Click}, {SpeedButton12, &T::SpeedButton12Click},
+        {SpeedButton13, &T::SpeedButton13Click}, {SpeedButton14, &T::SpeedButton14Click},
+        {SpeedButton15, &T::SpeedButton15Click}, {SpeedButton16, &T::SpeedButton16Click},
+        {SpeedButton17, &T::SpeedButton17Click}, {SpeedButton30, &T::SpeedButton30Click},
+        {SpeedButton26, &T::SpeedButton26Click}, {BitBtn2, &T::BitBtn2Click},
+        {SpeedButton29, &T::SpeedButton29Click},
+    };
+    for (const auto &[button, handler] : clicks)
+        connectGuarded(button, &QAbstractButton::clicked, this, handler);
+
+    const std::pair<QLineEdit *, void (T::*)()> changes[] = {
+        {Edit6, &T::Edit6Change},   {Edit7, &T::Edit7Change},   {Edit8, &T::Edit8Change},
+        {Edit9, &T::Edit9Change},   {Edit10, &T::Edit10Change}, {Edit11, &T::Edit11Change},
+        {Edit12, &T::Edit12Change}, {Edit13, &T::Edit13Change}, {Edit14, &T::Edit14Change},
+        {Edit15, &T::Edit15Change}, {Edit18, &T::Edit18Change}, {Edit19, &T::Edit19Change},
+        {Edit20, &T::Edit20Change}, {Edit17, &T::Edit17Change},
+    };
+    for (const auto &[box, handler] : changes)
+        connectGuarded(box, &QLineEdit::textChanged, this, handler);
+    connectGuarded(StringGrid1, &zp::StringGrid::selectCell, this, &T::StringGrid1SelectCell);
+
+    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit9), static_cast<QLineEdit *>(Edit11),
+                           static_cast<QLineEdit *>(Edit12)})
+        box->installEventFilter(this);
+}
+
+bool Tmfprincipal::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && box->isEnabled()) {
+        if (event->type() == QEvent::MouseButtonRelease && box == Edit11)
+            zp::guard(this, [this] { Edit11Click(); });
+        else if (event->type() == QEvent::MouseButtonRelease && box == Edit12)
+            zp::guard(this, [this] { Edit12Click(); });
+        else if (event->type() == QEvent::MouseButtonDblClick && box == Edit9)
+            zp::guard(this, [this] { Edit9DblClick(); });
+    }
+    return zp::Form::eventFilter(watched, event);
+}
+
+// ------------------------------------------------------------------ tables
+
+QString Tmfprincipal::folder() const { return zp::core::ctx().projectFolder; }
+
+zp::table::TableFile &Tmfprincipal::elements()
+{
+    if (!m_elements)
+        m_elements = TableFile::openOrCreate(folder(), QString::fromLatin1(kElementTable));
+    return *m_elements;
+}
+
+void Tmfprincipal::reopenElements()
+{
+    m_elements.reset();
+    elements();
+    if (m_row >= elements().rowCount())
+        m_row = elements().rowCount() - 1;
+}
+
+QString Tmfprincipal::libraryTableName() const { return Panel6->isHidden() ? QString() : m_libraryName; }
+
+int Tmfprincipal::loadedRow() const
+{
+    if (!m_loadedId || !m_elements)
+        return -1;
+    return m_elements->rowOfId(m_loadedId);
+}
+
+// ------------------------------------------------------------------ activation
+
+void Tmfprincipal::FormActivate()
+{
+    auto &h = roomHandover();
+    if (m_opened) {
+        // Back from a helper form: its result was handed over when it closed;
+        // nothing else on screen changes.
+        h.outdoorTemperatureText = Edit4->text();
+        return;
+    }
+    m_opened = true;
+    openOnProject();
+}
+
+void Tmfprincipal::openOnProject()
+{
+    auto &c = zp::core::ctx();
+    auto &h = roomHandover();
+    const QString f = folder();
+
+    if (!h.lastInteriorTemperature.isEmpty())
+        Edit13->setText(h.lastInteriorTemperature);
+
+    const bool hadElements = TableFile::exists(f, QString::fromLatin1(kElementTable));
+    const bool hadBuilding = TableFile::exists(f, QString::fromLatin1(kBuildingTable));
+    elements(); // created with its layout when missing
+
+    if (hadElements) {
+        // Open on the main window's current room.
+        const QString room = mfdesign() ? mfdesign()->Edit2->text() : QString();
+        if (!room.isEmpty() && room != zp::core::kNoRoom && elements().rowCount() > 0) {
+            h.roomFormOnCurrentRoom = 1;
+            Edit17->setText(room);
+            const QList<int> rows = elements().rowsWhereEqual({{QStringLiteral("NUMEINCAPE"), room}});
+            if (!rows.isEmpty()) {
+                m_row = rows.first();
+                Edit16->setText(elements().value(m_row, element::NumarInc));
+                Edit17->setText(elements().value(m_row, element::NumeIncape));
+            }
+        }
+        Panel6->hide();
+        Label42->clear();
+    }
+
+    if (hadBuilding) {
+        const auto building = TableFile::open(f, QString::fromLatin1(kBuildingTable));
+        if (building->rowCount() > 0) {
+            // The wind term and the declared rooms count from the stored data
+            // on, not only after an OK of this run.
+            double wind = 0;
+            if (text::tryParseFloat(building->value(0, building::VitezaVant), wind))
+                h.buildingWindValue = wind;
+            long long rooms = 0;
+            if (text::tryParseInt(building->value(0, building::NumarInca).trimmed(), rooms))
+                h.declaredRoomCount = int(rooms);
+        }
+        if (c.zonePickerKind.isEmpty() && h.currentElementKind.isEmpty()) {
+            loadBuildingData();
+            GroupBox5->hide();
+            GroupBox6->hide();
+        } else {
+            overlayZonePicks();
+        }
+    } else {
+        overlayZonePicks();
+        GroupBox5->setEnabled(false);
+        GroupBox6->setEnabled(false);
+        TableFile::openOrCreate(f, QString::fromLatin1(kBuildingTable));
+    }
+
+    if (elements().rowCount() == 0 && c.existingProjectOpened == 1)
+        Edit16->setText(QStringLiteral("1"));
+    if (elements().rowCount() > 0 && h.currentElementKind.isEmpty() && h.roomFormOnCurrentRoom == 0) {
+        showRow(0, false);
+        c.existingProjectOpened = 0;
+    }
+    h.outdoorTemperatureText = Edit4->text();
+
+    const QString preset = c.roomElementKind;
+    if (preset == QLatin1String(kBuildingDataPreset)) {
+        GroupBox5->hide();
+        GroupBox6->hide();
+        c.zonePickerKind.clear();
+    } else if (const auto kind = kindFromPreset(preset)) {
+        startElement(*kind, true);
+    }
+}
+
+void Tmfprincipal::loadBuildingData()
+{
+    const auto building = TableFile::open(folder(), QString::fromLatin1(kBuildingTable));
+    if (building->rowCount() == 0)
+        return;
+    ComboBox1->setCurrentText(building->value(0, building::Amplasare));
+    Edit1->setText(building->value(0, building::ZonaEol));
+    Edit2->setText(building->value(0, building::VitezaVant));
+    Edit3->setText(building->value(0, building::ZonaClima));
+    Edit4->setText(building->value(0, building::TempExt));
+    Edit5->setText(building->value(0, building::NumarInca));
+    Edit21->setText(building->value(0, building::Localitatea));
+}
+
+void Tmfprincipal::overlayZonePicks()
+{
+    const ZonePicks &z = zonePicks();
+    if (!z.climateLocality.isEmpty()) {
+        Edit21->setText(z.climateLocality);
+        Edit4->setText(z.climateDesignTemperature);
+        Edit3->setText(z.climateZone);
+    }
+    if (!z.windSpeed.isEmpty()) {
+        Edit1->setText(z.windZone);
+        Edit2->setText(z.windSpeed);
+        ComboBox1->setCurrentText(z.windSiting);
+    }
+}
+
+void Tmfprincipal::FormClose()
+{
+    roomHandover().currentElementKind.clear();
+}
+
+// ------------------------------------------------------------------ messages
+
+bool Tmfprincipal::ask(const QString &text) { return Dialogs::askYesNo(this, text); }
+
+void Tmfprincipal::info(const QString &text) { Dialogs::info(this, text); }
+
+// ------------------------------------------------------------------ element start
+
+void Tmfprincipal::setOrientation(const QString &text, bool enabled)
+{
+    ComboBox2->setCurrentText(text);
+    ComboBox2->setEnabled(enabled);
+}
+
+void Tmfprincipal::entryReset()
+{
+    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit6), static_cast<QLineEdit *>(Edit7),
+                           static_cast<QLineEdit *>(Edit9), static_cast<QLineEdit *>(Edit11),
+                           static_cast<QLineEdit *>(Edit12), static_cast<QLineEdit *>(Edit14),
+                           static_cast<QLineEdit *>(Edit15)})
+        box->setText(QStringLiteral("1"));
+}
+
+void Tmfprincipal::takeOverRow(int row, bool withType)
+{
+    Edit11->setText(elements().value(row, element::RezistO));
+    Edit12->setText(elements().value(row, element::Masivit));
+    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit6), static_cast<QLineEdit *>(Edit7),
+                           static_cast<QLineEdit *>(Edit9), static_cast<QLineEdit *>(Edit14),
+                           static_cast<QLineEdit *>(Edit15)})
+        box->setText(QStringLiteral("1"));
+    if (withType)
+        Label42->setText(elements().value(row, element::Tipul));
+}
+
+std::optional<int> Tmfprincipal::findKindRow(const QString &storedKind)
+{
+    const QList<int> rows = elements().rowsWhereEqual({{QStringLiteral("DENUMIRE"), storedKind}});
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
+void Tmfprincipal::startCommon(ElementKind kind, bool preset)
+{
+    auto &h = roomHandover();
+    GroupBox5->setVisible(true);
+    if (preset) {
+        GroupBox6->hide();
+        GroupBox4->hide();
+    }
+    Label42->clear();
+    SpeedButton24->setEnabled(true);
+    h.masivityCoefficient = 1.0;
+    h.pendingElementResistance = 0;
+    h.pendingElementInertia = 0;
+    Edit18->setVisible(true);
+    h.floorBandActive = kind == ElementKind::Floor ? 1 : 0;
+    h.currentElementKind = storedKindText(kind);
+    Label22->setText(h.currentElementKind);
+    Label46->setText(QStringLiteral("0"));
+    m_loadedId = 0; // a new element is on screen
+    // A result still awaited for the previous element is not this one's.
+    for (PickKind k : {PickKind::LayerCalculator, PickKind::Window, PickKind::Door, PickKind::Skylight,
+                       PickKind::Ceiling, PickKind::Masivity})
+        cancelPick(k);
+
+    switch (kind) {
+    case ElementKind::ExteriorWall:
+        ComboBox2->setEnabled(true);
+        Edit12->setEnabled(true);
+        break;
+    case ElementKind::Pillar:
+        setOrientation(QStringLiteral("-"), true);
+        Edit12->setEnabled(true);
+        break;
+    case ElementKind::ExteriorWindow:
+        setOrientation(QString(), true);
+        Edit12->setEnabled(false);
+        break;
+    case ElementKind::ExteriorDoor:
+        setOrientation(QStringLiteral("-"), true);
+        Edit12->setEnabled(false);
+        break;
+    case ElementKind::InteriorWall:
+        setOrientation(QStringLiteral("-"), false);
+        Edit12->setEnabled(false);
+        Edit12->setText(QStringLiteral("1"));
+        break;
+    default:
+        setOrientation(QStringLiteral("-"), false);
+        Edit12->setEnabled(false);
+        break;
+    }
+    // The kind decides the band term and the other-side temperature.
+    recomputeQt(false);
+}
+
+void Tmfprincipal::startElement(ElementKind kind, bool preset)
+{
+    auto &c = zp::core::ctx();
+    startCommon(kind, preset);
+    // The element buttons start every element with Ti at 0.
+    auto resetTi = [&] {
+        if (!preset)
+            Edit13->setText(QStringLiteral("0"));
+    };
+
+    switch (kind) {
+    case ElementKind::ExteriorWindow:
+    case ElementKind::InteriorWindow:
+    case ElementKind::ExteriorDoor:
+    case ElementKind::InteriorDoor:
+    case ElementKind::Ceiling:
+    case ElementKind::Skylight: {
+        entryReset();
+        resetTi();
+        const bool window = kind == ElementKind::ExteriorWindow || kind == ElementKind::InteriorWindow;
+        const bool door = kind == ElementKind::ExteriorDoor || kind == ElementKind::InteriorDoor;
+        int *pending = window ? &c.pendingWindowPick
+                       : door ? &c.pendingDoorPick
+                       : kind == ElementKind::Ceiling ? &c.pendingCeilingPick
+                                                      : &c.pendingSkylightPick;
+        const PickKind pick = window ? PickKind::Window
+                              : door ? PickKind::Door
+                              : kind == ElementKind::Ceiling ? PickKind::Ceiling
+                                                             : PickKind::Skylight;
+        const char *target = window ? "mffereastraexterioara"
+                             : door ? "mfusaexterioara"
+                             : kind == ElementKind::Ceiling ? "mftavane"
+                                                            : "mfluminatoare";
+        if (preset) {
+            c.roomElementKind.clear();
+            if (*pending == 1) {
+                *pending = 0;
+                openHelper(pick, QString::fromLatin1(target));
+            }
+        } else {
+            if (kind == ElementKind::ExteriorWindow || kind == ElementKind::ExteriorDoor)
+                setOrientation(QStringLiteral("Nord"), true);
+            openHelper(pick, QString::fromLatin1(target));
+        }
+        break;
+    }
+    case ElementKind::ExteriorWall: {
+        const auto earlier = findKindRow(storedKindText(kind));
+        bool identical = false;
+        if (earlier && ask(QStringLiteral("Elementul PERETE EXTERIOR a mai fost introdus. Este constructia identica ?"))) {
+            takeOverRow(*earlier, true);
+            resetTi();
+            identical = true;
+        }
+        if (!identical) {
+            if (ask(QStringLiteral("Doriti sa alegeti peretele exterior din baza de date a peretilor?"))) {
+                showLibrary(kWallLibrary, true);
+                Edit12->setEnabled(false);
+            } else {
+                entryReset();
+                resetTi();
+            }
+        }
+        if (preset) {
+            if (mfdesign())
+                mfdesign()->Label9->setText(QStringLiteral("Perete Exterior"));
+            c.wallLibraryActive = 0;
+        }
+        break;
+    }
+    case ElementKind::Pillar: {
+        const auto earlier = findKindRow(storedKindText(kind));
+        if (earlier && ask(QStringLiteral("Elementul Stalp a mai fost introdus. Este constructia identica ?"))) {
+            takeOverRow(*earlier, false);
+            Edit13->setText(QStringLiteral("0"));
+        } else {
+            entryReset();
+            resetTi();
+        }
+        setOrientation(QStringLiteral("-"), true);
+        break;
+    }
+    case ElementKind::InteriorWall: {
+        if (ask(QStringLiteral("Doriti sa alegeti peretele interior din baza de date a peretilor?"))) {
+            showLibrary(kWallLibrary, true);
+            Edit12->setEnabled(false);
+        } else {
+            entryReset();
+            resetTi();
+            Edit12->setText(QStringLiteral("1"));
+            setOrientation(QStringLiteral("-"), false);
+            const auto earlier = findKindRow(storedKindText(kind));
+            if (earlier &&
+                ask(QStringLiteral("Elementul PERETE INTERIOR a mai fost introdus. Este constructia identica ?"))) {
+                takeOverRow(*earlier, true);
+                Edit12->setText(QStringLiteral("1"));
+            }
+            // A different interior wall keeps its own (empty) type.
+        }
+        if (preset && mfdesign())
+            mfdesign()->Label9->setText(QStringLiteral("Perete Interior"));
+        break;
+    }
+    case ElementKind::Floor: {
+        const auto earlier = findKindRow(storedKindText(kind));
+        if (earlier && ask(QStringLiteral("Elementul PARDOSEALA a mai fost introdus. Este constructia identica ?"))) {
+            takeOverRow(*earlier, false);
+            resetTi();
+            setOrientation(QStringLiteral("-"), false);
+        } else {
+            entryReset();
+            resetTi();
+            setOrientation(QStringLiteral("-"), false);
+            fillContourBand();
+            Panel4->show();
+        }
+        break;
+    }
+    }
+}
+
+void Tmfprincipal::fillContourBand()
+{
+    const auto &t = contourBandTable();
+    for (int r = 0; r < int(t.size()); ++r)
+        for (int col = 0; col < 5; ++col)
+            StringGrid1->setCell(col, r, QString::fromLatin1(t[r][col]));
+}
+
+void Tmfprincipal::SpeedButton26Click()
+{
+    auto &h = roomHandover();
+    Panel4->hide();
+    Label42->clear();
+    SpeedButton24->setEnabled(true);
+    h.masivityCoefficient = 1.0;
+    Edit12->setEnabled(true);
+    startFloorSecondStep();
+}
+
+void Tmfprincipal::startFloorSecondStep()
+{
+    const auto earlier = findKindRow(storedKindText(ElementKind::Floor));
+    if (earlier && ask(QStringLiteral("Elementul PARDOSEALA a mai fost introdus. Este constructia identica ?"))) {
+        takeOverRow(*earlier, true);
+        Edit13->setText(QStringLiteral("0"));
+        setOrientation(QStringLiteral("-"), ComboBox2->isEnabled());
+        return;
+    }
+    if (ask(QStringLiteral("Doriti sa alegeti pardoseala din baza de date a pardoselilor?"))) {
+        showLibrary(kFloorLibrary, true);
+        Edit12->setEnabled(false);
+    } else {
+        entryReset();
+        Edit13->setText(QStringLiteral("0"));
+        setOrientation(QStringLiteral("-"), ComboBox2->isEnabled());
+    }
+}
+
+void Tmfprincipal::SpeedButton9Click() { startElement(ElementKind::ExteriorWall, false); }
+void Tmfprincipal::SpeedButton10Click() { startElement(ElementKind::InteriorWall, false); }
+void Tmfprincipal::SpeedButton11Click() { startElement(ElementKind::ExteriorWindow, false); }
+void Tmfprincipal::SpeedButton12Click() { startElement(ElementKind::InteriorWindow, false); }
+void Tmfprincipal::SpeedButton13Click() { startElement(ElementKind::ExteriorDoor, false); }
+void Tmfprincipal::SpeedButton14Click() { startElement(ElementKind::InteriorDoor, false); }
+void Tmfprincipal::SpeedButton15Click() { startElement(ElementKind::Floor, false); }
+void Tmfprincipal::SpeedButton16Click() { startElement(ElementKind::Ceiling, false); }
+void Tmfprincipal::SpeedButton17Click() { startElement(ElementKind::Skylight, false); }
+void Tmfprincipal::SpeedButton30Click() { startElement(ElementKind::Pillar, false); }
+
+// ------------------------------------------------------------------ library list
+
+void Tmfprincipal::showLibrary(const QString &tableName, bool copyTemplate)
+{
+    const QString f = folder();
+    if (copyTemplate && !TableFile::exists(f, tableName)) {
+        const QString programFolder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        if (TableFile::exists(programFolder, tableName))
+            TableFile::copyTemplate(programFolder, f, tableName);
+    }
+    m_libraryName = tableName;
+    m_library.reset();
+    Panel6->show();
+    DBGrid1->clear();
+    DBGrid1->setRowCount(0);
+    DBGrid1->setColumnCount(0);
+    if (!TableFile::exists(f, tableName))
+        return; // no template either: the list stays empty
+    m_library = TableFile::open(f, tableName);
+    fillLibraryGrid();
+}
+
+void Tmfprincipal::fillLibraryGrid()
+{
+    const TableFile &t = *m_library;
+    QStringList headers;
+    for (int i = 0; i < t.fieldCount(); ++i)
+        headers << t.fieldName(i);
+    DBGrid1->setColumnCount(t.fieldCount());
+    DBGrid1->setHorizontalHeaderLabels(headers);
+    DBGrid1->setRowCount(t.rowCount());
+    for (int r = 0; r < t.rowCount(); ++r)
+        for (int col = 0; col < t.fieldCount(); ++col)
+            DBGrid1->setItem(r, col, new QTableWidgetItem(t.value(r, col)));
+    if (t.rowCount() > 0)
+        DBGrid1->setCurrentCell(0, 0);
+}
+
+void Tmfprincipal::libraryNavigate(const QString &action)
+{
+    if (!m_library)
+        return;
+    TableFile &t = *m_library;
+    const int count = DBGrid1->rowCount();
+    int r = DBGrid1->currentRow();
+    const int col = qMax(0, DBGrid1->currentColumn());
+    if (action == QLatin1String("First"))
+        r = 0;
+    else if (action == QLatin1String("Prior"))
+        r = qMax(0, r - 1);
+    else if (action == QLatin1String("Next"))
+        r = qMin(count - 1, r + 1);
+    else if (action == QLatin1String("Last"))
+        r = count - 1;
+    else if (action == QLatin1String("Insert")) {
+        r = qMax(0, r);
+        t.insertRow(qMin(r, t.rowCount()));
+        DBGrid1->insertRow(r);
+        for (int c = 0; c < DBGrid1->columnCount(); ++c)
+            DBGrid1->setItem(r, c, new QTableWidgetItem);
+    } else if (action == QLatin1String("Delete")) {
+        if (r < 0 || r >= t.rowCount() || !ask(kLibraryDeleteQuestion))
+            return;
+        t.deleteRow(r);
+        try {
+            t.save();
+        } catch (...) {
+            t.reload();
+            fillLibraryGrid();
+            throw;
+        }
+        fillLibraryGrid();
+        r = qMin(r, DBGrid1->rowCount() - 1);
+    } else if (action == QLatin1String("Post")) {
+        if (r < 0 || r >= t.rowCount())
+            return;
+        for (int c = 0; c < t.fieldCount(); ++c)
+            if (const QTableWidgetItem *item = DBGrid1->item(r, c))
+                t.setValue(r, c, item->text());
+        try {
+            t.save();
+        } catch (...) {
+            t.reload();
+            fillLibraryGrid();
+            throw;
+        }
+    }
+    if (r >= 0 && r < DBGrid1->rowCount())
+        DBGrid1->setCurrentCell(r, col);
+}
+
+void Tmfprincipal::BitBtn2Click()
+{
+    const int r = DBGrid1->currentRow();
+    if (r < 0 || r >= DBGrid1->rowCount())
+        return;
+    auto cell = [&](int col) {
+        const QTableWidgetItem *item = DBGrid1->item(r, col);
+        return item ? item->text() : QString();
+    };
+    Edit11->setText(cell(2)); // Rezistenta
+    Edit12->setText(cell(3)); // Masivitatea
+    // The kind stays the stored kind; the interior temperature stays as typed.
+    Label42->setText(cell(0)); // Denumirea
+    Panel6->hide();
+    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit6), static_cast<QLineEdit *>(Edit7),
+                           static_cast<QLineEdit *>(Edit9)})
+        box->setText(QStringLiteral("1"));
+}
+
+void Tmfprincipal::SpeedButton29Click() { Panel6->hide(); }
+
+// ------------------------------------------------------------------ helpers and their results
+
+void Tmfprincipal::openHelper(PickKind kind, const QString &target)
+{
+    QPointer<Tmfprincipal> self(this);
+    awaitPick(kind, this, [self, kind](const ElementPick &pick) {
+        if (self)
+            zp::guard(self, [&] { self->takeOverPick(kind, pick); });
+    });
+    zp::core::OpenRequest rq;
+    rq.show = zp::core::Show::Modeless;
+    rq.owner = this;
+    if (!zp::core::openTarget(target, rq))
+        cancelPick(kind);
+}
+
+void Tmfprincipal::takeOverPick(PickKind kind, const ElementPick &pick)
+{
+    auto &h = roomHandover();
+    auto showResistance = [&] {
+        h.pendingElementResistance = pick.resistance_m2K_W;
+        Edit11->setText(pick.resistance_m2K_W != 0 ? text::floatToText(pick.resistance_m2K_W) : QStringLiteral("0"));
+    };
+    switch (kind) {
+    case PickKind::LayerCalculator:
+        Label42->setText(pick.typeName);
+        h.pendingElementInertia = pick.inertiaD;
+        showResistance();
+        break;
+    case PickKind::Window:
+        Label42->setText(pick.typeName);
+        if (h.currentElementKind == storedKindText(ElementKind::ExteriorWindow))
+            Label46->setText(text::floatToText(pick.extraJoint_m.value_or(0)));
+        h.pendingElementInertia = 0;
+        showResistance();
+        break;
+    case PickKind::Door:
+    case PickKind::Skylight:
+        Label42->setText(pick.typeName);
+        h.pendingElementInertia = 0;
+        showResistance();
+        break;
+    case PickKind::Ceiling:
+        Label42->setText(pick.typeName);
+        h.pendingElementInertia = pick.inertiaD;
+        showResistance();
+        break;
+    case PickKind::Masivity:
+        h.masivityCoefficient = pick.masivity;
+        Edit12->setText(text::floatToText(pick.masivity));
+        break;
+    case PickKind::SubtractedArea:
+        h.subtractPickMode = 0;
+        Edit9->setText(text::floatToText(pick.area_m2));
+        break;
+    }
+}
+
+void Tmfprincipal::Edit11Click()
+{
+    auto &h = roomHandover();
+    if (!Label22->text().isEmpty())
+        h.currentElementKind = Label22->text();
+    const auto kind = kindFromStored(h.currentElementKind);
+    if (!kind)
+        return;
+    if (const auto source = roSourceOf(*kind))
+        openHelper(source->pick, QString::fromLatin1(source->target));
+}
+
+void Tmfprincipal::Edit12Click()
+{
+    QPointer<Tmfprincipal> self(this);
+    awaitPick(PickKind::Masivity, this, [self](const ElementPick &pick) {
+        if (self)
+            zp::guard(self, [&] { self->takeOverPick(PickKind::Masivity, pick); });
+    });
+    mfindicererovi()->openFor(roomHandover().pendingElementInertia);
+}
+
+void Tmfprincipal::Edit9DblClick()
+{
+    zp::core::ctx().currentRoomName = Edit17->text();
+    roomHandover().subtractPickMode = 1;
+    openHelper(PickKind::SubtractedArea, QStringLiteral("mfdate"));
+}
+
+void Tmfprincipal::Edit17Change() { Edit17->setStyleSheet(QString()); }
+
+// ------------------------------------------------------------------ calculation chain
+
+void Tmfprincipal::refreshDeltaT(bool emptyFirst)
+{
+    auto &h = roomHandover();
+    if (emptyFirst)
+        Edit14->clear();
+    if (Edit13->text().isEmpty())
+        return;
+    h.lastInteriorTemperature = Edit13->text();
+    const auto kind = kindFromStored(h.currentElementKind);
+    if (!kind)
+        return;
+    const QLineEdit *other = kindInfo(*kind).otherSide == OtherSide::Exterior ? Edit4 : Edit18;
+    Edit14->setText(text::floatToText(temperatureDifference(numberOf(Edit13), numberOf(other))));
+}
+
+std::optional<ContourBand> Tmfprincipal::bandForQt(bool forSave)
+{
+    if (!roomHandover().floorBandActive)
+        return std::nullopt;
+    if (!forSave && (Edit19->text().isEmpty() || Edit20->text().isEmpty()))
+        return std::nullopt;
+    return ContourBand{numberOf(Edit20), numberOf(Edit19)};
+}
+
+bool Tmfprincipal::recomputeQt(bool forSave)
+{
+    if (m_loading)
+        return true;
+    if (!forSave) {
+        for (const QLineEdit *box : {static_cast<QLineEdit *>(Edit14), static_cast<QLineEdit *>(Edit11),
+                                     static_cast<QLineEdit *>(Edit12), static_cast<QLineEdit *>(Edit13), Edit10})
+            if (box->text().isEmpty())
+                return true;
+        if (roomHandover().floorBandActive && (Edit19->text().isEmpty() || Edit20->text().isEmpty()))
+            return true;
+    }
+    HeatLossInput in;
+    in.deltaT_K = numberOf(Edit14);
+    in.resistance_m2K_W = numberOf(Edit11);
+    in.masivity = numberOf(Edit12);
+    in.interior_C = numberOf(Edit13);
+    in.area_m2 = numberOf(Edit10);
+    in.band = bandForQt(forSave);
+    const HeatLossResult r = heatLossOfElement(in);
+    if (!r.ok) {
+        if (forSave) {
+            info(r.error);
+            return false;
+        }
+        Edit15->clear(); // no figure until the resistance is a real one
+        return true;
+    }
+    Edit15->setText(text::floatToText(r.heatLoss_W));
+    SpeedButton24->setEnabled(true);
+    return true;
+}
+
+void Tmfprincipal::Edit6Change()
+{
+    if (m_loading || Edit6->text().isEmpty() || Edit7->text().isEmpty())
+        return;
+    Edit8->clear();
+    Edit8->setText(text::floatToText(elementArea(numberOf(Edit6), numberOf(Edit7))));
+    refreshDeltaT(true);
+}
+
+void Tmfprincipal::Edit7Change()
+{
+    if (m_loading || Edit7->text().isEmpty())
+        return;
+    Edit8->clear();
+    Edit8->setText(text::floatToText(elementArea(numberOf(Edit6), numberOf(Edit7))));
+    refreshDeltaT(true);
+}
+
+void Tmfprincipal::Edit8Change()
+{
+    if (m_loading || Edit9->text().isEmpty() || Edit8->text().isEmpty())
+        return;
+    Edit10->setText(text::floatToText(calculationArea(numberOf(Edit8), numberOf(Edit9))));
+    refreshDeltaT(true);
+}
+
+void Tmfprincipal::Edit9Change()
+{
+    if (m_loading || Edit9->text().isEmpty())
+        return;
+    Edit10->setText(text::floatToText(calculationArea(numberOf(Edit8), numberOf(Edit9))));
+    refreshDeltaT(true);
+}
+
+void Tmfprincipal::Edit13Change()
+{
+    if (m_loading || Edit13->text().isEmpty())
+        return;
+    refreshDeltaT(false);
+    recomputeQt(false); // Ti also enters the band term
+}
+
+void Tmfprincipal::Edit18Change()
+{
+    if (m_loading || Edit13->text().isEmpty())
+        return;
+    refreshDeltaT(false);
+}
+
+// Every other input of QT recomputes it at once.
+void Tmfprincipal::Edit10Change() { recomputeQt(false); }
+void Tmfprincipal::Edit11Change() { recomputeQt(false); }
+void Tmfprincipal::Edit12Change() { recomputeQt(false); }
+void Tmfprincipal::Edit14Change() { recomputeQt(false); }
+void Tmfprincipal::Edit19Change() { recomputeQt(false); }
+void Tmfprincipal::Edit20Change() { recomputeQt(false); }
+
+void Tmfprincipal::Edit15Change()
+{
+    if (!Edit15->text().isEmpty())
+        SpeedButton24->setEnabled(true);
+}
+
+void Tmfprincipal::StringGrid1SelectCell(int col, int row) { Edit19->setText(StringGrid1->cell(col, row)); }
+
+// ------------------------------------------------------------------ building data
+
+void Tmfprincipal::BitBtn1Click()
+{
+    auto &h = roomHandover();
+    // Read what is handed on before anything is written.
+    const int declared = int(text::parseInt(Edit5->text().trimmed()));
+    const double wind = text::parseFloat(Edit2->text());
+    GroupBox5->setEnabled(true);
+    GroupBox6->setEnabled(true);
+    const auto building = TableFile::openOrCreate(folder(), QString::fromLatin1(kBuildingTable));
+    if (building->rowCount() == 0)
+        building->appendRow();
+    building->setValue(0, building::ZonaClima, Edit3->text());
+    building->setValue(0, building::TempExt, Edit4->text());
+    building->setValue(0, building::ZonaEol, Edit1->text());
+    building->setValue(0, building::Amplasare, ComboBox1->currentText());
+    building->setValue(0, building::VitezaVant, Edit2->text());
+    building->setValue(0, building::NumarInca, Edit5->text());
+    building->setValue(0, building::Localitatea, Edit21->text());
+    building->save();
+    h.declaredRoomCount = declared;
+    Edit16->setText(QStringLiteral("1"));
+    h.buildingWindValue = wind;
+    h.outdoorTemperatureText = Edit4->text();
+    close();
+}
+
+// ------------------------------------------------------------------ rooms and rows
+
+void Tmfprincipal::SpeedButton22Click()
+{
+    for (const QLineEdit *box : {Edit1, Edit2, Edit3, Edit4})
+        if (box->text().isEmpty()) {
+            info(kNeedBuildingData);
+            return;
+        }
+    reopenElements();
+    long long largest = 0;
+    for (int r = 0; r < elements().rowCount(); ++r) {
+        long long n = 0;
+        if (text::tryParseInt(elements().value(r, element::NumarInc).trimmed(), n) && n > largest)
+            largest = n;
+    }
+    const long long next = largest + 1;
+    Edit16->setText(QString::number(next));
+    if (text::parseInt(Edit5->text().trimmed()) < next) {
+        info(kTooManyRooms);
+        return;
+    }
+    m_loadedId = 0;
+    Edit17->clear();
+    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit6), static_cast<QLineEdit *>(Edit7),
+                           static_cast<QLineEdit *>(Edit9), static_cast<QLineEdit *>(Edit14),
+                           static_cast<QLineEdit *>(Edit15)})
+        box->setText(QStringLiteral("1"));
+    Edit17->setFocus();
+    Edit17->setStyleSheet(QStringLiteral("background-color: yellow"));
+}
+
+QStringList Tmfprincipal::rowFromForm() const
+{
+    QStringList f(element::FieldCount);
+    f[element::NumarInc] = Edit16->text();
+    f[element::NumeIncape] = Edit17->text();
+    f[element::Denumire] = Label22->text();
+    f[element::Orientare] = ComboBox2->currentText();
+    f[element::Lungime] = Edit6->text();
+    f[element::Latime] = Edit7->text();
+    f[element::Suprafata] = Edit8->text();
+    f[element::SuprafScaz] = Edit9->text();
+    f[element::SCalculat] = Edit10->text();
+    f[element::RezistO] = Edit11->text();
+    f[element::Masivit] = Edit12->text();
+    f[element::TempI] = Edit13->text();
+    f[element::VariatT] = Edit14->text();
+    f[element::Qt] = Edit15->text();
+    f[element::Tipul] = Label42->text();
+    f[element::Rost] = Label46->text();
+    return f;
+}
+
+// Recomputes QT from the boxes so that the stored figure is never stale;
+// false (after its message) when a value is refused.
+bool Tmfprincipal::validateBeforeStore() { return recomputeQt(true); }
+
+void Tmfprincipal::afterSaveCleanup()
+{
+    SpeedButton24->setEnabled(false);
+    Edit18->setVisible(false);
+    ComboBox2->setEnabled(true);
+}
+
+void Tmfprincipal::SpeedButton24Click()
+{
+    auto &c = zp::core::ctx();
+    roomHandover().lastInteriorTemperature = Edit13->text();
+    if (mfdesign())
+        mfdesign()->Edit2->setText(Edit17->text());
+    SpeedButton22->setEnabled(true);
+    ComboBox2->setEnabled(true);
+
+    if (!kindFromStored(Label22->text())) {
+        info(kNeedElement);
+        afterSaveCleanup();
+        return;
+    }
+    long long count = 0;
+    if (!text::tryParseInt(Edit22->text().trimmed(), count) || count < 1 || count > kMaxIdenticalElements) {
+        info(kCountRange);
+        return;
+    }
+    if (!validateBeforeStore())
+        return;
+
+    const QStringList row = rowFromForm();
+    TableFile &t = elements();
+    {
+        zp::table::Batch batch(t); // all the identical rows, or none
+        for (long long i = 0; i < count; ++i) {
+            t.appendRow(row);
+            t.save();
+        }
+        batch.commit();
+    }
+    m_row = t.rowCount() - 1;
+    m_loadedId = 0;
+    c.projectSelected = 1;
+    rebuildMainRoomList();
+    close();
+}
+
+void Tmfprincipal::SpeedButton25Click()
+{
+    SpeedButton22->setEnabled(true);
+    ComboBox2->setEnabled(true);
+    if (!kindFromStored(Label22->text())) {
+        info(kNeedElement);
+    } else if (loadedRow() < 0) {
+        info(kModifyNewElement);
+        return;
+    } else {
+        if (!validateBeforeStore())
+            return;
+        TableFile &t = elements();
+        const int r = loadedRow();
+        const QStringList values = rowFromForm();
+        for (int i = 0; i < element::FieldCount; ++i)
+            t.setValue(r, i, values[i]);
+        try {
+            t.save();
+        } catch (...) {
+            t.reload();
+            throw;
+        }
+    }
+    afterSaveCleanup();
+}
+
+void Tmfprincipal::SpeedButton23Click()
+{
+    auto &h = roomHandover();
+    if (elements().rowCount() == 0)
+        return;
+    const int shown = loadedRow();
+    if (shown < 0) {
+        info(kDeleteNewElement);
+        return;
+    }
+    int current = shown;
+    if (ask(kDeleteQuestion)) {
+        TableFile &t = elements();
+        t.deleteRow(shown);
+        try {
+            t.save();
+        } catch (...) {
+            t.reload();
+            throw;
+        }
+        m_loadedId = 0;
+    }
+    // Then one row back, as after any delete.
+    reopenElements();
+    current = qMax(0, current - 1);
+    if (elements().rowCount() > 0) {
+        showRow(qMin(current, elements().rowCount() - 1), true);
+        return;
+    }
+    ++m_loading;
+    m_row = -1;
+    m_loadedId = 0;
+    Edit16->setText(QStringLiteral("1"));
+    Edit17->clear();
+    Label22->setText(QStringLiteral("-"));
+    ComboBox2->setCurrentText(QString());
+    Edit6->setText(QStringLiteral("0"));
+    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit7), Edit8, static_cast<QLineEdit *>(Edit9), Edit10,
+                           static_cast<QLineEdit *>(Edit11), static_cast<QLineEdit *>(Edit12),
+                           static_cast<QLineEdit *>(Edit13), static_cast<QLineEdit *>(Edit14),
+                           static_cast<QLineEdit *>(Edit15)})
+        box->clear();
+    --m_loading;
+    h.currentElementKind.clear();
+}
+
+void Tmfprincipal::showRow(int row, bool setKind)
+{
+    const TableFile &t = elements();
+    ++m_loading; // the boxes show the stored texts exactly
+    Edit16->setText(t.value(row, element::NumarInc));
+    Edit17->setText(t.value(row, element::NumeIncape));
+    Label22->setText(t.value(row, element::Denumire));
+    Label42->setText(t.value(row, element::Tipul));
+    ComboBox2->setCurrentText(t.value(row, element::Orientare));
+    Edit6->setText(t.value(row, element::Lungime));
+    Edit7->setText(t.value(row, element::Latime));
+    Edit8->setText(t.value(row, element::Suprafata));
+    Edit9->setText(t.value(row, element::SuprafScaz));
+    Edit10->setText(t.value(row, element::SCalculat));
+    Edit11->setText(t.value(row, element::RezistO));
+    Edit12->setText(t.value(row, element::Masivit));
+    Edit13->setText(t.value(row, element::TempI));
+    Edit14->setText(t.value(row, element::VariatT));
+    Edit15->setText(t.value(row, element::Qt));
+    Label46->setText(t.value(row, element::Rost));
+    --m_loading;
+    m_row = row;
+    m_loadedId = t.rowId(row);
+    if (setKind)
+        roomHandover().currentElementKind = Label22->text();
+}
+
+void Tmfprincipal::navigate(int row)
+{
+    const int count = elements().rowCount();
+    if (count == 0)
+        return;
+    showRow(qBound(0, row, count - 1), true);
+}
+
+void Tmfprincipal::SpeedButton8Click()
+{
+    if (elements().rowCount() == 0)
+        return;
+    SpeedButton19->setEnabled(true);
+    SpeedButton20->setEnabled(true);
+    SpeedButton8->setEnabled(false);
+    SpeedButton18->setEnabled(false);
+    navigate(0);
+}
+
+void Tmfprincipal::SpeedButton20Click()
+{
+    if (elements().rowCount() == 0)
+        return;
+    SpeedButton8->setEnabled(true);
+    SpeedButton18->setEnabled(true);
+    SpeedButton19->setEnabled(false);
+    SpeedButton20->setEnabled(false);
+    navigate(elements().rowCount() - 1);
+}
+
+void Tmfprincipal::SpeedButton18Click()
+{
+    if (elements().rowCount() == 0)
+        return;
+    const int at = qMax(0, m_row);
+    const bool atFirst = at == 0;
+    SpeedButton8->setEnabled(!atFirst);
+    SpeedButton18->setEnabled(!atFirst);
+    SpeedButton19->setEnabled(true);
+    SpeedButton20->setEnabled(true);
+    navigate(at - 1);
+}
+
+void Tmfprincipal::SpeedButton19Click()
+{
+    const int count = elements().rowCount();
+    if (count == 0)
+        return;
+    const int at = qMax(0, m_row);
+    const bool atLast = at >= count - 1;
+    SpeedButton19->setEnabled(!atLast);
+    SpeedButton20->setEnabled(!atLast);
+    SpeedButton8->setEnabled(true);
+    SpeedButton18->setEnabled(true);
+    navigate(m_row < 0 ? 0 : at + 1);
+}
+
+void Tmfprincipal::SpeedButton21Click() { close(); }
+
+void Tmfprincipal::rebuildMainRoomList()
+{
+    Tmfdesign *md = mfdesign();
+    if (!md || !md->StringGrid3)
+        return;
+    const QStringList rooms = elements().distinctValues(QStringLiteral("NUMEINCAPE"));
+    zp::StringGrid *g = md->StringGrid3;
+    g->setRowCountTotal(rooms.size() + 1);
+    g->clearColumn(0);
+    g->clearColumn(1);
+    g->setColWidth(0, 200);
+    g->setCell(0, 0, kRoomListTitle);
+    for (int i = 0; i < rooms.size(); ++i)
+        g->setCell(0, i + 1, rooms[i]);
+}
