@@ -1,0 +1,18 @@
+// The periodic-works program: creates its main window, the printed list and
+// the dialling window, and runs until the main window closes.
+#include "periodic/mfprincipal.h"
+#include "platform/desktop/folders.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("periodic"));
+    zp::desktop::seedProgramFolder(zp::desktop::Program::Periodic);
+    periodic::Tmfprincipal mfprincipal;
+    // Closing the main window ("Inchide" or its close box) ends the program.
+    QObject::connect(&mfprincipal, &QDialog::finished, &app, &QApplication::quit);
+    mfprincipal.showModeless();
+    return app.exec();
+}

@@ -1,0 +1,639 @@
+// The main window of the periodic-works program, driven headless: the register
+// on first start, entry, modification and deletion, the dynamic selection, the
+// due list with resolution and renewal, the reminder e-mail and the phone call.
+#include "periodic/frmdial.h"
+#include "periodic/handoff.h"
+#include "periodic/mfprincipal.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/stringgrid.h"
+#include "platform/table/tablefile.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace periodic;
+using zp::Answer;
+using zp::table::TableFile;
+
+namespace {
+
+WorkRow work(const QString& name, const QString& job, const QString& date = QStringLiteral("15.01.2025"),
+             const QString& months = QStringLiteral("12"), const QString& mark = QStringLiteral("NU"))
+{
+    return {name, QStringLiteral("Str. Florilor 2, Iasi"), QStringLiteral("0232 123456"),
+            QStringLiteral("client@example.ro"), date, QStringLiteral("Ionescu"), months, mark, job};
+}
+
+// Stands in for the desktop: records every link handed over and answers with
+// the exit status given.
+struct FakeDesktop {
+    explicit FakeDesktop(int exitCode = 0) : code(exitCode)
+    {
+        setUrlLauncher([this](const QUrl& url, LaunchDone done) {
+            urls << QString::fromLatin1(url.toEncoded());
+            done({code == 0, code, code == 0 ? QString() : launchFailureDetail(code)});
+        });
+    }
+    ~FakeDesktop() { setUrlLauncher({}); }
+    int code;
+    QStringList urls;
+};
+
+} // namespace
+
+class TestMfprincipal : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<Tmfprincipal> m_form;
+
+    QString folder() const { return m_dir->path(); }
+
+    // Writes rows into the register behind the window's back, as another
+    // copy of the program would.
+    void writeRows(const QList<WorkRow>& rows)
+    {
+        auto table = TableFile::open(folder(), QStringLiteral("tabel.kvr"));
+        for (const WorkRow& r : rows)
+            table->appendRow(r);
+        table->save();
+    }
+
+    QList<WorkRow> storedRows() const
+    {
+        auto table = TableFile::open(folder(), QStringLiteral("tabel.kvr"));
+        QList<WorkRow> rows;
+        for (int r = 0; r < table->rowCount(); ++r)
+            rows << table->rowValues(r);
+        return rows;
+    }
+
+    QStringList listedNames() const
+    {
+        QStringList names;
+        for (const WorkRow& r : m_form->listRows())
+            names << r[Nume];
+        return names;
+    }
+
+    void startWith(const QList<WorkRow>& rows)
+    {
+        m_form->FormActivate();
+        writeRows(rows);
+        m_form->FormActivate();
+    }
+
+    void clickListRow(int row)
+    {
+        m_form->zebdbgrid1->setCurrentIndex(m_form->zebdbgrid1->model()->index(row, 0));
+        m_form->zebdbgrid1CellClick();
+    }
+
+    void fillEntry(const WorkRow& r)
+    {
+        m_form->Edit8->setText(r[Nume]);
+        m_form->Edit15->setText(r[Adresa]);
+        m_form->Edit16->setText(r[Telefon]);
+        m_form->Edit17->setText(r[Email]);
+        m_form->Edit11->setText(r[Data]);
+        m_form->Edit9->setText(r[Raspunde]);
+        m_form->Edit14->setText(r[Luni]);
+        m_form->Memo3->setPlainText(r[Lucrarea]);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_form = std::make_unique<Tmfprincipal>(folder());
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_dir.reset();
+    }
+
+    void firstStartCreatesAnEmptyRegister()
+    {
+        QVERIFY(!TableFile::exists(folder(), QStringLiteral("tabel.kvr")));
+        m_form->FormActivate();
+        auto table = TableFile::open(folder(), QStringLiteral("tabel.kvr"));
+        QCOMPARE(table->format(), zp::table::Format::Paradox);
+        QCOMPARE(table->rowCount(), 0);
+        QStringList layout;
+        for (const auto& f : table->fields())
+            layout << QStringLiteral("%1:%2").arg(f.name).arg(f.width);
+        QCOMPARE(layout.join(u' '), QStringLiteral("nume:50 adresa:100 telefon:100 email:80 data:15 raspunde:50 "
+                                                   "luni:3 atribut:3 lucrarea:250"));
+        QCOMPARE(m_form->zebdbgrid1->model()->rowCount(), 0);
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Gestiune periodica"));
+    }
+
+    void activationFailureLeavesTheListEmpty()
+    {
+        QFile damaged(folder() + QStringLiteral("/tabel.kvr"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a table");
+        damaged.close();
+        zp::DialogScript script;
+        m_form->FormActivate();
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(m_form->zebdbgrid1->model()->rowCount(), 0);
+    }
+
+    void newWorkRoundTrip()
+    {
+        m_form->FormActivate();
+        m_form->BitBtn1->click();
+        QVERIFY(m_form->Panel6->isVisibleTo(m_form.get()));
+        QCOMPARE(m_form->Edit10->text(), QStringLiteral("NU"));
+        WorkRow entered = work(QStringLiteral("Popescu Ion"), QStringLiteral("Revizie centrala\nsi cos de fum"),
+                               QStringLiteral("5.3.25"), QStringLiteral(" 6"));
+        fillEntry(entered);
+        m_form->BitBtn3->click();
+        QVERIFY(!m_form->Panel6->isVisibleTo(m_form.get()));
+        WorkRow expected = entered;
+        expected[Data] = QStringLiteral("05.03.2025");
+        expected[Luni] = QStringLiteral("6");
+        QCOMPARE(storedRows(), QList<WorkRow>{expected});
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Popescu Ion"));
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("Gestiune Periodica"));
+    }
+
+    void entryIsCheckedBeforeWriting_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("months");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no date") << "" << "12" << "Data lucrarii nu este valida";
+        QTest::newRow("no such day") << "31.02.2025" << "12" << "Data lucrarii nu este valida";
+        QTest::newRow("period zero") << "01.02.2025" << "0" << "intreg intre 1 si 999";
+        QTest::newRow("period not a number") << "01.02.2025" << "1,5" << "intreg intre 1 si 999";
+        QTest::newRow("no period") << "01.02.2025" << "" << "intreg intre 1 si 999";
+    }
+    void entryIsCheckedBeforeWriting()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, months);
+        QFETCH(QString, message);
+        startWith({work(QStringLiteral("A"), QStringLiteral("x"))});
+        const QList<WorkRow> before = storedRows();
+        zp::DialogScript script;
+        m_form->BitBtn1->click();
+        fillEntry(work(QStringLiteral("B"), QStringLiteral("y"), date, months));
+        m_form->BitBtn3->click();
+        QVERIFY2(script.lastText().contains(message), qPrintable(script.lastText()));
+        QCOMPARE(storedRows(), before);
+        QVERIFY(m_form->Panel6->isVisibleTo(m_form.get())); // the typed entry stays for correction
+    }
+
+    void modifyChangesTheRowShownOnly()
+    {
+        // Two works of the same client; the second is chosen, the list is
+        // reloaded (an activation) before the save.
+        const WorkRow first = work(QStringLiteral("Pop"), QStringLiteral("Revizie centrala"));
+        const WorkRow second = work(QStringLiteral("Pop"), QStringLiteral("Verificare cos"));
+        startWith({first, second});
+        clickListRow(1);
+        QCOMPARE(m_form->Memo1->toPlainText(), QStringLiteral("Verificare cos"));
+        m_form->BitBtn7->click();
+        QCOMPARE(m_form->Memo3->toPlainText(), QStringLiteral("Verificare cos"));
+        m_form->Memo3->setPlainText(QStringLiteral("Verificare cos de fum"));
+        m_form->FormActivate();
+        clickListRow(0); // the panel moves on; the row being modified does not
+        m_form->BitBtn3->click();
+        WorkRow changed = second;
+        changed[Lucrarea] = QStringLiteral("Verificare cos de fum");
+        QCOMPARE(storedRows(), (QList<WorkRow>{first, changed}));
+    }
+
+    void modifyOfOneOfTwoEqualRows()
+    {
+        const WorkRow same = work(QStringLiteral("Pop"), QStringLiteral("Revizie"));
+        startWith({same, same});
+        clickListRow(1);
+        m_form->BitBtn7->click();
+        m_form->Edit9->setText(QStringLiteral("Vasilescu"));
+        m_form->BitBtn3->click();
+        WorkRow changed = same;
+        changed[Raspunde] = QStringLiteral("Vasilescu");
+        QCOMPARE(storedRows(), (QList<WorkRow>{same, changed}));
+    }
+
+    void modifyOfARowChangedMeanwhileIsReported()
+    {
+        startWith({work(QStringLiteral("Pop"), QStringLiteral("Revizie")), work(QStringLiteral("Ion"), QStringLiteral("Cos"))});
+        clickListRow(0);
+        m_form->BitBtn7->click();
+        m_form->Edit9->setText(QStringLiteral("Vasilescu"));
+        {
+            // Another copy of the program deletes the row meanwhile.
+            auto table = TableFile::open(folder(), QStringLiteral("tabel.kvr"));
+            table->deleteRow(0);
+            table->save();
+        }
+        const QList<WorkRow> before = storedRows();
+        zp::DialogScript script;
+        m_form->BitBtn3->click();
+        QCOMPARE(script.lastText(), RowGone::text());
+        QCOMPARE(storedRows(), before);
+        QCOMPARE(listedNames(), QStringList{QStringLiteral("Ion")});
+    }
+
+    void newThenCloseThenModifyAppendsNothing()
+    {
+        startWith({work(QStringLiteral("Pop"), QStringLiteral("Revizie")), work(QStringLiteral("Ion"), QStringLiteral("Cos"))});
+        m_form->BitBtn1->click();
+        m_form->SpeedButton6->click();
+        QVERIFY(!m_form->Panel6->isVisibleTo(m_form.get()));
+        clickListRow(1);
+        m_form->BitBtn7->click();
+        m_form->Edit8->setText(QStringLiteral("Ionel"));
+        m_form->BitBtn3->click();
+        const auto rows = storedRows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0][Nume], QStringLiteral("Pop"));
+        QCOMPARE(rows[1][Nume], QStringLiteral("Ionel"));
+    }
+
+    void deleteAsksAndRemovesTheRowShown()
+    {
+        const WorkRow a = work(QStringLiteral("A"), QStringLiteral("x"));
+        const WorkRow b = work(QStringLiteral("B"), QStringLiteral("y"));
+        startWith({a, b, a});
+        clickListRow(2);
+        {
+            zp::DialogScript script;
+            script.answer(Answer::No);
+            m_form->SpeedButton5->click();
+            QCOMPARE(script.shown().at(0).text, QStringLiteral("doriti sa stergeti inregistrarea ?"));
+            QCOMPARE(script.shown().at(0).buttons, zp::Buttons::NoOk);
+            QCOMPARE(storedRows().size(), 3);
+        }
+        zp::DialogScript script;
+        script.answer(Answer::Ok);
+        m_form->SpeedButton5->click();
+        QCOMPARE(storedRows(), (QList<WorkRow>{a, b}));
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("A")); // the first row of the reloaded list
+    }
+
+    void navigationFillsThePanel()
+    {
+        startWith({work(QStringLiteral("A"), QStringLiteral("x")), work(QStringLiteral("B"), QStringLiteral("y")),
+                   work(QStringLiteral("C"), QStringLiteral("z"))});
+        m_form->SpeedButton4->click();
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("C"));
+        m_form->SpeedButton2->click();
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("B"));
+        m_form->SpeedButton1->click();
+        m_form->SpeedButton2->click();
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("A"));
+        m_form->SpeedButton3->click();
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("B"));
+    }
+
+    void selectionByEachRadioButton_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Dupa Nume") << "RadioButton1" << "Pop" << QStringList{"Popescu", "Pop"};
+        QTest::newRow("Dupa Adresa") << "RadioButton2" << "Cluj" << QStringList{"Ionescu"};
+        QTest::newRow("Dupa Telefon") << "RadioButton3" << "0745" << QStringList{"Pop"};
+        QTest::newRow("Dupa E.mail") << "RadioButton4" << "@firma" << QStringList{"Ionescu"};
+        QTest::newRow("Dupa Lucrare") << "RadioButton5" << "cos" << QStringList{"Ionescu"};
+        QTest::newRow("Dupa Responsabil") << "RadioButton6" << "Vasile" << QStringList{"Pop"};
+        QTest::newRow("Dupa Data") << "RadioButton7" << "03.2025" << QStringList{"Popescu", "Ionescu"};
+        QTest::newRow("Rezolvate") << "RadioButton9" << "" << QStringList{"Ionescu"};
+        QTest::newRow("Nerezolvate") << "RadioButton8" << "" << QStringList{"Popescu", "Pop"};
+    }
+    void selectionByEachRadioButton()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        WorkRow a = work(QStringLiteral("Popescu"), QStringLiteral("Revizie"), QStringLiteral("01.03.2025"));
+        WorkRow b = work(QStringLiteral("Ionescu"), QStringLiteral("Verificare cos"), QStringLiteral("20.03.2025"),
+                         QStringLiteral("6"), QStringLiteral("DA"));
+        b[Adresa] = QStringLiteral("Cluj-Napoca");
+        b[Email] = QStringLiteral("ion@firma.ro");
+        WorkRow c = work(QStringLiteral("Pop"), QStringLiteral("Revizie"), QStringLiteral("10.04.2025"));
+        c[Telefon] = QStringLiteral("0745 111222");
+        c[Raspunde] = QStringLiteral("Vasile");
+        startWith({a, b, c});
+        auto* button = m_form->findChild<QRadioButton*>(radio);
+        QVERIFY(button);
+        button->click();
+        if (!text.isEmpty())
+            m_form->Edit19->setText(text);
+        QCOMPARE(listedNames(), names);
+        // The selection also fills the right-hand grid, under its header.
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), names.size() + 1);
+        QCOMPARE(m_form->StringGrid1->cell(0, 0), names.isEmpty() ? QString() : QStringLiteral("Nume"));
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(m_form->StringGrid1->cell(0, i + 1), names[i]);
+    }
+
+    void resolvedAndOpenPutTheirMarkIntoTheBox()
+    {
+        startWith({work(QStringLiteral("A"), QStringLiteral("x"))});
+        m_form->RadioButton9->click();
+        QCOMPARE(m_form->Edit19->text(), QStringLiteral("DA"));
+        m_form->RadioButton8->click();
+        QCOMPARE(m_form->Edit19->text(), QStringLiteral("NU"));
+    }
+
+    void beforeARadioButtonTheWholeListShows()
+    {
+        startWith({work(QStringLiteral("A"), QStringLiteral("x")), work(QStringLiteral("B"), QStringLiteral("y"))});
+        m_form->Edit19->setText(QStringLiteral("zzz"));
+        QCOMPARE(listedNames(), (QStringList{"A", "B"}));
+    }
+
+    void calendarDateSelects()
+    {
+        startWith({work(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("07.05.2025")),
+                   work(QStringLiteral("B"), QStringLiteral("y"), QStringLiteral("08.05.2025"))});
+        m_form->RadioButton7->click();
+        QVERIFY(m_form->MonthCalendar2->isVisibleTo(m_form.get()));
+        m_form->MonthCalendar2->setSelectedDate(QDate(2025, 5, 8));
+        m_form->MonthCalendar2DblClick();
+        QCOMPARE(m_form->Edit19->text(), QStringLiteral("08.05.2025"));
+        QCOMPARE(listedNames(), QStringList{"B"});
+    }
+
+    void activationShowsEveryRowAgain()
+    {
+        startWith({work(QStringLiteral("A"), QStringLiteral("x")), work(QStringLiteral("B"), QStringLiteral("y"))});
+        m_form->RadioButton1->click();
+        m_form->Edit19->setText(QStringLiteral("B"));
+        QCOMPARE(listedNames(), QStringList{"B"});
+        m_form->FormActivate();
+        QCOMPARE(listedNames(), (QStringList{"A", "B"}));
+    }
+
+    void dueList_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QStringList>("due");
+        QTest::newRow("the day before the first") << QDate(2026, 1, 14) << QStringList{};
+        QTest::newRow("a year on") << QDate(2026, 1, 15) << QStringList{"anual"};
+        QTest::newRow("a month from 31 December") << QDate(2026, 1, 31) << QStringList{"anual", "lunar"};
+        QTest::newRow("the day before february's end") << QDate(2026, 2, 27) << QStringList{"anual", "lunar"};
+        QTest::newRow("three months from 30 November") << QDate(2026, 2, 28)
+                                                       << QStringList{"anual", "lunar", "trimestrial"};
+        QTest::newRow("overdue") << QDate(2026, 3, 10) << QStringList{"anual", "lunar", "trimestrial"};
+    }
+    void dueList()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QStringList, due);
+        startWith({work(QStringLiteral("anual"), QStringLiteral("Revizie"), QStringLiteral("15.01.2025"), QStringLiteral("12")),
+                   work(QStringLiteral("rezolvat"), QStringLiteral("Revizie"), QStringLiteral("15.01.2024"), QStringLiteral("1"),
+                        QStringLiteral("DA")),
+                   work(QStringLiteral("lunar"), QStringLiteral("Verificare"), QStringLiteral("31.12.2025"), QStringLiteral("1")),
+                   work(QStringLiteral("trimestrial"), QStringLiteral("Curatare"), QStringLiteral("30.11.2025"), QStringLiteral("3"))});
+        m_form->setToday(today);
+        m_form->BitBtn8->click();
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), due.size() + 1);
+        QCOMPARE(m_form->StringGrid1->cell(8, 0), due.isEmpty() ? QString() : QStringLiteral("Lucrarea"));
+        QStringList listed;
+        for (int r = 1; r < m_form->StringGrid1->rowCountTotal(); ++r)
+            listed << m_form->StringGrid1->cell(0, r);
+        QCOMPARE(listed, due);
+    }
+
+    void dueListReportsUnreadableRowsAndListsTheRest()
+    {
+        startWith({work(QStringLiteral("stricat"), QStringLiteral("x"), QStringLiteral("ieri"), QStringLiteral("1")),
+                   work(QStringLiteral("bun"), QStringLiteral("y"), QStringLiteral("01.01.2025"), QStringLiteral("1"))});
+        m_form->setToday(QDate(2026, 1, 1));
+        zp::DialogScript script;
+        m_form->BitBtn8->click();
+        QCOMPARE(m_form->StringGrid1->cell(0, 1), QStringLiteral("bun"));
+        QVERIFY(script.lastText().contains(QStringLiteral("stricat (ieri, 1 luni)")));
+    }
+
+    void dueListFollowsTheSelection()
+    {
+        startWith({work(QStringLiteral("Pop"), QStringLiteral("x")), work(QStringLiteral("Ion"), QStringLiteral("y"))});
+        m_form->RadioButton1->click();
+        m_form->Edit19->setText(QStringLiteral("Ion"));
+        m_form->setToday(QDate(2026, 6, 1));
+        m_form->BitBtn8->click();
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 2);
+        QCOMPARE(m_form->StringGrid1->cell(0, 1), QStringLiteral("Ion"));
+    }
+
+    void resolutionWithRenewalFrom31January()
+    {
+        const WorkRow other = work(QStringLiteral("Pop"), QStringLiteral("Revizie"), QStringLiteral("31.12.2024"), QStringLiteral("1"));
+        const WorkRow chosen = work(QStringLiteral("Pop"), QStringLiteral("Revizie"), QStringLiteral("31.12.2024"),
+                                    QStringLiteral("1"));
+        WorkRow distinct = chosen;
+        distinct[Raspunde] = QStringLiteral("Vasile");
+        startWith({other, distinct});
+        m_form->setToday(QDate(2025, 1, 31));
+        m_form->BitBtn8->click();
+        m_form->StringGrid1SelectCell(0, 2);
+        QCOMPARE(m_form->selectedDueRow(), 2);
+        QCOMPARE(m_form->Edit5->text(), QStringLiteral("Vasile"));
+        zp::DialogScript script;
+        script.answer(Answer::Ok).answer(Answer::Ok);
+        m_form->BitBtn9->click();
+        QCOMPARE(script.texts(),
+                 (QStringList{"Doriti sa inregistrati lucrarea Revizie pentru Pop ca fiind rezolvata?",
+                              "Doriti sa prelungiti pentru inca o perioada de timp similara?"}));
+        WorkRow resolved = distinct;
+        resolved[Atribut] = QStringLiteral("DA");
+        WorkRow renewed = distinct;
+        renewed[Data] = QStringLiteral("28.02.2025");
+        QCOMPARE(storedRows(), (QList<WorkRow>{other, resolved, renewed}));
+        QCOMPARE(m_form->zebdbgrid1->model()->rowCount(), 3);
+    }
+
+    void resolutionWithoutRenewal()
+    {
+        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Revizie"));
+        startWith({w});
+        m_form->setToday(QDate(2026, 2, 1));
+        m_form->BitBtn8->click();
+        m_form->StringGrid1SelectCell(3, 1);
+        zp::DialogScript script;
+        script.answer(Answer::Ok).answer(Answer::No);
+        m_form->BitBtn9->click();
+        WorkRow resolved = w;
+        resolved[Atribut] = QStringLiteral("DA");
+        QCOMPARE(storedRows(), QList<WorkRow>{resolved});
+    }
+
+    void resolutionDeclinedOrWithoutDueRowWritesNothing()
+    {
+        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Revizie"));
+        startWith({w});
+        zp::DialogScript script;
+        m_form->BitBtn9->click(); // no due row chosen
+        QCOMPARE(script.shown().size(), 0);
+        m_form->setToday(QDate(2026, 2, 1));
+        m_form->BitBtn8->click();
+        m_form->StringGrid1SelectCell(0, 1);
+        script.answer(Answer::No);
+        m_form->BitBtn9->click();
+        QCOMPARE(storedRows(), QList<WorkRow>{w});
+    }
+
+    void renewalOfABadPeriodWritesNothing()
+    {
+        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Revizie"), QStringLiteral("15.01.2020"), QStringLiteral("0"));
+        startWith({w});
+        m_form->setToday(QDate(2026, 2, 1));
+        m_form->BitBtn8->click();
+        m_form->StringGrid1SelectCell(0, 1);
+        zp::DialogScript script;
+        script.answer(Answer::Ok).answer(Answer::Ok);
+        m_form->BitBtn9->click();
+        QVERIFY(script.lastText().contains(QStringLiteral("nu s-a inregistrat nimic")));
+        QCOMPARE(storedRows(), QList<WorkRow>{w});
+    }
+
+    void mailOfTheDueRow()
+    {
+        WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Revizie & test? #1 100% +apa"), QStringLiteral("15.01.2025"));
+        w[Email] = QStringLiteral("ion+centrala@example.ro");
+        startWith({w});
+        m_form->setToday(QDate(2026, 2, 1));
+        m_form->BitBtn8->click();
+        m_form->StringGrid1SelectCell(0, 1);
+        FakeDesktop desktop;
+        zp::DialogScript script;
+        m_form->BitBtn5->click();
+        QCOMPARE(desktop.urls,
+                 QStringList{"mailto:ion%2Bcentrala@example.ro?subject=Zantrel%20Comunicator%20"
+                             "&body=Va%20anuntam%20ca%20lucrarea%20Revizie%20%26%20test%3F%20%231%20100%25%20%2Bapa"
+                             "%20realizata%20pe%20data%20de%2015.01.2025%20trebuie%20reactualizata%21%20"});
+        QCOMPARE(script.shown().size(), 0); // nothing is claimed; the mail program shows the message
+    }
+
+    void mailOfThePanelWithLineBreaksAndDiacritics()
+    {
+        startWith({work(QStringLiteral("Pop"), QStringLiteral("x"))});
+        clickListRow(0);
+        m_form->Memo1->setPlainText(QStringLiteral("Verificare ăî\nșț"));
+        FakeDesktop desktop;
+        m_form->BitBtn5->click();
+        QCOMPARE(desktop.urls.size(), 1);
+        QVERIFY2(desktop.urls[0].contains(QStringLiteral("lucrarea%20Verificare%20%C4%83%C3%AE%0D%0A%C8%99%C8%9B%20realizata")),
+                 qPrintable(desktop.urls[0]));
+        QVERIFY(desktop.urls[0].startsWith(QStringLiteral("mailto:client@example.ro?subject=")));
+    }
+
+    void mailFailureIsReported_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("no mail program") << 3;
+        QTest::newRow("cancelled") << 4;
+        QTest::newRow("helper missing") << -1;
+    }
+    void mailFailureIsReported()
+    {
+        QFETCH(int, code);
+        startWith({work(QStringLiteral("Pop"), QStringLiteral("x"))});
+        clickListRow(0);
+        FakeDesktop desktop(code);
+        zp::DialogScript script;
+        m_form->BitBtn5->click();
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown()[0].kind, zp::MessageKind::Error);
+        QVERIFY(script.lastText().startsWith(QStringLiteral("Eroare la transmiterea de mail (%1).").arg(code)));
+    }
+
+    void mailAddressIsCheckedFirst_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("empty") << "";
+        QTest::newRow("two recipients") << "a@example.ro, b@example.ro";
+        QTest::newRow("smuggled copy") << "a@example.ro?cc=b@example.ro";
+    }
+    void mailAddressIsCheckedFirst()
+    {
+        QFETCH(QString, address);
+        WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("x"));
+        w[Email] = address;
+        startWith({w});
+        clickListRow(0);
+        FakeDesktop desktop;
+        zp::DialogScript script;
+        m_form->BitBtn5->click();
+        QVERIFY(desktop.urls.isEmpty());
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown()[0].kind, zp::MessageKind::Warning);
+    }
+
+    void phoneCall()
+    {
+        WorkRow w = work(QStringLiteral("Pop Ion"), QStringLiteral("x"));
+        w[Telefon] = QStringLiteral("+40 (722) 123-456");
+        startWith({w});
+        clickListRow(0);
+        m_form->BitBtn4Click();
+        TfrmDial* dial = m_form->frmDial();
+        dial->FormActivate();
+        QCOMPARE(dial->windowTitle(), QStringLiteral("Korvalent Phone Center"));
+        QCOMPARE(dial->edName->text(), QStringLiteral("Pop Ion"));
+        QCOMPARE(dial->edAddress->text(), w[Adresa]);
+        QCOMPARE(dial->edTelBroj->text(), w[Telefon]);
+        FakeDesktop desktop;
+        dial->btnNazovi->click();
+        dial->edTelBroj->setText(QStringLiteral("*100#"));
+        dial->btnNazovi->click();
+        QCOMPARE(desktop.urls, (QStringList{"tel:+40722123456", "tel:*100%23"}));
+        dial->BitBtn2->click();
+        QVERIFY(!dial->isVisible());
+    }
+
+    void phoneCallChecksAndFailures()
+    {
+        startWith({work(QStringLiteral("Pop"), QStringLiteral("x"))});
+        TfrmDial* dial = m_form->frmDial();
+        {
+            FakeDesktop desktop;
+            zp::DialogScript script;
+            dial->edTelBroj->setText(QStringLiteral("0722 123 456 & 0232?"));
+            dial->btnNazovi->click();
+            QVERIFY(desktop.urls.isEmpty());
+            QCOMPARE(script.shown()[0].kind, zp::MessageKind::Warning);
+        }
+        FakeDesktop desktop(3);
+        zp::DialogScript script;
+        dial->edTelBroj->setText(QStringLiteral("0232123456"));
+        dial->btnNazovi->click();
+        QCOMPARE(desktop.urls, QStringList{"tel:0232123456"});
+        QVERIFY(script.lastText().startsWith(QStringLiteral("Eroare la apelarea numarului (3).")));
+    }
+
+    void modemConfigurationNamesThePhoneProgram()
+    {
+        TfrmDial* dial = m_form->frmDial();
+        zp::DialogScript script;
+        setPhoneHandlerQuery([] { return QStringLiteral("org.example.Phone.desktop"); });
+        dial->Button1->click();
+        setPhoneHandlerQuery([] { return QString(); });
+        dial->Button1->click();
+        setPhoneHandlerQuery({});
+        QCOMPARE(script.shown().size(), 2);
+        QVERIFY(script.shown()[0].text.endsWith(QStringLiteral("org.example.Phone.desktop")));
+        QVERIFY(script.shown()[1].text.contains(QStringLiteral("niciun program")));
+    }
+};
+
+QTEST_MAIN(TestMfprincipal)
+#include "test_mfprincipal.moc"
