@@ -3,6 +3,7 @@
 // to the designer.
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace zp::cad {

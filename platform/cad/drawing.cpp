@@ -126,6 +126,17 @@ ObjectPtr Drawing::takeObject(ObjectId id)
     return o;
 }
 
+void Drawing::appendObjects(std::vector<ObjectPtr> objs)
+{
+    objects_.reserve(objects_.size() + objs.size());
+    for (ObjectPtr& o : objs) {
+        o->id_ = nextId_++;
+        o->deleted_ = false;
+        objects_.push_back(std::move(o));
+    }
+    emit changed();
+}
+
 int Drawing::objectCount() const { return int(objects_.size()) - deletedCount_; }
 
 void Drawing::clearObjects()
@@ -263,7 +274,6 @@ void Drawing::swapContent(Drawing& other)
 {
     std::swap(layers_, other.layers_);
     std::swap(currentLayer_, other.currentLayer_);
-    std::swap(defaultColor_, other.defaultColor_);
     std::swap(objects_, other.objects_);
     std::swap(nextId_, other.nextId_);
     std::swap(deletedCount_, other.deletedCount_);

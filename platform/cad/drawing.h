@@ -55,6 +55,8 @@ public:
     // Every object, deleted ones included (check isDeleted); ordered by id.
     const std::vector<ObjectPtr>& objects() const { return objects_; }
     static bool isDeleted(const Object& o) { return o.deleted_; }
+    // Adds objects in their order with the next ids, keeping their layers.
+    void appendObjects(std::vector<ObjectPtr> objects);
     int objectCount() const;                  // objects not deleted
     ObjectId nextId() const { return nextId_; }
     // Deletes every object; ids restart at 0. Layers and blocks stay.
@@ -86,7 +88,8 @@ public:
     void transformObjects(const QList<ObjectId>& ids, const QTransform& t);
     bool isPickable(const Object& o) const;
 
-    // Exchanges the whole content (layers, blocks, objects, ids) with another drawing.
+    // Exchanges the content (layers, current layer, blocks, objects, ids) with
+    // another drawing; the default layer colour, a setting of the view, stays.
     void swapContent(Drawing& other);
     // Tells the views to repaint (after edits made through object()).
     void notifyChanged() { emit changed(); }

@@ -8,7 +8,10 @@
 #include <QHash>
 #include <QMutex>
 
+// The library is C without C++ guards in its header.
+extern "C" {
 #include <hersheyfont.h>
+}
 
 namespace zp::cad {
 
