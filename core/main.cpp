@@ -1,0 +1,29 @@
+// Zantrel_Plenora: the design program for heating and plumbing installations.
+#include "core/mfdesign.h"
+#include "core/startup.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zantrel_Plenora"));
+
+    // The vector font is registered before any window exists; without it there is no program.
+    const QString fontError = zp::core::prepareProgram();
+    if (!fontError.isEmpty()) {
+        zp::Dialogs::error(nullptr, fontError);
+        return 1;
+    }
+    QWidget *splash = zp::core::showSplash();
+    app.processEvents();
+    Tmfdesign *main = zp::core::createMainWindow();
+    splash->hide();
+    delete splash;
+    main->showMaximized();
+    const int rc = app.exec();
+    zp::FormRegistry::destroyAll();
+    delete main;
+    return rc;
+}

@@ -1,0 +1,674 @@
+#include "core/mfdesign.h"
+
+#include "core/context.h"
+#include "core/coretables.h"
+#include "core/menumap.h"
+#include "core/menuwiring.h"
+#include "core/mfinitializare.h"
+#include "core/roomlists.h"
+#include "platform/cad/drawing.h"
+#include "platform/cad/interaction.h"
+#include "platform/cad/stream.h"
+#include "platform/cad/viewport.h"
+#include "platform/desktop/folders.h"
+#include "platform/desktop/launch.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/stringgrid.h"
+#include "platform/table/tablefile.h"
+#include "platform/text/numbers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace zp::core;
+using zp::Dialogs;
+using zp::table::TableFile;
+
+namespace {
+
+QPointer<Tmfdesign> &theMainWindow() {
+    static QPointer<Tmfdesign> w;
+    return w;
+}
+
+const QString kCaption = QStringLiteral("Zantrel Design Service");
+const QString kProjectCaption = QStringLiteral("Zantrel Lumora - Plenora - ");
+const QString kNotYet = QStringLiteral(ZP_NOT_YET_AVAILABLE);
+
+bool existsIn(const QString &folder, const char *name) {
+    return !folder.isEmpty() && TableFile::exists(folder, QString::fromLatin1(name));
+}
+
+// Keeps the plan view's background picture the size of the view, behind it.
+class PlanArea : public QWidget {
+public:
+    QLabel *background = nullptr;
+    QWidget *view = nullptr;
+    using QWidget::QWidget;
+
+protected:
+    void resizeEvent(QResizeEvent *) override {
+        if (background)
+            background->setGeometry(rect());
+        if (view)
+            view->setGeometry(rect());
+    }
+};
+
+} // namespace
+
+Tmfdesign *mfdesign() { return theMainWindow().data(); }
+
+struct Tmfdesign::Impl {
+    Tmfdesign *q;
+    QHash<QString, QAction *> actions;        // menu entries and submenus by object name
+    QHash<QString, QToolButton *> buttons;    // quick-access and CAD tool buttons by object name
+    QSet<QString> projectDisabled;            // entries the project's files disable
+    QToolBar *quickBar = nullptr;
+    QToolBar *cadBar = nullptr;
+    QToolBar *topBar = nullptr;
+    QDockWidget *listBar = nullptr;
+    QLabel *DBImage2 = nullptr;
+    bool firstActivation = true;
+    bool libraryLoaded = false;               // Library.blk was read (or there was none)
+    QString programFolder;
+
+    explicit Impl(Tmfdesign *w) : q(w) {}
+
+    void buildMenus();
+    void buildBars();
+    void buildPlanArea();
+    void creationSteps();
+    bool saveLibrary();
+    void run(const MenuItem &raw);
+    bool prepare(const MenuItem &m);
+    void dispatch(const MenuItem &m);
+    void setProjectEnabled(const char *name, bool on) {
+        if (on)
+            projectDisabled.remove(QLatin1String(name));
+        else
+            projectDisabled.insert(QLatin1String(name));
+    }
+    void hotWaterRule(bool withButtons);
+    void fillRooms(const RoomList &rooms, bool quick);
+    void fillElements(const QList<ElementLine> &lines, bool withLengths);
+};
+
+// ---------------------------------------------------------------- construction
+
+Tmfdesign::Tmfdesign(QWidget *parent) : QMainWindow(parent), d(new Impl(this)) {
+    theMainWindow() = this;
+    zp::installActivationWatcher();
+    setObjectName(QStringLiteral("mfdesign"));
+    setWindowTitle(kCaption);
+    d->programFolder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+
+    // The register form is the core's own: its entry is wired here.
+    registerOpener(QStringLiteral("mfinitializare"), [](const OpenRequest &) { mfinitializare()->showModeless(); });
+
+    d->buildPlanArea();
+    d->buildBars();
+    d->buildMenus();
+    d->creationSteps();
+    setOpenerListener([this] { updateEntries(); });
+    updateEntries();
+}
+
+Tmfdesign::~Tmfdesign() {
+    setOpenerListener({});
+    if (theMainWindow() == this)
+        theMainWindow() = nullptr;
+    delete d;
+}
+
+void Tmfdesign::Impl::buildPlanArea() {
+    auto *area = new PlanArea(q);
+    area->setObjectName(QStringLiteral("PlanArea"));
+    DBImage2 = new QLabel(area);
+    DBImage2->setObjectName(QStringLiteral("DBImage2"));
+    DBImage2->setScaledContents(true);
+    q->LocalCAD = new zp::cad::Drawing(q);
+    q->LocalCAD->setObjectName(QStringLiteral("LocalCAD"));
+    q->LocalView = new zp::cad::Viewport(area);
+    q->LocalView->setObjectName(QStringLiteral("LocalView"));
+    q->LocalView->setDrawing(q->LocalCAD);
+    q->LocalView->setTransparent(true);
+    q->LocalPrg = new zp::cad::Interaction(q->LocalView, q);
+    q->LocalPrg->setObjectName(QStringLiteral("LocalPrg"));
+    area->background = DBImage2;
+    area->view = q->LocalView;
+    q->setCentralWidget(area);
+
+    // The hidden print panel with the texts of the A4 pages.
+    auto *printPanel = new QWidget(q);
+    printPanel->setObjectName(QStringLiteral("PanelPrint"));
+    printPanel->hide();
+    q->Memo1 = new QPlainTextEdit(printPanel);
+    q->Memo1->setObjectName(QStringLiteral("Memo1"));
+    q->Memo2 = new QPlainTextEdit(printPanel);
+    q->Memo2->setObjectName(QStringLiteral("Memo2"));
+}
+
+void Tmfdesign::Impl::buildBars() {
+    // Top bar: client, room, element.
+    topBar = new QToolBar(QStringLiteral("Client"), q);
+    topBar->setObjectName(QStringLiteral("PanelTop"));
+    topBar->setMovable(false);
+    q->Edit1 = new QLineEdit(kNoClient, topBar);
+    q->Edit1->setObjectName(QStringLiteral("Edit1"));
+    q->Edit1->setReadOnly(true);
+    q->Edit1->setMinimumWidth(260);
+    q->Edit2 = new QLineEdit(kNoRoom, topBar);
+    q->Edit2->setObjectName(QStringLiteral("Edit2"));
+    q->Edit2->setReadOnly(true);
+    q->Edit2->setMinimumWidth(200);
+    q->Label9 = new QLabel(QStringLiteral("Obiect"), topBar);
+    q->Label9->setObjectName(QStringLiteral("Label9"));
+    q->Label8 = new QLabel(QStringLiteral("-"), q);
+    q->Label8->setObjectName(QStringLiteral("Label8"));
+    q->Label8->hide();
+    topBar->addWidget(q->Edit1);
+    topBar->addSeparator();
+    topBar->addWidget(q->Edit2);
+    topBar->addSeparator();
+    topBar->addWidget(q->Label9);
+    q->addToolBar(Qt::TopToolBarArea, topBar);
+    q->addToolBarBreak();
+
+    // Quick-access bar "Acces Rapid", hidden until its menu entry shows it.
+    quickBar = new QToolBar(QStringLiteral("Acces Rapid"), q);
+    quickBar->setObjectName(QStringLiteral("PanelAccesRapid"));
+    quickBar->addWidget(new QLabel(QStringLiteral("Acces Rapid "), quickBar));
+    // CAD tool bar.
+    cadBar = new QToolBar(QStringLiteral("Bara de comenzi CAD"), q);
+    cadBar->setObjectName(QStringLiteral("PanelCAD"));
+    for (const MenuItem &m : menuMap()) {
+        if (m.kind != ItemKind::Button && m.kind != ItemKind::Tool)
+            continue;
+        QToolBar *bar = m.kind == ItemKind::Button ? quickBar : cadBar;
+        auto *b = new QToolButton(bar);
+        b->setObjectName(m.name);
+        b->setText(m.kind == ItemKind::Button ? m.name.mid(11) : m.text); // "SpeedButton12" shows "12"
+        b->setToolTip(m.kind == ItemKind::Button ? m.hint : m.text);
+        b->setStatusTip(b->toolTip());
+        bar->addWidget(b);
+        buttons.insert(m.name, b);
+        const QString name = m.name;
+        QObject::connect(b, &QToolButton::clicked, q, [this, name] { q->runEntry(name); });
+    }
+    q->addToolBar(Qt::TopToolBarArea, quickBar);
+    quickBar->hide();
+    q->addToolBar(Qt::LeftToolBarArea, cadBar);
+
+    // List bar: rooms and elements.
+    listBar = new QDockWidget(QStringLiteral("Bara de liste"), q);
+    listBar->setObjectName(QStringLiteral("PanelListe"));
+    listBar->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    auto *lists = new QWidget(listBar);
+    auto *v = new QVBoxLayout(lists);
+    v->addWidget(new QLabel(QStringLiteral("Camere din proiect"), lists));
+    q->StringGrid3 = new zp::StringGrid(lists);
+    q->StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
+    q->StringGrid3->setColCount(2);
+    q->StringGrid3->setFixedCols(0);
+    q->StringGrid3->setFixedRows(1);
+    q->StringGrid3->setRowCountTotal(1);
+    q->StringGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
+    q->StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->addWidget(q->StringGrid3, 1);
+    v->addWidget(new QLabel(QStringLiteral("Elementele constructive "), lists));
+    q->StringGrid4 = new zp::StringGrid(lists);
+    q->StringGrid4->setObjectName(QStringLiteral("StringGrid4"));
+    q->StringGrid4->setColCount(2);
+    q->StringGrid4->setFixedCols(0);
+    q->StringGrid4->setFixedRows(0);
+    q->StringGrid4->setRowCountTotal(1);
+    q->StringGrid4->setColWidth(0, 250);
+    q->StringGrid4->setColWidth(1, 250);
+    q->StringGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    q->StringGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->addWidget(q->StringGrid4, 1);
+    listBar->setWidget(lists);
+    q->addDockWidget(Qt::RightDockWidgetArea, listBar);
+    zp::connectGuarded(q->StringGrid3, &zp::StringGrid::selectCell, q, &Tmfdesign::StringGrid3SelectCell);
+    zp::connectGuarded(q->StringGrid4, &zp::StringGrid::selectCell, q, &Tmfdesign::StringGrid4SelectCell);
+
+    q->statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    q->statusBar()->showMessage(kCaption);
+}
+
+void Tmfdesign::Impl::buildMenus() {
+    QHash<QString, QMenu *> menus;
+    for (const MenuItem &m : menuMap()) {
+        if (m.kind == ItemKind::Button || m.kind == ItemKind::Tool)
+            continue;
+        QMenu *parent = menus.value(m.parent);
+        if (m.kind == ItemKind::Menu) {
+            QMenu *menu = nullptr;
+            if (m.name == QLatin1String(kPopupMenu)) {
+                menu = new QMenu(q);
+                q->PopupMenu1 = menu;
+            } else if (parent) {
+                menu = parent->addMenu(m.text);
+            } else {
+                menu = q->menuBar()->addMenu(m.text);
+            }
+            menu->setObjectName(m.name);
+            menu->setToolTipsVisible(true);
+            menu->menuAction()->setObjectName(m.name);
+            menus.insert(m.name, menu);
+            actions.insert(m.name, menu->menuAction());
+            continue;
+        }
+        auto *a = new QAction(m.text, q);
+        a->setObjectName(m.name);
+        if (m.kind == ItemKind::Check) {
+            a->setCheckable(true);
+            a->setChecked(m.checkedAtStart);
+        }
+        if (parent)
+            parent->addAction(a);
+        else
+            q->menuBar()->addAction(a);
+        actions.insert(m.name, a);
+        const QString name = m.name;
+        QObject::connect(a, &QAction::triggered, q, [this, name] { q->runEntry(name); });
+    }
+
+    // Opening a top menu records which one was opened last (the bill of materials reads it).
+    QObject::connect(menus.value(QStringLiteral("Termo1")), &QMenu::aboutToShow, q, [] {
+        ctx().materialsFromHeating = 1;
+        ctx().materialsFromSanitary = 0;
+    });
+    QObject::connect(menus.value(QStringLiteral("Sanitare1")), &QMenu::aboutToShow, q, [] {
+        ctx().materialsFromHeating = 0;
+        ctx().materialsFromSanitary = 1;
+    });
+    QObject::connect(menus.value(QStringLiteral("ApaCaldaMenajera1")), &QMenu::aboutToShow, q, [this] {
+        zp::guard(q, [&] {
+            hotWaterRule(false);
+            q->updateEntries();
+        });
+    });
+
+    q->LocalView->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(q->LocalView, &QWidget::customContextMenuRequested, q,
+                     [this](const QPoint &p) { q->PopupMenu1->popup(q->LocalView->mapToGlobal(p)); });
+}
+
+// The main window's creation steps. Each runs on its own: one that fails is reported and
+// the next still runs.
+void Tmfdesign::Impl::creationSteps() {
+    // Numbers are shown and read with a decimal comma everywhere.
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+
+    zp::guard(q, [&] { ensureProgramTables(programFolder); });
+    ctx().pendingObjectName = QStringLiteral(" ");
+
+    // The plan view's background picture: a missing or unreadable picture leaves it plain.
+    const QString picture = zp::desktop::resolveFile(programFolder, QString::fromLatin1(kSplashPicture));
+    if (QFileInfo::exists(picture)) {
+        QImageReader reader(picture);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            DBImage2->setPixmap(QPixmap::fromImage(image));
+    }
+
+    // The block library; a file that cannot be read is reported and never overwritten.
+    const QString library = zp::desktop::resolveFile(programFolder, QString::fromLatin1(kBlockLibrary));
+    if (QFileInfo::exists(library)) {
+        libraryLoaded = zp::guard(q, [&] { zp::cad::loadLibrary(*q->LocalCAD, library); });
+    } else {
+        libraryLoaded = true; // nothing to lose: a library defined in this run may be written
+    }
+
+    // Initial state of the plan editor.
+    q->LocalCAD->setDefaultLayerColor(Qt::black);
+    q->LocalView->setShowGrid(false);
+    q->LocalView->setAspectRatio(actions.value(QStringLiteral("Keepaspect1"))->isChecked() ? 1.0 : 0.0);
+    q->LocalView->setVisibleWindow(QRectF(0, 0, 100, 100));
+    q->LocalView->setShowCursorCross(false);
+    q->LocalPrg->setSnap(1, 1);
+    q->LocalPrg->setUseSnap(actions.value(QStringLiteral("Usesnap1"))->isChecked());
+    q->LocalPrg->setUseOrto(actions.value(QStringLiteral("Useorto1"))->isChecked());
+    ctx().lengthUnit = 0;
+}
+
+bool Tmfdesign::Impl::saveLibrary() {
+    if (q->LocalCAD->blocks().empty() || !libraryLoaded)
+        return true;
+    return zp::guard(q, [&] {
+        zp::cad::saveLibrary(*q->LocalCAD,
+                             zp::desktop::resolveFile(programFolder, QString::fromLatin1(kBlockLibrary)));
+    });
+}
+
+void Tmfdesign::closeEvent(QCloseEvent *event) {
+    if (d->saveLibrary())
+        event->accept();
+    else
+        event->ignore(); // the error was shown; the window stays open
+}
+
+// ---------------------------------------------------------------- shared operations
+
+bool Tmfdesign::requireClient() {
+    if (Edit1->text() != kNoClient)
+        return true;
+    Dialogs::info(this, QStringLiteral("Alegeti un client din baza de date"));
+    return false;
+}
+
+void Tmfdesign::logStep(const QString &text) { Table6.append(text); }
+
+void Tmfdesign::setClient(const QString &displayName) { Edit1->setText(displayName); }
+
+// ---------------------------------------------------------------- entries
+
+void Tmfdesign::updateEntries() {
+    for (const MenuItem &raw : menuMap()) {
+        const MenuItem m = effectiveItem(raw);
+        const bool available = m.action != Action::Open || hasOpener(m.target);
+        const bool on = available && !d->projectDisabled.contains(raw.name);
+        const QString hint = available ? (raw.kind == ItemKind::Button ? raw.hint : QString()) : kNotYet;
+        if (QAction *a = d->actions.value(raw.name)) {
+            a->setEnabled(on);
+            a->setToolTip(hint.isEmpty() ? raw.text : hint);
+            a->setStatusTip(hint);
+        } else if (QToolButton *b = d->buttons.value(raw.name)) {
+            b->setEnabled(on);
+            const QString tip = available ? (raw.kind == ItemKind::Button ? raw.hint : raw.text) : kNotYet;
+            b->setToolTip(tip);
+            b->setStatusTip(tip);
+        }
+    }
+}
+
+bool Tmfdesign::runEntry(const QString &objectName) {
+    const MenuItem *item = findMenuItem(objectName);
+    if (!item)
+        return false;
+    QAction *a = d->actions.value(objectName);
+    QToolButton *b = d->buttons.value(objectName);
+    if ((a && !a->isEnabled()) || (b && !b->isEnabled()))
+        return false;
+    zp::guard(this, [&] { d->run(*item); });
+    return true;
+}
+
+void Tmfdesign::Impl::run(const MenuItem &raw) {
+    const MenuItem m = effectiveItem(raw);
+    if (!prepare(m))
+        return;
+    applyPreset(m, ctx(), q->Edit1->text());
+    dispatch(m);
+}
+
+// The checks, the log row and the steps that read tables or ask; false ends the entry.
+bool Tmfdesign::Impl::prepare(const MenuItem &m) {
+    Context &c = ctx();
+    const QString room = q->Edit2->text();
+
+    // Steps that come before the client check and stay done when it refuses.
+    if (m.preset == Preset::Radiant)
+        c.floorHeatingMode = 0;
+    if (m.preset == Preset::DesignFlow)
+        q->Table6.close();
+    if (m.preset == Preset::Compensation) {
+        c.currentRoomName = room;
+        if (room == kNoRoom) {
+            Dialogs::info(q, QStringLiteral("Selectati o camera din lista din dreapta"));
+            return false;
+        }
+    }
+    if (needsClient(m) && !q->requireClient()) {
+        if (m.action == Action::QuickBar)
+            actions.value(m.name)->setChecked(false);
+        return false;
+    }
+    const QString step = logTextFor(m, room);
+    if (!step.isEmpty())
+        q->logStep(step);
+
+    if (m.preset == Preset::HotWaterPersons || m.preset == Preset::HotWaterFlow) {
+        if (!existsIn(c.projectFolder, kAdditionsTable)) {
+            Dialogs::info(q, m.missingAdditionsText);
+            return false;
+        }
+        c.buildingHeatLoad = buildingHeatLoadOf(c.projectFolder);
+        const QString persons = QStringLiteral("acmpers.db");
+        if (m.preset == Preset::HotWaterPersons && !TableFile::exists(c.projectFolder, persons))
+            TableFile::copyTemplate(programFolder, c.projectFolder, persons);
+    }
+    if (m.preset == Preset::Multiplication) {
+        // A question with the single button Yes: any way of closing it ends the entry.
+        if (!existsIn(c.projectFolder, kElementTable)) {
+            Dialogs::ask(q, QStringLiteral("NU EXISTA BAZA DE DATE A ELEMENTELOR CONSTRUCTIVE!"), zp::Buttons::YesOnly);
+            return false;
+        }
+        if (!existsIn(c.projectFolder, "tbadaosuri.dbf")) {
+            Dialogs::ask(q, QStringLiteral("NU EXISTA BAZA DE DATE A ADAOSURILOR!"), zp::Buttons::YesOnly);
+            return false;
+        }
+        c.currentRoomName = room;
+    }
+    return true;
+}
+
+void Tmfdesign::Impl::dispatch(const MenuItem &m) {
+    Context &c = ctx();
+    QAction *a = actions.value(m.name);
+    switch (m.action) {
+    case Action::None:
+    case Action::UnitDefine:
+        break;
+    case Action::Open: {
+        OpenRequest rq;
+        rq.entry = m.name;
+        rq.show = m.show;
+        rq.fresh = m.fresh;
+        rq.hide = m.hide;
+        rq.owner = q;
+        if (!openTarget(m.target, rq))
+            q->statusBar()->showMessage(kNotYet, 4000);
+        break;
+    }
+    case Action::StartProgram: {
+        const QFileInfo rel(m.target);
+        const QString folder = rel.path() == QLatin1String(".")
+                                   ? programFolder
+                                   : zp::desktop::resolveFile(programFolder, rel.path());
+        zp::desktop::startProgram(folder, rel.fileName()); // a missing program is silently not started
+        break;
+    }
+    case Action::Exit:
+        if (saveLibrary()) {
+            libraryLoaded = false; // saved once: the closing step does not write it again
+            qApp->quit();
+        }
+        break;
+    case Action::FloorHeating:
+        c.floorHeatingMode = 1;
+        break;
+    case Action::QuickBar:
+        quickBar->setVisible(a && a->isChecked());
+        break;
+    case Action::CadBar:
+        cadBar->setVisible(a && a->isChecked());
+        break;
+    case Action::ListBar:
+        listBar->setVisible(a && a->isChecked());
+        break;
+    case Action::StatusBar:
+        q->statusBar()->setVisible(a && a->isChecked());
+        break;
+    case Action::ClearCdAddress:
+        clearCdAddress(programFolder);
+        break;
+    case Action::Measure:
+        if (c.lengthUnit == 0)
+            Dialogs::info(q, QStringLiteral("Definiti o unitate de masura a lungimilor"));
+        else
+            c.measureMode = c.measureMode ? 0 : 1;
+        break;
+    case Action::ViewOption: {
+        const bool on = a && a->isChecked();
+        if (m.name == QLatin1String("Showgrid1"))
+            q->LocalView->setShowGrid(on);
+        else if (m.name == QLatin1String("Keepaspect1"))
+            q->LocalView->setAspectRatio(on ? 1.0 : 0.0);
+        else if (m.name == QLatin1String("Usesnap1"))
+            q->LocalPrg->setUseSnap(on);
+        else if (m.name == QLatin1String("Useorto1"))
+            q->LocalPrg->setUseOrto(on);
+        break;
+    }
+    }
+}
+
+// ---------------------------------------------------------------- activation
+
+// Hot-water entries by the project's files: persons when acmpers.db exists, flow otherwise;
+// both when neither hot-water table exists.
+void Tmfdesign::Impl::hotWaterRule(bool withButtons) {
+    const QString folder = ctx().projectFolder;
+    const bool persons = existsIn(folder, "acmpers.db");
+    const bool both = !persons && !existsIn(folder, "accm.db");
+    setProjectEnabled("Infunctiedenumaruldepersoane1", persons || both);
+    setProjectEnabled("Infunctiededebit1", !persons || both);
+    if (withButtons) {
+        setProjectEnabled("SpeedButton23", persons || both);
+        setProjectEnabled("SpeedButton24", !persons || both);
+    }
+}
+
+void Tmfdesign::Impl::fillRooms(const RoomList &rooms, bool quick) {
+    zp::StringGrid *g = q->StringGrid3;
+    g->clearCells();
+    g->setRowCountTotal(int(rooms.names.size()) + 1);
+    g->setColWidth(0, quick ? 100 : 200);
+    g->setCell(0, 0, QStringLiteral("Numele Incaperii"));
+    g->setCell(1, 0, quick ? QStringLiteral("Adaos") : QString());
+    for (int i = 0; i < rooms.names.size(); ++i) {
+        g->setCell(0, i + 1, rooms.names[i]);
+        g->setCell(1, i + 1, QString());
+    }
+}
+
+void Tmfdesign::Impl::fillElements(const QList<ElementLine> &lines, bool withLengths) {
+    zp::StringGrid *g = q->StringGrid4;
+    g->clearCells();
+    g->setRowCountTotal(std::max<int>(1, int(lines.size())));
+    g->setCell(0, 0, QString());
+    g->setCell(1, 0, QString());
+    for (int k = 0; k < lines.size(); ++k) {
+        g->setCell(0, k, lines[k].name);
+        g->setCell(1, k, withLengths ? lines[k].length : QString());
+    }
+}
+
+void Tmfdesign::FormActivate() {
+    Context &c = ctx();
+    const QString client = Edit1->text();
+    c.clientName = client;
+    if (c.floorHeatingMode == 1)
+        return;
+
+    if (!c.projectFolder.isEmpty() && (!Table6.isOpen() || Table6.folder() != c.projectFolder))
+        Table6.open(c.projectFolder);
+
+    d->setProjectEnabled("Academic1", c.quickProjectMode != 1);
+    d->setProjectEnabled("DimensionareRapida1", c.quickProjectMode == 1);
+
+    if (c.projectSelected == 1) {
+        const QString folder = c.projectFolder;
+        c.clientFolder = folder;
+        setWindowTitle(kProjectCaption + client);
+        const RoomList detailed = detailedRooms(folder);
+        d->fillRooms(detailed, false);
+        QString roomTable = QString::fromLatin1(kElementTable);
+        if (c.quickProjectMode == 1) {
+            const RoomList quick = quickRooms(folder);
+            if (quick.found) {
+                d->fillRooms(quick, true);
+                roomTable = QString::fromLatin1(kQuickRoomTable);
+            }
+        }
+        d->fillElements(elementLines(folder, roomTable, Edit2->text(), false), false);
+    }
+
+    if (d->firstActivation) {
+        d->firstActivation = false;
+        c.objectCount = 0;
+    }
+
+    d->hotWaterRule(true);
+    const QString folder = c.projectFolder;
+    d->setProjectEnabled("Locuinteindividuale1", !existsIn(folder, "asociatii.dbf") || existsIn(folder, kQuickRoomTable));
+    d->setProjectEnabled("Asociatiideproprietari1", !existsIn(folder, kQuickRoomTable));
+    for (const char *top : {"Termo1", "Sanitare1", "Climatizare1"})
+        d->setProjectEnabled(top, true);
+    updateEntries();
+}
+
+// ---------------------------------------------------------------- lists
+
+void Tmfdesign::StringGrid3SelectCell(int, int row) {
+    const QString room = StringGrid3->cell(0, row);
+    Edit2->setText(room);
+    const zp::Answer a = Dialogs::ask(this, QStringLiteral("Ati selectionat camera ") + room + QStringLiteral("! De acord?"),
+                                      zp::Buttons::NoOk);
+    if (a != zp::Answer::Ok)
+        return;
+    Context &c = ctx();
+    if (c.floorHeatingMode == 1) {
+        OpenRequest rq;
+        rq.entry = StringGrid3->objectName();
+        rq.owner = this;
+        if (!openTarget(QStringLiteral("mfcalculpardoseli"), rq))
+            statusBar()->showMessage(kNotYet, 4000);
+        return;
+    }
+    Label8->setText(room);
+    Edit2->setText(room);
+    // The detailed room table, also in a quick project.
+    d->fillElements(elementLines(c.clientFolder, QString::fromLatin1(kElementTable), room, true), true);
+}
+
+void Tmfdesign::StringGrid4SelectCell(int, int row) {
+    Context &c = ctx();
+    const QString a = StringGrid4->cell(0, row);
+    QString b = StringGrid4->cell(1, row);
+    StringGrid4->setToolTip(a + QStringLiteral(" de ") + b);
+    c.pendingObjectName = a;
+    if (b.isEmpty()) {
+        b = QStringLiteral("100");
+        StringGrid4->setCell(1, row, b);
+    }
+    Label9->setText(a);
+    c.objectRowPending = 0;
+    if (!isZoneLine(a)) {
+        c.measureLimit = zp::text::parseFloat(b); // m
+        return;
+    }
+    Label9->setText(a + QLatin1Char(' ') + b);
+    c.zonePitchText = zonePitchOf(b);
+}

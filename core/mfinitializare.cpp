@@ -1,0 +1,382 @@
+#include "core/mfinitializare.h"
+
+#include "core/context.h"
+#include "core/coretables.h"
+#include "core/mfdesign.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using zp::Answer;
+using zp::Buttons;
+using zp::Dialogs;
+using zp::table::Cursor;
+namespace reg = zp::core::reg;
+
+namespace zp::core {
+
+// The register's rows for the grid, read straight from the table.
+class RegisterModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    void setTable(table::TablePtr t) {
+        beginResetModel();
+        m_table = std::move(t);
+        endResetModel();
+    }
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() || !m_table ? 0 : m_table->rowCount();
+    }
+    int columnCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() || !m_table ? 0 : m_table->fieldCount();
+    }
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (role != Qt::DisplayRole || !m_table || index.row() >= m_table->rowCount())
+            return {};
+        return m_table->value(index.row(), index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role != Qt::DisplayRole || !m_table)
+            return {};
+        return o == Qt::Horizontal ? QVariant(m_table->fieldName(section)) : QVariant();
+    }
+
+private:
+    table::TablePtr m_table;
+};
+
+} // namespace zp::core
+
+namespace {
+QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items) {
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(true); // the list boxes accept typed text as well
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    return c;
+}
+QStringList numbers(int from, int to) {
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i);
+    return out;
+}
+QToolButton *navButton(QWidget *parent, const char *name, const char *text, const char *hint) {
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QString::fromUtf8(text));
+    b->setToolTip(QString::fromUtf8(hint));
+    return b;
+}
+} // namespace
+
+Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
+    setObjectName(QStringLiteral("mfinitializare"));
+    setWindowTitle(QStringLiteral("Initializare date"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto *title = new QLabel(QStringLiteral("Proiecte Zantrel"), this);
+    QFont f = title->font();
+    f.setPointSize(f.pointSize() + 6);
+    f.setBold(true);
+    title->setFont(f);
+    LabelNumar = new QLabel(QStringLiteral("0"), this);
+    LabelNumar->setObjectName(QStringLiteral("LabelNumar"));
+
+    auto edit = [this](const char *name) {
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(name));
+        return e;
+    };
+    DBEdit1 = edit("DBEdit1");
+    DBEdit2 = edit("DBEdit2");
+    DBEdit3 = edit("DBEdit3");
+    DBEdit4 = edit("DBEdit4");
+    DBEdit5 = edit("DBEdit5");
+    DBComboBox1 = listBox(this, "DBComboBox1", numbers(1, 31));
+    DBComboBox2 = listBox(this, "DBComboBox2", numbers(1, 12));
+    DBComboBox3 = listBox(this, "DBComboBox3", numbers(2001, 2006));
+    DBComboBox4 = listBox(this, "DBComboBox4", {QStringLiteral("NU")});
+    DBComboBox5 = listBox(this, "DBComboBox5", {QStringLiteral("Amanuntit"), QStringLiteral("Rapid")});
+    DBText1 = new QLabel(this);
+    DBText1->setObjectName(QStringLiteral("DBText1"));
+
+    auto *first = navButton(this, "nbFirst", "|<", "Prima inregistrare");
+    auto *prior = navButton(this, "nbPrior", "<", "Inregistrarea anterioara");
+    auto *next = navButton(this, "nbNext", ">", "Inregistrarea urmatoare");
+    auto *last = navButton(this, "nbLast", ">|", "Ultima inregistrare");
+    SpeedButton6 = navButton(this, "SpeedButton6", "+", "O noua inregistrare");
+    SpeedButton7 = navButton(this, "SpeedButton7", "?", "Cautare");
+    SpeedButton1 = new QPushButton(QStringLiteral("Selectioneaza"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+
+    m_model = new zp::core::RegisterModel(this);
+    zebdbgrid1 = new QTableView(this);
+    zebdbgrid1->setObjectName(QStringLiteral("zebdbgrid1"));
+    zebdbgrid1->setModel(m_model);
+    zebdbgrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    zebdbgrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    zebdbgrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    zebdbgrid1->setAlternatingRowColors(true);
+    zebdbgrid1->verticalHeader()->setDefaultSectionSize(20);
+    zebdbgrid1->verticalHeader()->hide();
+
+    auto *form = new QGridLayout;
+    auto row = [&](int r, const char *caption, QWidget *w) {
+        form->addWidget(new QLabel(QString::fromUtf8(caption), this), r, 0);
+        form->addWidget(w, r, 1);
+    };
+    row(0, "Numele", DBEdit1);
+    row(1, "Prenumele", DBEdit2);
+    row(2, "Adresa", DBEdit3);
+    row(3, "Telefon", DBEdit4);
+    row(4, "Persoana responsabila", DBEdit5);
+    row(5, "Tip Proiect", DBComboBox5);
+    auto *deadline = new QHBoxLayout;
+    for (auto [caption, box] : {std::pair{"Ziua", DBComboBox1}, {"Luna", DBComboBox2}, {"Anul", DBComboBox3}}) {
+        deadline->addWidget(new QLabel(QString::fromLatin1(caption), this));
+        deadline->addWidget(box);
+    }
+    form->addWidget(new QLabel(QStringLiteral("Data limita"), this), 6, 0);
+    form->addLayout(deadline, 6, 1);
+    row(7, "Proiectul este rezolvat", DBComboBox4);
+    row(8, "Data", DBText1);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(title);
+    top->addStretch();
+    top->addWidget(new QLabel(QStringLiteral("Numar clienti"), this));
+    top->addWidget(LabelNumar);
+    auto *buttons = new QHBoxLayout;
+    for (QWidget *b : {static_cast<QWidget *>(first), static_cast<QWidget *>(prior), static_cast<QWidget *>(next),
+                       static_cast<QWidget *>(last), static_cast<QWidget *>(SpeedButton6),
+                       static_cast<QWidget *>(SpeedButton7)})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addLayout(form);
+    v->addLayout(buttons);
+    v->addWidget(zebdbgrid1, 1);
+    resize(720, 560);
+
+    bindEdit(DBEdit1, reg::Numele);
+    bindEdit(DBEdit2, reg::Prenumele);
+    bindEdit(DBEdit3, reg::Adresa);
+    bindEdit(DBEdit4, reg::Telefon);
+    bindEdit(DBEdit5, reg::Persoana);
+    bindCombo(DBComboBox1, reg::Ziua);
+    bindCombo(DBComboBox2, reg::Luna);
+    bindCombo(DBComboBox3, reg::Anul);
+    bindCombo(DBComboBox4, reg::Rezolvat);
+    bindCombo(DBComboBox5, reg::Tipul);
+
+    auto nav = [this](QToolButton *b, void (Cursor::*step)()) {
+        connect(b, &QToolButton::clicked, this, [this, step] {
+            zp::guard(this, [&] {
+                if (m_cursor)
+                    (m_cursor.get()->*step)();
+            });
+        });
+    };
+    nav(first, &Cursor::first);
+    nav(prior, &Cursor::prior);
+    nav(next, &Cursor::next);
+    nav(last, &Cursor::last);
+    zp::connectGuarded(SpeedButton6, &QToolButton::clicked, this, &Tmfinitializare::SpeedButton6Click);
+    zp::connectGuarded(SpeedButton7, &QToolButton::clicked, this, &Tmfinitializare::SpeedButton7Click);
+    zp::connectGuarded(SpeedButton1, &QPushButton::clicked, this, &Tmfinitializare::SpeedButton1Click);
+    zp::connectGuarded(zebdbgrid1, &QTableView::doubleClicked, this, &Tmfinitializare::zebdbgrid1DblClick);
+    connect(zebdbgrid1, &QTableView::clicked, this, [this](const QModelIndex &ix) {
+        zp::guard(this, [&] {
+            if (m_cursor && ix.isValid() && ix.row() != m_cursor->row())
+                m_cursor->moveTo(ix.row());
+        });
+    });
+}
+
+Tmfinitializare::~Tmfinitializare() = default;
+
+void Tmfinitializare::bindEdit(QLineEdit *edit, int field) {
+    m_bound.append({edit, field});
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) {
+        zp::guard(this, [&] {
+            if (m_cursor && !m_loading)
+                m_cursor->setValue(field, text);
+        });
+    });
+}
+
+void Tmfinitializare::bindCombo(QComboBox *combo, int field) {
+    m_bound.append({combo, field});
+    connect(combo, &QComboBox::currentTextChanged, this, [this, field](const QString &text) {
+        zp::guard(this, [&] {
+            if (m_cursor && !m_loading && m_cursor->value(field) != text)
+                m_cursor->setValue(field, text);
+        });
+    });
+}
+
+void Tmfinitializare::loadControls() {
+    m_loading = true;
+    const bool has = m_cursor && (m_cursor->row() >= 0 || m_cursor->state() != Cursor::State::Browse);
+    for (auto [w, field] : m_bound) {
+        const QString v = has ? m_cursor->value(field) : QString();
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->setText(v);
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            c->setEditText(v);
+    }
+    const QString date = has ? m_cursor->value(reg::Data) : QString();
+    DBText1->setText(date.isEmpty() ? m_today : date);
+    m_loading = false;
+}
+
+void Tmfinitializare::syncGridRow() {
+    if (!m_cursor || m_cursor->row() < 0)
+        return;
+    zebdbgrid1->selectRow(m_cursor->row());
+}
+
+void Tmfinitializare::afterRegisterChange() {
+    m_model->reset();
+    LabelNumar->setText(QString::number(m_cursor ? m_cursor->recordCount() : 0));
+    loadControls();
+    syncGridRow();
+}
+
+Tmfinitializare *mfinitializare() { return zp::formInstance<Tmfinitializare>(); }
+
+void Tmfinitializare::FormActivate() {
+    // A row being entered is stored before the register is read again.
+    if (m_cursor && m_cursor->state() != Cursor::State::Browse)
+        m_cursor->post();
+    m_today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString folder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+    auto table = zp::core::openRegister(folder);
+    m_cursor = std::make_unique<Cursor>(table);
+    m_model->setTable(table);
+    connect(m_cursor.get(), &Cursor::afterScroll, this, [this] {
+        loadControls();
+        syncGridRow();
+    });
+    connect(m_cursor.get(), &Cursor::stateChanged, this, [this](Cursor::State s) {
+        if (s == Cursor::State::Insert)
+            m_inserting = true;
+        loadControls();
+    });
+    connect(m_cursor.get(), &Cursor::afterPost, this, [this] {
+        if (m_inserting) {
+            m_newRowId = m_cursor->bookmark();
+            m_inserting = false;
+        }
+        afterRegisterChange();
+    });
+    connect(m_cursor.get(), &Cursor::afterCancel, this, [this] {
+        m_inserting = false;
+        loadControls();
+    });
+    connect(m_cursor.get(), &Cursor::dataChanged, this, [this] { afterRegisterChange(); });
+    m_cursor->first();
+    SpeedButton1->setEnabled(m_cursor->recordCount() > 0);
+    afterRegisterChange();
+}
+
+void Tmfinitializare::SpeedButton6Click() {
+    if (!Dialogs::askYesNo(this, QStringLiteral("Doriti sa inscrieti un nou client in baza de date?")))
+        return;
+    if (!m_cursor)
+        FormActivate();
+    SpeedButton1->setEnabled(true);
+    zp::core::ctx().newClientPending = 1;
+    m_cursor->insert();
+    DBEdit1->setFocus();
+}
+
+void Tmfinitializare::SpeedButton7Click() {
+    if (!m_cursor)
+        return;
+    const QString current = m_cursor->value(reg::Numele);
+    const QString wanted = Dialogs::inputBox(this, QStringLiteral("Cautare dupa Nume"),
+                                             QStringLiteral("Introduceti numele de familie cautat"), current);
+    // Whole value, case-sensitive, given as a value: no row matching leaves the current one.
+    m_cursor->locate(m_cursor->table().fieldName(reg::Numele), wanted, Qt::CaseSensitive);
+}
+
+void Tmfinitializare::SpeedButton1Click() {
+    using namespace zp::core;
+    if (!m_cursor || (m_cursor->row() < 0 && m_cursor->state() == Cursor::State::Browse))
+        return;
+    const QString kind = DBComboBox5->currentText();
+    if (kind.isEmpty()) {
+        Dialogs::info(this, QStringLiteral("Selectati un tip de proiect"));
+        return;
+    }
+    Context &c = ctx();
+    const QString programFolder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+    const QString surname = m_cursor->value(reg::Numele);
+    const QString firstName = m_cursor->value(reg::Prenumele);
+    // The names must make a folder before anything is stored or changed.
+    const QString folder = projectFolderFor(programFolder, surname, firstName);
+
+    // The new client's row is dated and stored; a row the designer left is never dated here.
+    const bool isNewRow = c.newClientPending &&
+                          (m_cursor->state() == Cursor::State::Insert || (m_newRowId && m_cursor->bookmark() == m_newRowId));
+    if (isNewRow && m_cursor->value(reg::Data).isEmpty())
+        m_cursor->setValue(reg::Data, m_today);
+    if (m_cursor->state() != Cursor::State::Browse)
+        m_cursor->post();
+    if (isNewRow) {
+        c.newClientPending = 0;
+        m_newRowId = 0;
+    }
+
+    int existing = 0;
+    if (hasSavedProject(folder)) {
+        const Answer a = Dialogs::ask(this,
+                                      QStringLiteral("Deja exista un proiect salvat pentru ") + DBEdit1->text() +
+                                          QLatin1Char(' ') + DBEdit2->text(),
+                                      Buttons::OkCancel, zp::MessageKind::Information);
+        if (a != Answer::Ok)
+            return; // the previous project stays fully in place
+        existing = 1;
+    } else {
+        createProjectTables(folder);
+    }
+    ensureStepLog(folder);
+
+    // Only now does the chosen client become the current project.
+    c.projectSelected = 1;
+    c.quickProjectMode = kind == QLatin1String("Rapid") ? 1 : 0;
+    c.existingProjectOpened = existing;
+    if (existing) {
+        c.clientSurname = surname;
+        c.clientFirstName = firstName;
+        c.clientAddress = m_cursor->value(reg::Adresa);
+    }
+    c.projectFolder = folder;
+    c.clientFolder = folder;
+    c.clientName = clientDisplayName(surname, firstName);
+    if (Tmfdesign *main = mfdesign())
+        main->setClient(c.clientName);
+    close();
+}
