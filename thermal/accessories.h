@@ -88,6 +88,16 @@ struct FuelUse {
 std::array<FuelUse, 8> fuelConsumption(long double heat_kW, long double hotWaterHeat_kW, long double boilerEff,
                                        long double networkEff, long double radiatorEff);
 
+// What the quick sizing and the hot-water forms hand to the accessories form
+// (kept in the program context: zp::core::ctx().part<HotWaterHandover>()).
+struct HotWaterHandover {
+    double hotWaterFlow = 0;          // value of the draw-point sizing that goes on, l/h
+    double hotWaterNeedByPersons = 0; // hourly volume of the by-persons sizing, l/h; 0 when not in use
+    double hotWaterPersonCount = 0;   // persons of the by-persons sizing; 0 when not in use
+    int hotWaterFromAdditions = 0;    // 1 when the hot-water step was opened from the room additions
+    QString quickTotalHeat;           // total heat of the quick sizing, W, as text
+};
+
 // Everything the accessories form computes, from its inputs.
 struct AccessoryInput {
     long long supply_C = 90;            // whole number

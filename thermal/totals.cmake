@@ -6,3 +6,8 @@ list(APPEND ZP_THERMAL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/accessories.h ${CMAKE_CURRENT_LIST_DIR}/accessories.cpp
   ${CMAKE_CURRENT_LIST_DIR}/totalstables.h ${CMAKE_CURRENT_LIST_DIR}/totalstables.cpp)
 list(APPEND ZP_THERMAL_LIBS zp_text zp_table)
+list(APPEND ZP_THERMAL_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/mfadaoscompensare.h ${CMAKE_CURRENT_LIST_DIR}/mfadaoscompensare.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mffinal.h ${CMAKE_CURRENT_LIST_DIR}/mffinal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mfaccesorii.h ${CMAKE_CURRENT_LIST_DIR}/mfaccesorii.cpp)
+list(APPEND ZP_THERMAL_LIBS zp_forms zp_core)

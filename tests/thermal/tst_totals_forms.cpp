@@ -1,0 +1,461 @@
+// The compensation, room-additions and accessories forms driven headless by
+// their controls' names, on a project folder made for each test.
+#include "core/context.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/stringgrid.h"
+#include "platform/table/tablefile.h"
+#include "platform/text/numbers.h"
+#include "thermal/accessories.h"
+#include "thermal/compensation.h"
+#include "thermal/mfaccesorii.h"
+#include "thermal/mfadaoscompensare.h"
+#include "thermal/mffinal.h"
+#include "thermal/roomtables.h"
+#include "thermal/totalstables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zp::thermal;
+using zp::core::ctx;
+using zp::table::TableFile;
+
+namespace {
+
+template <class T = QLineEdit> T *child(QWidget *form, const char *name)
+{
+    T *w = form->findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+QString text(QWidget *form, const char *name)
+{
+    return child(form, name)->text();
+}
+
+void click(QWidget *form, const char *name)
+{
+    child<QPushButton>(form, name)->click();
+}
+
+// Activation as the program runs it: guarded, an error becomes a message.
+void activate(zp::Form *form)
+{
+    zp::guard(form, [form] { form->FormActivate(); });
+}
+
+void verifyClose(const QString &actual, const char *expected)
+{
+    const long double a = zp::text::parseExtended(actual);
+    const long double e = zp::text::parseExtended(QString::fromLatin1(expected));
+    QVERIFY2(qAbs(a - e) <= 1e-14L * qMax(1.0L, qAbs(e)), qPrintable(actual + QStringLiteral(" != ") + expected));
+}
+
+// One element row of datecalcul.dbf: room, kind, orientation, L, W, Sc, dT, QT, type, extra joint.
+QStringList elementRow(const QString &room, const QString &kind, const QString &orientation, const QString &l,
+                    const QString &w, const QString &sc, const QString &dT, const QString &qt,
+                    const QString &joint = QStringLiteral("0"))
+{
+    return {QStringLiteral("1"), room, kind, orientation, l, w, sc, QStringLiteral("0"), sc,
+            QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("20"), dT, qt, QStringLiteral("tip"), joint};
+}
+
+} // namespace
+
+class TestTotalsForms : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+    void writeRows(const char *table, const QList<QStringList> &rows)
+    {
+        const auto t = TableFile::openOrCreate(dir_.path(), QString::fromLatin1(table));
+        t->deleteAll();
+        for (const QStringList &r : rows)
+            t->appendRow(r);
+        t->save();
+    }
+
+    void writeAdditions(const QList<std::pair<QString, QString>> &rooms) // column, QTOTAL
+    {
+        QList<QStringList> rows;
+        int k = 0;
+        for (const auto &[column, total] : rooms) {
+            QStringList r(AdditionsFieldCount);
+            r[AddRoom] = QStringLiteral("Camera %1").arg(++k);
+            r[AddTotal] = total;
+            r[AddColumn] = column;
+            rows << r;
+        }
+        writeRows(kAdditionsTable, rows);
+    }
+
+    QStringList resultRow()
+    {
+        const auto t = TableFile::open(dir_.path(), QString::fromLatin1(kResultTable));
+        return t->rowCount() == 1 ? t->rowValues(0) : QStringList();
+    }
+
+private slots:
+    void init()
+    {
+        zp::core::resetContext();
+        zp::FormRegistry::destroyAll();
+        QVERIFY(dir_.isValid());
+        for (const QString &f : QDir(dir_.path()).entryList(QDir::Files))
+            QFile::remove(dir_.filePath(f));
+        ctx().projectFolder = dir_.path();
+        registerRoomTableLayouts();
+        writeRows(kBuildingTable, {{QStringLiteral("1"), QStringLiteral("-20"), QStringLiteral("2"),
+                                    QStringLiteral("In afara Localitatii"), QStringLiteral("13,39"),
+                                    QStringLiteral("3"), QStringLiteral("Cluj"), QString()}});
+        const QString b = QStringLiteral("Birou");
+        writeRows(kElementTable,
+                  {elementRow(b, "Perete exterior", "Nord", "5", "2,5", "9,2", "40", "230"),
+                   elementRow(b, "Fereastra exterioara", "Nord", "1,5", "1", "1,5", "40", "120", "1"),
+                   elementRow(b, "Usa exterioara", "Nord", "0,9", "2", "1,8", "40", "180"),
+                   elementRow(b, "Pardoseala", "-", "5", "4", "20", "5", "120"),
+                   elementRow("Hol", "Perete exterior", "Sud", "3", "2,5", "7,5", "40", "200"),
+                   elementRow("Hol", "Perete exterior", "Est", "3", "2,5", "7,5", "40", "200"),
+                   elementRow("Hol", "Usa exterioara", "", "1", "2", "2", "40", "100"),
+                   elementRow("Hol", "Pardoseala", "-", "3", "3", "9", "5", "50"),
+                   elementRow("Debara", "Perete interior", "-", "2", "2,5", "5", "0", "0")});
+    }
+
+    void cleanup()
+    {
+        zp::FormRegistry::destroyAll();
+    }
+
+    // Room "Birou" from its elements to its stored row.
+    void birouFromCompensationToStoredRow()
+    {
+        zp::DialogScript script;
+        ctx().currentRoomName = QStringLiteral("Birou");
+        Tmfadaoscompensare *c = mfadaoscompensare();
+        activate(c);
+        QCOMPARE(text(c, "Edit1"), QStringLiteral("32,5"));
+        QCOMPARE(text(c, "Edit2"), QStringLiteral("650,00"));
+        QCOMPARE(text(c, "Edit3"), QStringLiteral("2,00"));
+        QCOMPARE(text(c, "Edit4"), QStringLiteral("7,50"));
+        QCOMPARE(child<QLabel>(c, "Label2")->text(), QStringLiteral("Birou"));
+        QCOMPARE(child<zp::StringGrid>(c, "StringGrid1")->cell(0, 3), QStringLiteral("Pardoseala tip"));
+
+        click(c, "BitBtn1");
+        const RoomSummary &s = ctx().part<RoomSummary>();
+        QCOMPARE(s.totalArea_m2, 32.5);
+        QCOMPARE(s.transmissionLoss_W, 650.0);
+        QCOMPARE(s.compensationAddition_pct, 7.5);
+        QCOMPARE(s.roomVolume_m3, 50.0);
+        QCOMPARE(s.cmCoefficient, 1.0);
+        QCOMPARE(text(c, "Edit3"), QStringLiteral("2"));
+
+        Tmffinal *f = mffinal();
+        activate(f);
+        QCOMPARE(child<QLabel>(f, "Label16")->text(), QStringLiteral("Nord"));
+        QCOMPARE(child<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("5"));
+        QCOMPARE(text(f, "Edit18"), QStringLiteral("50"));
+        QCOMPARE(text(f, "Edit15"), QStringLiteral("0,1570"));
+        QCOMPARE(text(f, "Edit2"), QStringLiteral("11,8")); // Nord: window 5 + 1, door 5,8
+        QCOMPARE(text(f, "Edit11"), QStringLiteral("0"));   // Sud
+        QTest::mouseClick(child(f, "Edit2"), Qt::LeftButton);
+        QCOMPARE(text(f, "Edit1"), QStringLiteral("11,8"));
+        child(f, "Edit6")->setText(QStringLiteral("2"));
+        child(f, "Edit24")->setText(QStringLiteral("C1"));
+        click(f, "BitBtn1");
+        QCOMPARE(text(f, "Edit20"), QStringLiteral("51,8"));
+        QCOMPARE(text(f, "Edit21"), QStringLiteral("189,7"));
+        QCOMPARE(text(f, "Edit22"), QStringLiteral("1122,4"));
+        QCOMPARE(text(f, "Edit23"), QStringLiteral("682,5"));
+        QCOMPARE(text(f, "Edit7"), QStringLiteral("1122,4"));
+        QCOMPARE(text(f, "Edit8"), QStringLiteral("1804,9"));
+
+        click(f, "SpeedButton11");
+        click(f, "SpeedButton11"); // a second save updates the room's row
+        const auto t = TableFile::open(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->value(0, AddRoom), QStringLiteral("Birou"));
+        QCOMPARE(t->value(0, AddQu), QStringLiteral("51,80"));
+        QCOMPARE(t->value(0, AddTotal), QStringLiteral("1804,90"));
+        QCOMPARE(t->value(0, AddSpecific), QStringLiteral("36,10"));
+        QCOMPARE(t->value(0, AddColumn), QStringLiteral("C1"));
+        QCOMPARE(t->value(0, AddJointSum), QStringLiteral("11,8"));
+        QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('\n')));
+    }
+
+    void acChosenByTheDesignerIsKept_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("ac");
+        QTest::newRow("curve") << QString() << 7.5;
+        QTest::newRow("typed") << QStringLiteral("12") << 12.0;
+    }
+    void acChosenByTheDesignerIsKept()
+    {
+        QFETCH(QString, typed);
+        zp::DialogScript script;
+        ctx().currentRoomName = QStringLiteral("Birou");
+        Tmfadaoscompensare *c = mfadaoscompensare();
+        activate(c);
+        // "Continuare" shows Rm "2" over "2,00", which recomputes Ac unless the designer chose it.
+        if (!typed.isEmpty()) {
+            child(c, "Edit4")->selectAll();
+            QTest::keyClicks(child(c, "Edit4"), typed);
+        }
+        click(c, "BitBtn1");
+        QTEST(ctx().part<RoomSummary>().compensationAddition_pct, "ac");
+    }
+
+    void otherBuildingsUseCm()
+    {
+        zp::DialogScript script;
+        ctx().currentRoomName = QStringLiteral("Birou");
+        Tmfadaoscompensare *c = mfadaoscompensare();
+        activate(c);
+        child<QComboBox>(c, "ComboBox1")->setCurrentIndex(1);
+        QCOMPARE(text(c, "Edit3"), QStringLiteral("1,88"));
+        click(c, "BitBtn1");
+        QCOMPARE(ctx().part<RoomSummary>().cmCoefficient, 0.94);
+        QCOMPARE(text(c, "Edit3"), QStringLiteral("1,88"));
+    }
+
+    void floorHeatingOption()
+    {
+        zp::DialogScript script;
+        ctx().currentRoomName = QStringLiteral("Hol");
+        Tmfadaoscompensare *c = mfadaoscompensare();
+        activate(c);
+        const QString before = text(c, "Edit4");
+        child<QCheckBox>(c, "CheckBox1")->click();
+        QCOMPARE(text(c, "Edit4"), QStringLiteral("2"));
+        click(c, "BitBtn1");
+        QCOMPARE(ctx().part<RoomSummary>().compensationAddition_pct, 2.0);
+        child<QCheckBox>(c, "CheckBox1")->click();
+        QCOMPARE(text(c, "Edit4"), before);
+    }
+
+    void roomWithoutLossesGetsAMessage()
+    {
+        zp::DialogScript script;
+        ctx().currentRoomName = QStringLiteral("Birou");
+        Tmfadaoscompensare *c = mfadaoscompensare();
+        activate(c);
+        QCOMPARE(ctx().part<RoomSummary>().mainWallOrientation, QStringLiteral("Nord"));
+        ctx().currentRoomName = QStringLiteral("Debara");
+        activate(c);
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY(script.lastText().contains(QStringLiteral("Debara")));
+        QVERIFY(ctx().part<RoomSummary>().mainWallOrientation.isEmpty()); // not Birou's
+        QCOMPARE(ctx().part<RoomSummary>().exteriorDoorArea_m2, 0.0);
+        click(c, "BitBtn1");
+        QCOMPARE(script.texts().size(), 2); // refused again, the additions are not shown
+        QVERIFY(!mffinal()->isVisible());
+    }
+
+    void unorientedOpeningsAreNamed()
+    {
+        zp::DialogScript script;
+        ctx().currentRoomName = QStringLiteral("Hol");
+        activate(mfadaoscompensare());
+        activate(mffinal());
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY(script.lastText().contains(QStringLiteral("Usa exterioara tip")));
+        // Two walls of equal area: the later one, facing Est, is the main wall.
+        QCOMPARE(child<QLabel>(mffinal(), "Label16")->text(), QStringLiteral("Est"));
+        QCOMPARE(child<QComboBox>(mffinal(), "ComboBox1")->currentText(), QStringLiteral("0"));
+    }
+
+    void savingNeverTouchesAnotherRoom()
+    {
+        zp::DialogScript script;
+        // Birou has its row; Hol has none and the table stands on Birou's row.
+        birouFromCompensationToStoredRow();
+        ctx().currentRoomName = QStringLiteral("Hol");
+        activate(mfadaoscompensare());
+        Tmffinal *f = mffinal();
+        activate(f);
+        QCOMPARE(text(f, "Edit6"), QStringLiteral("1"));  // Birou's n is not carried over
+        QCOMPARE(text(f, "Edit24"), QString());           // nor its column
+        QCOMPARE(text(f, "Edit1"), QStringLiteral("0"));
+        click(f, "BitBtn1");
+        script.clear();
+        click(f, "SpeedButton10");
+        QCOMPARE(script.texts().size(), 1);
+        const auto t = TableFile::open(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->value(0, AddTotal), QStringLiteral("1804,90"));
+
+        // A volume of 0 is refused before anything is written.
+        child(f, "Edit18")->setText(QStringLiteral("0"));
+        click(f, "SpeedButton11");
+        QCOMPARE(script.texts().size(), 2);
+        QVERIFY(script.lastText().contains(QStringLiteral("Volumul")));
+        t->reload();
+        QCOMPARE(t->rowCount(), 1);
+
+        child(f, "Edit18")->setText(QStringLiteral("22,5"));
+        click(f, "SpeedButton11");
+        t->reload();
+        QCOMPARE(t->rowCount(), 2);
+        QCOMPARE(f->currentRow(), 1);
+
+        // Navigation shows stored rows; deleting asks first.
+        click(f, "SpeedButton2");
+        QCOMPARE(child<QLabel>(f, "Label14")->text(), QStringLiteral("Birou"));
+        QCOMPARE(text(f, "Edit24"), QStringLiteral("C1"));
+        click(f, "SpeedButton9");
+        QCOMPARE(child<QLabel>(f, "Label14")->text(), QStringLiteral("Hol"));
+        script.answer(zp::Answer::No);
+        click(f, "SpeedButton12");
+        t->reload();
+        QCOMPARE(t->rowCount(), 2);
+        script.answer(zp::Answer::Yes);
+        click(f, "SpeedButton12");
+        t->reload();
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(child<QLabel>(f, "Label14")->text(), QStringLiteral("Birou"));
+    }
+
+    void emptyJointSumIsRefused()
+    {
+        zp::DialogScript script;
+        ctx().currentRoomName = QStringLiteral("Birou");
+        activate(mfadaoscompensare());
+        Tmffinal *f = mffinal();
+        activate(f);
+        child(f, "Edit1")->clear();
+        click(f, "BitBtn1");
+        QCOMPARE(script.lastText(), QStringLiteral("Trebuie sa alegeti rosturile elementelor mobile"));
+        QVERIFY(text(f, "Edit8").isEmpty());
+        QTest::mouseClick(child(f, "Edit2"), Qt::LeftButton);
+        QTest::mouseClick(child(f, "Edit2"), Qt::LeftButton);
+        QCOMPARE(text(f, "Edit1"), QStringLiteral("23,6"));
+        click(f, "SpeedButton7");
+        QCOMPARE(text(f, "Edit1"), QStringLiteral("0"));
+        child<zp::StringGrid>(f, "StringGrid1")->setCurrentCell(2, 2);
+        QCOMPARE(text(f, "Edit5"), QStringLiteral("1,20"));
+    }
+
+    void accessoriesOfADetailedProject()
+    {
+        zp::DialogScript script;
+        writeAdditions({{QStringLiteral("1"), QStringLiteral("3000")},
+                        {QStringLiteral("2"), QStringLiteral("4000")},
+                        {QStringLiteral("1"), QStringLiteral("3000")}});
+        ctx().part<HotWaterHandover>().hotWaterNeedByPersons = 204;
+        Tmfaccesorii *a = mfaccesorii();
+        activate(a);
+        QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('\n')));
+        QCOMPARE(text(a, "Edit3"), QStringLiteral("20"));
+        QCOMPARE(text(a, "Edit4"), QStringLiteral("80"));
+        QCOMPARE(text(a, "Edit8"), QStringLiteral("10"));
+        verifyClose(text(a, "Edit9"), "9,46160976");
+        QComboBox *flows = child<QComboBox>(a, "ComboBox1");
+        QCOMPARE(flows->count(), 2);
+        verifyClose(flows->itemText(0), "0,258373205741627");
+        verifyClose(flows->itemText(1), "0,172248803827751");
+        verifyClose(text(a, "Edit7"), "0,407437740861244");
+        verifyClose(text(a, "Edit10"), "344,530577088717");
+        verifyClose(text(a, "Edit11"), "13,7812230835487");
+        verifyClose(text(a, "Edit12"), "16,5374677002584");
+        verifyClose(text(a, "Edit13"), "15,1593453919036");
+        verifyClose(text(a, "Edit16"), "211,313293253173");
+        QCOMPARE(text(a, "Edit24"), QStringLiteral("120"));
+        QCOMPARE(a->windowTitle(), QStringLiteral("Calcul Accesorii"));
+
+        const QStringList row = resultRow();
+        QCOMPARE(row.size(), 12);
+        verifyClose(row[0], "0,258373205741627");
+        verifyClose(row[1], "0,407437740861244");
+        verifyClose(row[2], "15,1593453919036");
+        verifyClose(row[3], "16,5374677002584");
+        QCOMPARE(row[4], QStringLiteral("120"));
+        QCOMPARE(row[5], QStringLiteral("10"));
+        verifyClose(row[6], "9,46160976");
+        verifyClose(row[7], "0,172248803827751");
+        for (int k = 8; k < 12; ++k)
+            QVERIFY(row[k].isEmpty());
+
+        // A return-temperature edit recomputes with the activation's rules.
+        child(a, "Edit2")->setText(QStringLiteral("60"));
+        QCOMPARE(text(a, "Edit3"), QStringLiteral("30"));
+        verifyClose(text(a, "Edit7"), "0,271625160574163");
+        verifyClose(flows->itemText(0), "0,172248803827751");
+
+        // Equal temperatures: a message, and every box stays as it was.
+        const QString pump = text(a, "Edit7");
+        child(a, "Edit2")->setText(QStringLiteral("90"));
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY(script.lastText().contains(QStringLiteral("Ecartamentul")));
+        QCOMPARE(text(a, "Edit3"), QStringLiteral("30"));
+        QCOMPARE(text(a, "Edit7"), pump);
+
+        // An emptied efficiency becomes "0" and is refused the same way.
+        child(a, "Edit2")->setText(QStringLiteral("70"));
+        QCOMPARE(script.texts().size(), 1);
+        child(a, "Edit21")->clear();
+        QCOMPARE(text(a, "Edit21"), QStringLiteral("0"));
+        QCOMPARE(script.texts().size(), 2);
+        QVERIFY(script.lastText().contains(QStringLiteral("Randamentele")));
+
+        a->close();
+        QCOMPARE(ctx().part<HotWaterHandover>().hotWaterNeedByPersons, 0.0);
+    }
+
+    void moreThanSixColumns()
+    {
+        zp::DialogScript script;
+        QList<std::pair<QString, QString>> rooms;
+        for (const char *c : {"10", "2", "1", "7", "3", "4", "5", "6"})
+            rooms.append({QString::fromLatin1(c), QStringLiteral("1000")});
+        writeAdditions(rooms);
+        Tmfaccesorii *a = mfaccesorii();
+        activate(a);
+        QCOMPARE(child<QComboBox>(a, "ComboBox1")->count(), 8);
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY(script.lastText().contains(QStringLiteral("8 coloane")));
+        const QStringList row = resultRow();
+        verifyClose(row[0], "0,0430622009569378"); // column "1"
+        verifyClose(row[11], "0,0430622009569378"); // column "6"; "7" and "10" are not stored
+    }
+
+    void quickProjectHasOneFlow()
+    {
+        zp::DialogScript script;
+        writeAdditions({{QString(), QStringLiteral("5000")}});
+        ctx().quickProjectMode = 1;
+        ctx().part<HotWaterHandover>().quickTotalHeat = QStringLiteral("10000");
+        Tmfaccesorii *a = mfaccesorii();
+        activate(a);
+        activate(a);
+        QComboBox *flows = child<QComboBox>(a, "ComboBox1");
+        QCOMPARE(flows->count(), 1);
+        verifyClose(flows->currentText(), "0,430622009569378");
+        QCOMPARE(text(a, "Edit8"), QStringLiteral("10"));
+    }
+
+    void mountedBoilerPowerIsStored()
+    {
+        zp::DialogScript script;
+        writeAdditions({{QStringLiteral("1"), QStringLiteral("10000")}});
+        ctx().part<HotWaterHandover>().hotWaterFlow = 2000; // Qacm 92,75 kW, P 74,2: "500", 58 kW
+        Tmfaccesorii *a = mfaccesorii();
+        click(a, "SpeedButton1");
+        activate(a);
+        QCOMPARE(text(a, "Edit24"), QStringLiteral("500"));
+        const QStringList row = resultRow();
+        QCOMPARE(row[4], QStringLiteral("500"));
+        QCOMPARE(row[6], QStringLiteral("58"));
+    }
+};
+
+QTEST_MAIN(TestTotalsForms)
+#include "tst_totals_forms.moc"

@@ -1,0 +1,317 @@
+#include "thermal/mfaccesorii.h"
+
+#include "core/context.h"
+#include "core/menuwiring.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/numberbox.h"
+#include "platform/table/tablefile.h"
+#include "platform/text/numbers.h"
+#include "thermal/accessories.h"
+#include "thermal/totalstables.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+using namespace zp::thermal;
+using zp::core::ctx;
+using zp::text::floatToText;
+using zp::text::parseExtended;
+
+namespace {
+
+QLineEdit *box(QWidget *owner, const QString &name, const QString &text = QString())
+{
+    auto *e = new QLineEdit(text, owner);
+    e->setObjectName(name);
+    zp::installNumberFilter(e);
+    return e;
+}
+
+void colour(QPushButton *b, Qt::GlobalColor c)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, c);
+    b->setPalette(p);
+}
+
+} // namespace
+
+Tmfaccesorii::Tmfaccesorii(QWidget *parent) : zp::Form(parent)
+{
+    setObjectName(QStringLiteral("mfaccesorii"));
+    setWindowTitle(QStringLiteral("Calcul accesorii"));
+
+    Edit1 = box(this, QStringLiteral("Edit1"), QStringLiteral("90"));
+    Edit2 = box(this, QStringLiteral("Edit2"), QStringLiteral("70"));
+    Edit3 = box(this, QStringLiteral("Edit3"));
+    Edit4 = box(this, QStringLiteral("Edit4"));
+    Edit5 = box(this, QStringLiteral("Edit5"), QStringLiteral("0,997"));
+    Edit23 = box(this, QStringLiteral("Edit23"), QStringLiteral("40"));
+    Edit8 = box(this, QStringLiteral("Edit8"));
+    Edit9 = box(this, QStringLiteral("Edit9"));
+    Edit8->setEnabled(false);
+    Edit9->setEnabled(false);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    Edit7 = box(this, QStringLiteral("Edit7"));
+    Edit10 = box(this, QStringLiteral("Edit10"));
+    Edit11 = box(this, QStringLiteral("Edit11"));
+    Edit14 = box(this, QStringLiteral("Edit14"), QStringLiteral("3"));
+    Edit15 = box(this, QStringLiteral("Edit15"), QStringLiteral("1,5"));
+    Edit12 = box(this, QStringLiteral("Edit12"));
+    Edit13 = box(this, QStringLiteral("Edit13"));
+    Edit16 = box(this, QStringLiteral("Edit16"), QStringLiteral("1"));
+    Edit24 = box(this, QStringLiteral("Edit24"));
+    SpeedButton1 = new QPushButton(QStringLiteral("Montati Boilere"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton2 = new QPushButton(QStringLiteral("Montati SCP"), this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    Edit20 = box(this, QStringLiteral("Edit20"), QStringLiteral("0,95"));
+    Edit21 = box(this, QStringLiteral("Edit21"), QStringLiteral("0,95"));
+    Edit22 = box(this, QStringLiteral("Edit22"), QStringLiteral("0,9"));
+    static const int fuelBoxNumbers[24] = {17, 18, 19, 26, 27, 28, 29, 30, 31, 32, 33, 34,
+                                           35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
+    for (int k = 0; k < 24; ++k)
+        fuelBoxes[k] = box(this, QStringLiteral("Edit%1").arg(fuelBoxNumbers[k]));
+    BitBtn3 = new QPushButton(QStringLiteral("Raport final"), this);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+
+    // Layout: one group per subject, labels and units as printed beside the boxes.
+    auto group = [this](const QString &title) {
+        auto *g = new QGroupBox(title, this);
+        return std::pair{g, new QGridLayout(g)};
+    };
+    auto line = [this](QGridLayout *g, const QString &label, QWidget *w, const QString &unit) {
+        const int r = g->rowCount();
+        g->addWidget(new QLabel(label, this), r, 0);
+        g->addWidget(w, r, 1);
+        g->addWidget(new QLabel(unit, this), r, 2);
+    };
+    auto [pumps, pg] = group(QStringLiteral(" Pompe "));
+    line(pg, QStringLiteral("Temperatura maxima de tur"), Edit1, QStringLiteral("°C"));
+    line(pg, QStringLiteral("Temperatura maxima de retur"), Edit2, QStringLiteral("°C"));
+    line(pg, QStringLiteral("Ecartament de temperatura"), Edit3, QStringLiteral("°C"));
+    line(pg, QStringLiteral("Temperatura medie"), Edit4, QStringLiteral("°C"));
+    line(pg, QStringLiteral("Caldura specifica agent rerovi"), Edit5, QString());
+    line(pg, QStringLiteral("ΔT  -  pentru calcul a.c.m."), Edit23, QStringLiteral("°C"));
+    line(pg, QStringLiteral("Cantitatea de caldura necesara la incalzire"), Edit8, QStringLiteral("KW"));
+    line(pg, QStringLiteral("Cantitatea de caldura necesara pentru a.c.m."), Edit9, QStringLiteral("KW"));
+    line(pg, QStringLiteral("Debitul pompei de incalzire mc/h"), ComboBox1, QString());
+    line(pg, QStringLiteral("Debitul pompei de a.c.m.  mc/h"), Edit7, QString());
+    auto [vessel, vg] = group(QStringLiteral(" Dimensionarea Vasului de Expansiune "));
+    line(vg, QStringLiteral("Volumul de apa din instalatie"), Edit10, QStringLiteral("litri"));
+    line(vg, QStringLiteral("Volum rezultat din dilatare"), Edit11, QStringLiteral("litri"));
+    line(vg, QStringLiteral("Presiunea maxima din instalatie"), Edit14, QStringLiteral("bari"));
+    line(vg, QStringLiteral("Presiunea minima din instalatie"), Edit15, QStringLiteral("bari"));
+    line(vg, QStringLiteral("Vas de expansiune deschis"), Edit12, QStringLiteral("litri"));
+    line(vg, QStringLiteral("Vas de expansiune inchis"), Edit13, QStringLiteral("litri"));
+    auto [boiler, bg] = group(QStringLiteral(" Volumul estimativ al boilerului de a.c.m. "));
+    line(bg, QStringLiteral("Volumul calculat"), Edit16, QStringLiteral("litri"));
+    line(bg, QStringLiteral("Tip Boiler"), Edit24, QStringLiteral("litri"));
+    bg->addWidget(SpeedButton1, bg->rowCount(), 0);
+    bg->addWidget(SpeedButton2, bg->rowCount() - 1, 1);
+    auto [eff, eg] = group(QStringLiteral(" Randamente "));
+    line(eg, QStringLiteral("cazan"), Edit20, QString());
+    line(eg, QStringLiteral("retea"), Edit21, QString());
+    line(eg, QStringLiteral("calorifere"), Edit22, QString());
+    struct FuelGroup {
+        const char *title;
+        QStringList captions;
+        int first, count;
+    };
+    const FuelGroup fuelGroups[] = {
+        {" Consum estimativ de gaz ",
+         {QStringLiteral("Consum anual incalzire mc/an"), QStringLiteral("Consum anual a.c.m. mc/an"),
+          QStringLiteral("Consum orar varf sarcina mc/ora")},
+         0, 4},
+        {" Consum estimativ de combustibil lichid ",
+         {QStringLiteral("Anual incalzire l / an"), QStringLiteral("Anual a.c.m. l / an"),
+          QStringLiteral("Orar varf sarcina")},
+         4, 2},
+        {" Consum estimativ de combustibil solid ",
+         {QStringLiteral("Consum anual incalzire kg/an"), QStringLiteral("Consum anual a.c.m. kg/an"),
+          QStringLiteral("Consum orar varf sarcina kg/ora")},
+         6, 2},
+    };
+    auto *fuels = new QVBoxLayout;
+    for (const FuelGroup &fgroup : fuelGroups) {
+        auto [g, gl] = group(QString::fromLatin1(fgroup.title));
+        for (int c = 0; c < 3; ++c)
+            gl->addWidget(new QLabel(fgroup.captions[c], this), 0, c + 1);
+        for (int f = fgroup.first; f < fgroup.first + fgroup.count; ++f) {
+            gl->addWidget(new QLabel(QString::fromLatin1(kFuels[f].label), this), f - fgroup.first + 1, 0);
+            for (int c = 0; c < 3; ++c)
+                gl->addWidget(fuelBoxes[f * 3 + c], f - fgroup.first + 1, c + 1);
+        }
+        fuels->addWidget(g);
+    }
+    auto [reports, rg] = group(QStringLiteral(" Rapoarte finale "));
+    rg->addWidget(BitBtn3, 0, 0);
+    auto *left = new QVBoxLayout;
+    left->addWidget(pumps);
+    left->addWidget(vessel);
+    left->addWidget(boiler);
+    auto *right = new QVBoxLayout;
+    right->addWidget(eff);
+    right->addLayout(fuels);
+    right->addWidget(reports);
+    auto *main = new QHBoxLayout(this);
+    main->addLayout(left);
+    main->addLayout(right);
+
+    for (QLineEdit *e : {Edit1, Edit2, Edit5, Edit23, Edit14, Edit15, Edit20, Edit21, Edit22})
+        connect(e, &QLineEdit::textChanged, this, [this, e] { zp::guard(this, [this, e] { BoxChange(e); }); });
+    zp::connectGuarded(SpeedButton1, &QPushButton::clicked, this, &Tmfaccesorii::SpeedButton1Click);
+    zp::connectGuarded(SpeedButton2, &QPushButton::clicked, this, &Tmfaccesorii::SpeedButton2Click);
+    zp::connectGuarded(BitBtn3, &QPushButton::clicked, this, &Tmfaccesorii::BitBtn3Click);
+}
+
+void Tmfaccesorii::FormActivate()
+{
+    if (Edit2->text().isEmpty()) {
+        QScopedValueRollback<bool> quiet(applying_, true);
+        Edit2->setText(QStringLiteral("0"));
+    }
+    HotWaterHandover &hw = ctx().part<HotWaterHandover>();
+    if (hw.hotWaterNeedByPersons != 0)
+        hw.hotWaterFlow = hw.hotWaterNeedByPersons;
+    recompute(true);
+}
+
+void Tmfaccesorii::BoxChange(QLineEdit *changed)
+{
+    if (applying_)
+        return;
+    if (changed == Edit1) {
+        if (Edit1->text().isEmpty() || Edit2->text().isEmpty())
+            return;
+    } else if (changed != Edit23 && changed->text().isEmpty()) {
+        changed->setText(QStringLiteral("0")); // runs this handler again with "0"
+        return;
+    }
+    if (Edit8->text().isEmpty())
+        return; // nothing computed yet: the activation computes everything
+    recompute(false);
+}
+
+void Tmfaccesorii::recompute(bool activation)
+{
+    const bool quick = ctx().quickProjectMode == 1;
+    AccessoryInput in;
+    in.supply_C = zp::text::parseInt(Edit1->text());
+    in.return_C = zp::text::parseInt(Edit2->text());
+    in.c = parseExtended(Edit5->text());
+    in.riseHotWater_K = parseExtended(Edit23->text());
+    in.hotWaterFlow_l_h = ctx().part<HotWaterHandover>().hotWaterFlow;
+    in.maxPressure_bar = parseExtended(Edit14->text());
+    in.minPressure_bar = parseExtended(Edit15->text());
+    in.boilerEff = parseExtended(Edit20->text());
+    in.networkEff = parseExtended(Edit21->text());
+    in.radiatorEff = parseExtended(Edit22->text());
+    in.singleFlow = quick;
+    if (!quick) {
+        const auto rooms = zp::table::TableFile::open(ctx().projectFolder, QString::fromLatin1(kAdditionsTable));
+        in.rooms = roomHeats(*rooms);
+    }
+    if (!activation) {
+        in.heat_kW = parseExtended(Edit8->text()); // Q as shown
+    } else if (quick) {
+        in.heat_kW = parseExtended(ctx().part<HotWaterHandover>().quickTotalHeat) / 1000;
+    } else {
+        // The building's heat is the sum of the room totals the column flows
+        // are made of, so the flows add up to the building's flow.
+        ctx().buildingHeatLoad = double(buildingHeat_W(in.rooms));
+        in.heat_kW = static_cast<long double>(ctx().buildingHeatLoad) / 1000;
+    }
+    const AccessoryResult r = computeAccessories(in);
+    apply(r, activation);
+    if (activation) {
+        writeResultRow(ctx().projectFolder, resultRowValues());
+        setWindowTitle(QStringLiteral("Calcul Accesorii"));
+        const QString many = tooManyColumnsMessage(int(r.flows.size()));
+        if (!many.isEmpty())
+            zp::Dialogs::warning(this, many);
+    }
+}
+
+void Tmfaccesorii::apply(const AccessoryResult &r, bool activation)
+{
+    QScopedValueRollback<bool> quiet(applying_, true);
+    Edit3->setText(QString::number(r.tempDrop_K));
+    Edit4->setText(floatToText(r.meanTemp_C));
+    if (activation)
+        Edit8->setText(floatToText(r.heat_kW));
+    Edit9->setText(floatToText(r.hotWaterHeat_kW));
+    ComboBox1->clear();
+    for (const ColumnFlow &f : r.flows)
+        ComboBox1->addItem(floatToText(f.flow_m3_h));
+    // The single flow is also the box's text; column flows leave the text as it was.
+    const bool single = r.flows.size() == 1 && r.flows.front().column.isEmpty();
+    if (single)
+        ComboBox1->setEditText(ComboBox1->itemText(0));
+    Edit7->setText(floatToText(r.hotWaterPump_m3_h));
+    Edit10->setText(floatToText(r.vessels.water_l));
+    Edit11->setText(floatToText(r.vessels.expansion_l));
+    Edit12->setText(floatToText(r.vessels.open_l));
+    Edit13->setText(floatToText(r.vessels.closed_l));
+    Edit16->setText(floatToText(r.boiler_l));
+    Edit24->setText(r.standard ? r.standard->size : QStringLiteral("-"));
+    if (r.standard)
+        boilerPower = r.standard->power_kW;
+    for (size_t f = 0; f < r.fuels.size(); ++f) {
+        fuelBoxes[f * 3]->setText(floatToText(r.fuels[f].annualHeating));
+        fuelBoxes[f * 3 + 1]->setText(floatToText(r.fuels[f].annualHotWater));
+        fuelBoxes[f * 3 + 2]->setText(floatToText(r.fuels[f].peakHourly));
+    }
+}
+
+QStringList Tmfaccesorii::resultRowValues() const
+{
+    auto flow = [this](int k) { return k < ComboBox1->count() ? ComboBox1->itemText(k) : QString(); };
+    const QString boiler = Edit24->text() == QLatin1String("-") ? Edit16->text() : Edit24->text();
+    const QString hotWater = boilersMounted == 1 ? QString::number(boilerPower) : Edit9->text();
+    return {flow(0), Edit7->text(), Edit13->text(), Edit12->text(), boiler, Edit8->text(), hotWater,
+            flow(1), flow(2),       flow(3),        flow(4),        flow(5)};
+}
+
+void Tmfaccesorii::SpeedButton1Click()
+{
+    boilersMounted = 1;
+    colour(SpeedButton1, Qt::red);
+    colour(SpeedButton2, Qt::black);
+}
+
+void Tmfaccesorii::SpeedButton2Click()
+{
+    boilersMounted = 0;
+    colour(SpeedButton2, Qt::red);
+    colour(SpeedButton1, Qt::black);
+}
+
+void Tmfaccesorii::BitBtn3Click()
+{
+    writeResultRow(ctx().projectFolder, resultRowValues());
+}
+
+void Tmfaccesorii::FormClose()
+{
+    ctx().part<HotWaterHandover>().hotWaterNeedByPersons = 0;
+}
+
+Tmfaccesorii *mfaccesorii()
+{
+    return zp::formInstance<Tmfaccesorii>();
+}
+
+ZP_REGISTER_OPENER(mfaccesorii, [](const zp::core::OpenRequest &rq) {
+    rq.show == zp::core::Show::Modal ? (void)mfaccesorii()->showModal() : mfaccesorii()->showModeless();
+});

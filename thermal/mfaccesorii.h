@@ -1,0 +1,69 @@
+#pragma once
+// "Calcul accesorii": from the finished heat balance of a project, the heating
+// pump flow of every riser column, the hot-water pump, the water volume and
+// the expansion vessels, the hot-water boiler with its standard size and the
+// fuel consumptions; the results row of rezultat.dbf.
+
+#include "platform/forms/form.h"
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+namespace zp::thermal {
+struct AccessoryResult;
+}
+
+class Tmfaccesorii : public zp::Form {
+    Q_OBJECT
+public:
+    explicit Tmfaccesorii(QWidget *parent = nullptr);
+
+    QLineEdit *Edit1 = nullptr;   // supply temperature, °C, whole number
+    QLineEdit *Edit2 = nullptr;   // return temperature, °C, whole number
+    QLineEdit *Edit3 = nullptr;   // temperature drop, K
+    QLineEdit *Edit4 = nullptr;   // mean temperature, °C
+    QLineEdit *Edit5 = nullptr;   // factor c of the heat carrier
+    QLineEdit *Edit23 = nullptr;  // temperature rise of the hot water, K
+    QLineEdit *Edit8 = nullptr;   // heat for heating, kW
+    QLineEdit *Edit9 = nullptr;   // heat for hot water, kW
+    QComboBox *ComboBox1 = nullptr; // heating-pump flows, m3/h, one per column
+    QLineEdit *Edit7 = nullptr;   // hot-water pump flow, m3/h
+    QLineEdit *Edit10 = nullptr;  // water volume, l
+    QLineEdit *Edit11 = nullptr;  // expansion volume, l
+    QLineEdit *Edit14 = nullptr;  // maximum pressure, bar
+    QLineEdit *Edit15 = nullptr;  // minimum pressure, bar
+    QLineEdit *Edit12 = nullptr;  // open expansion vessel, l
+    QLineEdit *Edit13 = nullptr;  // closed expansion vessel, l
+    QLineEdit *Edit16 = nullptr;  // computed boiler volume, l
+    QLineEdit *Edit24 = nullptr;  // standard boiler, l, or "-"
+    QPushButton *SpeedButton1 = nullptr; // "Montati Boilere"
+    QPushButton *SpeedButton2 = nullptr; // "Montati SCP"
+    QLineEdit *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr; // efficiencies: boiler, network, radiators
+    std::array<QLineEdit *, 24> fuelBoxes{}; // Edit17..Edit19, Edit26..Edit46, row by row
+    QPushButton *BitBtn3 = nullptr; // "Raport final"
+
+    int boilersMounted = 0; // 1 after "Montati Boilere", 0 after "Montati SCP"
+    int boilerPower = 0;    // kW of the standard boiler last chosen
+
+    void FormActivate() override;
+    void BoxChange(QLineEdit *box);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void BitBtn3Click();
+
+    // The twelve values of rezultat.dbf as the boxes show them.
+    QStringList resultRowValues() const;
+
+protected:
+    void FormClose() override;
+
+private:
+    void recompute(bool activation);
+    void apply(const zp::thermal::AccessoryResult &r, bool activation);
+
+    bool applying_ = false;
+};
+
+Tmfaccesorii *mfaccesorii();

@@ -1,0 +1,97 @@
+#pragma once
+// "Adaosuri de calcul pentru incapere": the orientation addition, the cold air
+// through joints or air changes and through door openings, and the room's
+// total heat need, kept as one row per room in tbadaosuri.dbf.
+
+#include "platform/forms/form.h"
+#include "platform/table/tablefile.h"
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace zp {
+class NumberBox;
+class StringGrid;
+} // namespace zp
+namespace zp::thermal {
+struct AdditionsTexts;
+}
+
+class Tmffinal : public zp::Form {
+    Q_OBJECT
+public:
+    explicit Tmffinal(QWidget *parent = nullptr);
+
+    QLabel *Label14 = nullptr;  // room name
+    QComboBox *ComboBox1 = nullptr; // orientation addition A0, %
+    QLabel *Label16 = nullptr;  // orientation of the main exterior wall
+    // Joint totals of Nord, Nord-est, Est, Sud-est, Sud, Sud-vest, Vest, Nord-vest.
+    QLineEdit *Edit2 = nullptr, *Edit3 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr, *Edit11 = nullptr,
+              *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr;
+    QLineEdit *Edit1 = nullptr;   // sum of the chosen joints, m
+    QPushButton *SpeedButton7 = nullptr; // "Sterge calculul"
+    zp::StringGrid *StringGrid1 = nullptr; // height factor grid
+    QLineEdit *Edit5 = nullptr;   // E
+    QLineEdit *Edit6 = nullptr;   // door openings per hour n
+    QComboBox *ComboBox2 = nullptr, *ComboBox3 = nullptr, *ComboBox4 = nullptr, *ComboBox5 = nullptr;
+    QLineEdit *Edit4 = nullptr;   // ratio Ae/Ai
+    QLineEdit *Edit15 = nullptr;  // coefficient i
+    QLineEdit *Edit16 = nullptr;  // air changes nao, 1/h
+    QLabel *Label30 = nullptr;
+    QLineEdit *Edit17 = nullptr;  // number of persons
+    QLineEdit *Edit19 = nullptr;  // air density, kg/m3
+    zp::NumberBox *Edit18 = nullptr; // room volume, m3
+    QLineEdit *Edit24 = nullptr;  // column
+    QLineEdit *Edit20 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr, *Edit23 = nullptr, *Edit7 = nullptr,
+              *Edit8 = nullptr; // Qu, Qi1, Qi2, QT', Qimax, Qtotal, W
+    QPushButton *BitBtn1 = nullptr;       // "Calculeaza"
+    QPushButton *SpeedButton11 = nullptr; // "Salveaza noua incapere"
+    QPushButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton8 = nullptr,
+                *SpeedButton9 = nullptr; // first, previous, next, last
+    QPushButton *SpeedButton10 = nullptr; // "Salveaza modificarile"
+    QPushButton *SpeedButton12 = nullptr; // "Sterge incaperea"
+    QPushButton *SpeedButton1 = nullptr;  // "Inapoi"
+
+    void FormActivate() override;
+    void BitBtn1Click();
+    void SpeedButton11Click();
+    void SpeedButton10Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton12Click();
+    void SpeedButton7Click();
+    void SpeedButton1Click();
+    void StringGrid1SelectCell(int col, int row);
+    void CoefficientChange();
+    void ComboBox5Change();
+    void Edit17Change();
+    void OrientationBoxClick(int orientation);
+
+    // The table's current row (-1 while the table is empty), for tests.
+    int currentRow() const { return row_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void resetRoomBoxes();
+    void computeOrientationBoxes();
+    void showRow(int row);
+    zp::thermal::AdditionsTexts formTexts() const;
+    void writeRow(int row, const QStringList &values);
+    int rowOfRoom(const QString &room) const;
+    double windTerm() const;
+
+    std::array<QLineEdit *, 8> orientationBoxes_{};
+    zp::table::TablePtr table_;
+    int row_ = -1;
+    long double jointSum_m_ = 0; // running sum of the chosen joints
+    QString lastRoom_;           // room of the previous activation
+};
+
+Tmffinal *mffinal();
