@@ -1,1 +1,2 @@
 zp_test(tst_heatloss SOURCES tst_heatloss.cpp LIBS zp_thermal)
+zp_test(tst_mfprincipal SOURCES tst_mfprincipal.cpp LIBS zp_thermal)

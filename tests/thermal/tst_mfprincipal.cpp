@@ -1,0 +1,589 @@
+// The room form driven by its boxes and buttons, headless, on a project folder
+// of its own; questions are answered through the dialog script.
+
+#include "core/context.h"
+#include "core/menuwiring.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/numberbox.h"
+#include "platform/forms/stringgrid.h"
+#include "platform/table/tablefile.h"
+#include "thermal/mfindicererovi.h"
+#include "thermal/mfprincipal.h"
+#include "thermal/roomhandover.h"
+#include "thermal/roomtables.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace zp::thermal;
+using zp::Answer;
+using zp::DialogScript;
+using zp::table::TableFile;
+
+namespace {
+
+QString projectFolder() { return QDir(zp::desktop::dataRoot()).filePath(QStringLiteral("rerovi/plenora/Pop Ion")); }
+
+QList<QStringList> storedElements()
+{
+    QList<QStringList> rows;
+    if (!TableFile::exists(projectFolder(), kElementTable))
+        return rows;
+    const auto t = TableFile::open(projectFolder(), kElementTable);
+    for (int r = 0; r < t->rowCount(); ++r)
+        rows << t->rowValues(r);
+    return rows;
+}
+
+void writeBuilding(const QStringList &values)
+{
+    registerRoomTableLayouts();
+    const auto t = TableFile::openOrCreate(projectFolder(), kBuildingTable);
+    t->deleteAll();
+    t->appendRow(values);
+    t->save();
+}
+
+void writeElements(const QList<QStringList> &rows)
+{
+    registerRoomTableLayouts();
+    const auto t = TableFile::openOrCreate(projectFolder(), kElementTable);
+    t->deleteAll();
+    for (const QStringList &r : rows)
+        t->appendRow(r);
+    t->save();
+}
+
+QStringList elementRow(const QString &number, const QString &room, const QString &kind, const QString &qt = "10",
+                    const QString &type = "-")
+{
+    return {number, room, kind, "Nord", "4", "2,5", "10", "0", "10", "2", "1", "20", "35", qt, type, "0"};
+}
+
+// A fresh room form opened from a main-window entry preset to `preset`.
+std::unique_ptr<Tmfprincipal> openForm(const QString &preset)
+{
+    zp::core::ctx().roomElementKind = preset;
+    auto f = std::make_unique<Tmfprincipal>();
+    f->FormActivate();
+    return f;
+}
+
+void type(QLineEdit *box, const QString &text) { box->setText(text); }
+
+} // namespace
+
+class TestRoomForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        zp::core::resetContext();
+        QDir(projectFolder()).removeRecursively();
+        QDir().mkpath(projectFolder());
+        zp::core::ctx().projectFolder = projectFolder();
+    }
+    void cleanup() { zp::FormRegistry::destroyAll(); }
+
+    // Building data Te = -20, then four elements of "Birou" through four fresh forms.
+    void acceptanceFourElementsOfARoom()
+    {
+        DialogScript script;
+        {
+            auto f = openForm("Nr incaperi");
+            QVERIFY(f->GroupBox5->isHidden());
+            type(f->Edit4, "-20");
+            type(f->Edit5, "3");
+            f->BitBtn1->click();
+            const auto b = TableFile::open(projectFolder(), kBuildingTable);
+            QCOMPARE(b->rowCount(), 1);
+            QCOMPARE(b->value(0, building::TempExt), QString("-20"));
+            QCOMPARE(b->value(0, building::NumarInca), QString("3"));
+        }
+        {
+            script.answer(Answer::No); // not from the wall library
+            auto f = openForm("Perete Exterior");
+            QCOMPARE(f->Label22->text(), QString("Perete exterior"));
+            type(f->Edit17, "Birou");
+            f->ComboBox2->setCurrentText("Nord");
+            type(f->Edit13, "20");
+            type(f->Edit6, "5");
+            type(f->Edit7, "2,5");
+            type(f->Edit9, "3,3");
+            type(f->Edit11, "1,6");
+            type(f->Edit12, "1");
+            QCOMPARE(f->Edit15->text(), QString("230"));
+            f->SpeedButton24->click();
+        }
+        {
+            auto f = openForm("Fereastra Exterioara");
+            QCOMPARE(f->Edit17->text(), QString("Birou"));
+            QCOMPARE(f->Edit13->text(), QString("20")); // the last Ti used
+            f->ComboBox2->setCurrentText("Nord");
+            type(f->Edit6, "1,5");
+            type(f->Edit7, "1");
+            type(f->Edit9, "0");
+            type(f->Edit11, "0,5");
+            QCOMPARE(f->Edit15->text(), QString("120"));
+            f->SpeedButton24->click();
+        }
+        {
+            auto f = openForm("Usa Exterioara");
+            f->ComboBox2->setCurrentText("Nord");
+            type(f->Edit6, "0,9");
+            type(f->Edit7, "2");
+            type(f->Edit9, "0");
+            type(f->Edit11, "0,4");
+            QCOMPARE(f->Edit15->text(), QString("180"));
+            f->SpeedButton24->click();
+        }
+        {
+            auto f = openForm("Pardoseala");
+            QVERIFY(!f->Panel4->isHidden());
+            QCOMPARE(f->StringGrid1->cell(1, 0), QString("0,781"));
+            type(f->Edit20, "1,6");
+            type(f->Edit19, "0,8");
+            script.answer(Answer::No); // not from the floor library
+            f->SpeedButton26->click();
+            QVERIFY(f->Panel4->isHidden());
+            QCOMPARE(f->Edit13->text(), QString("0"));
+            type(f->Edit13, "20");
+            type(f->Edit6, "5");
+            type(f->Edit7, "4");
+            type(f->Edit9, "0");
+            QCOMPARE(f->Edit14->text(), QString("5"));
+            QCOMPARE(f->Edit15->text(), QString("120"));
+            f->SpeedButton24->click();
+        }
+        const QList<QStringList> expected = {
+            {"1", "Birou", "Perete exterior", "Nord", "5", "2,5", "12,5", "3,3", "9,2", "1,6", "1", "20", "40", "230", "", "0"},
+            {"1", "Birou", "Fereastra exterioara", "Nord", "1,5", "1", "1,5", "0", "1,5", "0,5", "1", "20", "40", "120", "", "0"},
+            {"1", "Birou", "Usa exterioara", "Nord", "0,9", "2", "1,8", "0", "1,8", "0,4", "1", "20", "40", "180", "", "0"},
+            {"1", "Birou", "Pardoseala", "-", "5", "4", "20", "0", "20", "1", "1", "20", "5", "120", "", "0"},
+        };
+        QCOMPARE(storedElements(), expected);
+        QCOMPARE(script.texts(), QStringList({"Doriti sa alegeti peretele exterior din baza de date a peretilor?",
+                                              "Doriti sa alegeti pardoseala din baza de date a pardoselilor?"}));
+        QCOMPARE(zp::core::ctx().projectSelected, 1);
+    }
+
+    void chainShowsAreasAndDifference_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("l");
+        QTest::addColumn<QString>("w");
+        QTest::addColumn<QString>("ssc");
+        QTest::addColumn<QString>("s");
+        QTest::addColumn<QString>("sc");
+        QTest::addColumn<QString>("dt");
+        QTest::newRow("pillar against Te -15") << "Stalp" << "4" << "2,5" << "1,5" << "10" << "8,5" << "35";
+        QTest::newRow("opening larger than the element") << "Stalp" << "4" << "2,5" << "12" << "10" << "0" << "35";
+        QTest::newRow("ceiling beside 15") << "Tavan" << "4" << "2,5" << "0" << "10" << "10" << "5";
+    }
+    void chainShowsAreasAndDifference()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QString, l);
+        QFETCH(QString, w);
+        QFETCH(QString, ssc);
+        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "Cluj", ""});
+        auto f = openForm(preset);
+        type(f->Edit13, "20");
+        type(f->Edit6, l);
+        type(f->Edit7, w);
+        type(f->Edit9, ssc);
+        QTEST(f->Edit8->text(), "s");
+        QTEST(f->Edit10->text(), "sc");
+        QTEST(f->Edit14->text(), "dt");
+    }
+
+    void typedPointBecomesComma()
+    {
+        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        auto f = openForm("Tavan");
+        f->Edit6->clear();
+        QTest::keyClicks(f->Edit6, "2.5");
+        QCOMPARE(f->Edit6->text(), QString("2,5"));
+    }
+
+    // Ro of zero or below is never replaced by 1: QT waits, the save refuses.
+    void resistanceNotPositiveIsRefused_data()
+    {
+        QTest::addColumn<QString>("ro");
+        QTest::newRow("0") << "0";
+        QTest::newRow("0,0") << "0,0";
+    }
+    void resistanceNotPositiveIsRefused()
+    {
+        QFETCH(QString, ro);
+        DialogScript script;
+        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        auto f = openForm("Stalp");
+        type(f->Edit17, "Birou");
+        type(f->Edit13, "20");
+        type(f->Edit9, "0");
+        type(f->Edit11, ro);
+        QCOMPARE(f->Edit11->text(), ro);
+        QCOMPARE(f->Edit15->text(), QString());
+        f->SpeedButton24->click();
+        QCOMPARE(script.lastText(), QString(kResistanceNotPositive));
+        QVERIFY(storedElements().isEmpty());
+    }
+
+    void bandResistanceZeroIsRefused()
+    {
+        DialogScript script;
+        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        script.answer(Answer::No);
+        auto f = openForm("Pardoseala");
+        type(f->Edit20, "1,6");
+        type(f->Edit19, "0");
+        f->SpeedButton26->click();
+        type(f->Edit17, "Birou");
+        type(f->Edit13, "20");
+        f->SpeedButton24->click();
+        QCOMPARE(script.lastText(), QString(kBandResistanceNotPositive));
+        QVERIFY(storedElements().isEmpty());
+    }
+
+    // A QT typed over or left stale is recomputed when the row is stored.
+    void saveStoresRecomputedQt()
+    {
+        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        auto f = openForm("Stalp");
+        type(f->Edit17, "Birou");
+        type(f->Edit13, "20");
+        type(f->Edit6, "4");
+        type(f->Edit7, "2,5");
+        type(f->Edit9, "1,5");
+        type(f->Edit11, "2");
+        type(f->Edit15, "999");
+        f->SpeedButton24->click();
+        QCOMPARE(storedElements().value(0).value(element::Qt), QString("148,75"));
+    }
+
+    void identicalElementsCount_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("3 rows") << "3" << 3;
+        QTest::newRow("1 row") << "1" << 1;
+        QTest::newRow("100 rows") << "100" << 100;
+        QTest::newRow("0 refused") << "0" << 0;
+        QTest::newRow("101 refused") << "101" << 0;
+        QTest::newRow("2,5 refused") << "2,5" << 0;
+        QTest::newRow("text refused") << "doi" << 0;
+    }
+    void identicalElementsCount()
+    {
+        QFETCH(QString, count);
+        QFETCH(int, rows);
+        DialogScript script;
+        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        auto f = openForm("Tavan");
+        type(f->Edit17, "Birou");
+        type(f->Edit13, "20");
+        type(f->Edit22, count);
+        f->SpeedButton24->click();
+        QCOMPARE(storedElements().size(), rows);
+        if (rows == 0)
+            QCOMPARE(script.lastText(), QString("Numarul de elemente trebuie sa fie un numar intreg intre 1 si 100 !"));
+    }
+
+    void saveWithoutElementKindIsRefused()
+    {
+        DialogScript script;
+        auto f = openForm("");
+        f->SpeedButton24Click();
+        QCOMPARE(script.lastText(), QString("Este nevoie sa alegeti un element constructiv!"));
+        QVERIFY(storedElements().isEmpty());
+    }
+
+    void newRoomNumbers_data()
+    {
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty table") << QStringList() << "5" << "1" << "";
+        QTest::newRow("largest 4, gaps") << QStringList({"1", "4", "2"}) << "9" << "5" << "";
+        QTest::newRow("more than declared")
+            << QStringList({"1", "2"}) << "2" << "3" << "Atentie introduceti mai multe camere in calcul decat cele declarate !";
+    }
+    void newRoomNumbers()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(QString, declared);
+        DialogScript script;
+        QList<QStringList> rows;
+        for (const QString &n : numbers)
+            rows << elementRow(n, "Camera " + n, "Tavan");
+        writeElements(rows);
+        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", declared, "", ""});
+        auto f = openForm("");
+        type(f->Edit17, "Hol");
+        f->SpeedButton22Click();
+        QTEST(f->Edit16->text(), "shown");
+        QFETCH(QString, message);
+        QCOMPARE(script.lastText(), message);
+        QCOMPARE(f->Edit17->text(), message.isEmpty() ? QString() : QString("Hol"));
+    }
+
+    void newRoomNeedsBuildingData()
+    {
+        DialogScript script;
+        auto f = openForm("");
+        f->Edit3->clear();
+        f->SpeedButton22Click();
+        QCOMPARE(script.lastText(), QString("Este nevoie de datele despre constructie !"));
+    }
+
+    void modificationChangesOnlyTheLoadedRow()
+    {
+        DialogScript script;
+        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        writeElements({elementRow("1", "Birou", "Tavan", "50", "Placa"), elementRow("1", "Birou", "Pardoseala", "60", "Beton")});
+        auto f = openForm("");
+        // A new element on screen has no stored row to change.
+        f->SpeedButton16Click();
+        f->SpeedButton25Click();
+        QVERIFY(script.lastText().startsWith("Elementul de pe ecran este nou"));
+        QCOMPARE(storedElements().value(0).value(element::Qt), QString("50"));
+
+        f->SpeedButton20Click(); // last row: the floor
+        QCOMPARE(f->Label22->text(), QString("Pardoseala"));
+        QCOMPARE(f->Edit15->text(), QString("60")); // shown exactly as stored
+        type(f->Edit6, "5");
+        f->SpeedButton25Click();
+        const QList<QStringList> rows = storedElements();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0], elementRow("1", "Birou", "Tavan", "50", "Placa"));
+        QCOMPARE(rows[1].value(element::Lungime), QString("5"));
+        QCOMPARE(rows[1].value(element::Suprafata), QString("12,5"));
+        QCOMPARE(rows[1].value(element::Tipul), QString("Beton"));
+        QCOMPARE(rows[1].value(element::VariatT), QString("5"));
+        QCOMPARE(rows[1].value(element::Qt), QString("31,25"));
+    }
+
+    void deleteTheOnlyRowEmptiesTheBoxes()
+    {
+        DialogScript script;
+        writeElements({elementRow("1", "Birou", "Tavan")});
+        auto f = openForm("");
+        script.answer(Answer::Yes);
+        f->SpeedButton23Click();
+        QVERIFY(storedElements().isEmpty());
+        QCOMPARE(f->Edit16->text(), QString("1"));
+        QCOMPARE(f->Edit17->text(), QString());
+        QCOMPARE(f->Label22->text(), QString("-"));
+        QCOMPARE(f->Edit6->text(), QString("0"));
+        QCOMPARE(f->Edit11->text(), QString());
+        QCOMPARE(roomHandover().currentElementKind, QString());
+    }
+
+    void deleteRefusesANewElement()
+    {
+        DialogScript script;
+        writeElements({elementRow("1", "Birou", "Tavan")});
+        auto f = openForm("Tavan");
+        f->SpeedButton23Click();
+        QCOMPARE(storedElements().size(), 1);
+        QVERIFY(script.lastText().startsWith("Elementul de pe ecran nu este salvat"));
+    }
+
+    void navigationShowsRows()
+    {
+        writeElements({elementRow("1", "Birou", "Tavan", "1"), elementRow("1", "Birou", "Pardoseala", "2"),
+                       elementRow("2", "Hol", "Luminator", "3")});
+        auto f = openForm("");
+        QCOMPARE(f->Edit15->text(), QString("1")); // the first row at opening
+        f->SpeedButton19Click();
+        QCOMPARE(f->Edit15->text(), QString("2"));
+        f->SpeedButton20Click();
+        QCOMPARE(f->Edit17->text(), QString("Hol"));
+        QVERIFY(!f->SpeedButton19->isEnabled());
+        f->SpeedButton18Click();
+        QCOMPARE(f->Label22->text(), QString("Pardoseala"));
+        f->SpeedButton8Click();
+        QCOMPARE(f->Label22->text(), QString("Tavan"));
+        QVERIFY(!f->SpeedButton18->isEnabled());
+        QCOMPARE(roomHandover().currentElementKind, QString("Tavan"));
+    }
+
+    // Answering No twice for an interior wall stores the kind as it is and no borrowed type.
+    void differentInteriorWall()
+    {
+        DialogScript script;
+        writeElements({elementRow("1", "Birou", "Perete interior", "10", "Caramida")});
+        script.answer(Answer::No).answer(Answer::No);
+        auto f = openForm("Perete Interior");
+        QCOMPARE(f->Label22->text(), QString("Perete interior"));
+        QCOMPARE(f->Label42->text(), QString());
+        QCOMPARE(f->Edit12->text(), QString("1"));
+        QVERIFY(!f->ComboBox2->isEnabled());
+    }
+
+    void identicalWallTakesOverRoAndType()
+    {
+        DialogScript script;
+        QStringList earlier = elementRow("1", "Birou", "Perete exterior", "10", "BCA 30");
+        earlier[element::RezistO] = "2,4";
+        earlier[element::Masivit] = "0,95";
+        writeElements({earlier});
+        script.answer(Answer::Yes);
+        auto f = openForm("Perete Exterior");
+        QCOMPARE(f->Edit11->text(), QString("2,4"));
+        QCOMPARE(f->Edit12->text(), QString("0,95"));
+        QCOMPARE(f->Label42->text(), QString("BCA 30"));
+        QCOMPARE(script.texts().size(), 1);
+    }
+
+    // The library list: OK takes Ro, m and the type, keeps Ti and the stored kind.
+    void libraryPickKeepsTiAndKind()
+    {
+        DialogScript script;
+        const auto lib = TableFile::create(projectFolder(), "pereti.db",
+                                           zp::table::alphaFields({{"Denumirea", 30}, {"Grosimea", 10},
+                                                                   {"Rezistenta", 10}, {"Masivitatea", 10}}));
+        lib->appendRow({"Zidarie 37,5", "0,375", "1,85", "0,95"});
+        lib->save();
+        roomHandover().lastInteriorTemperature = "22";
+        script.answer(Answer::Yes);
+        auto f = openForm("Perete Exterior");
+        QVERIFY(!f->Panel6->isHidden());
+        QCOMPARE(f->DBGrid1->rowCount(), 1);
+        f->BitBtn2Click();
+        QVERIFY(f->Panel6->isHidden());
+        QCOMPARE(f->Edit11->text(), QString("1,85"));
+        QCOMPARE(f->Edit12->text(), QString("0,95"));
+        QCOMPARE(f->Label42->text(), QString("Zidarie 37,5"));
+        QCOMPARE(f->Label22->text(), QString("Perete exterior"));
+        QCOMPARE(f->Edit13->text(), QString("22"));
+    }
+
+    // Results come only from the helper the form opened, and only once.
+    void pickTakenOverOnceFromTheHelperThatClosed()
+    {
+        int opened = 0;
+        zp::core::registerOpener("mfpereteexterior", [&](const zp::core::OpenRequest &) { ++opened; });
+        DialogScript script;
+        auto f = openForm("Stalp");
+        type(f->Edit11, "3");
+        // A result nobody asked for changes nothing.
+        ElementPick stale;
+        stale.resistance_m2K_W = 9;
+        QVERIFY(!deliverPick(PickKind::LayerCalculator, stale));
+        QCOMPARE(f->Edit11->text(), QString("3"));
+
+        f->Edit11Click();
+        QCOMPARE(opened, 1);
+        ElementPick pick;
+        pick.resistance_m2K_W = 2.5;
+        pick.inertiaD = 4.2;
+        QVERIFY(deliverPick(PickKind::LayerCalculator, pick));
+        QCOMPARE(f->Edit11->text(), QString("2,5"));
+        QCOMPARE(roomHandover().pendingElementInertia, 4.2);
+        QVERIFY(!deliverPick(PickKind::LayerCalculator, stale));
+
+        // Back on the form: no question again, the typed Ro stays.
+        type(f->Edit11, "2,7");
+        const int questions = script.texts().size();
+        f->FormActivate();
+        QCOMPARE(script.texts().size(), questions);
+        QCOMPARE(f->Edit11->text(), QString("2,7"));
+        zp::core::unregisterOpener("mfpereteexterior");
+    }
+
+    void masivityFormProposalTakenIntoElement_data()
+    {
+        QTest::addColumn<double>("inertia");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("proposal");
+        QTest::addColumn<QString>("m");
+        QTest::newRow("3,5") << 3.5 << "3,5" << "1,05" << "1,05";
+        QTest::newRow("no inertia") << 0.0 << "0" << "1,2" << "1,2";
+        QTest::newRow("7,5 heaviest") << 7.5 << "7,5" << "0,90" << "0,9";
+    }
+    void masivityFormProposalTakenIntoElement()
+    {
+        QFETCH(double, inertia);
+        auto f = openForm("Stalp");
+        mfindicererovi()->propose(1.0); // an earlier use proposed "1,2"
+        roomHandover().pendingElementInertia = inertia;
+        f->Edit12Click();
+        Tmfindicererovi *m = mfindicererovi();
+        QTEST(m->Label37->text(), "label");
+        QTEST(m->ComboBox1->currentText(), "proposal");
+        m->SpeedButton1->click();
+        QTEST(f->Edit12->text(), "m");
+    }
+
+    void masivityFormRefusesText()
+    {
+        DialogScript script;
+        auto f = openForm("Stalp");
+        type(f->Edit12, "1");
+        f->Edit12Click();
+        Tmfindicererovi *m = mfindicererovi();
+        m->ComboBox1->setCurrentText("greu");
+        m->SpeedButton1->click();
+        QCOMPARE(script.lastText(), QString("'greu' is not a valid floating point value"));
+        QVERIFY(m->isVisible());
+        QCOMPARE(f->Edit12->text(), QString("1"));
+        QCOMPARE(roomHandover().masivityCoefficient, 1.0);
+        m->close();
+    }
+
+    void buildingDataReadWhenTheFormOpens()
+    {
+        writeBuilding({"II", "-18", "3", "In interiorul localitatii", "13,39", "4", "Brasov", ""});
+        auto f = openForm("Nr incaperi");
+        QCOMPARE(f->Edit4->text(), QString("-18"));
+        QCOMPARE(f->Edit21->text(), QString("Brasov"));
+        QCOMPARE(f->ComboBox1->currentText(), QString("In interiorul localitatii"));
+        QCOMPARE(roomHandover().buildingWindValue, 13.39);
+        QCOMPARE(roomHandover().declaredRoomCount, 4);
+        QCOMPARE(roomHandover().outdoorTemperatureText, QString("-18"));
+    }
+
+    void pendingZonePickShownOnce()
+    {
+        writeBuilding({"II", "-18", "3", "In interiorul localitatii", "13,39", "4", "Brasov", ""});
+        zonePicks().climateLocality = "Sibiu";
+        zonePicks().climateDesignTemperature = "-21";
+        zonePicks().climateZone = "IV";
+        zp::core::ctx().zonePickerKind = "clima";
+        {
+            auto f = openForm("Nr incaperi");
+            QCOMPARE(f->Edit21->text(), QString("Sibiu"));
+            QCOMPARE(f->Edit4->text(), QString("-21"));
+            QCOMPARE(f->Edit3->text(), QString("IV"));
+        }
+        auto f = openForm("Nr incaperi");
+        QCOMPARE(f->Edit21->text(), QString("Brasov"));
+    }
+
+    void buildingDataRefusesBadRoomCountBeforeWriting()
+    {
+        DialogScript script;
+        auto f = openForm("Nr incaperi");
+        type(f->Edit5, "doua");
+        f->BitBtn1->click();
+        QCOMPARE(script.lastText(), QString("'doua' is not a valid integer value"));
+        QCOMPARE(TableFile::open(projectFolder(), kBuildingTable)->rowCount(), 0);
+    }
+
+    void openerIsRegistered() { QVERIFY(zp::core::hasOpener("mfprincipal")); }
+};
+
+QTEST_MAIN(TestRoomForm)
+#include "tst_mfprincipal.moc"
