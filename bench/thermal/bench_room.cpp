@@ -1,0 +1,66 @@
+// Recomputing and storing every element of a generated project: 500 rooms of
+// 10 elements each (walls, windows, doors, a floor with its contour band and a
+// ceiling), read from datecalcul.dbf, recomputed and written back at once.
+
+#include "platform/table/tablefile.h"
+#include "thermal/heatloss.h"
+#include "thermal/roomtables.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace zp::thermal;
+using zp::table::TableFile;
+
+namespace {
+
+constexpr int kRooms = 500;
+
+void generateProject(const QString &folder)
+{
+    registerRoomTableLayouts();
+    const auto t = TableFile::openOrCreate(folder, QString::fromLatin1(kElementTable));
+    const char *const kinds[] = {"Perete exterior", "Perete exterior", "Perete interior", "Perete interior",
+                                 "Fereastra exterioara", "Fereastra exterioara", "Usa exterioara", "Usa interioara",
+                                 "Pardoseala", "Tavan"};
+    for (int room = 1; room <= kRooms; ++room) {
+        const QString number = QString::number(room);
+        const QString name = QStringLiteral("Camera %1").arg(room);
+        for (const char *kind : kinds) {
+            t->appendRow({number, name, QString::fromLatin1(kind), QStringLiteral("Nord"),
+                          QString::number(3 + room % 5) + QStringLiteral(",5"), QStringLiteral("2,7"), QString(),
+                          QStringLiteral("1,2"), QString(), QStringLiteral("1,65"), QStringLiteral("1"),
+                          QStringLiteral("20"), QString(), QString(), QStringLiteral("-"), QStringLiteral("0")});
+        }
+    }
+    t->save();
+}
+
+void recomputeAndStore(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    generateProject(dir.path());
+    const ContourBand band{1.6L, 0.8L};
+    int refused = 0;
+    for (auto _ : state) {
+        const auto t = TableFile::open(dir.path(), QString::fromLatin1(kElementTable));
+        for (int r = 0; r < t->rowCount(); ++r) {
+            QStringList row = t->rowValues(r);
+            if (!recomputeElementRow(row, -20, 15, band).isEmpty()) {
+                ++refused;
+                continue;
+            }
+            for (int f : {element::Suprafata, element::SCalculat, element::VariatT, element::Qt})
+                t->setValue(r, f, row[f]);
+        }
+        t->save();
+    }
+    state.counters["elements"] = kRooms * 10;
+    state.counters["refused"] = refused;
+}
+BENCHMARK(recomputeAndStore)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
