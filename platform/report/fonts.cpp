@@ -42,6 +42,35 @@ TextMeasure::TextMeasure(const FontSpec &spec)
 {
 }
 
+double TextMeasure::width_mm(const QString &text) const
+{
+    auto it = m_widths.constFind(text);
+    if (it != m_widths.constEnd())
+        return *it;
+    if (m_widths.size() > 50000)
+        m_widths.clear();
+    const double width = m_metrics.horizontalAdvance(text) / kDotsPerMm;
+    m_widths.insert(text, width);
+    return width;
+}
+
+double TextMeasure::roughWidth_mm(const QString &text) const
+{
+    double sum = 0;
+    for (const QChar ch : text) {
+        auto &block = m_advances[ch.unicode() >> 8];
+        if (!block) {
+            block = std::make_unique<std::array<double, 256>>();
+            block->fill(-1);
+        }
+        double &advance = (*block)[ch.unicode() & 0xff];
+        if (advance < 0)
+            advance = m_metrics.horizontalAdvance(ch) / kDotsPerMm;
+        sum += advance;
+    }
+    return sum;
+}
+
 QStringList TextMeasure::wrap(const QString &text, double maxWidth_mm) const
 {
     QStringList lines;

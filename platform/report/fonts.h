@@ -8,6 +8,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+
+#include <array>
+#include <memory>
 
 namespace zp::report {
 
@@ -26,7 +30,10 @@ class TextMeasure {
 public:
     explicit TextMeasure(const FontSpec &spec);
     const FontSpec &spec() const { return m_spec; }
-    double width_mm(const QString &text) const { return m_metrics.horizontalAdvance(text) / kDotsPerMm; }
+    double width_mm(const QString &text) const;
+    // The sum of the characters' own advances: quick, but without kerning and
+    // ligatures, which make a text a little narrower (rarely wider).
+    double roughWidth_mm(const QString &text) const;
     double ascent_mm() const { return m_ascent; }
     double lineSpacing_mm() const { return m_lineSpacing; }
     // Splits text into lines no wider than maxWidth_mm: at line breaks, between
@@ -36,6 +43,8 @@ public:
 private:
     FontSpec m_spec;
     QFontMetricsF m_metrics;
+    mutable QHash<QString, double> m_widths; // texts repeat much in a report's columns
+    mutable std::array<std::unique_ptr<std::array<double, 256>>, 256> m_advances; // mm, by character
     double m_ascent;
     double m_lineSpacing;
 };

@@ -6,12 +6,18 @@
 #include "platform/report/report.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <QtEndian>
+
+#include <unordered_map>
 
 namespace zp::report {
 
 namespace {
 constexpr double kEps = 1e-6; // mm
+// A rough width below this share of the box surely fits: kerning and
+// ligatures narrow a text, and widen it by far less than this.
+constexpr double kRoughFit = 0.97;
 } // namespace
 
 QSizeF ReportDescription::paperSize_mm() const
@@ -140,6 +146,13 @@ private:
     bool prints(const Band &band) const;
     bool onThisPage(const Band &band, bool lastPage) const;
     const TextMeasure &measure(const FontSpec &spec);
+    // What an element needs on every row, found once per run.
+    struct ElementCache {
+        const TextMeasure *measure = nullptr;
+        int field = -1;
+        const RowSource *fieldOf = nullptr; // the row source `field` was found in
+    };
+    ElementCache &cacheOf(const Element &e);
     QString textOf(const Element &e);
     QImage pictureOf(const Element &e);
     void addText(const Band &band, const Element &e, const QRectF &r, Built &out);
@@ -163,6 +176,7 @@ private:
     std::vector<const Band *> m_titles, m_headers, m_columnHeaders, m_groups, m_details, m_summaries, m_footers,
         m_overlays;
     std::vector<std::unique_ptr<TextMeasure>> m_measures;
+    std::unordered_map<const Element *, ElementCache> m_elements;
     QHash<QString, QImage> m_files;
     std::vector<Page> m_pages;
     double m_y = 0;       // mm from the top of the paper
@@ -217,6 +231,18 @@ const TextMeasure &LayoutRun::measure(const FontSpec &spec)
     return *m_measures.back();
 }
 
+LayoutRun::ElementCache &LayoutRun::cacheOf(const Element &e)
+{
+    ElementCache &cache = m_elements[&e];
+    if (!cache.measure)
+        cache.measure = &measure(e.font);
+    if (cache.fieldOf != m_state.rows.get()) {
+        cache.fieldOf = m_state.rows.get();
+        cache.field = e.field.isEmpty() || !m_state.rows ? e.fieldIndex : m_state.rows->fieldIndex(e.field);
+    }
+    return cache;
+}
+
 QString LayoutRun::textOf(const Element &e)
 {
     switch (e.kind) {
@@ -228,7 +254,7 @@ QString LayoutRun::textOf(const Element &e)
         }
         return e.text;
     }
-    case ElementKind::Field: return e.field.isEmpty() ? m_ctx.value(e.fieldIndex) : m_ctx.value(e.field);
+    case ElementKind::Field: return m_ctx.value(cacheOf(e).field);
     case ElementKind::Expression: return e.expression ? e.expression(m_ctx) : QString();
     case ElementKind::PageNumber: return e.text + QString::number(m_ctx.m_page);
     case ElementKind::Date: return m_data.date.toString(e.text.isEmpty() ? QStringLiteral("dd.MM.yyyy") : e.text);
@@ -246,21 +272,21 @@ QImage LayoutRun::pictureOf(const Element &e)
             it = m_files.insert(e.pictureFile, QImage(e.pictureFile));
         return *it;
     }
-    const QByteArray bytes = e.field.isEmpty()
-        ? (m_state.rows && m_ctx.m_row >= 0 ? m_state.rows->bytes(m_ctx.m_row, e.fieldIndex) : QByteArray())
-        : m_ctx.bytes(e.field);
-    return imageFromBytes(bytes);
+    if (!m_state.rows || m_ctx.m_row < 0)
+        return {};
+    return imageFromBytes(m_state.rows->bytes(m_ctx.m_row, cacheOf(e).field));
 }
 
 void LayoutRun::addText(const Band &band, const Element &e, const QRectF &r, Built &out)
 {
     const QString text = textOf(e);
-    const TextMeasure &m = measure(e.font);
+    const TextMeasure &m = *cacheOf(e).measure;
     const double spacing = m.lineSpacing_mm();
-    QStringList lines;
+    QVarLengthArray<QString, 1> lines;
     QRectF box = r;
     if (e.wordWrap) {
-        lines = m.wrap(text, r.width());
+        const QStringList wrapped = m.wrap(text, r.width());
+        lines.append(wrapped.constBegin(), wrapped.size());
         const double height = lines.size() * spacing;
         if (height > r.height()) {
             box.setHeight(height);
@@ -268,12 +294,14 @@ void LayoutRun::addText(const Band &band, const Element &e, const QRectF &r, Bui
             out.height = std::max(out.height, box.bottom() + std::max(0.0, band.height_mm - r.bottom()));
         }
     } else {
-        lines << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines.append(text.contains(QLatin1Char('\n')) ? QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) : text);
     }
-    std::vector<double> widths;
-    widths.reserve(lines.size());
+    // A left-aligned text in a box of its own width is placed without its
+    // width: a rough width only tells whether it may overflow and needs clipping.
+    const bool exact = e.align != Align::Left || (e.autoSize && !e.wordWrap);
+    QVarLengthArray<double, 1> widths;
     for (const QString &line : lines)
-        widths.push_back(line.isEmpty() ? 0.0 : m.width_mm(line));
+        widths.append(line.isEmpty() ? 0.0 : exact ? m.width_mm(line) : m.roughWidth_mm(line));
     if (e.autoSize && !e.wordWrap) {
         const double w = widths.front();
         if (e.align == Align::Left)
@@ -311,7 +339,7 @@ void LayoutRun::addText(const Band &band, const Element &e, const QRectF &r, Bui
         item.font = e.font;
         item.rect = QRectF(box.left(), top, box.width(), spacing);
         item.baseline = QPointF(x, top + m.ascent_mm());
-        item.clip = w > box.width() + kEps;
+        item.clip = exact ? w > box.width() + kEps : w > box.width() * kRoughFit;
         item.color = e.color;
         item.element = e.name;
         out.items.push_back(std::move(item));
@@ -359,6 +387,7 @@ LayoutRun::Built LayoutRun::build(const Band &band)
 {
     Built out;
     out.height = band.height_mm;
+    out.items.reserve(band.elements.size() + 2);
     for (const Element &e : band.elements) {
         if (!e.name.isEmpty() && !m_state.visible.value(e.name, true))
             continue;

@@ -70,6 +70,8 @@ class TestReportLayout : public QObject {
 
 private slots:
     void fontsAreTheShippedDejaVu();
+    void roughWidthNeverFarBelowExact_data();
+    void roughWidthNeverFarBelowExact();
     void paperSizes_data();
     void paperSizes();
     void detailRowsFlowOverPages();
@@ -104,6 +106,27 @@ void TestReportLayout::fontsAreTheShippedDejaVu()
     QVERIFY(ensureFonts());
     QCOMPARE(QFontInfo(dotFont(font(10, true, true))).family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(QFontInfo(dotFont(FontSpec{QStringLiteral("DejaVu Serif")})).family(), QStringLiteral("DejaVu Serif"));
+}
+
+void TestReportLayout::roughWidthNeverFarBelowExact_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("kerned capitals") << QStringLiteral("AVATAR Wave") << false;
+    QTest::newRow("ligatures") << QStringLiteral("fi fl ffi office") << true;
+    QTest::newRow("diacritics") << QStringLiteral("Ţară şi ţinut în Ăla") << false;
+    QTest::newRow("numbers") << QStringLiteral("12.345,678 -0,5E-3") << true;
+    QTest::newRow("punctuation") << QStringLiteral("T.o,V.y (f) [j] \"r\"") << false;
+}
+
+// Left-aligned texts of fixed width are clipped on their rough width: it may
+// be wider than the exact one, never more than a few hundredths narrower.
+void TestReportLayout::roughWidthNeverFarBelowExact()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    const TextMeasure measure(font(10, bold));
+    QVERIFY(measure.width_mm(text) * 0.97 <= measure.roughWidth_mm(text));
 }
 
 void TestReportLayout::paperSizes_data()
