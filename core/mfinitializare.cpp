@@ -286,7 +286,7 @@ void Tmfinitializare::FormActivate() {
     });
     connect(m_cursor.get(), &Cursor::afterPost, this, [this] {
         if (m_inserting) {
-            m_newRowId = m_cursor->bookmark();
+            m_newRow = m_cursor->row();
             m_inserting = false;
         }
         afterRegisterChange();
@@ -340,14 +340,14 @@ void Tmfinitializare::SpeedButton1Click() {
 
     // The new client's row is dated and stored; a row the designer left is never dated here.
     const bool isNewRow = c.newClientPending &&
-                          (m_cursor->state() == Cursor::State::Insert || (m_newRowId && m_cursor->bookmark() == m_newRowId));
+                          (m_cursor->state() == Cursor::State::Insert || (m_newRow >= 0 && m_cursor->row() == m_newRow));
     if (isNewRow && m_cursor->value(reg::Data).isEmpty())
         m_cursor->setValue(reg::Data, m_today);
     if (m_cursor->state() != Cursor::State::Browse)
         m_cursor->post();
     if (isNewRow) {
         c.newClientPending = 0;
-        m_newRowId = 0;
+        m_newRow = -1;
     }
 
     int existing = 0;

@@ -63,7 +63,7 @@ private:
     QList<std::pair<QWidget *, int>> m_bound; // control, register field
     bool m_loading = false;
     bool m_inserting = false;       // the cursor holds the new client's row being entered
-    quint64 m_newRowId = 0;         // that row once it was stored
+    int m_newRow = -1;              // that row once it was stored (its place in the register file)
     QString m_today;                // today's date in the short date format
 };
 

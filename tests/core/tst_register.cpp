@@ -1,0 +1,286 @@
+// The client register driven headless: new client, search, choose, cancel, hostile names.
+#include "core/context.h"
+#include "core/coretables.h"
+#include "core/mfdesign.h"
+#include "core/mfinitializare.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/dialogs.h"
+#include "platform/table/tablefile.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace zp::core;
+using zp::Answer;
+using zp::DialogScript;
+using zp::table::TableFile;
+
+class TestRegister : public QObject {
+    Q_OBJECT
+    QString program;
+    Tmfdesign *main = nullptr;
+
+    // Rows of NUMELE, PRENUMELE, ADRESA, TIPUL.
+    void seed(const QList<QStringList> &rows) {
+        auto t = openRegister(program);
+        for (const QStringList &r : rows) {
+            const int row = t->appendRow();
+            t->setValue(row, reg::Numele, r.value(0));
+            t->setValue(row, reg::Prenumele, r.value(1));
+            t->setValue(row, reg::Adresa, r.value(2));
+            t->setValue(row, reg::Tipul, r.value(3));
+        }
+        t->save();
+    }
+    Tmfinitializare *form() {
+        Tmfinitializare *f = mfinitializare();
+        f->FormActivate();
+        return f;
+    }
+    // Makes the register stand on the row of a family name.
+    void stand(Tmfinitializare *f, const QString &surname) {
+        DialogScript script;
+        script.text(surname);
+        f->SpeedButton7Click();
+        QCOMPARE(f->DBEdit1->text(), surname);
+    }
+    QString projectOf(const QString &display) const { return program + QLatin1Char('/') + display; }
+    static QString today() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+
+private slots:
+    void init() {
+        resetContext();
+        program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        QDir(program).removeRecursively();
+        program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        main = new Tmfdesign;
+    }
+    void cleanup() {
+        zp::FormRegistry::destroyAll();
+        delete main;
+        main = nullptr;
+    }
+
+    void emptyRegister() {
+        Tmfinitializare *f = form();
+        QCOMPARE(f->LabelNumar->text(), QStringLiteral("0"));
+        QVERIFY(!f->SpeedButton1->isEnabled());
+        QVERIFY(TableFile::exists(program, QStringLiteral("proiecte.dbf")));
+    }
+
+    void newClientStartsItsProject() {
+        Tmfinitializare *f = form();
+        DialogScript script;
+        script.answer(Answer::Yes);
+        QTest::mouseClick(f->SpeedButton6, Qt::LeftButton);
+        QVERIFY(f->SpeedButton1->isEnabled());
+        QCOMPARE(ctx().newClientPending, 1);
+        QTest::keyClicks(f->DBEdit1, QStringLiteral("Alfa"));
+        QTest::keyClicks(f->DBEdit2, QStringLiteral("Beta"));
+        QTest::keyClicks(f->DBEdit3, QStringLiteral("Str. Lunga 3"));
+        f->DBComboBox5->setCurrentText(QStringLiteral("Amanuntit"));
+        QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(script.texts(), QStringList{"Doriti sa inscrieti un nou client in baza de date?"});
+
+        const QString folder = projectOf(QStringLiteral("Alfa Beta"));
+        for (const char *t : {"tbstraturi.db", "tbpiese.db", "fluxulpr.db", "datebaza.dbf", "datecalcul.dbf"})
+            QVERIFY2(TableFile::exists(folder, QLatin1String(t)), t);
+        auto r = TableFile::open(program, QStringLiteral("proiecte.dbf"));
+        QCOMPARE(r->rowCount(), 1);
+        QCOMPARE(r->value(0, reg::Numele), QStringLiteral("Alfa"));
+        QCOMPARE(r->value(0, reg::Adresa), QStringLiteral("Str. Lunga 3"));
+        QCOMPARE(r->value(0, reg::Data), today());
+        QCOMPARE(r->value(0, reg::Tipul), QStringLiteral("Amanuntit"));
+        Context &c = ctx();
+        QCOMPARE(c.projectFolder, folder);
+        QCOMPARE(c.clientFolder, folder);
+        QCOMPARE(c.clientName, QStringLiteral("Alfa Beta"));
+        QCOMPARE(c.projectSelected, 1);
+        QCOMPARE(c.quickProjectMode, 0);
+        QCOMPARE(c.existingProjectOpened, 0);
+        QCOMPARE(c.newClientPending, 0);
+        QCOMPARE(main->Edit1->text(), QStringLiteral("Alfa Beta"));
+        QVERIFY(!f->isVisible());
+    }
+
+    void sameClientAgainContinuesTheSavedProject() {
+        seed({{"Alfa", "Beta", "Str. Lunga 3", "Amanuntit"}});
+        Tmfinitializare *f = form();
+        f->SpeedButton1Click();
+        auto b = TableFile::open(projectOf("Alfa Beta"), QStringLiteral("datebaza.dbf"));
+        b->appendRow({QStringLiteral("II")});
+        b->save();
+        resetContext();
+        DialogScript script;
+        script.answer(Answer::Ok);
+        f = form();
+        f->zebdbgrid1DblClick();
+        QCOMPARE(script.texts(), QStringList{"Deja exista un proiect salvat pentru Alfa Beta"});
+        QCOMPARE(TableFile::open(projectOf("Alfa Beta"), QStringLiteral("datebaza.dbf"))->rowCount(), 1);
+        Context &c = ctx();
+        QCOMPARE(c.existingProjectOpened, 1);
+        QCOMPARE(c.clientSurname, QStringLiteral("Alfa"));
+        QCOMPARE(c.clientFirstName, QStringLiteral("Beta"));
+        QCOMPARE(c.clientAddress, QStringLiteral("Str. Lunga 3"));
+        QCOMPARE(c.projectFolder, projectOf("Alfa Beta"));
+    }
+
+    void cancelKeepsThePreviousProject() {
+        seed({{"Alfa", "Beta", "", "Amanuntit"}, {"Gama", "Delta", "Str. Scurta", "Rapid"}});
+        QDir().mkpath(projectOf("Gama Delta"));
+        TableFile::create(projectOf("Gama Delta"), QStringLiteral("datebaza.dbf"), buildingLayout().fields);
+        Tmfinitializare *f = form();
+        f->SpeedButton1Click(); // Alfa Beta, a new project
+        f = form();
+        stand(f, QStringLiteral("Gama"));
+        DialogScript script;
+        script.answer(Answer::Cancel);
+        f->SpeedButton1Click();
+        QCOMPARE(script.unanswered(), 0);
+        Context &c = ctx();
+        QCOMPARE(c.projectFolder, projectOf("Alfa Beta"));
+        QCOMPARE(c.clientName, QStringLiteral("Alfa Beta"));
+        QCOMPARE(c.quickProjectMode, 0);
+        QCOMPARE(c.existingProjectOpened, 0);
+        QVERIFY(c.clientSurname.isEmpty());
+        QCOMPARE(main->Edit1->text(), QStringLiteral("Alfa Beta"));
+        QVERIFY(!TableFile::exists(projectOf("Gama Delta"), QStringLiteral("fluxulpr.db")));
+    }
+
+    void olderProjectGetsItsLog() {
+        seed({{"Alfa", "Beta", "", "Rapid"}});
+        QDir().mkpath(projectOf("Alfa Beta"));
+        TableFile::create(projectOf("Alfa Beta"), QStringLiteral("datebaza.dbf"), buildingLayout().fields);
+        DialogScript script;
+        script.answer(Answer::Ok);
+        form()->SpeedButton1Click();
+        QVERIFY(TableFile::exists(projectOf("Alfa Beta"), QStringLiteral("fluxulpr.db")));
+        QVERIFY(!TableFile::exists(projectOf("Alfa Beta"), QStringLiteral("tbpiese.db")));
+        QCOMPARE(ctx().quickProjectMode, 1);
+    }
+
+    void projectKind_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("quick");
+        QTest::newRow("Rapid") << "Rapid" << 1;
+        QTest::newRow("lower case") << "rapid" << 0;
+        QTest::newRow("detailed") << "Amanuntit" << 0;
+        QTest::newRow("other text") << "Altceva" << 0;
+    }
+    void projectKind() {
+        QFETCH(QString, kind);
+        QFETCH(int, quick);
+        seed({{"Alfa", "Beta", "", kind}});
+        form()->SpeedButton1Click();
+        QCOMPARE(ctx().quickProjectMode, quick);
+        QCOMPARE(ctx().projectSelected, 1);
+    }
+
+    void emptyKindChangesNothing() {
+        seed({{"Alfa", "Beta", "", ""}});
+        DialogScript script;
+        form()->SpeedButton1Click();
+        QCOMPARE(script.texts(), QStringList{"Selectati un tip de proiect"});
+        QCOMPARE(ctx().projectSelected, 0);
+        QVERIFY(!QFileInfo::exists(projectOf("Alfa Beta")));
+        QCOMPARE(main->Edit1->text(), QStringLiteral("Client"));
+    }
+
+    void search_data() {
+        QTest::addColumn<QString>("answer"); // a null string cancels the input box
+        QTest::addColumn<QString>("standsOn");
+        QTest::newRow("found") << "Gama" << "Gama";
+        QTest::newRow("not found") << "Omega" << "Alfa";
+        QTest::newRow("other case") << "gama" << "Alfa";
+        QTest::newRow("part of a name") << "Gam" << "Alfa";
+        QTest::newRow("cancelled") << QString() << "Alfa";
+    }
+    void search() {
+        QFETCH(QString, answer);
+        QFETCH(QString, standsOn);
+        seed({{"Alfa", "Beta", "", "Rapid"}, {"Gama", "Delta", "", "Rapid"}});
+        Tmfinitializare *f = form();
+        DialogScript script;
+        script.text(answer);
+        f->SpeedButton7Click();
+        QCOMPARE(f->DBEdit1->text(), standsOn);
+        QCOMPARE(script.shown().size(), 1); // the input box only, no message
+    }
+
+    void hostileNames_data() {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("climbing out") << "../../etc" << "x";
+        QTest::newRow("separator") << "Alfa/Beta" << "Gama";
+        QTest::newRow("empty names") << "" << "";
+        QTest::newRow("control character") << QStringLiteral("Alfa\tBeta") << "Gama";
+    }
+    void hostileNames() {
+        QFETCH(QString, surname);
+        QFETCH(QString, firstName);
+        seed({{"Alfa", "Beta", "", "Amanuntit"}});
+        Tmfinitializare *f = form();
+        f->SpeedButton1Click(); // a sound project first
+        const QStringList before = QDir(program).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        f = form();
+        DialogScript script;
+        script.answer(Answer::Yes);
+        f->SpeedButton6Click();
+        f->DBEdit1->setText(surname);
+        f->cursor()->setValue(reg::Numele, surname);
+        f->cursor()->setValue(reg::Prenumele, firstName);
+        f->DBComboBox5->setCurrentText(QStringLiteral("Amanuntit"));
+        QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+        QVERIFY(script.lastText().startsWith(QStringLiteral("Numele clientului nu poate deveni")));
+        QCOMPARE(QDir(program).entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
+        QCOMPARE(ctx().projectFolder, projectOf("Alfa Beta"));
+        QCOMPARE(main->Edit1->text(), QStringLiteral("Alfa Beta"));
+    }
+
+    void newRowLeftBehindIsNotDated() {
+        seed({{"Alfa", "Beta", "", "Amanuntit"}});
+        Tmfinitializare *f = form();
+        DialogScript script;
+        script.answer(Answer::Yes);
+        f->SpeedButton6Click();
+        QTest::keyClicks(f->DBEdit1, QStringLiteral("Nou"));
+        QTest::keyClicks(f->DBEdit2, QStringLiteral("Client"));
+        f->DBComboBox5->setCurrentText(QStringLiteral("Rapid"));
+        stand(f, QStringLiteral("Alfa")); // leaves the new row: it is stored undated
+        f->SpeedButton1Click();
+        auto r = TableFile::open(program, QStringLiteral("proiecte.dbf"));
+        QCOMPARE(r->rowCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            QVERIFY2(r->value(row, reg::Data).isEmpty(), qPrintable(r->value(row, reg::Numele)));
+        QCOMPARE(ctx().clientName, QStringLiteral("Alfa Beta"));
+        // Coming back to the new row and choosing it dates it.
+        f = form();
+        stand(f, QStringLiteral("Nou"));
+        f->SpeedButton1Click();
+        r = TableFile::open(program, QStringLiteral("proiecte.dbf"));
+        const int nou = r->rowsWhereEqual({{QStringLiteral("NUMELE"), QStringLiteral("Nou")}}).value(0);
+        QCOMPARE(r->value(nou, reg::Data), today());
+        QCOMPARE(ctx().clientName, QStringLiteral("Nou Client"));
+        QCOMPARE(ctx().quickProjectMode, 1);
+    }
+
+    void countOfClients() {
+        QList<QStringList> rows;
+        for (int i = 0; i < 7; ++i)
+            rows.append({QStringLiteral("Nume%1").arg(i), QStringLiteral("P"), QString(), QStringLiteral("Rapid")});
+        seed(rows);
+        Tmfinitializare *f = form();
+        QCOMPARE(f->LabelNumar->text(), QStringLiteral("7"));
+        QCOMPARE(f->zebdbgrid1->model()->rowCount(), 7);
+        QVERIFY(f->SpeedButton1->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestRegister)
+#include "tst_register.moc"
