@@ -24,10 +24,25 @@ bool ensureFonts()
     return loaded;
 }
 
+QString reportFamily(const QString &requested)
+{
+    if (requested.startsWith(QLatin1String("DejaVu"), Qt::CaseInsensitive))
+        return requested;
+    const QString name = requested.toLower();
+    for (const char *mono : {"courier", "mono", "consol", "fixed", "terminal"})
+        if (name.contains(QLatin1String(mono)))
+            return QStringLiteral("DejaVu Sans Mono");
+    if (!name.contains(QLatin1String("sans")))
+        for (const char *serif : {"times", "serif", "roman", "georgia", "garamond", "book"})
+            if (name.contains(QLatin1String(serif)))
+                return QStringLiteral("DejaVu Serif");
+    return QStringLiteral("DejaVu Sans");
+}
+
 QFont dotFont(const FontSpec &spec)
 {
     ensureFonts();
-    QFont font(spec.family);
+    QFont font(reportFamily(spec.family));
     font.setPixelSize(qMax(1, qRound(spec.size_pt * kDotsPerInch / 72.0)));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);

@@ -22,6 +22,11 @@ constexpr double kDotsPerMm = kDotsPerInch / 25.4;
 // files are missing (text then falls back to the system's fonts).
 bool ensureFonts();
 
+// The DejaVu family that stands for a requested family: DejaVu families as
+// they are, fixed-pitch names (Courier...) the mono family, serif names
+// (Times...) the serif family, every other name the sans family.
+QString reportFamily(const QString &requested);
+
 // The font a FontSpec stands for, sized in dots of the 1200-per-inch grid.
 QFont dotFont(const FontSpec &spec);
 

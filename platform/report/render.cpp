@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -120,10 +121,17 @@ void printPages(QPrinter &printer, const std::vector<Page> &pages)
         return;
     const double x = printer.logicalDpiX() / 25.4;
     const double y = printer.logicalDpiY() / 25.4;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0)
+    // The pages the print dialog chose, all by default.
+    const QPageRanges ranges = printer.pageRanges();
+    const bool all = printer.printRange() != QPrinter::PageRange || ranges.isEmpty();
+    bool first = true;
+    for (const Page &page : pages) {
+        if (!all && !ranges.contains(page.number))
+            continue;
+        if (!first)
             printer.newPage();
-        paintPage(painter, pages[i], x, y);
+        first = false;
+        paintPage(painter, page, x, y);
     }
     painter.end();
 }
@@ -189,6 +197,7 @@ void showPreview(QWidget *parent, const ReportDescription &desc, const ReportDat
     setupPrinter(printer, desc);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(desc.title);
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     // The preview and a print started from it draw the same laid-out pages.
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&pages](QPrinter *target) { printPages(*target, pages); });

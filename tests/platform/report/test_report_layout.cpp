@@ -70,6 +70,10 @@ class TestReportLayout : public QObject {
 
 private slots:
     void fontsAreTheShippedDejaVu();
+    void familiesMapToDejaVu_data();
+    void familiesMapToDejaVu();
+    void pageNumberAndDate();
+    void beforeReportChoosesTheRows();
     void roughWidthNeverFarBelowExact_data();
     void roughWidthNeverFarBelowExact();
     void paperSizes_data();
@@ -106,6 +110,52 @@ void TestReportLayout::fontsAreTheShippedDejaVu()
     QVERIFY(ensureFonts());
     QCOMPARE(QFontInfo(dotFont(font(10, true, true))).family(), QStringLiteral("DejaVu Sans"));
     QCOMPARE(QFontInfo(dotFont(FontSpec{QStringLiteral("DejaVu Serif")})).family(), QStringLiteral("DejaVu Serif"));
+}
+
+void TestReportLayout::familiesMapToDejaVu_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("DejaVu kept") << QStringLiteral("DejaVu Serif") << QStringLiteral("DejaVu Serif");
+    QTest::newRow("sans") << QStringLiteral("Arial") << QStringLiteral("DejaVu Sans");
+    QTest::newRow("sans serif") << QStringLiteral("MS Sans Serif") << QStringLiteral("DejaVu Sans");
+    QTest::newRow("serif") << QStringLiteral("Times New Roman") << QStringLiteral("DejaVu Serif");
+    QTest::newRow("fixed pitch") << QStringLiteral("Courier New") << QStringLiteral("DejaVu Sans Mono");
+}
+
+// Whatever family a description names, text is measured and drawn in a
+// shipped DejaVu family, so the layout does not depend on the machine's fonts.
+void TestReportLayout::familiesMapToDejaVu()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, family);
+    QCOMPARE(reportFamily(requested), family);
+    QCOMPARE(QFontInfo(dotFont(FontSpec{requested})).family(), family);
+}
+
+void TestReportLayout::pageNumberAndDate()
+{
+    ReportDescription desc = listReport();
+    Element date;
+    date.kind = ElementKind::Date;
+    date.rect = QRectF(100, 2, 30, 5);
+    Element dated = date;
+    dated.text = QStringLiteral("yyyy-MM-dd");
+    desc.bands[3].add(date).add(dated);
+    const auto pages = layoutReport(desc, {numberedRows(50), QDate(2026, 3, 9)});
+    QCOMPARE(pagesWithText(pages, QStringLiteral("09.03.2026")), (QList<int>{1, 2}));
+    QCOMPARE(pagesWithText(pages, QStringLiteral("2026-03-09")), (QList<int>{1, 2}));
+    QCOMPARE(pagesWithText(pages, QStringLiteral("Pagina nr. 2")), QList<int>{2});
+}
+
+void TestReportLayout::beforeReportChoosesTheRows()
+{
+    // The report picks its data when it starts: here the second of two lists.
+    ReportDescription desc = listReport();
+    desc.hooks.beforeReport = [](ReportContext &c) { c.setRows(numberedRows(2, {"a", "b"})); };
+    const auto pages = layoutReport(desc, {numberedRows(60)});
+    QCOMPARE(pages.size(), size_t(1));
+    QCOMPARE(rowTexts(pages[0]), (QStringList{"R1", "R2"}));
 }
 
 void TestReportLayout::roughWidthNeverFarBelowExact_data()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -74,6 +75,9 @@ private slots:
     void pdfPaper();
     void printingFromPreviewGivesTheShownPages();
     void exportToMissingFolderFails();
+    void exportReplacesAFileWhole();
+    void pdfEmbedsTheDejaVuFonts();
+    void printerPageRange();
     void painterDrawsItemsWhereLaidOut();
     void previewIsModalAndReturnsWhenClosed();
 };
@@ -170,6 +174,64 @@ void TestReportOutput::exportToMissingFolderFails()
     QVERIFY(!exportPdf(path, listReport(), ReportData{numberedRows(2)}, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestReportOutput::exportReplacesAFileWhole()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lista.pdf"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(200000, 'x'));
+    old.close();
+    QVERIFY(exportPdf(path, listReport(), ReportData{numberedRows(2)}));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QVERIFY(pdf.size() < 200000);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("lista.pdf")});
+}
+
+void TestReportOutput::pdfEmbedsTheDejaVuFonts()
+{
+    ReportDescription desc = listReport();
+    desc.bands[1].add(label(QStringLiteral("Cod"), {70, 1, 20, 6}, FontSpec{QStringLiteral("Courier New"), 9}));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("fonturi.pdf"));
+    QVERIFY(exportPdf(path, desc, ReportData{numberedRows(2)}));
+    const auto fonts = poppler(QStringLiteral("pdffonts"), {path});
+    if (!fonts)
+        QSKIP("pdffonts is not installed");
+    QStringList families;
+    for (const QString &row : fonts->split(QLatin1Char('\n')).mid(2)) {
+        if (row.trimmed().isEmpty())
+            continue;
+        const QString name = row.section(QLatin1Char(' '), 0, 0);
+        families << (name.contains(QLatin1Char('+')) ? name.section(QLatin1Char('+'), 1) : name); // no subset tag
+        QVERIFY2(row.contains(QStringLiteral(" yes ")), qPrintable(row)); // embedded
+    }
+    families.sort();
+    families.removeDuplicates();
+    QCOMPARE(families, (QStringList{"DejaVuSans", "DejaVuSans-Bold", "DejaVuSans-BoldOblique", "DejaVuSansMono"}));
+}
+
+void TestReportOutput::printerPageRange()
+{
+    const std::vector<Page> pages = layoutReport(listReport(), ReportData{numberedRows(100)});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pagina2.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    setupPrinter(printer, listReport());
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setPageRanges(QPageRanges::fromString(QStringLiteral("2")));
+    printPages(printer, pages);
+    const auto printed = pdfPages(path);
+    if (!printed)
+        QSKIP("pdftotext is not installed");
+    QCOMPARE(printed->size(), 1);
+    QVERIFY(hasLine(printed->at(0), QStringLiteral("Pagina nr. 2")));
 }
 
 void TestReportOutput::painterDrawsItemsWhereLaidOut()
