@@ -621,14 +621,24 @@ QList<int> TableFile::rowsWhereEqual(const FieldValues& equal, Qt::CaseSensitivi
 
 QStringList TableFile::distinctValues(const QString& field, SortAs as) const {
   const int f = requireFieldIndex(field);
-  QSet<QString> seen;
   QStringList out;
-  for (const Row& r : d_->rows) {
-    QString v = getText(*d_, r, f);
-    if (!seen.contains(v)) {
-      seen.insert(v);
-      out.append(v);
+  const int at = d_->offsets[f];
+  if (at >= 0) {
+    // Distinct stored bytes first (trailing blanks dropped); decode only those.
+    const int width = d_->fields[f].width;
+    QSet<QByteArrayView> seen;
+    for (const Row& r : d_->rows) {
+      const char* p = r.record.constData() + at;
+      int len = width;
+      while (len > 0 && (p[len - 1] == ' ' || p[len - 1] == '\0')) --len;
+      const QByteArrayView v(p, len);
+      if (!seen.contains(v)) {
+        seen.insert(v);
+        out.append(decode1250(p, len));
+      }
     }
+  } else if (!d_->rows.isEmpty()) {
+    out.append(QString());  // picture fields read as empty text
   }
   std::stable_sort(out.begin(), out.end(),
                    [as](const QString& a, const QString& b) { return lessAs(a, b, as); });
