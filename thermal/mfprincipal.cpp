@@ -1021,6 +1021,33 @@ void Tmfprincipal::Edit9DblClick()
 
 void Tmfprincipal::Edit17Change() { Edit17->setStyleSheet(QString()); }
 
+void Tmfprincipal::SpeedButton27Click()
+{
+    SpeedButton22->setEnabled(true);
+    zp::core::ctx().currentRoomName = Edit17->text();
+    m_elements.reset(); // the compensation form reads the element table itself
+    zp::core::OpenRequest rq;
+    rq.owner = this;
+    zp::core::openTarget(QStringLiteral("mfadaoscompensare"), rq);
+}
+
+void Tmfprincipal::SpeedButton28Click()
+{
+    roomHandover().declaredRoomCount = int(text::parseInt(Edit5->text().trimmed()));
+    if (!TableFile::exists(folder(), QString::fromLatin1(kElementTable))) {
+        Dialogs::ask(this, QStringLiteral("NU EXISTA BAZA DE DATE A ELEMENTELOR CONSTRUCTIVE!"), zp::Buttons::YesOnly);
+        return;
+    }
+    if (!TableFile::exists(folder(), QStringLiteral("tbadaosuri.dbf"))) {
+        Dialogs::ask(this, QStringLiteral("NU EXISTA BAZA DE DATE A ADAOSURILOR!"), zp::Buttons::YesOnly);
+        return;
+    }
+    zp::core::ctx().currentRoomName = Edit17->text();
+    zp::core::OpenRequest rq;
+    rq.owner = this;
+    zp::core::openTarget(QStringLiteral("mfmultiplicare"), rq);
+}
+
 // ------------------------------------------------------------------ calculation chain
 
 void Tmfprincipal::refreshDeltaT(bool emptyFirst)

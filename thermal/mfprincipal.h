@@ -140,6 +140,10 @@ public slots:
     void Edit12Click();         // open the masivity form
     void Edit9DblClick();       // open the data view to sum the areas to subtract
     void Edit17Change();
+    // Compensation addition and multiplication of the room on screen; the main
+    // program places no control on them, the quick-design program does.
+    void SpeedButton27Click();
+    void SpeedButton28Click();
 
     // Change handlers of the calculation chain.
     void Edit6Change();

@@ -2,7 +2,9 @@
 // of its own; questions are answered through the dialog script.
 
 #include "core/context.h"
+#include "core/coretables.h"
 #include "core/menuwiring.h"
+#include "core/mfdesign.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
@@ -22,6 +24,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 using namespace zp::thermal;
@@ -79,6 +83,13 @@ std::unique_ptr<Tmfprincipal> openForm(const QString &preset)
 }
 
 void type(QLineEdit *box, const QString &text) { box->setText(text); }
+
+// Ends a modal form a test drives, so that a failure never leaves it waiting.
+void closeModal()
+{
+    if (QWidget *w = QApplication::activeModalWidget())
+        w->close();
+}
 
 } // namespace
 
@@ -583,6 +594,80 @@ private slots:
     }
 
     void openerIsRegistered() { QVERIFY(zp::core::hasOpener("mfprincipal")); }
+
+    // The main window's element entry opens a fresh modal form preset to its kind;
+    // the saved element shows in the main window's room box and room list.
+    void mainWindowEntryOpensAPresetForm_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("menu entry") << "PereteExterior1";
+        QTest::newRow("quick-access button") << "SpeedButton11";
+    }
+    void mainWindowEntryOpensAPresetForm()
+    {
+        QFETCH(QString, entry);
+        auto md = std::make_unique<Tmfdesign>();
+        zp::core::createProjectTables(projectFolder());
+        writeBuilding({"1", "-20", "1", "In afara localitatii", "1", "5", "", ""});
+        md->setClient("Pop Ion");
+        zp::core::ctx().projectSelected = 1;
+        md->FormActivate();
+
+        DialogScript script;
+        script.answer(Answer::No); // not from the wall library
+        QString kind;
+        bool boxesHidden = false;
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<Tmfprincipal *>(QApplication::activeModalWidget());
+            if (!f)
+                return closeModal();
+            f->FormActivate(); // (a second run changes nothing)
+            kind = f->Label22->text();
+            boxesHidden = f->GroupBox4->isHidden() && f->GroupBox6->isHidden();
+            type(f->Edit17, "Birou");
+            type(f->Edit13, "20");
+            type(f->Edit6, "5");
+            type(f->Edit7, "2,5");
+            type(f->Edit9, "3,3");
+            type(f->Edit11, "1,6");
+            f->SpeedButton24->click();
+            closeModal(); // only if the save did not close it
+        });
+        QVERIFY(md->runEntry(entry));
+        QCOMPARE(kind, QString("Perete exterior"));
+        QVERIFY(boxesHidden);
+        QCOMPARE(storedElements().size(), 1);
+        QCOMPARE(storedElements().value(0).value(element::Qt), QString("230"));
+        QCOMPARE(md->Edit2->text(), QString("Birou"));
+        QCOMPARE(md->Label9->text(), QString("Perete Exterior"));
+        QCOMPARE(md->StringGrid3->cell(0, 0), QString("Numele Incaperii"));
+        QCOMPARE(md->StringGrid3->cell(0, 1), QString("Birou"));
+        md->FormActivate(); // back on the main window
+        QCOMPARE(md->StringGrid4->cell(0, 0), QString("Perete exterior"));
+        QCOMPARE(mfprincipal(), nullptr); // the form was freed when it closed
+    }
+
+    void buildingDataEntryHidesTheCalculation()
+    {
+        auto md = std::make_unique<Tmfdesign>();
+        zp::core::createProjectTables(projectFolder());
+        md->setClient("Pop Ion");
+        md->FormActivate();
+        bool hidden = false;
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<Tmfprincipal *>(QApplication::activeModalWidget());
+            if (!f)
+                return closeModal();
+            f->FormActivate();
+            hidden = f->GroupBox5->isHidden() && f->GroupBox6->isHidden() && !f->GroupBox4->isHidden();
+            type(f->Edit4, "-18");
+            f->BitBtn1->click();
+            closeModal();
+        });
+        QVERIFY(md->runEntry("Dategeneraledeinitializare1"));
+        QVERIFY(hidden);
+        QCOMPARE(TableFile::open(projectFolder(), kBuildingTable)->value(0, building::TempExt), QString("-18"));
+    }
 };
 
 QTEST_MAIN(TestRoomForm)
