@@ -2,9 +2,11 @@
 // down to the room left above the page footers; a band that does not fit
 // starts a new page. Page footers sit at the bottom margin.
 
+#include "platform/desktop/folders.h"
 #include "platform/report/fonts.h"
 #include "platform/report/report.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QVarLengthArray>
 #include <QtEndian>
@@ -268,8 +270,13 @@ QImage LayoutRun::pictureOf(const Element &e)
         return e.image(m_ctx);
     if (!e.pictureFile.isEmpty()) {
         auto it = m_files.constFind(e.pictureFile);
-        if (it == m_files.constEnd())
-            it = m_files.insert(e.pictureFile, QImage(e.pictureFile));
+        if (it == m_files.constEnd()) {
+            QString path = e.pictureFile;
+            if (QFileInfo(path).isRelative())
+                path = m_desc.pictureFolder.isEmpty() ? QString()
+                                                      : zp::desktop::resolveFile(m_desc.pictureFolder, path);
+            it = m_files.insert(e.pictureFile, path.isEmpty() ? QImage() : QImage(path));
+        }
         return *it;
     }
     if (!m_state.rows || m_ctx.m_row < 0)

@@ -95,7 +95,7 @@ struct Element {
     int fieldIndex = -1;  // field position, used when `field` is empty
     std::function<QString(const ReportContext &)> expression;
     std::function<QImage(const ReportContext &)> image;
-    QString pictureFile;
+    QString pictureFile; // a full path, or a name found in ReportDescription::pictureFolder
     bool stretch = true;  // picture fills `rect`; otherwise drawn at its own size from the top-left
     FontSpec font;
     Align align = Align::Left;
@@ -169,6 +169,9 @@ struct ReportDescription {
     std::vector<Band> bands;
     Hooks hooks;
     bool printIfEmpty = true;
+    // Where pictures named without a folder are found (names match without
+    // regard to case); typically the program folder. Never the current folder.
+    QString pictureFolder;
 
     Band &addBand(Band b) { bands.push_back(std::move(b)); return bands.back(); }
     QSizeF paperSize_mm() const;

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zp::report;
@@ -99,6 +100,7 @@ private slots:
     void longFieldIsClipped();
     void overlayTakesNoRoom();
     void pictures();
+    void pictureFileFromThePictureFolder();
     void bareBitmapFromPictureField();
     void childBandsFollowTheirParent();
     void bandTallerThanPageStillEnds();
@@ -628,6 +630,32 @@ void TestReportLayout::pictures()
     QVERIFY(qAbs(cut->rect.height() - 12.7) < 0.01);
     QCOMPARE(cut->image.size(), QSize(38, 48));
     QCOMPARE(page.itemsOf(QStringLiteral("cod")).size(), size_t(2));
+}
+
+void TestReportLayout::pictureFileFromThePictureFolder()
+{
+    QTemporaryDir dir;
+    QImage pump(8, 6, QImage::Format_RGB32);
+    pump.fill(Qt::gray);
+    QVERIFY(pump.save(dir.filePath(QStringLiteral("Pompa.bmp"))));
+    ReportDescription desc;
+    Element byName;
+    byName.kind = ElementKind::Picture;
+    byName.pictureFile = QStringLiteral("pompa.BMP"); // names match without regard to case
+    byName.rect = QRectF(0, 0, 40, 30);
+    byName.name = QStringLiteral("pompa");
+    Element byPath = byName;
+    byPath.pictureFile = dir.filePath(QStringLiteral("Pompa.bmp"));
+    byPath.name = QStringLiteral("cale");
+    desc.addBand(band(BandKind::Detail, 30, {byName, byPath}));
+    // Without a picture folder a bare name finds nothing, whatever the current folder.
+    QDir::setCurrent(dir.path());
+    auto pages = layoutReport(desc, {});
+    QVERIFY(pages[0].itemsOf(QStringLiteral("pompa")).empty());
+    QCOMPARE(pages[0].itemsOf(QStringLiteral("cale")).size(), size_t(1));
+    desc.pictureFolder = dir.path();
+    pages = layoutReport(desc, {});
+    QCOMPARE(pages[0].itemsOf(QStringLiteral("pompa")).front()->image.size(), QSize(8, 6));
 }
 
 void TestReportLayout::bareBitmapFromPictureField()
