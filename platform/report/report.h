@@ -9,6 +9,20 @@
 // margin) for elements. px() converts the 96-per-inch screen units in which
 // report forms are usually drawn; inch() converts inches. Font sizes are
 // points (1/72 inch).
+//
+// A list report over a project table, previewed from a form:
+//
+//   ReportDescription desc;
+//   desc.title = "Raport pret";
+//   desc.margins = Margins::mm(10, 10, 10, 10);
+//   desc.addBand(band(BandKind::PageHeader, 12,
+//       {label("Tabel cu necesar de materiale", {0, 2, 190, 8}, font(14, true), Align::Center)}));
+//   desc.addBand(band(BandKind::Detail, 5, {field("Cod", {0, 0, 20, 5}), field("Pret final", {150, 0, 40, 5})}));
+//   desc.addBand(band(BandKind::PageFooter, 8,
+//       {label({}, {0, 1, 120, 5}).named("total"), pageNumber("Pagina nr. ", {150, 1, 40, 5}, {}, Align::Right)}));
+//   desc.hooks.pageStart = [&](ReportContext &c) { c.setText("total", Edit1->text()); };
+//   desc.hooks.dataFolder = [] { return currentProjectFolder(); };
+//   showPreview(this, desc, {std::make_shared<TableRowSource>("necesarfinal.db")});
 
 #include "platform/report/rowsource.h"
 
