@@ -21,12 +21,15 @@
 #include "platform/cad/drawing.h"
 
 #include <QObject>
+#include <QPainter>
 #include <QPointer>
 #include <functional>
 
 namespace zp::cad {
 
 class Viewport;
+class ViewMapping;
+
 
 enum class StateKind {
     Idle,
@@ -136,13 +139,15 @@ private:
     QPointer<Viewport> view_;
     std::unique_ptr<State> state_;
     std::vector<std::unique_ptr<State>> suspended_;
+    std::vector<std::unique_ptr<State>> retired_; // freed after the event that ended them
+    QPointF lastPoint_;                             // last point clicked in the operation
+    bool hasLastPoint_ = false;
     QString description_;
     QList<ObjectId> selection_;
     ObjectId lastAdded_ = NoObject;
     QPointF current_;
     double xSnap_ = 1, ySnap_ = 1;
     bool useSnap_ = false, useOrto_ = false;
-    bool dispatching_ = false;
 
     friend struct State;
     void begin(std::unique_ptr<State> s);
@@ -150,11 +155,12 @@ private:
     void finish(bool completed);                 // ends the operation
     void interrupt(std::unique_ptr<State> s);
     void resume();
+    void retire(std::unique_ptr<State> s);
     void setDescription(const QString& d);
     void onMove(QPointF world, QPoint pixel, Qt::MouseButtons buttons);
     void onDown(QPointF world, QPoint pixel, Qt::MouseButton button);
     void onUp(QPointF world, QPoint pixel, Qt::MouseButton button);
-    void paintOverlay(QPainter& p, const class ViewMapping& m);
+    void paintOverlay(QPainter& p, const ViewMapping& m);
     void startSelectionEnd(const SelectionEnd& end, const QList<ObjectId>& ids);
     ObjectId addToDrawing(ObjectPtr o);
 };
