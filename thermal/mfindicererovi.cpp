@@ -68,9 +68,12 @@ void Tmfindicererovi::propose(double inertiaD)
     ComboBox1->setCurrentText(proposeMasivity(zp::text::parseExtended(Label37->text())));
 }
 
-void Tmfindicererovi::openFor(double inertiaD)
+void Tmfindicererovi::openFor(double inertiaD, QWidget *over)
 {
     propose(inertiaD);
+    // A window owned by a modal form is not blocked by it.
+    if (over && parentWidget() != over)
+        setParent(over, windowFlags());
     showModeless();
 }
 

@@ -23,8 +23,9 @@ public:
     // Shows D and the proposed m for it; the caller gives D (the inertia of
     // the element it works on).
     void propose(double inertiaD);
-    // propose(), then shows the form modeless.
-    void openFor(double inertiaD);
+    // propose(), then shows the form modeless over `over` (the form that
+    // waits for m; it stays usable while that form is shown modal).
+    void openFor(double inertiaD, QWidget *over = nullptr);
 
 public slots:
     void SpeedButton1Click();

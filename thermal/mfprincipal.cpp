@@ -468,6 +468,9 @@ void Tmfprincipal::openOnProject()
                 m_row = rows.first();
                 Edit16->setText(elements().value(m_row, element::NumarInc));
                 Edit17->setText(elements().value(m_row, element::NumeIncape));
+            } else {
+                // A room without elements yet (all deleted, or only named): the next number.
+                Edit16->setText(QString::number(nextRoomNumber()));
             }
         }
         Panel6->hide();
@@ -1009,7 +1012,7 @@ void Tmfprincipal::Edit12Click()
         if (self)
             zp::guard(self, [&] { self->takeOverPick(PickKind::Masivity, pick); });
     });
-    mfindicererovi()->openFor(roomHandover().pendingElementInertia);
+    mfindicererovi()->openFor(roomHandover().pendingElementInertia, this);
 }
 
 void Tmfprincipal::Edit9DblClick()
@@ -1202,6 +1205,17 @@ void Tmfprincipal::BitBtn1Click()
 
 // ------------------------------------------------------------------ rooms and rows
 
+long long Tmfprincipal::nextRoomNumber()
+{
+    long long largest = 0;
+    for (int r = 0; r < elements().rowCount(); ++r) {
+        long long n = 0;
+        if (text::tryParseInt(elements().value(r, element::NumarInc).trimmed(), n) && n > largest)
+            largest = n;
+    }
+    return largest + 1;
+}
+
 void Tmfprincipal::SpeedButton22Click()
 {
     for (const QLineEdit *box : {Edit1, Edit2, Edit3, Edit4})
@@ -1210,13 +1224,7 @@ void Tmfprincipal::SpeedButton22Click()
             return;
         }
     reopenElements();
-    long long largest = 0;
-    for (int r = 0; r < elements().rowCount(); ++r) {
-        long long n = 0;
-        if (text::tryParseInt(elements().value(r, element::NumarInc).trimmed(), n) && n > largest)
-            largest = n;
-    }
-    const long long next = largest + 1;
+    const long long next = nextRoomNumber();
     Edit16->setText(QString::number(next));
     if (text::parseInt(Edit5->text().trimmed()) < next) {
         info(kTooManyRooms);

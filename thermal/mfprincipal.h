@@ -211,6 +211,7 @@ private:
     void updateNavButtons();
     void rebuildMainRoomList();
     void afterSaveCleanup();
+    long long nextRoomNumber();
 
     zp::table::TablePtr m_elements;
     zp::table::TablePtr m_library;

@@ -8,6 +8,10 @@
 // closes with a result, delivers it (deliverPick). The result goes to the one
 // form that awaits it, once; a delivery nobody awaits is dropped, so a result
 // is never taken over later by a form that did not ask for it.
+//
+// The room form is shown modal: a helper it opens (zp::core::openTarget with
+// the room form as OpenRequest::owner) must be owned by that form to stay
+// usable (QWidget::setParent(owner, windowFlags())).
 
 #include <QPointer>
 #include <QString>

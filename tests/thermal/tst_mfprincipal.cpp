@@ -647,6 +647,27 @@ private slots:
         QCOMPARE(mfprincipal(), nullptr); // the form was freed when it closed
     }
 
+    // The form opens on the main window's current room.
+    void opensOnTheCurrentRoom_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("room with elements") << "Hol" << "2";
+        QTest::newRow("room without elements yet") << "Baie" << "4";
+    }
+    void opensOnTheCurrentRoom()
+    {
+        QFETCH(QString, room);
+        auto md = std::make_unique<Tmfdesign>();
+        writeElements({elementRow("1", "Birou", "Tavan"), elementRow("2", "Hol", "Tavan"), elementRow("3", "Baie 2", "Tavan")});
+        md->Edit2->setText(room);
+        auto f = openForm("");
+        QCOMPARE(f->Edit17->text(), room);
+        QTEST(f->Edit16->text(), "number");
+        QCOMPARE(roomHandover().roomFormOnCurrentRoom, 1);
+        QCOMPARE(f->loadedRow(), -1);
+    }
+
     void buildingDataEntryHidesTheCalculation()
     {
         auto md = std::make_unique<Tmfdesign>();
