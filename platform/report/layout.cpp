@@ -84,6 +84,23 @@ QImage imageFromBytes(const QByteArray &bytes)
     return QImage::fromData(file + bytes, "BMP");
 }
 
+namespace {
+// The rectangle drawn for an element's frame, fill and shadow.
+Item frameItem(const Element &e, const QRectF &rect, unsigned sides, const QColor &fill)
+{
+    Item frame;
+    frame.kind = ItemKind::Rect;
+    frame.rect = rect;
+    frame.sides = sides;
+    frame.penWidth_mm = e.frame.width_mm;
+    frame.color = e.frame.color;
+    frame.fill = fill;
+    frame.shadow_mm = e.frame.shadow_mm;
+    frame.element = e.name;
+    return frame;
+}
+} // namespace
+
 // ---- Context shown to hooks ----
 
 struct ReportContext::State {
@@ -318,18 +335,8 @@ void LayoutRun::addText(const Band &band, const Element &e, const QRectF &r, Bui
         else
             box = QRectF(box.center().x() - w / 2, box.top(), w, box.height());
     }
-    if (e.frame.sides != NoFrame || e.fill.alpha() > 0) {
-        Item frame;
-        frame.kind = ItemKind::Rect;
-        frame.rect = box;
-        frame.sides = e.frame.sides;
-        frame.penWidth_mm = e.frame.width_mm;
-        frame.color = e.frame.color;
-        frame.fill = e.fill;
-        frame.shadow_mm = e.frame.shadow_mm;
-        frame.element = e.name;
-        out.items.push_back(std::move(frame));
-    }
+    if (e.frame.sides != NoFrame || e.fill.alpha() > 0)
+        out.items.push_back(frameItem(e, box, e.frame.sides, e.fill));
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].isEmpty())
             continue;
@@ -377,17 +384,8 @@ void LayoutRun::addPicture(const Element &e, const QRectF &r, Built &out)
         item.image = std::move(image);
         out.items.push_back(std::move(item));
     }
-    if (e.frame.sides != NoFrame) {
-        Item frame;
-        frame.kind = ItemKind::Rect;
-        frame.rect = r;
-        frame.sides = e.frame.sides;
-        frame.penWidth_mm = e.frame.width_mm;
-        frame.color = e.frame.color;
-        frame.shadow_mm = e.frame.shadow_mm;
-        frame.element = e.name;
-        out.items.push_back(std::move(frame));
-    }
+    if (e.frame.sides != NoFrame)
+        out.items.push_back(frameItem(e, r, e.frame.sides, Qt::transparent));
 }
 
 LayoutRun::Built LayoutRun::build(const Band &band)
@@ -416,16 +414,8 @@ LayoutRun::Built LayoutRun::build(const Band &band)
             break;
         }
         case ElementKind::Rect: {
-            Item item;
-            item.kind = ItemKind::Rect;
-            item.rect = r;
-            item.sides = e.frame.sides == NoFrame && e.fill.alpha() == 0 ? unsigned(FrameAll) : e.frame.sides;
-            item.penWidth_mm = e.frame.width_mm;
-            item.color = e.frame.color;
-            item.fill = e.fill;
-            item.shadow_mm = e.frame.shadow_mm;
-            item.element = e.name;
-            out.items.push_back(std::move(item));
+            const bool outlineOnly = e.frame.sides == NoFrame && e.fill.alpha() == 0;
+            out.items.push_back(frameItem(e, r, outlineOnly ? unsigned(FrameAll) : e.frame.sides, e.fill));
             break;
         }
         case ElementKind::Picture: addPicture(e, r, out); break;

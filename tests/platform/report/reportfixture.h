@@ -3,9 +3,24 @@
 
 #include "platform/report/report.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <memory>
 
 namespace zp::report::testing {
+
+// The file bytes of a one-colour picture in the given format ("PNG", "BMP").
+inline QByteArray pictureBytes(int w, int h, const QColor &colour, const char *format)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
 
 // Rows "R1" ... "Rn" in field NUME, with the group key in field GRUP.
 inline std::shared_ptr<ListRowSource> numberedRows(int count, const QStringList &groups = {})

@@ -5,7 +5,6 @@
 #include "platform/report/fonts.h"
 #include "platform/report/report.h"
 
-#include <QBuffer>
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,17 +35,6 @@ QStringList rowTexts(const Page &page)
     for (const Item *item : page.itemsOf(QStringLiteral("nume")))
         out << item->text;
     return out;
-}
-
-QByteArray pngBytes(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 class SpyRows : public ListRowSource {
@@ -615,7 +603,7 @@ void TestReportLayout::pictures()
     };
     desc.addBand(band(BandKind::Detail, 85, {fromField, natural, byCode}));
     auto rows = std::make_shared<ListRowSource>(QStringList{"poza"}, std::vector<QStringList>{{""}, {""}});
-    rows->setBytes(0, 0, pngBytes(96, 48)); // 96 px at 96 per inch: one inch wide
+    rows->setBytes(0, 0, pictureBytes(96, 48, Qt::red, "PNG")); // 96 px at 96 per inch: one inch wide
     const auto pages = layoutReport(desc, {rows});
     const Page &page = pages.at(0);
     auto camp = page.itemsOf(QStringLiteral("camp"));
@@ -660,12 +648,7 @@ void TestReportLayout::pictureFileFromThePictureFolder()
 
 void TestReportLayout::bareBitmapFromPictureField()
 {
-    QImage image(3, 2, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
+    const QByteArray bmp = pictureBytes(3, 2, Qt::green, "BMP");
     const QImage decoded = imageFromBytes(bmp.mid(14)); // without the 14-byte file header
     QCOMPARE(decoded.size(), QSize(3, 2));
     QCOMPARE(decoded.pixelColor(2, 1), QColor(Qt::green));

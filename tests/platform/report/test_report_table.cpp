@@ -1,15 +1,17 @@
 // Reports over table files: the rows of a table or of a query, the picture of
 // a picture field, and the table re-read from the current project folder.
 
+#include "reportfixture.h"
+
 #include "platform/report/report.h"
 #include "platform/report/tablesource.h"
 #include "platform/table/tablefile.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace zp::report;
+using zp::report::testing::pictureBytes;
 using zp::table::Field;
 using zp::table::FieldType;
 using zp::table::TableFile;
@@ -104,12 +106,7 @@ void TestReportTable::missingTableStopsTheReport()
 void TestReportTable::pictureFieldOfATable()
 {
     QTemporaryDir dir;
-    QImage plan(40, 30, QImage::Format_RGB32);
-    plan.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    plan.save(&buffer, "BMP");
+    const QByteArray bytes = pictureBytes(40, 30, Qt::darkGreen, "BMP");
     {
         auto table = TableFile::create(dir.path(), QStringLiteral("Tbraport.db"), {Field{"poza", 0, FieldType::Graphic}});
         table->appendRow();
