@@ -81,23 +81,14 @@ int recordWidth(const Field& f) {
 
 // ------------------------------------------------------------ .MB reading
 
-// Returns the blob a record's pointer designates; `graphic` drops the 8-byte
-// prefix of picture data.
-QByteArray readBlob(const TableFile::Data& d, const uchar* field, int leader, const QByteArray* mb,
+// The blob a pointer (offset|index, length) designates in the plain .MB;
+// `graphic` drops the 8-byte prefix of picture data.
+QByteArray blobInMb(const TableFile::Data& d, const QByteArray& mb, quint32 offsetIndex, quint32 size,
                     bool graphic) {
-  const uchar* ptr = field + leader;
-  const quint32 offsetIndex = u32(ptr);
-  const quint32 size = u32(ptr + 4);
-  if (size == 0) return {};
-  if (offsetIndex == 0) {  // the whole blob sits in the leader
-    if (size > quint32(leader)) corrupt(d, QStringLiteral("imagine fara date"));
-    return QByteArray(reinterpret_cast<const char*>(field), int(size));
-  }
-  if (!mb) throw TableError(d.name, ErrorReason::MissingBlob);
   const quint32 offset = offsetIndex & 0xffffff00u;
   const quint32 index = offsetIndex & 0xffu;
-  const auto* m = reinterpret_cast<const uchar*>(mb->constData());
-  const qint64 mbSize = mb->size();
+  const auto* m = reinterpret_cast<const uchar*>(mb.constData());
+  const qint64 mbSize = mb.size();
   if (offset < quint32(kMbChunk) || qint64(offset) + 12 > mbSize)
     corrupt(d, QStringLiteral("adresa imaginii in fisierul .MB"));
   const uchar* block = m + offset;
@@ -126,6 +117,24 @@ QByteArray readBlob(const TableFile::Data& d, const uchar* field, int leader, co
     out.remove(0, kGraphicPrefix);
   }
   return out;
+}
+
+// The picture a record's graphic field designates; *origin gets its .MB
+// pointer (0 when it sits in the leader or is empty).
+QByteArray readBlob(const TableFile::Data& d, const uchar* field, int leader, const QByteArray* mb,
+                    quint32* origin) {
+  const uchar* ptr = field + leader;
+  const quint32 offsetIndex = u32(ptr);
+  const quint32 size = u32(ptr + 4);
+  *origin = 0;
+  if (size == 0) return {};
+  if (offsetIndex == 0) {  // the whole blob sits in the leader
+    if (size > quint32(leader) || size < quint32(kGraphicPrefix)) corrupt(d, QStringLiteral("imagine fara date"));
+    return QByteArray(reinterpret_cast<const char*>(field + kGraphicPrefix), int(size) - kGraphicPrefix);
+  }
+  if (!mb) throw TableError(d.name, ErrorReason::MissingBlob);
+  *origin = offsetIndex;
+  return blobInMb(d, *mb, offsetIndex, size, true);
 }
 
 }  // namespace
@@ -218,6 +227,7 @@ void readParadox(TableFile::Data& d, const QByteArray& file, const QByteArray* m
     mb = &mbPlain;
   }
   if (mb && (mb->size() < kMbChunk || mb->at(0) != 0)) corrupt(d, QStringLiteral("fisierul .MB"));
+  d.mbPlain = mb ? *mb : QByteArray();
 
   // Data blocks in chain order.
   const int blockSize = blockKb * 0x400;
@@ -257,7 +267,12 @@ void readParadox(TableFile::Data& d, const QByteArray& file, const QByteArray* m
           while (len < field.width && rec[off + len] != 0) ++len;
           std::memcpy(dst, rec + off, size_t(len));  // the rest stays blank
         } else {
-          row.pictures[f] = readBlob(d, rec + off, field.width, mb, true);
+          quint32 origin = 0;
+          row.pictures[f] = readBlob(d, rec + off, field.width, mb, &origin);
+          if (origin != 0) {
+            row.blobOrigins.resize(fields.size());
+            row.blobOrigins[f] = origin;
+          }
         }
         off += recordWidth(field);
       }
@@ -278,7 +293,12 @@ namespace {
 // picture. Returns the blob pointer (offset|0xff) of each blob appended.
 struct MbWriter {
   QByteArray bytes;
-  MbWriter() {
+  explicit MbWriter(const QByteArray& keep) {
+    if (!keep.isEmpty()) {  // the blocks of the old file stay where they are
+      bytes = keep;
+      bytes.resize((bytes.size() + kMbChunk - 1) / kMbChunk * kMbChunk, '\0');
+      return;
+    }
     bytes = QByteArray(kMbChunk, '\0');
     char* h = bytes.data();
     h[0] = 0;              // header block
@@ -307,7 +327,7 @@ struct MbWriter {
 
 }  // namespace
 
-QByteArray writeParadox(const TableFile::Data& d, QByteArray* mbOut) {
+QByteArray writeParadox(const TableFile::Data& d, QByteArray* mbOut, PictureState* after) {
   const Fields& fields = d.fields;
   int recordSize = 0;
   for (const Field& f : fields) recordSize += recordWidth(f);
@@ -388,7 +408,16 @@ QByteArray writeParadox(const TableFile::Data& d, QByteArray* mbOut) {
   std::memcpy(at, sortName.constData(), size_t(sortName.size()));
 
   // Records and pictures.
-  MbWriter mb;
+  // Pictures already in the .MB keep their blocks, so that until the new .DB is
+  // in place the old one still finds its pictures in the new .MB. The file is
+  // rebuilt only when more than half of it is no longer used.
+  qint64 live = kMbChunk;
+  for (const Row& row : d.rows)
+    for (const QByteArray& pic : row.pictures)
+      if (!pic.isEmpty()) live += (9 + kGraphicPrefix + pic.size() + kMbChunk - 1) / kMbChunk * kMbChunk;
+  const bool keepOld = !d.mbPlain.isEmpty() && d.mbPlain.size() <= 2 * live + 64 * kMbChunk;
+  MbWriter mb(keepOld ? d.mbPlain : QByteArray());
+  if (after) after->origins.assign(d.rows.size(), {});
   bool anyBlob = false;
   QByteArray rec(recordSize, '\0');
   for (qint64 blk = 0; blk < blocks; ++blk) {
@@ -412,10 +441,23 @@ QByteArray writeParadox(const TableFile::Data& d, QByteArray* mbOut) {
         } else {
           const QByteArray& pic = row.pictures.value(f);
           if (!pic.isEmpty()) {
-            QByteArray blob = QByteArray(kGraphicPrefix, '\0') + pic;
+            const QByteArray blob = QByteArray(kGraphicPrefix, '\0') + pic;
             const int leader = field.width;
+            quint32 pointer = 0;
+            const quint32 origin = row.blobOrigins.value(f);
+            if (keepOld && origin != 0) {
+              try {
+                if (blobInMb(d, d.mbPlain, origin, quint32(blob.size()), true) == pic) pointer = origin;
+              } catch (const TableError&) {
+              }
+            }
+            if (pointer == 0) pointer = mb.add(blob);
+            if (after) {
+              after->origins[first + r].resize(n);
+              after->origins[first + r][f] = pointer;
+            }
             std::memcpy(dst + off, blob.constData(), size_t(std::min<qsizetype>(leader, blob.size())));
-            put32(dst + off + leader, mb.add(blob));
+            put32(dst + off + leader, pointer);
             put32(dst + off + leader + 4, quint32(blob.size()));
             put16(dst + off + leader + 8, 1);
             anyBlob = true;
@@ -431,6 +473,7 @@ QByteArray writeParadox(const TableFile::Data& d, QByteArray* mbOut) {
     const bool hasGraphic = std::any_of(fields.begin(), fields.end(),
                                         [](const Field& f) { return f.type == FieldType::Graphic; });
     *mbOut = hasGraphic || anyBlob ? mb.bytes : QByteArray();
+    if (after) after->mbPlain = *mbOut;
     if (!mbOut->isEmpty() && d.px.encryption != 0)
       paradoxEncryptMb(reinterpret_cast<uchar*>(mbOut->data()), int(mbOut->size()), d.px.encryption);
   }

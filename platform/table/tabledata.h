@@ -5,6 +5,7 @@
 #include "platform/table/tablefile.h"
 
 #include <functional>
+#include <vector>
 
 namespace zp::table {
 
@@ -14,6 +15,7 @@ struct Row {
   quint64 id = 0;
   QByteArray record;          // alpha fields back to back, graphic fields take no room
   QList<QByteArray> pictures; // one per field; only graphic fields use theirs
+  QList<quint32> blobOrigins; // Paradox: .MB pointer each picture was read from or written to
 };
 
 // What the Paradox backend keeps from a file it read, to write it back alike.
@@ -38,6 +40,7 @@ struct TableFile::Data {
   int batchDepth = 0;
   bool batchDirty = false;
   ParadoxMeta px;
+  QByteArray mbPlain;    // Paradox: the .MB as last read or written, decrypted
   QList<char> dbfTypes;  // dBase field types as read ('C' for every field we create)
 
   QString path() const;
@@ -53,7 +56,7 @@ void setWriteHook(std::function<void(WriteStep)> hook);
 // missing.
 QString resolveTableFile(const QString& folder, const QString& name);
 void loadTable(TableFile::Data& d);         // read d.path() whole into d
-void storeTable(const TableFile::Data& d);  // write d atomically
+void storeTable(TableFile::Data& d);  // write d atomically
 
 // Text of one field of a row: encoded, cut to the width and padded; read
 // without its trailing blanks.
@@ -71,8 +74,13 @@ quint32 paradoxPasswordChecksum(const QByteArray& password);
 void readDbf(TableFile::Data& d, const QByteArray& file);
 QByteArray writeDbf(const TableFile::Data& d);
 void readParadox(TableFile::Data& d, const QByteArray& db, const QByteArray* mb);
+// What a Paradox write leaves for the next one once its files are in place.
+struct PictureState {
+  QByteArray mbPlain;
+  std::vector<QList<quint32>> origins;  // per row, per field
+};
 // Returns the .DB bytes; fills *mb with the .MB companion when the table has
-// graphic fields (left empty otherwise).
-QByteArray writeParadox(const TableFile::Data& d, QByteArray* mb);
+// graphic fields (left empty otherwise) and *after with the picture state.
+QByteArray writeParadox(const TableFile::Data& d, QByteArray* mb, PictureState* after = nullptr);
 
 }  // namespace zp::table

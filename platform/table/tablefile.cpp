@@ -281,13 +281,14 @@ void loadTable(TableFile::Data& d) {
   readParadox(d, bytes, mbPath.isEmpty() ? nullptr : &mb);
 }
 
-void storeTable(const TableFile::Data& d) {
+void storeTable(TableFile::Data& d) {
   QList<PendingFile> files;
+  PictureState pictures;
   if (d.format == Format::DBase) {
     files.append({d.path(), writeDbf(d), {}});
   } else {
     QByteArray mb;
-    QByteArray db = writeParadox(d, &mb);
+    QByteArray db = writeParadox(d, &mb, &pictures);
     if (hasGraphic(d.fields)) {
       QString mbPath = resolveTableFile(d.folder, blobName(d.name));
       if (mbPath.isEmpty()) {
@@ -301,6 +302,10 @@ void storeTable(const TableFile::Data& d) {
     files.append({d.path(), db, {}});
   }
   atomicReplace(d.name, d.folder, files);
+  if (d.format == Format::Paradox) {
+    d.mbPlain = std::move(pictures.mbPlain);
+    for (qsizetype i = 0; i < d.rows.size(); ++i) d.rows[i].blobOrigins = pictures.origins[size_t(i)];
+  }
 }
 
 // ---------------------------------------------------------------- TableFile

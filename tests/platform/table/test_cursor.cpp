@@ -229,11 +229,14 @@ class TestCursor : public QObject {
     if (name == "p.db") fields.append(Field{"Poza", 0, FieldType::Graphic});
     auto t = TableFile::create(dir(), name, fields);
     t->appendRow({"vechi"});
+    const QByteArray picture(9000, 'v');
+    if (name == "p.db") t->setPicture(0, 1, picture);
     t->save();
     const QStringList filesBefore = QDir(dir()).entryList(QDir::Files);
     Cursor c(t);
     c.append();
     c.setValue(0, "nou");
+    if (name == "p.db") c.setPicture(1, QByteArray(20000, 'n'));
     int calls = 0;
     setWriteHook([&](WriteStep s) {
       // For the two-file save, fail the rename of the second file.
@@ -252,9 +255,27 @@ class TestCursor : public QObject {
     auto old = TableFile::open(dir(), name);
     QCOMPARE(old->rowCount(), 1);
     QCOMPARE(old->value(0, 0), QStringLiteral("vechi"));
+    if (name == "p.db") QCOMPARE(old->picture(0, 1), picture);  // the new .MB still holds it
     if (name != "p.db") QCOMPARE(QDir(dir()).entryList(QDir::Files), filesBefore);  // no temporary left
     c.post();
     QCOMPARE(TableFile::open(dir(), name)->rowCount(), 2);
+  }
+
+  void pictureFileDoesNotGrowWithoutEnd() {
+    Fields fields = alphaFields({{"A", 10}});
+    fields.append(Field{"Poza", 0, FieldType::Graphic});
+    auto t = TableFile::create(dir(), "cresc.db", fields);
+    t->appendRow({"a"});
+    t->appendRow({"b"});
+    t->setPicture(1, 1, QByteArray(30000, 'b'));
+    for (int i = 0; i < 40; ++i) {
+      t->setPicture(0, 1, QByteArray(50000, char('a' + i % 20)));
+      t->save();
+    }
+    QVERIFY(QFileInfo(QDir(dir()).filePath("cresc.mb")).size() < 600000);
+    auto again = TableFile::open(dir(), "cresc.db");
+    QCOMPARE(again->picture(0, 1), QByteArray(50000, char('a' + 39 % 20)));
+    QCOMPARE(again->picture(1, 1), QByteArray(30000, 'b'));
   }
 
   void readOnlyFolderIsReported() {
