@@ -83,14 +83,7 @@ void TfrmDial::btnNazoviClick()
                                        .arg(edTelBroj->text()));
         return;
     }
-    QPointer<TfrmDial> self(this);
-    urlLauncher()(telUrl(*number), [self](const LaunchOutcome& outcome) {
-        if (!self || outcome.ok)
-            return;
-        zp::Dialogs::error(self, QStringLiteral("Eroare la apelarea numarului (%1).\n%2")
-                                     .arg(outcome.code)
-                                     .arg(outcome.detail));
-    });
+    handOverUrl(this, telUrl(*number), QStringLiteral("Eroare la apelarea numarului (%1)."));
 }
 
 void TfrmDial::Button1Click()

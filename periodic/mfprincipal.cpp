@@ -81,6 +81,16 @@ QString memoText(const QPlainTextEdit* memo)
 
 } // namespace
 
+void handOverUrl(QWidget* over, const QUrl& url, const QString& failure)
+{
+    QPointer<QWidget> owner(over);
+    urlLauncher()(url, [owner, failure](const LaunchOutcome& outcome) {
+        if (!owner || outcome.ok)
+            return;
+        zp::Dialogs::error(owner, failure.arg(outcome.code) + QLatin1Char('\n') + outcome.detail);
+    });
+}
+
 // ------------------------------------------------------------ list model
 
 WorkListModel::WorkListModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -159,8 +169,9 @@ void Tmfprincipal::buildControls()
     zebdbgrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     zebdbgrid1->verticalHeader()->setDefaultSectionSize(20);
     zebdbgrid1->verticalHeader()->hide();
+    const int listWidths[FieldCount] = {110, 110, 90, 120, 80, 90, 40, 55, 200}; // pixels
     for (int c = 0; c < FieldCount; ++c)
-        zebdbgrid1->setColumnWidth(c, gridWidths[c]);
+        zebdbgrid1->setColumnWidth(c, listWidths[c]);
 
     Panel6 = named<QFrame>("Panel6", left);
     Panel6->setFrameShape(QFrame::Panel);
@@ -779,15 +790,8 @@ void Tmfprincipal::BitBtn5Click()
                                        .arg(address));
         return;
     }
-    const QUrl url = mailtoUrl(address, reminderSubject(), reminderText(work, date));
-    QPointer<Tmfprincipal> self(this);
-    urlLauncher()(url, [self](const LaunchOutcome& outcome) {
-        if (!self || outcome.ok)
-            return;
-        zp::Dialogs::error(self, QStringLiteral("Eroare la transmiterea de mail (%1).\n%2")
-                                     .arg(outcome.code)
-                                     .arg(outcome.detail));
-    });
+    handOverUrl(this, mailtoUrl(address, reminderSubject(), reminderText(work, date)),
+                QStringLiteral("Eroare la transmiterea de mail (%1)."));
 }
 
 void Tmfprincipal::BitBtn4Click()

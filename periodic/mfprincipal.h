@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 
 #include <QAbstractTableModel>
+#include <QUrl>
 
 class QCalendarWidget;
 class QLineEdit;
@@ -44,6 +45,10 @@ private:
     const QList<WorkRow>* m_rows = nullptr;
     QList<int> m_shown;
 };
+
+// Hands a mail or phone link to the desktop; a failure, whenever it is known,
+// is shown over `over` as `failure` (with %1 for the exit status) and its reason.
+void handOverUrl(QWidget* over, const QUrl& url, const QString& failure);
 
 // Name, address and phone of the row shown in the selected-data panel.
 struct Contact {

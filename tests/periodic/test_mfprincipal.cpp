@@ -169,6 +169,18 @@ private slots:
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Gestiune Periodica"));
     }
 
+    void longTextsAreCutToTheFieldWidths()
+    {
+        m_form->FormActivate();
+        m_form->BitBtn1->click();
+        fillEntry(work(QString(60, QLatin1Char('n')), QString(300, QLatin1Char('l'))));
+        m_form->BitBtn3->click();
+        const auto rows = storedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][Nume].size(), 50);
+        QCOMPARE(rows[0][Lucrarea].size(), 250);
+    }
+
     void entryIsCheckedBeforeWriting_data()
     {
         QTest::addColumn<QString>("date");
