@@ -559,14 +559,27 @@ std::vector<Page> LayoutRun::run()
                 continue;
             ++printed;
             // A change of an outer group key restarts every group inside it.
-            bool changed = firstRow;
+            size_t firstChanged = firstRow ? 0 : m_groups.size();
             for (size_t g = 0; g < m_groups.size(); ++g) {
                 const Band &band = *m_groups[g];
                 const QString key = band.groupKey ? band.groupKey(m_ctx) : m_ctx.value(band.groupField);
-                changed = changed || key != keys[g];
+                if (key != keys[g])
+                    firstChanged = std::min(firstChanged, g);
                 keys[g] = key;
-                if (changed)
-                    placeFlow(band);
+            }
+            if (firstChanged < m_groups.size()) {
+                // Group headers never end a page: they go over with the group's first row.
+                double together = 0;
+                for (size_t g = firstChanged; g < m_groups.size(); ++g)
+                    together += prints(*m_groups[g]) ? buildWithChildren(*m_groups[g]).height : 0;
+                for (const Band *band : m_details)
+                    together += prints(*band) ? buildWithChildren(*band).height : 0;
+                if (m_flowPlaced && m_y + together > m_limit + kEps) {
+                    endPage(false);
+                    startPage();
+                }
+                for (size_t g = firstChanged; g < m_groups.size(); ++g)
+                    placeFlow(*m_groups[g]);
             }
             firstRow = false;
             for (const Band *band : m_details)

@@ -77,6 +77,7 @@ private slots:
     void emptyData();
     void detailOnceWithoutRowSource();
     void groupHeadersOnKeyChange();
+    void groupHeaderGoesOverWithItsFirstRow();
     void growingTextPushesFollowingRows();
     void growingTextMovesRowToNextPage();
     void growingFooterTakesItsRoom();
@@ -362,6 +363,22 @@ void TestReportLayout::groupHeadersOnKeyChange()
                                             "Etaj P", "P2", "R6"}));
     // Headers take their room in the flow.
     QCOMPARE(pages[0].findText(QStringLiteral("R1"))->rect.top(), 10.0 + 6 + 6);
+}
+
+void TestReportLayout::groupHeaderGoesOverWithItsFirstRow()
+{
+    ReportDescription desc;
+    Band header = band(BandKind::GroupHeader, 6, {field(QStringLiteral("GRUP"), {0, 0, 50, 5})});
+    header.groupField = QStringLiteral("GRUP");
+    desc.addBand(header);
+    desc.addBand(band(BandKind::Detail, 5, {field(QStringLiteral("NUME"), {10, 0, 60, 5}).named("nume")}));
+    // 6 + 53 * 5 = 271 mm; the second group's header would fit in the 6 mm left, its row not.
+    QStringList groups(53, QStringLiteral("Camera 1"));
+    groups << QStringLiteral("Camera 2") << QStringLiteral("Camera 2");
+    const auto pages = layoutReport(desc, {numberedRows(55, groups)});
+    QCOMPARE(pages.size(), size_t(2));
+    QCOMPARE(pagesWithText(pages, QStringLiteral("Camera 2")), QList<int>{2});
+    QCOMPARE(pages[1].texts(), (QStringList{"Camera 2", "R54", "R55"}));
 }
 
 void TestReportLayout::growingTextPushesFollowingRows()
