@@ -76,6 +76,26 @@ template <class T> T *named(T *w, const char *name)
 
 long double numberOf(const QLineEdit *box) { return text::parseExtended(box->text()); }
 
+void setTexts(std::initializer_list<QLineEdit *> boxes, const QString &text)
+{
+    for (QLineEdit *box : boxes)
+        box->setText(text);
+}
+
+QLabel *whiteLabel(const QString &caption, QWidget *parent)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setStyleSheet(QStringLiteral("color: white"));
+    return l;
+}
+
+// A captioned box on the next line of a grid.
+void addCaptioned(QGridLayout *g, int &row, const QString &caption, QWidget *box)
+{
+    g->addWidget(whiteLabel(caption, box->parentWidget()), row, 0);
+    g->addWidget(box, row++, 1);
+}
+
 // The helper form and the result kind that supply Ro for an element kind.
 struct RoSource {
     PickKind pick;
@@ -142,11 +162,7 @@ void Tmfprincipal::buildUi()
     setPalette(pal);
 
     auto *root = new QVBoxLayout(this);
-    auto label = [](const QString &t, QWidget *parent) {
-        auto *l = new QLabel(t, parent);
-        l->setStyleSheet(QStringLiteral("color: white"));
-        return l;
-    };
+    auto label = whiteLabel;
 
     // Building data.
     GroupBox4 = named(new QGroupBox(QStringLiteral(" Pregatirea pentru proiectare "), this), "GroupBox4");
@@ -164,20 +180,13 @@ void Tmfprincipal::buildUi()
         Edit5 = named(new QLineEdit(QStringLiteral("1"), GroupBox4), "Edit5");
         BitBtn1 = named(new QPushButton(QStringLiteral("OK"), GroupBox4), "BitBtn1");
         int r = 0;
-        g->addWidget(label(QStringLiteral("Asezarea cladirii "), GroupBox4), r, 0);
-        g->addWidget(ComboBox1, r++, 1);
-        g->addWidget(label(QStringLiteral("Localitatea"), GroupBox4), r, 0);
-        g->addWidget(Edit21, r++, 1);
-        g->addWidget(label(QStringLiteral("Zona climaterica"), GroupBox4), r, 0);
-        g->addWidget(Edit3, r++, 1);
-        g->addWidget(label(QStringLiteral("Temperatura exterioara"), GroupBox4), r, 0);
-        g->addWidget(Edit4, r++, 1);
-        g->addWidget(label(QStringLiteral("Zona Eoliana"), GroupBox4), r, 0);
-        g->addWidget(Edit1, r++, 1);
-        g->addWidget(label(QStringLiteral("Viteza vant"), GroupBox4), r, 0);
-        g->addWidget(Edit2, r++, 1);
-        g->addWidget(label(QStringLiteral("Numarul de incaperi"), GroupBox4), r, 0);
-        g->addWidget(Edit5, r++, 1);
+        addCaptioned(g, r, QStringLiteral("Asezarea cladirii "), ComboBox1);
+        addCaptioned(g, r, QStringLiteral("Localitatea"), Edit21);
+        addCaptioned(g, r, QStringLiteral("Zona climaterica"), Edit3);
+        addCaptioned(g, r, QStringLiteral("Temperatura exterioara"), Edit4);
+        addCaptioned(g, r, QStringLiteral("Zona Eoliana"), Edit1);
+        addCaptioned(g, r, QStringLiteral("Viteza vant"), Edit2);
+        addCaptioned(g, r, QStringLiteral("Numarul de incaperi"), Edit5);
         g->addWidget(BitBtn1, r, 1);
     }
     root->addWidget(GroupBox4);
@@ -216,10 +225,7 @@ void Tmfprincipal::buildUi()
         Edit22 = named(new QLineEdit(QStringLiteral("1"), GroupBox5), "Edit22");
 
         int r = 0;
-        auto row = [&](const QString &caption, QWidget *w) {
-            g->addWidget(label(caption, GroupBox5), r, 0);
-            g->addWidget(w, r++, 1);
-        };
+        auto row = [&](const QString &caption, QWidget *w) { addCaptioned(g, r, caption, w); };
         row(QStringLiteral("Incaperea numarul"), Edit16);
         row(QStringLiteral("Numele incaperii"), Edit17);
         g->addWidget(Label22, r, 0);
@@ -382,8 +388,7 @@ void Tmfprincipal::wireHandlers()
         connectGuarded(box, &QLineEdit::textChanged, this, handler);
     connectGuarded(StringGrid1, &zp::StringGrid::selectCell, this, &T::StringGrid1SelectCell);
 
-    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit9), static_cast<QLineEdit *>(Edit11),
-                           static_cast<QLineEdit *>(Edit12)})
+    for (QLineEdit *box : std::initializer_list<QLineEdit *>{Edit9, Edit11, Edit12})
         box->installEventFilter(this);
 }
 
@@ -571,21 +576,14 @@ void Tmfprincipal::setOrientation(const QString &text, bool enabled)
 
 void Tmfprincipal::entryReset()
 {
-    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit6), static_cast<QLineEdit *>(Edit7),
-                           static_cast<QLineEdit *>(Edit9), static_cast<QLineEdit *>(Edit11),
-                           static_cast<QLineEdit *>(Edit12), static_cast<QLineEdit *>(Edit14),
-                           static_cast<QLineEdit *>(Edit15)})
-        box->setText(QStringLiteral("1"));
+    setTexts({Edit6, Edit7, Edit9, Edit11, Edit12, Edit14, Edit15}, QStringLiteral("1"));
 }
 
 void Tmfprincipal::takeOverRow(int row, bool withType)
 {
     Edit11->setText(elements().value(row, element::RezistO));
     Edit12->setText(elements().value(row, element::Masivit));
-    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit6), static_cast<QLineEdit *>(Edit7),
-                           static_cast<QLineEdit *>(Edit9), static_cast<QLineEdit *>(Edit14),
-                           static_cast<QLineEdit *>(Edit15)})
-        box->setText(QStringLiteral("1"));
+    setTexts({Edit6, Edit7, Edit9, Edit14, Edit15}, QStringLiteral("1"));
     if (withType)
         Label42->setText(elements().value(row, element::Tipul));
 }
@@ -928,9 +926,7 @@ void Tmfprincipal::BitBtn2Click()
     // The kind stays the stored kind; the interior temperature stays as typed.
     Label42->setText(cell(0)); // Denumirea
     Panel6->hide();
-    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit6), static_cast<QLineEdit *>(Edit7),
-                           static_cast<QLineEdit *>(Edit9)})
-        box->setText(QStringLiteral("1"));
+    setTexts({Edit6, Edit7, Edit9}, QStringLiteral("1"));
 }
 
 void Tmfprincipal::SpeedButton29Click() { Panel6->hide(); }
@@ -1082,8 +1078,7 @@ bool Tmfprincipal::recomputeQt(bool forSave)
     if (m_loading)
         return true;
     if (!forSave) {
-        for (const QLineEdit *box : {static_cast<QLineEdit *>(Edit14), static_cast<QLineEdit *>(Edit11),
-                                     static_cast<QLineEdit *>(Edit12), static_cast<QLineEdit *>(Edit13), Edit10})
+        for (const QLineEdit *box : std::initializer_list<const QLineEdit *>{Edit14, Edit11, Edit12, Edit13, Edit10})
             if (box->text().isEmpty())
                 return true;
         if (roomHandover().floorBandActive && (Edit19->text().isEmpty() || Edit20->text().isEmpty()))
@@ -1232,10 +1227,7 @@ void Tmfprincipal::SpeedButton22Click()
     }
     m_loadedId = 0;
     Edit17->clear();
-    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit6), static_cast<QLineEdit *>(Edit7),
-                           static_cast<QLineEdit *>(Edit9), static_cast<QLineEdit *>(Edit14),
-                           static_cast<QLineEdit *>(Edit15)})
-        box->setText(QStringLiteral("1"));
+    setTexts({Edit6, Edit7, Edit9, Edit14, Edit15}, QStringLiteral("1"));
     Edit17->setFocus();
     Edit17->setStyleSheet(QStringLiteral("background-color: yellow"));
 }
@@ -1376,11 +1368,7 @@ void Tmfprincipal::SpeedButton23Click()
     Label22->setText(QStringLiteral("-"));
     ComboBox2->setCurrentText(QString());
     Edit6->setText(QStringLiteral("0"));
-    for (QLineEdit *box : {static_cast<QLineEdit *>(Edit7), Edit8, static_cast<QLineEdit *>(Edit9), Edit10,
-                           static_cast<QLineEdit *>(Edit11), static_cast<QLineEdit *>(Edit12),
-                           static_cast<QLineEdit *>(Edit13), static_cast<QLineEdit *>(Edit14),
-                           static_cast<QLineEdit *>(Edit15)})
-        box->clear();
+    setTexts({Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15}, QString());
     --m_loading;
     h.currentElementKind.clear();
 }
