@@ -98,6 +98,7 @@ struct Tmfdesign::Impl {
     void buildPlanArea();
     void creationSteps();
     bool saveLibrary();
+    bool runChecked(const QString &name);
     void run(const MenuItem &raw);
     bool prepare(const MenuItem &m);
     void dispatch(const MenuItem &m);
@@ -142,6 +143,10 @@ Tmfdesign::~Tmfdesign() {
 void Tmfdesign::Impl::buildPlanArea() {
     auto *area = new PlanArea(q);
     area->setObjectName(QStringLiteral("PlanArea"));
+    QPalette white = area->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    area->setPalette(white);
+    area->setAutoFillBackground(true); // the drawing sheet, under the background picture
     DBImage2 = new QLabel(area);
     DBImage2->setObjectName(QStringLiteral("DBImage2"));
     DBImage2->setScaledContents(true);
@@ -247,6 +252,7 @@ void Tmfdesign::Impl::buildBars() {
     q->StringGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->addWidget(q->StringGrid4, 1);
     listBar->setWidget(lists);
+    listBar->setMinimumWidth(320);
     q->addDockWidget(Qt::RightDockWidgetArea, listBar);
     zp::connectGuarded(q->StringGrid3, &zp::StringGrid::selectCell, q, &Tmfdesign::StringGrid3SelectCell);
     zp::connectGuarded(q->StringGrid4, &zp::StringGrid::selectCell, q, &Tmfdesign::StringGrid4SelectCell);
@@ -290,7 +296,8 @@ void Tmfdesign::Impl::buildMenus() {
             q->menuBar()->addAction(a);
         actions.insert(m.name, a);
         const QString name = m.name;
-        QObject::connect(a, &QAction::triggered, q, [this, name] { q->runEntry(name); });
+        // The click has already toggled a tick: run the entry without toggling again.
+        QObject::connect(a, &QAction::triggered, q, [this, name] { runChecked(name); });
     }
 
     // Opening a top menu records which one was opened last (the bill of materials reads it).
@@ -403,14 +410,21 @@ void Tmfdesign::updateEntries() {
 }
 
 bool Tmfdesign::runEntry(const QString &objectName) {
-    const MenuItem *item = findMenuItem(objectName);
+    QAction *a = d->actions.value(objectName);
+    if (a && a->isCheckable() && a->isEnabled())
+        a->toggle(); // as a click does
+    return d->runChecked(objectName);
+}
+
+bool Tmfdesign::Impl::runChecked(const QString &name) {
+    const MenuItem *item = findMenuItem(name);
     if (!item)
         return false;
-    QAction *a = d->actions.value(objectName);
-    QToolButton *b = d->buttons.value(objectName);
+    QAction *a = actions.value(name);
+    QToolButton *b = buttons.value(name);
     if ((a && !a->isEnabled()) || (b && !b->isEnabled()))
         return false;
-    zp::guard(this, [&] { d->run(*item); });
+    zp::guard(q, [&] { run(*item); });
     return true;
 }
 

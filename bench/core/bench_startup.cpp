@@ -1,0 +1,103 @@
+// Start-up of Zantrel_Plenora to the first paint of its main window, in process, with a
+// register of 2,000 clients in the program folder; and the register window opened over it.
+#include "core/coretables.h"
+#include "core/mfdesign.h"
+#include "core/mfinitializare.h"
+#include "core/startup.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Waits until the widget has been painted once.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void waitForPaint(QWidget *w) {
+    PaintWatch watch;
+    w->installEventFilter(&watch);
+    QElapsedTimer t;
+    t.start();
+    while (!watch.painted && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    w->removeEventFilter(&watch);
+}
+
+void generateRegister(int clients) {
+    const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+    auto t = zp::core::openRegister(program);
+    if (t->rowCount() >= clients)
+        return;
+    zp::table::Batch batch(t);
+    for (int i = t->rowCount(); i < clients; ++i)
+        t->appendRow({QStringLiteral("Nume%1").arg(i), QStringLiteral("Prenume%1").arg(i),
+                      QStringLiteral("Strada %1, nr. %2").arg(i % 97).arg(i % 13), QStringLiteral("07%1").arg(i, 8, 10, QLatin1Char('0')),
+                      QStringLiteral("Ing. Popescu"), QString::number(1 + i % 28), QString::number(1 + i % 12),
+                      QStringLiteral("2006"), QStringLiteral("NU"), QStringLiteral("01.02.2006"),
+                      i % 3 ? QStringLiteral("Amanuntit") : QStringLiteral("Rapid")});
+    t->save();
+    batch.commit();
+}
+
+void BM_StartToFirstPaint(benchmark::State &state) {
+    for (auto _ : state) {
+        const QString error = zp::core::prepareProgram();
+        if (!error.isEmpty())
+            state.SkipWithError(error.toUtf8().constData());
+        Tmfdesign *w = zp::core::createMainWindow();
+        w->showMaximized();
+        waitForPaint(w->centralWidget());
+        state.PauseTiming();
+        delete w;
+        zp::FormRegistry::destroyAll();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_RegisterWindowWith2000Clients(benchmark::State &state) {
+    Tmfdesign *w = zp::core::createMainWindow();
+    w->show();
+    for (auto _ : state) {
+        Tmfinitializare *f = mfinitializare();
+        f->show();
+        f->FormActivate();
+        waitForPaint(f->zebdbgrid1);
+        state.PauseTiming();
+        zp::FormRegistry::destroyAll();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    delete w;
+}
+BENCHMARK(BM_RegisterWindowWith2000Clients)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir root;
+    if (qEnvironmentVariableIsEmpty("ZANTREL_ROOT"))
+        qputenv("ZANTREL_ROOT", root.path().toUtf8());
+    QApplication app(argc, argv);
+    generateRegister(2000);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
