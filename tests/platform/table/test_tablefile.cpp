@@ -128,6 +128,18 @@ class TestTableFile : public QObject {
     QCOMPARE(TableFile::open(other.path(), "acmpers.db")->value(0, 0), QStringLiteral("al meu"));
   }
 
+  void everyBuiltInLayoutMakesATable() {
+    for (const QString& name : {"adrcdscr.adr", "pagcdpdf.pag", "mastemp.db", "proiecte.dbf", "tbstraturi.db",
+                                "tbpiese.db", "fluxulpr.db", "datebaza.dbf", "datecalcul.dbf"}) {
+      QVERIFY2(findLayout(name), qPrintable(name));
+      TableFile::openOrCreate(dir(), name);
+      auto t = TableFile::open(dir(), name);
+      QCOMPARE(t->fields(), layoutOf(name).fields);
+      QCOMPARE(t->format(), layoutOf(name).format());
+    }
+    QCOMPARE(layoutOf("TBPIESE.DB").fields.at(7).width, 21);
+  }
+
   void registeredLayoutCreatesMissingTable() {
     registerLayout({"zz_proba.db", alphaFields({{"Pasul", 40}, {"Cod", 3}})});
     auto t = TableFile::openOrCreate(dir(), "ZZ_PROBA.db");
