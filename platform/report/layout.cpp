@@ -7,6 +7,7 @@
 #include "platform/report/report.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QVarLengthArray>
 #include <QtEndian>
@@ -310,7 +311,8 @@ void LayoutRun::addText(const Band &band, const Element &e, const QRectF &r, Bui
     QRectF box = r;
     if (e.wordWrap) {
         const QStringList wrapped = m.wrap(text, r.width());
-        lines.append(wrapped.constBegin(), wrapped.size());
+        for (const QString &line : wrapped)
+            lines.append(line);
         const double height = lines.size() * spacing;
         if (height > r.height()) {
             box.setHeight(height);
@@ -529,6 +531,9 @@ void LayoutRun::endPage(bool lastPage)
 
 std::vector<Page> LayoutRun::run()
 {
+    // Text is measured with the application's fonts.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        throw std::logic_error("report layout needs a QGuiApplication");
     if (m_desc.hooks.dataFolder && m_state.rows) {
         const QString folder = m_desc.hooks.dataFolder();
         QString error;

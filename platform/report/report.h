@@ -266,7 +266,8 @@ private:
 // bitmap stored without its file header. Null when it is neither.
 QImage imageFromBytes(const QByteArray &bytes);
 
-// Lays the report out. Runs the description's hooks; asks hooks.dataFolder
+// Lays the report out (in a program with a QGuiApplication, whose fonts it
+// measures text with). Runs the description's hooks; asks hooks.dataFolder
 // and re-targets the row source there first. Throws ReportError when the data
 // cannot be read. Returns no page when there is no row and printIfEmpty is off.
 std::vector<Page> layoutReport(const ReportDescription &desc, const ReportData &data);
