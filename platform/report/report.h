@@ -145,7 +145,9 @@ enum class BandKind {
     Overlay,      // placed at the margin origin of every page, takes no room
 };
 
-// Which pages a page header or footer prints on.
+// Which pages a page header or footer prints on. A header is placed before
+// the page's rows, so it knows only Every, FirstOnly and NotFirst; a footer
+// knows all five.
 enum class Pages { Every, FirstOnly, NotFirst, LastOnly, NotLast };
 
 struct Band {
@@ -171,7 +173,8 @@ struct Hooks {
     std::function<void(ReportContext &)> pageEnd;     // after the page footer is placed
     std::function<bool(ReportContext &)> beforeDetail; // false skips the row
     // The folder a report's table is read from, asked before each layout
-    // (the current project folder); empty keeps the source as it is.
+    // (the current project folder) and given to the row source's retarget()
+    // before beforeReport runs; empty keeps the source as it is.
     std::function<QString()> dataFolder;
 };
 
