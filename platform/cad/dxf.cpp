@@ -211,9 +211,9 @@ public:
         inBlock = false;
         skipBlock = false;
     }
-    void endSection() override { finishPending(); }
+    // dxflib reports section ends also inside entities; pending entities end
+    // with the next entity, block or the end of the file instead.
     void endEntity() override {}
-    void endSequence() override { finishPending(); }
 
     void addLine(const DL_LineData& d) override
     {
@@ -457,6 +457,7 @@ private:
 
     void finishPending()
     {
+        flushHatchLoop();
         if (pendingPoly) {
             auto poly = std::move(pendingPoly);
             const QList<double> b = bulges;
@@ -824,7 +825,7 @@ public:
             const Layer& l = d_.layer(i);
             const int aci = nearestAci(d_.penColorOf(i));
             dxf_.writeLayer(w_, DL_LayerData(layerNames_[size_t(i)].toStdString(), l.active ? 0 : 4, !l.visible),
-                            DL_Attributes("", l.visible ? aci : -aci, LineWeights[std::clamp(l.penWidth, 1, 10) - 1],
+                            DL_Attributes("", aci, LineWeights[std::clamp(l.penWidth, 1, 10) - 1],
                                           "CONTINUOUS", 1.0));
         }
         w_.tableEnd();

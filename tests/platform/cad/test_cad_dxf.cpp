@@ -1,0 +1,220 @@
+// DXF import and export: round trip, independent audit of exported files,
+// the entities read from a file of another program, corrupt files.
+
+#include "cadfixture.h"
+#include "platform/cad/dxf.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace zp::cad;
+using namespace cadtest;
+
+namespace {
+const Object* firstOfKind(const Drawing& d, Kind k, int skip = 0)
+{
+    for (const ObjectPtr& o : d.objects())
+        if (o->kind() == k && skip-- == 0)
+            return o.get();
+    return nullptr;
+}
+} // namespace
+
+class TestCadDxf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerInstalledFont(); }
+
+    void exportedFilePassesTheIndependentAudit()
+    {
+        Drawing d;
+        fillSampleDrawing(d);
+        static_cast<Text*>(d.object(9))->setText(QStringLiteral("Încăpere ştearsă"));
+        Layer odd = d.layer(7);
+        odd.name = QStringLiteral("Strat: <7>/\"x\"");
+        d.setLayer(7, odd);
+        const QString path = tempPath(QStringLiteral("audit.dxf"));
+        exportDxf(d, path);
+        QVERIFY(readBytes(path).contains("  0\nSECTION\n  2\nHEADER"));
+        QVERIFY(readBytes(path).contains("AC1015"));
+
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, ezdxf\n"
+                                 "from ezdxf import recover\n"
+                                 "doc, auditor = recover.readfile(sys.argv[1])\n"
+                                 "second = doc.audit()\n"
+                                 "for e in auditor.errors + second.errors: print('ERROR', e.code, e.message)\n"
+                                 "print('entities', len(doc.modelspace()))\n"
+                                 "print('version', doc.dxfversion)\n"
+                                 "sys.exit(1 if auditor.has_errors or second.has_errors else 0)\n"),
+                  path});
+        QVERIFY(py.waitForFinished(60000));
+        const QString out = QString::fromUtf8(py.readAllStandardOutput() + py.readAllStandardError());
+        QVERIFY2(py.exitStatus() == QProcess::NormalExit && py.exitCode() == 0, qPrintable(out));
+        QVERIFY2(out.contains(QLatin1String("version AC1015")), qPrintable(out));
+    }
+
+    void roundTripKeepsGeometryLayersAndBlocks()
+    {
+        Drawing d;
+        fillSampleDrawing(d);
+        const QString path = tempPath(QStringLiteral("roundtrip.dxf"));
+        exportDxf(d, path);
+        Drawing e;
+        const LoadReport r = importDxf(e, path);
+        QVERIFY2(r.warnings.isEmpty(), qPrintable(r.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(e.objectCount(), d.objectCount());
+
+        // Kinds DXF has no word for come back as their nearest entity.
+        static const QHash<Kind, Kind> expected{
+            {Kind::Line, Kind::Line},           {Kind::Arc, Kind::Arc},
+            {Kind::Polyline, Kind::Polyline},   {Kind::Polygon, Kind::Polygon},
+            {Kind::BSpline, Kind::BSpline},     {Kind::Frame, Kind::Polyline},
+            {Kind::Rectangle, Kind::Polygon},   {Kind::Ellipse, Kind::Ellipse},
+            {Kind::FilledEllipse, Kind::Polygon}, {Kind::Text, Kind::Text},
+            {Kind::BlockRef, Kind::BlockRef}};
+        for (size_t i = 0; i < d.objects().size(); ++i) {
+            const Object& a = *d.objects()[i];
+            const Object& b = *e.objects()[i];
+            QCOMPARE(b.kind(), expected.value(a.kind()));
+            QCOMPARE(b.layer(), a.layer());
+            // Texts are measured with the same font; ellipses drawn as polygons lie inside their box.
+            const double tol = a.kind() == Kind::FilledEllipse ? 0.05 : 1e-6;
+            QVERIFY2(nearBox(a.box(), b.box(), tol), qPrintable(QStringLiteral("object %1").arg(i)));
+        }
+        QCOMPARE(static_cast<const Text*>(firstOfKind(e, Kind::Text))->text(), QStringLiteral("Perete exterior"));
+        QCOMPARE(static_cast<const Text*>(firstOfKind(e, Kind::Text))->justification(), Justification::Center);
+
+        QCOMPARE(e.layer(1).name, QStringLiteral("Pereti"));
+        QCOMPARE(e.layer(1).penColor, QColor(255, 0, 0));
+        QCOMPARE(e.layer(1).penWidth, 3);
+        QCOMPARE(e.layer(2).name, QStringLiteral("Ascuns"));
+        QVERIFY(!e.layer(2).visible);
+        QVERIFY(!e.layer(2).active);
+        QVERIFY(e.findBlock(QStringLiteral("Calorifer")));
+        QCOMPARE(int(e.findBlock(QStringLiteral("Calorifer"))->objects().size()), 2);
+    }
+
+    void textOutsideAsciiIsEscaped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("plain") << "Usa 2" << "Usa 2";
+        QTest::newRow("romanian") << QStringLiteral("Încăpere ş ţ ș ț") << "\\U+00CEnc\\U+0103pere \\U+015F \\U+0163 \\U+0219 \\U+021B";
+        QTest::newRow("degree") << QStringLiteral("20°C") << "20\\U+00B0C";
+    }
+    void textOutsideAsciiIsEscaped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, escaped);
+        QCOMPARE(encodeDxfText(text), escaped);
+        QCOMPARE(decodeDxfText(escaped), text);
+
+        Drawing d;
+        d.addObject(std::make_unique<Text>(QPointF(0, 0), 2, text));
+        const QByteArray bytes = dxfToBytes(d);
+        QVERIFY(bytes.contains(escaped.toLatin1()));
+        for (char c : bytes)
+            QVERIFY(uchar(c) < 128);
+        Drawing e;
+        importDxfFromBytes(e, bytes, QStringLiteral("t.dxf"));
+        QCOMPARE(static_cast<const Text*>(e.object(0))->text(), text);
+    }
+
+    void entitiesOfAnotherProgramAreRead()
+    {
+        Drawing d;
+        const LoadReport r = importDxf(d, QStringLiteral(ZP_TEST_FIXTURES "/various.dxf"));
+        // The reference to an undefined block is dropped and reported; POINT is not read.
+        QVERIFY(r.warnings.join(QLatin1Char('\n')).contains(QLatin1String("Lipsa")));
+        QVERIFY(r.warnings.join(QLatin1Char('\n')).contains(QLatin1String("POINT")));
+
+        QCOMPARE(d.layer(1).name, QStringLiteral("Instalatii"));
+        QCOMPARE(d.layer(1).penColor, QColor(255, 0, 0));
+        const auto* line = static_cast<const Line*>(firstOfKind(d, Kind::Line));
+        QCOMPARE(line->layer(), 1);
+        QCOMPARE(line->b(), QPointF(10, 0));
+        const auto* arc = static_cast<const Arc*>(firstOfKind(d, Kind::Arc));
+        QVERIFY(std::abs(arc->sweep() - M_PI / 2) < 1e-9);
+        const auto* circle = static_cast<const Ellipse*>(firstOfKind(d, Kind::Ellipse));
+        QCOMPARE(circle->halfWidth(), 3.0);
+        const auto* ellipse = static_cast<const Ellipse*>(firstOfKind(d, Kind::Ellipse, 1));
+        QCOMPARE(ellipse->halfHeight(), 2.0);
+        // The half ellipse becomes a polyline, the bulged LWPOLYLINE a polyline with an arc in it.
+        const auto* halfEllipse = static_cast<const Polyline*>(firstOfKind(d, Kind::Polyline));
+        QVERIFY(near(halfEllipse->points().front(), QPointF(44, 20), 1e-9));
+        QVERIFY(near(halfEllipse->points().back(), QPointF(36, 20), 1e-9));
+        const auto* bulged = static_cast<const Polyline*>(firstOfKind(d, Kind::Polyline, 1));
+        QVERIFY(bulged->closed());
+        QVERIFY(bulged->points().size() > 3);
+        QVERIFY(std::abs(bulged->box().right() - 15) < 0.1); // half circle of radius 5 right of x = 10
+        const auto* old = static_cast<const Polyline*>(firstOfKind(d, Kind::Polyline, 2));
+        QCOMPARE(old->points(), (QList<QPointF>{{50, 50}, {60, 50}, {60, 60}}));
+        // A clamped uniform cubic stays a B-spline; other knots become a polyline.
+        QCOMPARE(static_cast<const BSpline*>(firstOfKind(d, Kind::BSpline))->points().size(), 4);
+        QVERIFY(firstOfKind(d, Kind::Polyline, 3));
+
+        const auto* t1 = static_cast<const Text*>(firstOfKind(d, Kind::Text));
+        QCOMPARE(t1->text(), QStringLiteral("Camera și baie °"));
+        const auto* t2 = static_cast<const Text*>(firstOfKind(d, Kind::Text, 1));
+        QCOMPARE(t2->justification(), Justification::Center);
+        QCOMPARE(t2->position(), QPointF(50, 90));
+        const auto* mtext = static_cast<const Text*>(firstOfKind(d, Kind::Text, 2));
+        QCOMPARE(mtext->text(), QStringLiteral("Linia unu\nLinia doi"));
+        QVERIFY(mtext->position().y() < 80); // top attachment: the first baseline lies below
+
+        const auto* ref = static_cast<const BlockRef*>(firstOfKind(d, Kind::BlockRef));
+        QCOMPARE(ref->blockName(), QStringLiteral("Grup"));
+        QCOMPARE(ref->scale(), 2.0);
+        QCOMPARE(ref->layer(), 1);
+        QCOMPARE(int(ref->block()->objects().size()), 2); // the nested Robinet and a circle
+        QVERIFY(d.findBlock(QStringLiteral("Robinet")));
+    }
+
+    void corruptDxfIsRefusedAndLeavesTheDrawingAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        Drawing d;
+        fillSampleDrawing(d);
+        const QByteArray good = dxfToBytes(d);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("Acesta nu este un desen\n");
+        QTest::newRow("binary") << QByteArray("\x00\x01\x02\xff\xfe", 5);
+        QTest::newRow("cut in half") << good.left(good.size() / 2);
+        QTest::newRow("cut in a pair") << good.left(good.indexOf("ENTITIES") + 3);
+        QTest::newRow("no eof") << good.left(good.lastIndexOf("EOF"));
+    }
+    void corruptDxfIsRefusedAndLeavesTheDrawingAsItWas()
+    {
+        QFETCH(QByteArray, bytes);
+        Drawing d;
+        d.addObject(std::make_unique<Line>(QPointF(1, 1), QPointF(2, 2)));
+        const QString path = tempPath(QStringLiteral("corrupt.dxf"));
+        writeBytes(path, bytes);
+        try {
+            importDxf(d, path);
+            QFAIL("no error");
+        } catch (const CadError& e) {
+            QVERIFY2(e.message().contains(QLatin1String("corrupt.dxf")), qPrintable(e.message()));
+        }
+        QCOMPARE(d.objectCount(), 1);
+        QCOMPARE(d.layer(1).name, QStringLiteral("Layer 1"));
+        QCOMPARE(int(d.blocks().size()), 0);
+    }
+
+    void importAddsToTheDrawingWithFurtherIds()
+    {
+        Drawing d;
+        d.addObject(std::make_unique<Line>());
+        Drawing src;
+        src.addObject(std::make_unique<Line>(QPointF(0, 0), QPointF(5, 5)));
+        importDxfFromBytes(d, dxfToBytes(src), QStringLiteral("x.dxf"));
+        QCOMPARE(d.objectCount(), 2);
+        QCOMPARE(d.objects().back()->id(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCadDxf)
+#include "test_cad_dxf.moc"
