@@ -30,14 +30,18 @@ StringGrid::StringGrid(QWidget *parent) : QTableWidget(parent)
 
 void StringGrid::setColCount(int n)
 {
+    const int old = columnCount();
     setColumnCount(n);
-    styleFixed();
+    if (n > old)
+        styleFixed(rowCount(), old);
 }
 
 void StringGrid::setRowCountTotal(int n)
 {
+    const int old = rowCount();
     setRowCount(n);
-    styleFixed();
+    if (n > old)
+        styleFixed(old, columnCount());
 }
 
 void StringGrid::setFixedRows(int n)
@@ -98,26 +102,47 @@ void StringGrid::setCurrentCell(int col, int row)
     QTableWidget::setCurrentCell(row, col);
 }
 
-void StringGrid::styleFixed()
+void StringGrid::styleCell(int r, int c)
 {
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) {
-            const bool fixed = r < m_fixedRows || c < m_fixedCols;
-            QTableWidgetItem *it = item(r, c);
-            if (!it && !fixed)
-                continue;
-            if (!it) {
-                it = new QTableWidgetItem;
-                setItem(r, c, it);
-            }
-            if (fixed) {
-                it->setFlags(Qt::ItemIsEnabled);
-                it->setBackground(palette().button());
-            } else {
-                it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                it->setBackground(QBrush());
-            }
-        }
+    const bool fixed = r < m_fixedRows || c < m_fixedCols;
+    QTableWidgetItem *it = item(r, c);
+    if (!it && !fixed)
+        return;
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(r, c, it);
+    }
+    if (fixed) {
+        it->setFlags(Qt::ItemIsEnabled);
+        it->setBackground(palette().button());
+    } else {
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        it->setBackground(QBrush());
+    }
+}
+
+void StringGrid::styleFixed(int fromRow, int fromCol)
+{
+    const int rows = rowCount();
+    const int cols = columnCount();
+    if (fromRow == 0 && fromCol == 0) {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                styleCell(r, c);
+        return;
+    }
+    // Rows from `fromRow` and columns from `fromCol` are new and hold no
+    // items yet: only their fixed cells need one.
+    for (int r = fromRow; r < rows; ++r) {
+        const int lastCol = r < m_fixedRows ? cols : qMin(m_fixedCols, cols);
+        for (int c = 0; c < lastCol; ++c)
+            styleCell(r, c);
+    }
+    for (int r = 0; r < qMin(rows, fromRow); ++r) {
+        const int lastCol = r < m_fixedRows ? cols : qMin(m_fixedCols, cols);
+        for (int c = fromCol; c < lastCol; ++c)
+            styleCell(r, c);
+    }
 }
 
 } // namespace zp

@@ -42,7 +42,9 @@ signals:
     void selectCell(int col, int row);
 
 private:
-    void styleFixed();
+    // Styles the cells from row `fromRow` or column `fromCol` on.
+    void styleFixed(int fromRow = 0, int fromCol = 0);
+    void styleCell(int row, int col);
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     bool m_settingCurrent = false;
