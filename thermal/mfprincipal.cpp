@@ -46,6 +46,8 @@ const QString kDeleteNewElement =
     QStringLiteral("Elementul de pe ecran nu este salvat in baza de date, nu are ce sa se stearga !");
 const QString kDeleteQuestion = QStringLiteral("Stergeti inregistrarea de pe ecran?");
 const QString kLibraryDeleteQuestion = QStringLiteral("Stergeti inregistrarea?");
+const QString kSameFloorQuestion =
+    QStringLiteral("Elementul PARDOSEALA a mai fost introdus. Este constructia identica ?");
 const QString kRoomListTitle = QStringLiteral("Numele Incaperii");
 const QString kWallLibrary = QStringLiteral("pereti.db");
 const QString kFloorLibrary = QStringLiteral("pardoseli.db");
@@ -80,6 +82,18 @@ void setTexts(std::initializer_list<QLineEdit *> boxes, const QString &text)
 {
     for (QLineEdit *box : boxes)
         box->setText(text);
+}
+
+// Writes a table; when the write fails, the rows in memory go back to what the
+// file holds, so the form never shows what was not stored.
+void saveOrReload(TableFile &t)
+{
+    try {
+        t.save();
+    } catch (...) {
+        t.reload();
+        throw;
+    }
 }
 
 QLabel *whiteLabel(const QString &caption, QWidget *parent)
@@ -121,6 +135,33 @@ std::optional<RoSource> roSourceOf(ElementKind k)
         return RoSource{PickKind::Skylight, "mfluminatoare"};
     }
     return std::nullopt;
+}
+
+// The picker an element start of a glazed, door or ceiling kind opens, and the
+// main window's flag that asks for it.
+struct Picker {
+    PickKind pick;
+    const char *target;
+    int zp::core::Context::*pending;
+};
+
+std::optional<Picker> pickerOf(ElementKind k)
+{
+    using C = zp::core::Context;
+    switch (k) {
+    case ElementKind::ExteriorWindow:
+    case ElementKind::InteriorWindow:
+        return Picker{PickKind::Window, "mffereastraexterioara", &C::pendingWindowPick};
+    case ElementKind::ExteriorDoor:
+    case ElementKind::InteriorDoor:
+        return Picker{PickKind::Door, "mfusaexterioara", &C::pendingDoorPick};
+    case ElementKind::Ceiling:
+        return Picker{PickKind::Ceiling, "mftavane", &C::pendingCeilingPick};
+    case ElementKind::Skylight:
+        return Picker{PickKind::Skylight, "mfluminatoare", &C::pendingSkylightPick};
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -588,6 +629,28 @@ void Tmfprincipal::takeOverRow(int row, bool withType)
         Label42->setText(elements().value(row, element::Tipul));
 }
 
+// When an element of the kind was entered before and the designer says this
+// one is built the same, takes Ro and m (and the type) of the first such row.
+bool Tmfprincipal::takeOverIdentical(ElementKind kind, const QString &question, bool withType)
+{
+    const auto earlier = findKindRow(storedKindText(kind));
+    if (!earlier || !ask(question))
+        return false;
+    takeOverRow(*earlier, withType);
+    return true;
+}
+
+// Asks whether the element comes from the project's library; on Yes shows the
+// library list (its OK gives Ro and m, so the masivity box waits).
+bool Tmfprincipal::offerLibrary(const QString &question, const QString &tableName)
+{
+    if (!ask(question))
+        return false;
+    showLibrary(tableName, true);
+    Edit12->setEnabled(false);
+    return true;
+}
+
 std::optional<int> Tmfprincipal::findKindRow(const QString &storedKind)
 {
     const QList<int> rows = elements().rowsWhereEqual({{QStringLiteral("DENUMIRE"), storedKind}});
@@ -620,33 +683,15 @@ void Tmfprincipal::startCommon(ElementKind kind, bool preset)
                        PickKind::Ceiling, PickKind::Masivity})
         cancelPick(k);
 
-    switch (kind) {
-    case ElementKind::ExteriorWall:
-        ComboBox2->setEnabled(true);
-        Edit12->setEnabled(true);
-        break;
-    case ElementKind::Pillar:
-        setOrientation(QStringLiteral("-"), true);
-        Edit12->setEnabled(true);
-        break;
-    case ElementKind::ExteriorWindow:
-        setOrientation(QString(), true);
-        Edit12->setEnabled(false);
-        break;
-    case ElementKind::ExteriorDoor:
-        setOrientation(QStringLiteral("-"), true);
-        Edit12->setEnabled(false);
-        break;
-    case ElementKind::InteriorWall:
-        setOrientation(QStringLiteral("-"), false);
-        Edit12->setEnabled(false);
+    // Orientation and masivity boxes as the kind wants them.
+    const bool exteriorSide = kindInfo(kind).otherSide == OtherSide::Exterior;
+    if (kind == ElementKind::ExteriorWall)
+        ComboBox2->setEnabled(true); // the orientation typed stays
+    else
+        setOrientation(kind == ElementKind::ExteriorWindow ? QString() : QStringLiteral("-"), exteriorSide);
+    Edit12->setEnabled(kind == ElementKind::ExteriorWall || kind == ElementKind::Pillar);
+    if (kind == ElementKind::InteriorWall)
         Edit12->setText(QStringLiteral("1"));
-        break;
-    default:
-        setOrientation(QStringLiteral("-"), false);
-        Edit12->setEnabled(false);
-        break;
-    }
     // The kind decides the band term and the other-side temperature.
     recomputeQt(false);
 }
@@ -670,49 +715,27 @@ void Tmfprincipal::startElement(ElementKind kind, bool preset)
     case ElementKind::Skylight: {
         entryReset();
         resetTi();
-        const bool window = kind == ElementKind::ExteriorWindow || kind == ElementKind::InteriorWindow;
-        const bool door = kind == ElementKind::ExteriorDoor || kind == ElementKind::InteriorDoor;
-        int *pending = window ? &c.pendingWindowPick
-                       : door ? &c.pendingDoorPick
-                       : kind == ElementKind::Ceiling ? &c.pendingCeilingPick
-                                                      : &c.pendingSkylightPick;
-        const PickKind pick = window ? PickKind::Window
-                              : door ? PickKind::Door
-                              : kind == ElementKind::Ceiling ? PickKind::Ceiling
-                                                             : PickKind::Skylight;
-        const char *target = window ? "mffereastraexterioara"
-                             : door ? "mfusaexterioara"
-                             : kind == ElementKind::Ceiling ? "mftavane"
-                                                            : "mfluminatoare";
+        const Picker picker = *pickerOf(kind);
         if (preset) {
             c.roomElementKind.clear();
-            if (*pending == 1) {
-                *pending = 0;
-                openHelper(pick, QString::fromLatin1(target));
+            if (c.*picker.pending == 1) {
+                c.*picker.pending = 0;
+                openHelper(picker.pick, QString::fromLatin1(picker.target));
             }
         } else {
             if (kind == ElementKind::ExteriorWindow || kind == ElementKind::ExteriorDoor)
                 setOrientation(QStringLiteral("Nord"), true);
-            openHelper(pick, QString::fromLatin1(target));
+            openHelper(picker.pick, QString::fromLatin1(picker.target));
         }
         break;
     }
     case ElementKind::ExteriorWall: {
-        const auto earlier = findKindRow(storedKindText(kind));
-        bool identical = false;
-        if (earlier && ask(QStringLiteral("Elementul PERETE EXTERIOR a mai fost introdus. Este constructia identica ?"))) {
-            takeOverRow(*earlier, true);
+        if (takeOverIdentical(kind, QStringLiteral("Elementul PERETE EXTERIOR a mai fost introdus. Este constructia identica ?"), true)) {
             resetTi();
-            identical = true;
-        }
-        if (!identical) {
-            if (ask(QStringLiteral("Doriti sa alegeti peretele exterior din baza de date a peretilor?"))) {
-                showLibrary(kWallLibrary, true);
-                Edit12->setEnabled(false);
-            } else {
-                entryReset();
-                resetTi();
-            }
+        } else if (!offerLibrary(QStringLiteral("Doriti sa alegeti peretele exterior din baza de date a peretilor?"),
+                                 kWallLibrary)) {
+            entryReset();
+            resetTi();
         }
         if (preset) {
             if (mfdesign())
@@ -722,9 +745,7 @@ void Tmfprincipal::startElement(ElementKind kind, bool preset)
         break;
     }
     case ElementKind::Pillar: {
-        const auto earlier = findKindRow(storedKindText(kind));
-        if (earlier && ask(QStringLiteral("Elementul Stalp a mai fost introdus. Este constructia identica ?"))) {
-            takeOverRow(*earlier, false);
+        if (takeOverIdentical(kind, QStringLiteral("Elementul Stalp a mai fost introdus. Este constructia identica ?"), false)) {
             Edit13->setText(QStringLiteral("0"));
         } else {
             entryReset();
@@ -734,20 +755,14 @@ void Tmfprincipal::startElement(ElementKind kind, bool preset)
         break;
     }
     case ElementKind::InteriorWall: {
-        if (ask(QStringLiteral("Doriti sa alegeti peretele interior din baza de date a peretilor?"))) {
-            showLibrary(kWallLibrary, true);
-            Edit12->setEnabled(false);
-        } else {
+        if (!offerLibrary(QStringLiteral("Doriti sa alegeti peretele interior din baza de date a peretilor?"),
+                          kWallLibrary)) {
             entryReset();
             resetTi();
             Edit12->setText(QStringLiteral("1"));
             setOrientation(QStringLiteral("-"), false);
-            const auto earlier = findKindRow(storedKindText(kind));
-            if (earlier &&
-                ask(QStringLiteral("Elementul PERETE INTERIOR a mai fost introdus. Este constructia identica ?"))) {
-                takeOverRow(*earlier, true);
+            if (takeOverIdentical(kind, QStringLiteral("Elementul PERETE INTERIOR a mai fost introdus. Este constructia identica ?"), true))
                 Edit12->setText(QStringLiteral("1"));
-            }
             // A different interior wall keeps its own (empty) type.
         }
         if (preset && mfdesign())
@@ -755,9 +770,7 @@ void Tmfprincipal::startElement(ElementKind kind, bool preset)
         break;
     }
     case ElementKind::Floor: {
-        const auto earlier = findKindRow(storedKindText(kind));
-        if (earlier && ask(QStringLiteral("Elementul PARDOSEALA a mai fost introdus. Este constructia identica ?"))) {
-            takeOverRow(*earlier, false);
+        if (takeOverIdentical(kind, kSameFloorQuestion, false)) {
             resetTi();
             setOrientation(QStringLiteral("-"), false);
         } else {
@@ -793,17 +806,12 @@ void Tmfprincipal::SpeedButton26Click()
 
 void Tmfprincipal::startFloorSecondStep()
 {
-    const auto earlier = findKindRow(storedKindText(ElementKind::Floor));
-    if (earlier && ask(QStringLiteral("Elementul PARDOSEALA a mai fost introdus. Este constructia identica ?"))) {
-        takeOverRow(*earlier, true);
+    if (takeOverIdentical(ElementKind::Floor, kSameFloorQuestion, true)) {
         Edit13->setText(QStringLiteral("0"));
         setOrientation(QStringLiteral("-"), ComboBox2->isEnabled());
         return;
     }
-    if (ask(QStringLiteral("Doriti sa alegeti pardoseala din baza de date a pardoselilor?"))) {
-        showLibrary(kFloorLibrary, true);
-        Edit12->setEnabled(false);
-    } else {
+    if (!offerLibrary(QStringLiteral("Doriti sa alegeti pardoseala din baza de date a pardoselilor?"), kFloorLibrary)) {
         entryReset();
         Edit13->setText(QStringLiteral("0"));
         setOrientation(QStringLiteral("-"), ComboBox2->isEnabled());
@@ -867,6 +875,14 @@ void Tmfprincipal::libraryNavigate(const QString &action)
     const int count = DBGrid1->rowCount();
     int r = DBGrid1->currentRow();
     const int col = qMax(0, DBGrid1->currentColumn());
+    auto storeLibrary = [&] {
+        try {
+            saveOrReload(t);
+        } catch (...) {
+            fillLibraryGrid();
+            throw;
+        }
+    };
     if (action == QLatin1String("First"))
         r = 0;
     else if (action == QLatin1String("Prior"))
@@ -885,13 +901,7 @@ void Tmfprincipal::libraryNavigate(const QString &action)
         if (r < 0 || r >= t.rowCount() || !ask(kLibraryDeleteQuestion))
             return;
         t.deleteRow(r);
-        try {
-            t.save();
-        } catch (...) {
-            t.reload();
-            fillLibraryGrid();
-            throw;
-        }
+        storeLibrary();
         fillLibraryGrid();
         r = qMin(r, DBGrid1->rowCount() - 1);
     } else if (action == QLatin1String("Post")) {
@@ -900,13 +910,7 @@ void Tmfprincipal::libraryNavigate(const QString &action)
         for (int c = 0; c < t.fieldCount(); ++c)
             if (const QTableWidgetItem *item = DBGrid1->item(r, c))
                 t.setValue(r, c, item->text());
-        try {
-            t.save();
-        } catch (...) {
-            t.reload();
-            fillLibraryGrid();
-            throw;
-        }
+        storeLibrary();
     }
     if (r >= 0 && r < DBGrid1->rowCount())
         DBGrid1->setCurrentCell(r, col);
@@ -1321,12 +1325,7 @@ void Tmfprincipal::SpeedButton25Click()
         const QStringList values = rowFromForm();
         for (int i = 0; i < element::FieldCount; ++i)
             t.setValue(r, i, values[i]);
-        try {
-            t.save();
-        } catch (...) {
-            t.reload();
-            throw;
-        }
+        saveOrReload(t);
     }
     afterSaveCleanup();
 }
@@ -1345,12 +1344,7 @@ void Tmfprincipal::SpeedButton23Click()
     if (ask(kDeleteQuestion)) {
         TableFile &t = elements();
         t.deleteRow(shown);
-        try {
-            t.save();
-        } catch (...) {
-            t.reload();
-            throw;
-        }
+        saveOrReload(t);
         m_loadedId = 0;
     }
     // Then one row back, as after any delete.
@@ -1408,14 +1402,19 @@ void Tmfprincipal::navigate(int row)
     showRow(qBound(0, row, count - 1), true);
 }
 
+void Tmfprincipal::enableNavigation(bool firstPrior, bool nextLast)
+{
+    SpeedButton8->setEnabled(firstPrior);
+    SpeedButton18->setEnabled(firstPrior);
+    SpeedButton19->setEnabled(nextLast);
+    SpeedButton20->setEnabled(nextLast);
+}
+
 void Tmfprincipal::SpeedButton8Click()
 {
     if (elements().rowCount() == 0)
         return;
-    SpeedButton19->setEnabled(true);
-    SpeedButton20->setEnabled(true);
-    SpeedButton8->setEnabled(false);
-    SpeedButton18->setEnabled(false);
+    enableNavigation(false, true);
     navigate(0);
 }
 
@@ -1423,23 +1422,17 @@ void Tmfprincipal::SpeedButton20Click()
 {
     if (elements().rowCount() == 0)
         return;
-    SpeedButton8->setEnabled(true);
-    SpeedButton18->setEnabled(true);
-    SpeedButton19->setEnabled(false);
-    SpeedButton20->setEnabled(false);
+    enableNavigation(true, false);
     navigate(elements().rowCount() - 1);
 }
 
+// "anterioara" and "urmatoare" set the buttons for where the table stands before the move.
 void Tmfprincipal::SpeedButton18Click()
 {
     if (elements().rowCount() == 0)
         return;
     const int at = qMax(0, m_row);
-    const bool atFirst = at == 0;
-    SpeedButton8->setEnabled(!atFirst);
-    SpeedButton18->setEnabled(!atFirst);
-    SpeedButton19->setEnabled(true);
-    SpeedButton20->setEnabled(true);
+    enableNavigation(at != 0, true);
     navigate(at - 1);
 }
 
@@ -1449,11 +1442,7 @@ void Tmfprincipal::SpeedButton19Click()
     if (count == 0)
         return;
     const int at = qMax(0, m_row);
-    const bool atLast = at >= count - 1;
-    SpeedButton19->setEnabled(!atLast);
-    SpeedButton20->setEnabled(!atLast);
-    SpeedButton8->setEnabled(true);
-    SpeedButton18->setEnabled(true);
+    enableNavigation(true, at < count - 1);
     navigate(m_row < 0 ? 0 : at + 1);
 }
 

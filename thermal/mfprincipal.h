@@ -189,6 +189,8 @@ private:
     void entryReset();
     void takeOverRow(int row, bool withType);
     std::optional<int> findKindRow(const QString &storedKind);
+    bool offerLibrary(const QString &question, const QString &tableName);
+    bool takeOverIdentical(zp::thermal::ElementKind kind, const QString &question, bool withType);
     bool ask(const QString &text);
     void info(const QString &text);
     void showLibrary(const QString &tableName, bool copyTemplate);
@@ -208,7 +210,7 @@ private:
     bool validateBeforeStore();
     void showRow(int row, bool setKind);
     void navigate(int row);
-    void updateNavButtons();
+    void enableNavigation(bool firstPrior, bool nextLast);
     void rebuildMainRoomList();
     void afterSaveCleanup();
     long long nextRoomNumber();
