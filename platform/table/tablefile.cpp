@@ -624,6 +624,56 @@ QList<int> TableFile::rowsWhereEqual(const FieldValues& equal, Qt::CaseSensitivi
   return out;
 }
 
+QList<int> TableFile::rowsWhereContains(const QString& field, const QString& text,
+                                        Qt::CaseSensitivity cs) const {
+  const int f = requireFieldIndex(field);
+  QList<int> out;
+  for (int i = 0; i < d_->rows.size(); ++i)
+    if (getText(*d_, d_->rows[i], f).contains(text, cs)) out.append(i);
+  return out;
+}
+
+QList<int> TableFile::rowsWhereStartsWith(const QString& field, const QString& text,
+                                          Qt::CaseSensitivity cs) const {
+  const int f = requireFieldIndex(field);
+  QList<int> out;
+  for (int i = 0; i < d_->rows.size(); ++i)
+    if (getText(*d_, d_->rows[i], f).startsWith(text, cs)) out.append(i);
+  return out;
+}
+
+QList<int> TableFile::distinctRows(const QStringList& fields) const {
+  QList<int> cols;
+  if (fields.isEmpty()) {
+    for (int f = 0; f < fieldCount(); ++f) cols.append(f);
+  } else {
+    for (const QString& name : fields) cols.append(requireFieldIndex(name));
+  }
+  auto key = [&](int row) {
+    QStringList k;
+    for (int f : cols) k.append(getText(*d_, d_->rows[row], f));
+    return k;
+  };
+  QList<std::pair<QStringList, int>> keyed;
+  QSet<QStringList> seen;
+  for (int r = 0; r < d_->rows.size(); ++r) {
+    QStringList k = key(r);
+    if (seen.contains(k)) continue;
+    seen.insert(k);
+    keyed.append({std::move(k), r});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    for (qsizetype i = 0; i < a.first.size(); ++i) {
+      const int c = a.first[i].compare(b.first[i]);
+      if (c != 0) return c < 0;
+    }
+    return false;
+  });
+  QList<int> out;
+  for (const auto& [k, r] : keyed) out.append(r);
+  return out;
+}
+
 QStringList TableFile::distinctValues(const QString& field, SortAs as) const {
   const int f = requireFieldIndex(field);
   QStringList out;

@@ -177,8 +177,17 @@ class TableFile {
   // blanks ignored).
   QList<int> rowsWhereEqual(const FieldValues& equal,
                             Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+  // Rows whose field contains, or begins with, the given text taken literally
+  // (for text the user typed: % and _ are plain characters here).
+  QList<int> rowsWhereContains(const QString& field, const QString& text,
+                               Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+  QList<int> rowsWhereStartsWith(const QString& field, const QString& text,
+                                 Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
   // Distinct values of a field, ordered ascending by `as`.
   QStringList distinctValues(const QString& field, SortAs as = SortAs::Text) const;
+  // One row (the first) of each distinct combination of the fields (every
+  // field when empty), ordered ascending by their text, field by field.
+  QList<int> distinctRows(const QStringList& fields = {}) const;
   // The given rows ordered by one field (stable).
   QList<int> orderedBy(QList<int> rows, const QString& field, SortAs as = SortAs::Text,
                        bool descending = false) const;

@@ -73,6 +73,14 @@ class TestCursor : public QObject {
              (QStringList{"80", "120,5", "1000", "-5", ""}));
     QCOMPARE(t->distinctValues("QT", SortAs::Number), (QStringList{"", "-5", "80", "120,5", "1000"}));
     QCOMPARE(reasonOf([&] { t->rowsWhereLike("NUEXISTA", "%"); }), ErrorReason::NoSuchField);
+    // Text the user typed is taken literally.
+    QCOMPARE(t->rowsWhereContains("NUMEINCAPE", "ai", Qt::CaseInsensitive), (QList<int>{0, 2, 3}));
+    QCOMPARE(t->rowsWhereContains("NUMEINCAPE", "%"), QList<int>{});
+    QCOMPARE(t->rowsWhereStartsWith("DENUMIRE", "Perete"), (QList<int>{0, 4}));
+    // Distinct rows over two fields, ordered by them.
+    t->appendRow({"Baie", "Perete exterior", "7"});
+    QCOMPARE(t->distinctRows({"NUMEINCAPE", "DENUMIRE"}), (QList<int>{0, 2, 1, 4, 3}));
+    QCOMPARE(t->distinctRows().size(), 6);
   }
 
   // ---------------------------------------------------------------- cursor
