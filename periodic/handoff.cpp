@@ -1,11 +1,10 @@
 #include "periodic/handoff.h"
 
-#include <QProcess>
+#include "platform/desktop/launch.h"
+
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QUrlQuery>
 
-#include <memory>
 
 namespace periodic {
 
@@ -128,34 +127,10 @@ void desktopUrlLauncher(const QUrl& url, LaunchDone done)
 {
     const QString tool = url.scheme() == QLatin1String("mailto") ? QStringLiteral("xdg-email")
                                                                   : QStringLiteral("xdg-open");
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        done({false, -1, launchFailureDetail(-1)});
-        return;
-    }
-    auto* process = new QProcess;
-    process->setProgram(program);
-    process->setArguments({QString::fromLatin1(url.toEncoded())});
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    // Exactly one outcome: a start failure, or the exit status.
-    auto reported = std::make_shared<bool>(false);
-    auto report = [process, reported, done](const LaunchOutcome& outcome) {
-        if (*reported)
-            return;
-        *reported = true;
-        process->deleteLater();
-        done(outcome);
-    };
-    QObject::connect(process, &QProcess::errorOccurred, process, [report](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            report({false, -1, launchFailureDetail(-1)});
+    zp::desktop::handOff(tool, {QString::fromLatin1(url.toEncoded())}, [done](const zp::desktop::HandOff& h) {
+        const int code = h.started ? h.exitCode : -1;
+        done({code == 0, code, code == 0 ? QString() : launchFailureDetail(code)});
     });
-    QObject::connect(process, &QProcess::finished, process,
-                     [report](int exitCode, QProcess::ExitStatus status) {
-                         const int code = status == QProcess::NormalExit ? exitCode : -1;
-                         report({code == 0, code, code == 0 ? QString() : launchFailureDetail(code)});
-                     });
-    process->start();
 }
 
 namespace {
@@ -180,19 +155,10 @@ void setPhoneHandlerQuery(PhoneHandlerQuery query)
 
 QString desktopPhoneHandler()
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (program.isEmpty())
-        return {};
-    QProcess process;
-    process.start(program, {QStringLiteral("query"), QStringLiteral("default"),
-                            QStringLiteral("x-scheme-handler/tel")});
-    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
-        process.kill();
-        process.waitForFinished(1000);
-        return {};
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+    const zp::desktop::HandOff answer = zp::desktop::runQuery(
+        QStringLiteral("xdg-mime"),
+        {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/tel")});
+    return answer.ok() ? answer.output : QString();
 }
 
 } // namespace periodic

@@ -3,6 +3,9 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+
+#include <memory>
 
 namespace zp::desktop {
 
@@ -33,35 +36,47 @@ HandOffRunner &runnerSlot()
     return runner;
 }
 
-HandOff realRun(const QString &program, const QStringList &args)
+void realHandOff(const QString &program, const QStringList &args, HandOffDone done)
 {
-    HandOff r;
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForStarted(10000)) {
-        r.errorText = p.errorString();
-        return r;
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) {
+        if (done)
+            done(HandOff{});
+        return;
     }
-    r.started = true;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished(1000);
-        r.errorText = QStringLiteral("timeout");
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    if (r.exitCode != 0)
-        r.errorText = QString::fromLocal8Bit(p.readAll()).trimmed();
-    return r;
+    auto *process = new QProcess;
+    process->setProgram(path);
+    process->setArguments(args);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    // Exactly one outcome: a start failure, or the exit status.
+    auto reported = std::make_shared<bool>(false);
+    auto report = [process, reported, done](const HandOff &outcome) {
+        if (*reported)
+            return;
+        *reported = true;
+        process->deleteLater();
+        if (done)
+            done(outcome);
+    };
+    QObject::connect(process, &QProcess::errorOccurred, process, [report](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            report(HandOff{});
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [report, process](int exitCode, QProcess::ExitStatus status) {
+                         report(HandOff{true, status == QProcess::NormalExit ? exitCode : -1,
+                                        QString::fromLocal8Bit(process->readAll()).trimmed()});
+                     });
+    process->start();
 }
 } // namespace
 
-HandOff runHandOff(const QString &program, const QStringList &args)
+void handOff(const QString &program, const QStringList &args, HandOffDone done)
 {
     if (runnerSlot())
-        return runnerSlot()(program, args);
-    return realRun(program, args);
+        runnerSlot()(program, args, std::move(done));
+    else
+        realHandOff(program, args, std::move(done));
 }
 
 void setHandOffRunner(HandOffRunner runner)
@@ -69,14 +84,35 @@ void setHandOffRunner(HandOffRunner runner)
     runnerSlot() = std::move(runner);
 }
 
-HandOff openDocument(const QString &path)
+HandOff runQuery(const QString &program, const QStringList &args, int timeoutMs)
 {
-    return runHandOff(QStringLiteral("xdg-open"), {QFileInfo(path).absoluteFilePath()});
+    HandOff r;
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return r;
+    QProcess p;
+    p.start(path, args);
+    if (!p.waitForStarted(timeoutMs))
+        return r;
+    r.started = true;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.output = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    return r;
 }
 
-HandOff openUrl(const QUrl &url)
+void openDocument(const QString &path, HandOffDone done)
 {
-    return runHandOff(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+    handOff(QStringLiteral("xdg-open"), {QFileInfo(path).absoluteFilePath()}, std::move(done));
+}
+
+void openUrl(const QUrl &url, HandOffDone done)
+{
+    handOff(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)}, std::move(done));
 }
 
 } // namespace zp::desktop

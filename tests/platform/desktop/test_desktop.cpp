@@ -121,18 +121,39 @@ private slots:
     {
         QString seenProgram;
         QStringList seenArgs;
-        setHandOffRunner([&](const QString &p, const QStringList &a) {
+        setHandOffRunner([&](const QString &p, const QStringList &a, HandOffDone done) {
             seenProgram = p;
             seenArgs = a;
-            return HandOff{true, 0, {}};
+            done(HandOff{true, 0, {}});
         });
-        QVERIFY(openUrl(QUrl("https://example.org/a b?x=1&y=2")).ok());
+        bool ok = false;
+        openUrl(QUrl("https://example.org/a b?x=1&y=2"), [&](const HandOff &h) { ok = h.ok(); });
+        QVERIFY(ok);
         QCOMPARE(seenProgram, QStringLiteral("xdg-open"));
         QCOMPARE(seenArgs, QStringList{"https://example.org/a%20b?x=1&y=2"});
         setHandOffRunner({});
-        const HandOff missing = runHandOff("/nonexistent/helper", {});
-        QVERIFY(!missing.ok());
+    }
+
+    void handOffReportsExitStatus()
+    {
+        // A helper that fails, one that succeeds, and one that does not exist.
+        QTemporaryDir bin;
+        touch(bin.path() + "/fails", "#!/bin/sh\necho no handler\nexit 3\n");
+        touch(bin.path() + "/works", "#!/bin/sh\nexit 0\n");
+        for (const char *n : {"/fails", "/works"})
+            QFile::setPermissions(bin.path() + n, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        int calls = 0;
+        HandOff failed, worked, missing;
+        handOff(bin.path() + "/fails", {"mailto:a@b.ro"}, [&](const HandOff &h) { failed = h; ++calls; });
+        handOff(bin.path() + "/works", {}, [&](const HandOff &h) { worked = h; ++calls; });
+        handOff("/nonexistent/helper", {}, [&](const HandOff &h) { missing = h; ++calls; });
+        QTRY_COMPARE_WITH_TIMEOUT(calls, 3, 5000);
+        QVERIFY(failed.started && !failed.ok());
+        QCOMPARE(failed.exitCode, 3);
+        QCOMPARE(failed.output, QStringLiteral("no handler"));
+        QVERIFY(worked.ok());
         QVERIFY(!missing.started);
+        QVERIFY(!runQuery("/nonexistent/helper", {}).started);
     }
 };
 
