@@ -217,6 +217,102 @@ private slots:
         QTEST(f->Edit14->text(), "dt");
     }
 
+    // Each preset of the main window starts its kind with the orientation and
+    // masivity boxes the kind wants; windows, doors, ceilings and skylights use
+    // the preset once.
+    void presetStartsTheKind_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("orientation");
+        QTest::addColumn<bool>("orientationOn");
+        QTest::addColumn<bool>("masivityOn");
+        QTest::addColumn<bool>("presetKept");
+        QTest::newRow("exterior wall") << "Perete Exterior" << "Perete exterior" << "Nord" << true << true << true;
+        QTest::newRow("interior wall") << "Perete Interior" << "Perete interior" << "-" << false << false << true;
+        QTest::newRow("exterior window") << "Fereastra Exterioara" << "Fereastra exterioara" << "" << true << false << false;
+        QTest::newRow("interior window") << "Fereastra Interioara" << "Fereastra interioara" << "-" << false << false << false;
+        QTest::newRow("exterior door") << "Usa Exterioara" << "Usa exterioara" << "-" << true << false << false;
+        QTest::newRow("interior door") << "Usa Interioara" << "Usa interioara" << "-" << false << false << false;
+        QTest::newRow("ceiling") << "Tavan" << "Tavan" << "-" << false << false << false;
+        QTest::newRow("floor") << "Pardoseala" << "Pardoseala" << "-" << false << false << true;
+        QTest::newRow("skylight") << "Luminator" << "Luminator" << "-" << false << false << false;
+        QTest::newRow("pillar") << "Stalp" << "Stalp" << "-" << true << true << true;
+    }
+    void presetStartsTheKind()
+    {
+        QFETCH(QString, preset);
+        QFETCH(bool, presetKept);
+        DialogScript script;
+        script.answer(Answer::No);
+        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        auto f = openForm(preset);
+        QTEST(f->Label22->text(), "stored");
+        QTEST(roomHandover().currentElementKind, "stored");
+        QTEST(f->ComboBox2->currentText(), "orientation");
+        QTEST(f->ComboBox2->isEnabled(), "orientationOn");
+        QTEST(f->Edit12->isEnabled(), "masivityOn");
+        QVERIFY(!f->GroupBox5->isHidden());
+        QVERIFY(f->GroupBox4->isHidden());
+        QCOMPARE(f->Edit6->text(), QString("1"));
+        QCOMPARE(zp::core::ctx().roomElementKind, presetKept ? preset : QString());
+        QCOMPARE(roomHandover().floorBandActive, preset == "Pardoseala" ? 1 : 0);
+    }
+
+    // The area to subtract comes back from the data view into the box.
+    void subtractedAreaFromTheDataView()
+    {
+        QString askedRoom;
+        zp::core::registerOpener("mfdate", [&](const zp::core::OpenRequest &) {
+            askedRoom = zp::core::ctx().currentRoomName;
+        });
+        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        auto f = openForm("Stalp");
+        type(f->Edit17, "Birou");
+        type(f->Edit6, "4");
+        type(f->Edit7, "2,5");
+        f->Edit9DblClick();
+        QCOMPARE(askedRoom, QString("Birou"));
+        QCOMPARE(roomHandover().subtractPickMode, 1);
+        ElementPick pick;
+        pick.area_m2 = 3.3;
+        QVERIFY(deliverPick(PickKind::SubtractedArea, pick));
+        QCOMPARE(f->Edit9->text(), QString("3,3"));
+        QCOMPARE(f->Edit10->text(), QString("6,7"));
+        QCOMPARE(roomHandover().subtractPickMode, 0);
+        zp::core::unregisterOpener("mfdate");
+    }
+
+    // The library list edits the project's library in place.
+    void libraryListPostsAndDeletes()
+    {
+        DialogScript script;
+        const auto lib = TableFile::create(projectFolder(), "pardoseli.db",
+                                           zp::table::alphaFields({{"Denumirea", 30}, {"Grosimea", 10},
+                                                                   {"Rezistenta", 10}, {"Masivitatea", 10}}));
+        lib->appendRow({"Parchet", "0,2", "1,2", "1"});
+        lib->save();
+        script.answer(Answer::Yes); // the floor comes from the library
+        auto f = openForm("Pardoseala");
+        f->SpeedButton26Click();
+        QCOMPARE(f->libraryTableName(), QString("pardoseli.db"));
+        auto nav = [&](const char *name) { f->DBNavigator1->findChild<QToolButton *>(name)->click(); };
+        nav("Insert");
+        f->DBGrid1->item(0, 0)->setText("Gresie");
+        f->DBGrid1->item(0, 2)->setText("0,9");
+        nav("Post");
+        QCOMPARE(TableFile::open(projectFolder(), "pardoseli.db")->rowCount(), 2);
+        QCOMPARE(TableFile::open(projectFolder(), "pardoseli.db")->value(0, 0), QString("Gresie"));
+        script.answer(Answer::Yes);
+        nav("Last");
+        nav("Delete");
+        const auto after = TableFile::open(projectFolder(), "pardoseli.db");
+        QCOMPARE(after->rowCount(), 1);
+        QCOMPARE(after->value(0, 0), QString("Gresie"));
+        f->SpeedButton29Click();
+        QVERIFY(f->Panel6->isHidden());
+    }
+
     void typedPointBecomesComma()
     {
         writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
