@@ -230,22 +230,22 @@ void Tmfdesign::Impl::buildBars() {
     auto *lists = new QWidget(listBar);
     auto *v = new QVBoxLayout(lists);
     v->addWidget(new QLabel(QStringLiteral("Camere din proiect"), lists));
-    q->StringGrid3 = new zp::StringGrid(lists);
-    q->StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
-    q->StringGrid3->setColCount(2);
-    q->StringGrid3->setFixedCols(0);
-    q->StringGrid3->setFixedRows(1);
-    q->StringGrid3->setRowCountTotal(1);
-    q->StringGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
-    q->StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Whole-row selection, read-only, two columns.
+    auto listGrid = [lists](const char *name, int fixedRows) {
+        auto *g = new zp::StringGrid(lists);
+        g->setObjectName(QLatin1String(name));
+        g->setColCount(2);
+        g->setFixedCols(0);
+        g->setFixedRows(fixedRows);
+        g->setRowCountTotal(1);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return g;
+    };
+    q->StringGrid3 = listGrid("StringGrid3", 1);
     v->addWidget(q->StringGrid3, 1);
     v->addWidget(new QLabel(QStringLiteral("Elementele constructive "), lists));
-    q->StringGrid4 = new zp::StringGrid(lists);
-    q->StringGrid4->setObjectName(QStringLiteral("StringGrid4"));
-    q->StringGrid4->setColCount(2);
-    q->StringGrid4->setFixedCols(0);
-    q->StringGrid4->setFixedRows(0);
-    q->StringGrid4->setRowCountTotal(1);
+    q->StringGrid4 = listGrid("StringGrid4", 0);
     q->StringGrid4->setColWidth(0, 250);
     q->StringGrid4->setColWidth(1, 250);
     q->StringGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -1,5 +1,6 @@
 // The tables the core creates: program-folder tables, project start, folder names.
 #include "core/coretables.h"
+#include "coretest.h"
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 
@@ -45,8 +46,6 @@ private slots:
     void projectStartCreatesTheFiveTablesInOrder();
     void projectTableLayouts_data();
     void projectTableLayouts();
-    void dbaseHeadersHoldTheFields_data();
-    void dbaseHeadersHoldTheFields();
     void projectStartKeepsExistingTables();
     void stepLogOfAnOlderProject();
     void programTablesOnFirstStart();
@@ -101,32 +100,15 @@ void TestCoreTables::projectTableLayouts() {
     QCOMPARE(fieldList(t->fields()), fields);
     for (const auto &f : t->fields())
         QCOMPARE(f.type, zp::table::FieldType::Alpha);
-}
-
-void TestCoreTables::dbaseHeadersHoldTheFields_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("fields");
-    QTest::newRow("building") << "datebaza.dbf"
-                              << "ZONACLIMA 20, TEMPEXT 20, ZONAEOL 20, AMPLASARE 40, VITEZAVANT 20, NUMAR_INCA 20, "
-                                 "LOCALITATE 50, DESTINATIA 60";
-    QTest::newRow("elements") << "datecalcul.dbf"
-                              << "NUMARINC 10, NUMEINCAPE 60, DENUMIRE 60, ORIENTARE 20, LUNGIME 20, LATIME 20, "
-                                 "SUPRAFATA 40, SUPRAFSCAZ 20, SCALCULAT 20, REZISTO 20, MASIVIT 20, TEMPI 20, "
-                                 "VARIATT 20, QT 20, tipul 20, rost 20";
-}
-
-// The field descriptors as an independent dBase reader sees them: names, type C, widths.
-void TestCoreTables::dbaseHeadersHoldTheFields() {
-    QFETCH(QString, name);
-    QFETCH(QString, fields);
-    QTemporaryDir root;
-    createProjectTables(root.path());
-    QStringList parts;
+    if (!name.endsWith(QLatin1String(".dbf")))
+        return;
+    // The field descriptors as an independent dBase reader sees them: names, type C, widths.
+    QStringList stored;
     for (const DbfField &f : dbfFields(root.filePath(name))) {
         QCOMPARE(f.type, 'C');
-        parts << QString::fromLatin1(f.name) + QLatin1Char(' ') + QString::number(f.width);
+        stored << QString::fromLatin1(f.name) + QLatin1Char(' ') + QString::number(f.width);
     }
-    QCOMPARE(parts.join(QLatin1String(", ")).toUpper(), fields.toUpper());
+    QCOMPARE(stored.join(QLatin1String(", ")).toUpper(), fields.toUpper());
 }
 
 void TestCoreTables::projectStartKeepsExistingTables() {
@@ -244,14 +226,7 @@ void TestCoreTables::buildingHeatLoad() {
     QFETCH(QStringList, totals);
     QFETCH(double, load_W);
     QTemporaryDir root;
-    zp::table::Fields fields;
-    for (int i = 0; i < 14; ++i)
-        fields.append({QStringLiteral("F%1").arg(i), 20});
-    fields[13].name = QStringLiteral("QTOTAL");
-    auto t = TableFile::create(root.path(), QStringLiteral("tbadaosuri.dbf"), fields);
-    for (const QString &q : totals)
-        t->setValue(t->appendRow(), 13, q);
-    t->save();
+    coretest::writeAdditions(root.path(), totals);
     QCOMPARE(buildingHeatLoadOf(root.path()), load_W);
 }
 

@@ -1,6 +1,7 @@
 // The main window headless: entries (client check, log rows, mode values, forms opened),
 // the activation refresh of the lists, the list selections and the block library.
 #include "core/context.h"
+#include "coretest.h"
 #include "core/coretables.h"
 #include "core/menuwiring.h"
 #include "core/mfdesign.h"
@@ -66,15 +67,7 @@ class TestMainWindow : public QObject {
         }
         t->save();
     }
-    void additions(const QStringList &totals) {
-        zp::table::Fields fields;
-        for (int i = 0; i < 14; ++i)
-            fields.append({QStringLiteral("F%1").arg(i), 20});
-        auto t = TableFile::create(project, QStringLiteral("tbadaosuri.dbf"), fields);
-        for (const QString &q : totals)
-            t->setValue(t->appendRow(), 13, q);
-        t->save();
-    }
+    void additions(const QStringList &totals_W) { coretest::writeAdditions(project, totals_W); }
     QStringList column(zp::StringGrid *g, int col) {
         QStringList out;
         for (int r = 0; r < g->rowCountTotal(); ++r)
@@ -84,10 +77,7 @@ class TestMainWindow : public QObject {
 
 private slots:
     void init() {
-        resetContext();
-        program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
-        QDir(program).removeRecursively();
-        program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        program = coretest::freshProgramFolder();
         main = new Tmfdesign;
     }
     void cleanup() {

@@ -1,5 +1,6 @@
 // The client register driven headless: new client, search, choose, cancel, hostile names.
 #include "core/context.h"
+#include "coretest.h"
 #include "core/coretables.h"
 #include "core/mfdesign.h"
 #include "core/mfinitializare.h"
@@ -55,10 +56,7 @@ class TestRegister : public QObject {
 
 private slots:
     void init() {
-        resetContext();
-        program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
-        QDir(program).removeRecursively();
-        program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        program = coretest::freshProgramFolder();
         main = new Tmfdesign;
     }
     void cleanup() {

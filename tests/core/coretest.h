@@ -1,0 +1,31 @@
+#pragma once
+// Helpers shared by the core's tests.
+#include "core/context.h"
+#include "platform/desktop/folders.h"
+#include "platform/table/tablefile.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace coretest {
+
+// Start values of the context and an empty program folder; returns the folder.
+inline QString freshProgramFolder() {
+    zp::core::resetContext();
+    QDir(zp::desktop::programFolder(zp::desktop::Program::Plenora)).removeRecursively();
+    return zp::desktop::programFolder(zp::desktop::Program::Plenora);
+}
+
+// A room additions table tbadaosuri.dbf whose totals QTOTAL (field 13, W) are given.
+inline void writeAdditions(const QString &folder, const QStringList &totals_W) {
+    zp::table::Fields fields;
+    for (int i = 0; i < 14; ++i)
+        fields.append({QStringLiteral("F%1").arg(i), 20});
+    fields[13].name = QStringLiteral("QTOTAL");
+    auto t = zp::table::TableFile::create(folder, QStringLiteral("tbadaosuri.dbf"), fields);
+    for (const QString &q : totals_W)
+        t->setValue(t->appendRow(), 13, q);
+    t->save();
+}
+
+} // namespace coretest
