@@ -369,9 +369,10 @@ bool Tmfdesign::Impl::saveLibrary() {
 }
 
 void Tmfdesign::closeEvent(QCloseEvent *event) {
-    if (d->saveLibrary())
+    if (d->saveLibrary()) {
         event->accept();
-    else
+        QCoreApplication::quit(); // the program ends with its main window, modeless forms included
+    } else
         event->ignore(); // the error was shown; the window stays open
 }
 

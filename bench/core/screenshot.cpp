@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -42,7 +43,9 @@ int main(int argc, char **argv) {
         zp::DialogScript script;
         script.answer(zp::Answer::Ok);
         Tmfinitializare *f = mfinitializare();
+        f->show();
         f->FormActivate();
+        f->grab().save(QFileInfo(out).absolutePath() + QStringLiteral("/zantrel_register.png"));
         f->SpeedButton1Click();
     }
     const QString project = zp::core::ctx().projectFolder;
