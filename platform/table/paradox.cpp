@@ -53,7 +53,9 @@ constexpr int kTypeAlpha = 0x01;
 constexpr int kTypeGraphic = 0x10;
 constexpr int kBlockHead = 6;       // next, previous, offset of the last record
 constexpr int kMbChunk = 0x1000;    // .MB blocks are multiples of 4 KB
-constexpr int kGraphicPrefix = 8;   // graphic blobs carry 8 bytes before the picture
+// A picture blob starts with an 8-byte graphic header: count 1 (16 bits),
+// kind 0x0100 (16 bits), picture length (32 bits); the blob length counts it.
+constexpr int kGraphicPrefix = 8;
 constexpr int kBlobPointer = 10;    // offset|index, length, modification number
 
 quint16 u16(const uchar* p) { return quint16(p[0] | (p[1] << 8)); }
@@ -80,6 +82,24 @@ int recordWidth(const Field& f) {
 }
 
 // ------------------------------------------------------------ .MB reading
+
+QByteArray graphicBlob(const QByteArray& picture) {
+  QByteArray blob(kGraphicPrefix, '\0');
+  put16(blob.data(), 1);
+  put16(blob.data() + 2, 0x0100);
+  put32(blob.data() + 4, quint32(picture.size()));
+  return blob + picture;
+}
+
+// The picture inside a graphic blob: without its graphic header when it has
+// one, else the blob as it is (written by tools that leave the header out).
+QByteArray pictureOfBlob(QByteArray blob) {
+  const auto* b = reinterpret_cast<const uchar*>(blob.constData());
+  if (blob.size() >= kGraphicPrefix && u16(b) == 1 && u16(b + 2) == 0x0100 &&
+      u32(b + 4) == quint32(blob.size() - kGraphicPrefix))
+    blob.remove(0, kGraphicPrefix);
+  return blob;
+}
 
 // The blob a pointer (offset|index, length) designates in the plain .MB;
 // `graphic` drops the 8-byte prefix of picture data.
@@ -112,11 +132,7 @@ QByteArray blobInMb(const TableFile::Data& d, const QByteArray& mb, quint32 offs
   } else {
     corrupt(d, QStringLiteral("bloc .MB"));
   }
-  if (graphic) {
-    if (out.size() < kGraphicPrefix) corrupt(d, QStringLiteral("imagine prea scurta"));
-    out.remove(0, kGraphicPrefix);
-  }
-  return out;
+  return graphic ? pictureOfBlob(out) : out;
 }
 
 // The picture a record's graphic field designates; *origin gets its .MB
@@ -129,8 +145,8 @@ QByteArray readBlob(const TableFile::Data& d, const uchar* field, int leader, co
   *origin = 0;
   if (size == 0) return {};
   if (offsetIndex == 0) {  // the whole blob sits in the leader
-    if (size > quint32(leader) || size < quint32(kGraphicPrefix)) corrupt(d, QStringLiteral("imagine fara date"));
-    return QByteArray(reinterpret_cast<const char*>(field + kGraphicPrefix), int(size) - kGraphicPrefix);
+    if (size > quint32(leader)) corrupt(d, QStringLiteral("imagine fara date"));
+    return pictureOfBlob(QByteArray(reinterpret_cast<const char*>(field), int(size)));
   }
   if (!mb) throw TableError(d.name, ErrorReason::MissingBlob);
   *origin = offsetIndex;
@@ -441,7 +457,7 @@ QByteArray writeParadox(const TableFile::Data& d, QByteArray* mbOut, PictureStat
         } else {
           const QByteArray& pic = row.pictures.value(f);
           if (!pic.isEmpty()) {
-            const QByteArray blob = QByteArray(kGraphicPrefix, '\0') + pic;
+            const QByteArray blob = graphicBlob(pic);
             const int leader = field.width;
             quint32 pointer = 0;
             const quint32 origin = row.blobOrigins.value(f);

@@ -279,6 +279,43 @@ class TestTableFile : public QObject {
     QCOMPARE(pxRead(again->path()).rows.size(), 3);
   }
 
+  // A small picture kept the way Paradox keeps small blobs: in a shared
+  // (suballocated) block of the .MB, without the graphic header.
+  void suballocatedPictureWeDidNotWrite() {
+    Fields fields = alphaFields({{"A", 10}});
+    fields.append(Field{"Poza", 0, FieldType::Graphic});
+    auto t = TableFile::create(dir(), "sub.db", fields);
+    t->appendRow({"x"});
+    t->setPicture(0, 1, QByteArray(40, 'q'));
+    t->save();
+    QByteArray db = fileBytes(t->path());
+    QByteArray mb = fileBytes(QDir(dir()).filePath("sub.mb"));
+    const int header = uchar(db[2]) | (uchar(db[3]) << 8);
+    const int pointerAt = header + 6 + 10;
+    const QByteArray picture = QByteArray("BM") + QByteArray(37, 's');  // 39 bytes
+    QByteArray block(4096, '\0');
+    block[0] = 3;
+    block[1] = 1;
+    const int entry = 12 + 0x3f * 5;
+    block[entry] = char(0x150 / 16);
+    block[entry + 1] = char((picture.size() + 15) / 16);
+    block[entry + 2] = 1;
+    block[entry + 4] = char(picture.size() % 16 ? picture.size() % 16 : 16);
+    block.replace(0x150, picture.size(), picture);
+    mb.replace(4096, 4096, block);
+    db[pointerAt] = char(0x3f);  // index inside the block instead of 0xff
+    db[pointerAt + 4] = char(picture.size());
+    for (int i = 1; i < 4; ++i) db[pointerAt + 4 + i] = 0;
+    writeBytes(t->path(), db);
+    writeBytes(QDir(dir()).filePath("sub.mb"), mb);
+    auto again = TableFile::open(dir(), "sub.db");
+    QCOMPARE(again->picture(0, 1), picture);
+    // Saved again, the picture moves to a block of its own and stays the same.
+    again->appendRow({"y"});
+    again->save();
+    QCOMPARE(TableFile::open(dir(), "sub.db")->picture(0, 1), picture);
+  }
+
   void missingBlobFile() {
     Fields fields = alphaFields({{"Denumire", 20}});
     fields.append(Field{"Poza", 0, FieldType::Graphic});
