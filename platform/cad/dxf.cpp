@@ -213,6 +213,7 @@ public:
     }
     // dxflib reports section ends also inside entities; pending entities end
     // with the next entity, block or the end of the file instead.
+    void endSequence() override { finishPending(); }
     void endEntity() override {}
 
     void addLine(const DL_LineData& d) override

@@ -44,6 +44,9 @@ ViewMapping::ViewMapping(const QRectF& window, QSize pixels, double aspect) : si
 Renderer::Renderer(QPainter& painter, const ViewMapping& mapping) : p_(painter), map_(mapping)
 {
     viewWorld_ = map_.visibleWindow();
+    pen_ = QPen(Qt::black, 0);
+    pen_.setCosmetic(true);
+    applyPen();
     p_.setBrush(Qt::NoBrush);
 }
 
@@ -52,9 +55,11 @@ Renderer::~Renderer() { flush(); }
 void Renderer::setStyle(const QColor& pen, int width, const QColor& brush, bool opaque)
 {
     const QColor pc = override_.isValid() ? override_ : pen;
-    if (pen_.color() != pc || pen_.width() != width || !lines_.empty()) {
+    // Width 0 is the one-pixel line of the fast path.
+    const int w = width <= 1 ? 0 : width;
+    if (pen_.color() != pc || pen_.width() != w) {
         flush();
-        pen_ = QPen(pc, width);
+        pen_ = QPen(pc, w);
         pen_.setCosmetic(true);
         applyPen();
     }

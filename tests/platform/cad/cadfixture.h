@@ -27,6 +27,9 @@ inline void fillSampleDrawing(Drawing& d, bool libraryBlock = false)
     walls.penWidth = 3;
     walls.brushColor = QColor(0, 128, 0);
     d.setLayer(1, walls);
+    Layer floor = d.layer(0);
+    floor.brushColor = QColor(160, 200, 255);
+    d.setLayer(0, floor);
     Layer hidden = d.layer(2);
     hidden.name = QStringLiteral("Ascuns");
     hidden.visible = false;
