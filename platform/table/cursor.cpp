@@ -2,11 +2,31 @@
 
 #include "platform/table/tabledata.h"
 
+#include <QtCore/QMultiHash>
+
 namespace zp::table {
+
+namespace {
+// The cursors open over each table, so a change through one repaints all.
+QMultiHash<const TableFile*, Cursor*>& cursorsOf() {
+  static QMultiHash<const TableFile*, Cursor*> all;
+  return all;
+}
+}  // namespace
 
 Cursor::Cursor(TablePtr table, QObject* parent) : QObject(parent), table_(std::move(table)) {
   if (!table_) throw TableError(QString(), ErrorReason::NotFound);
+  cursorsOf().insert(table_.get(), this);
   first();
+}
+
+Cursor::~Cursor() { cursorsOf().remove(table_.get(), this); }
+
+void Cursor::rowsChanged() {
+  emit dataChanged();
+  const QList<Cursor*> others = cursorsOf().values(table_.get());
+  for (Cursor* c : others)
+    if (c != this) emit c->dataChanged();
 }
 
 std::unique_ptr<Cursor> Cursor::open(const QString& folder, const QString& name, QObject* parent) {
@@ -218,7 +238,7 @@ void Cursor::post() {
   pendingPictures_.clear();
   setState(State::Browse);
   emit afterPost();
-  emit dataChanged();
+  rowsChanged();
 }
 
 void Cursor::cancel() {
@@ -252,7 +272,7 @@ void Cursor::del() {
   bof_ = n == 0;
   eof_ = n == 0;
   emit afterDelete();
-  emit dataChanged();
+  rowsChanged();
   emit afterScroll();
 }
 
@@ -270,7 +290,7 @@ void Cursor::deleteAll() {
   row_ = -1;
   bof_ = eof_ = true;
   emit afterDelete();
-  emit dataChanged();
+  rowsChanged();
   emit afterScroll();
 }
 
@@ -282,7 +302,7 @@ void Cursor::refresh() {
   const int again = table_->rowOfId(id);
   row_ = again >= 0 ? again : before;
   row_ = clampedRow();
-  emit dataChanged();
+  rowsChanged();
   emit afterScroll();
 }
 

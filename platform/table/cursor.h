@@ -17,6 +17,7 @@ class Cursor : public QObject {
   using Bookmark = quint64;  // 0: no bookmark
 
   explicit Cursor(TablePtr table, QObject* parent = nullptr);
+  ~Cursor() override;
   // Opens folder/name and stands on the first row.
   static std::unique_ptr<Cursor> open(const QString& folder, const QString& name,
                                       QObject* parent = nullptr);
@@ -77,12 +78,14 @@ class Cursor : public QObject {
   void afterDelete();         // a row was deleted and written
   void afterCancel();
   void stateChanged(zp::table::Cursor::State state);
-  void dataChanged();         // rows changed (post, delete, refresh): repaint grids
+  void dataChanged();         // rows changed (post, delete, refresh), also through another
+                              // cursor over the same table: repaint grids
 
  private:
   void postIfEditing();
   void setRow(int row, bool bof, bool eof);
   void setState(State s);
+  void rowsChanged();  // dataChanged here and on the other cursors of the table
   int clampedRow() const;
 
   TablePtr table_;

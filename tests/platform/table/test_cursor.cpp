@@ -159,6 +159,22 @@ class TestCursor : public QObject {
     QCOMPARE(TableFile::open(dir(), "ins.db")->rowCount(), 0);
   }
 
+  void otherCursorsOfTheTableHearOfChanges() {
+    auto t = rooms("doi.db");
+    Cursor grid(t), boxes(t);
+    QSignalSpy repaint(&grid, &Cursor::dataChanged);
+    boxes.moveTo(4);
+    boxes.setValue("QT", "15");
+    boxes.post();
+    QCOMPARE(repaint.count(), 1);
+    grid.moveTo(4);
+    QCOMPARE(grid.value("QT"), QStringLiteral("15"));
+    boxes.del();
+    QCOMPARE(repaint.count(), 2);
+    QCOMPARE(grid.recordCount(), 4);
+    QCOMPARE(grid.row(), 3);  // kept inside the table
+  }
+
   void locateAndBookmarks() {
     Cursor c(rooms("loc.db"));
     QVERIFY(c.locate({{"NUMEINCAPE", "Baie"}, {"DENUMIRE", "Usa interioara"}}));
