@@ -135,6 +135,8 @@ Tmfdesign::Tmfdesign(QWidget *parent) : QMainWindow(parent), d(new Impl(this)) {
 
 Tmfdesign::~Tmfdesign() {
     setOpenerListener({});
+    delete LocalPrg; // the interaction program goes before the view it drives
+    LocalPrg = nullptr;
     if (theMainWindow() == this)
         theMainWindow() = nullptr;
     delete d;

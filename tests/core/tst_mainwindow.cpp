@@ -540,6 +540,13 @@ private slots:
         QCOMPARE(int(main->LocalCAD->blocks().size()), 1);
     }
 
+    void exitSavesTheLibraryToo() {
+        const auto id = main->LocalCAD->addObject(std::make_unique<zp::cad::Line>(QPointF(0, 0), QPointF(5, 5)));
+        main->LocalCAD->createSourceBlock(QStringLiteral("Robinet"), {id});
+        QVERIFY(main->runEntry(QStringLiteral("Iesire1")));
+        QVERIFY(QFileInfo::exists(program + QStringLiteral("/Library.blk")));
+    }
+
     void unreadableLibraryIsNeverOverwritten() {
         delete main;
         QFile f(program + QStringLiteral("/Library.blk"));
