@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -488,6 +489,16 @@ void Tmfprincipal::FormActivate()
     }
     m_opened = true;
     openOnProject();
+}
+
+void Tmfprincipal::FormShow()
+{
+    // Where the window system reports no activation for a new window, the
+    // opening activation runs once the form is up.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_opened)
+            zp::guard(this, [this] { FormActivate(); });
+    });
 }
 
 void Tmfprincipal::openOnProject()

@@ -165,6 +165,7 @@ public slots:
     void takeOverPick(zp::thermal::PickKind kind, const zp::thermal::ElementPick &pick);
 
 protected:
+    void FormShow() override;
     void FormClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -689,6 +689,20 @@ private slots:
         QCOMPARE(TableFile::open(projectFolder(), kBuildingTable)->rowCount(), 0);
     }
 
+    void showingTheFormOpensItOnce()
+    {
+        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        zp::core::ctx().roomElementKind = "Tavan";
+        Tmfprincipal f;
+        f.show();
+        QTRY_COMPARE(f.Label22->text(), QString("Tavan"));
+        type(f.Edit11, "2,2");
+        f.FormActivate(); // a later activation is a return: nothing is reset
+        QCOMPARE(f.Edit11->text(), QString("2,2"));
+        f.close();
+        QCOMPARE(roomHandover().currentElementKind, QString());
+    }
+
     void openerIsRegistered() { QVERIFY(zp::core::hasOpener("mfprincipal")); }
 
     // The main window's element entry opens a fresh modal form preset to its kind;
