@@ -253,8 +253,10 @@ void readParadox(TableFile::Data& d, const QByteArray& file, const QByteArray* m
   QSet<int> seen;
   quint32 count = 0;
   d.rows.clear();
-  d.rows.reserve(qsizetype(std::min<quint32>(numRecords, 1u << 20)));
-  for (int block = numRecords == 0 && firstBlock == 0 ? 0 : firstBlock; block != 0;) {
+  const qint64 maxRecords = (size - headerSize) / blockSize * perBlock;
+  if (qint64(numRecords) > maxRecords) corrupt(d, QStringLiteral("numarul de inregistrari"));
+  d.rows.reserve(qsizetype(numRecords));
+  for (int block = firstBlock; block != 0;) {
     if (seen.contains(block)) corrupt(d, QStringLiteral("lantul blocurilor"));
     seen.insert(block);
     const qint64 pos = qint64(headerSize) + qint64(block - 1) * blockSize;
@@ -347,7 +349,6 @@ QByteArray writeParadox(const TableFile::Data& d, QByteArray* mbOut, PictureStat
   const Fields& fields = d.fields;
   int recordSize = 0;
   for (const Field& f : fields) recordSize += recordWidth(f);
-  const bool v7 = d.px.fileVersion >= 12;
   const int version = d.px.fileVersion >= 5 ? d.px.fileVersion : 0x0c;
   const int nameLen = version >= 12 ? 261 : 79;
   // Smallest block size that the table's own (or the default) allows and a
@@ -359,7 +360,6 @@ QByteArray writeParadox(const TableFile::Data& d, QByteArray* mbOut, PictureStat
   if (perBlock < 1) throw TableError(d.name, ErrorReason::Unsupported, QStringLiteral("inregistrare prea lunga"));
   const qint64 blocks = (d.rows.size() + perBlock - 1) / perBlock;
   if (blocks > 0xffff) throw TableError(d.name, ErrorReason::Unsupported, QStringLiteral("tabela prea mare"));
-  Q_UNUSED(v7);
 
   // Header.
   QList<QByteArray> names;

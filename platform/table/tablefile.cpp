@@ -268,17 +268,25 @@ QString resolveTableFile(const QString& folder, const QString& name) {
 }
 
 void loadTable(TableFile::Data& d) {
-  const QString path = d.path();
-  const QByteArray bytes = readWhole(d.name, path);
-  d.rows.clear();
+  // Read into a fresh state, so that a table that fails to read again keeps
+  // what it held.
+  TableFile::Data fresh;
+  fresh.folder = d.folder;
+  fresh.name = d.name;
+  fresh.format = d.format;
+  fresh.nextId = d.nextId;
+  const QByteArray bytes = readWhole(d.name, d.path());
   if (d.format == Format::DBase) {
-    readDbf(d, bytes);
-    return;
+    readDbf(fresh, bytes);
+  } else {
+    QByteArray mb;
+    const QString mbPath = resolveTableFile(d.folder, blobName(d.name));
+    if (!mbPath.isEmpty()) mb = readWhole(d.name, mbPath);
+    readParadox(fresh, bytes, mbPath.isEmpty() ? nullptr : &mb);
   }
-  QByteArray mb;
-  const QString mbPath = resolveTableFile(d.folder, blobName(d.name));
-  if (!mbPath.isEmpty()) mb = readWhole(d.name, mbPath);
-  readParadox(d, bytes, mbPath.isEmpty() ? nullptr : &mb);
+  fresh.batchDepth = d.batchDepth;
+  fresh.batchDirty = d.batchDirty;
+  d = std::move(fresh);
 }
 
 void storeTable(TableFile::Data& d) {
