@@ -36,6 +36,7 @@ namespace {
 
 const char *const kOrientations[] = {"Nord", "Nord-est", "Est", "Sud-est", "Sud", "Sud-vest", "Vest", "Nord-vest"};
 
+const QString kChooseClient = QStringLiteral("Alegeti un client din baza de date");
 const QString kNeedBuildingData = QStringLiteral("Este nevoie de datele despre constructie !");
 const QString kTooManyRooms = QStringLiteral("Atentie introduceti mai multe camere in calcul decat cele declarate !");
 const QString kNeedElement = QStringLiteral("Este nevoie sa alegeti un element constructiv!");
@@ -450,7 +451,14 @@ bool Tmfprincipal::eventFilter(QObject *watched, QEvent *event)
 
 // ------------------------------------------------------------------ tables
 
-QString Tmfprincipal::folder() const { return zp::core::ctx().projectFolder; }
+QString Tmfprincipal::folder() const
+{
+    // No table is ever made or read outside a client's project folder.
+    const QString f = zp::core::ctx().projectFolder;
+    if (f.isEmpty())
+        throw std::runtime_error(kChooseClient.toStdString());
+    return f;
+}
 
 zp::table::TableFile &Tmfprincipal::elements()
 {
@@ -505,6 +513,11 @@ void Tmfprincipal::openOnProject()
 {
     auto &c = zp::core::ctx();
     auto &h = roomHandover();
+    if (c.projectFolder.isEmpty()) {
+        info(kChooseClient);
+        close();
+        return;
+    }
     const QString f = folder();
 
     if (!h.lastInteriorTemperature.isEmpty())

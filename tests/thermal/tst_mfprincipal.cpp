@@ -703,6 +703,19 @@ private slots:
         QCOMPARE(roomHandover().currentElementKind, QString());
     }
 
+    // Without a client nothing is read or written anywhere.
+    void noClientNoTables()
+    {
+        DialogScript script;
+        zp::core::ctx().projectFolder.clear();
+        auto f = openForm("Perete Exterior");
+        QCOMPARE(script.lastText(), QString("Alegeti un client din baza de date"));
+        f->BitBtn1->click();
+        QCOMPARE(script.texts(), QStringList(2, "Alegeti un client din baza de date"));
+        QVERIFY(!QFileInfo::exists(kElementTable));
+        QVERIFY(!QFileInfo::exists(kBuildingTable));
+    }
+
     void openerIsRegistered() { QVERIFY(zp::core::hasOpener("mfprincipal")); }
 
     // The main window's element entry opens a fresh modal form preset to its kind;
