@@ -186,19 +186,19 @@ void Cursor::edit() {
 
 void Cursor::insert() {
   postIfEditing();
-  Row blank = table_->data().blankRow();
-  pendingRecord_ = blank.record;
-  pendingPictures_ = blank.pictures;
-  pendingAt_ = std::max(clampedRow(), 0);
-  setState(State::Insert);
+  startNewRow(std::max(clampedRow(), 0));
 }
 
 void Cursor::append() {
   postIfEditing();
+  startNewRow(-1);
+}
+
+void Cursor::startNewRow(int at) {
   Row blank = table_->data().blankRow();
   pendingRecord_ = blank.record;
   pendingPictures_ = blank.pictures;
-  pendingAt_ = -1;
+  pendingAt_ = at;
   setState(State::Insert);
 }
 

@@ -85,6 +85,7 @@ class Cursor : public QObject {
   void postIfEditing();
   void setRow(int row, bool bof, bool eof);
   void setState(State s);
+  void startNewRow(int at);  // Insert state for a blank row before `at` (-1: at the end)
   void rowsChanged();  // dataChanged here and on the other cursors of the table
   int clampedRow() const;
 

@@ -603,13 +603,21 @@ QList<int> TableFile::allRows() const {
   return out;
 }
 
+namespace {
+// Rows, in table order, whose text in one field passes the test.
+template <typename Test>
+QList<int> rowsWhere(const TableFile::Data& d, int field, Test test) {
+  QList<int> out;
+  for (int i = 0; i < d.rows.size(); ++i)
+    if (test(getText(d, d.rows[i], field))) out.append(i);
+  return out;
+}
+}  // namespace
+
 QList<int> TableFile::rowsWhereLike(const QString& field, const QString& pattern,
                                     Qt::CaseSensitivity cs) const {
-  const int f = requireFieldIndex(field);
-  QList<int> out;
-  for (int i = 0; i < d_->rows.size(); ++i)
-    if (likeMatch(getText(*d_, d_->rows[i], f), pattern, cs)) out.append(i);
-  return out;
+  return rowsWhere(*d_, requireFieldIndex(field),
+                   [&](const QString& v) { return likeMatch(v, pattern, cs); });
 }
 
 QList<int> TableFile::rowsWhereEqual(const FieldValues& equal, Qt::CaseSensitivity cs) const {
@@ -634,20 +642,12 @@ QList<int> TableFile::rowsWhereEqual(const FieldValues& equal, Qt::CaseSensitivi
 
 QList<int> TableFile::rowsWhereContains(const QString& field, const QString& text,
                                         Qt::CaseSensitivity cs) const {
-  const int f = requireFieldIndex(field);
-  QList<int> out;
-  for (int i = 0; i < d_->rows.size(); ++i)
-    if (getText(*d_, d_->rows[i], f).contains(text, cs)) out.append(i);
-  return out;
+  return rowsWhere(*d_, requireFieldIndex(field), [&](const QString& v) { return v.contains(text, cs); });
 }
 
 QList<int> TableFile::rowsWhereStartsWith(const QString& field, const QString& text,
                                           Qt::CaseSensitivity cs) const {
-  const int f = requireFieldIndex(field);
-  QList<int> out;
-  for (int i = 0; i < d_->rows.size(); ++i)
-    if (getText(*d_, d_->rows[i], f).startsWith(text, cs)) out.append(i);
-  return out;
+  return rowsWhere(*d_, requireFieldIndex(field), [&](const QString& v) { return v.startsWith(text, cs); });
 }
 
 QList<int> TableFile::distinctRows(const QStringList& fields) const {

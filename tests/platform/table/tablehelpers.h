@@ -22,6 +22,19 @@ inline void writeBytes(const QString& path, const QByteArray& bytes) {
   QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// A Paradox table of one text field and one picture field, with one row
+// holding `text` and `picture`, saved.
+inline zp::table::TablePtr pictureTable(const QString& folder, const QString& name, const QString& text,
+                                        const QByteArray& picture, int width = 10) {
+  zp::table::Fields fields = zp::table::alphaFields({{"A", width}});
+  fields.append(zp::table::Field{QStringLiteral("Poza"), 0, zp::table::FieldType::Graphic});
+  auto t = zp::table::TableFile::create(folder, name, fields);
+  t->appendRow({text});
+  t->setPicture(0, 1, picture);
+  t->save();
+  return t;
+}
+
 // Runs perl with the XBase module; returns its standard output.
 inline QByteArray runPerl(const QString& script, const QStringList& args = {}) {
   QProcess p;

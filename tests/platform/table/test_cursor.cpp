@@ -286,10 +286,7 @@ class TestCursor : public QObject {
   }
 
   void pictureFileDoesNotGrowWithoutEnd() {
-    Fields fields = alphaFields({{"A", 10}});
-    fields.append(Field{"Poza", 0, FieldType::Graphic});
-    auto t = TableFile::create(dir(), "cresc.db", fields);
-    t->appendRow({"a"});
+    auto t = pictureTable(dir(), "cresc.db", "a", {});
     t->appendRow({"b"});
     t->setPicture(1, 1, QByteArray(30000, 'b'));
     for (int i = 0; i < 40; ++i) {

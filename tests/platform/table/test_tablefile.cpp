@@ -282,12 +282,7 @@ class TestTableFile : public QObject {
   // A small picture kept the way Paradox keeps small blobs: in a shared
   // (suballocated) block of the .MB, without the graphic header.
   void suballocatedPictureWeDidNotWrite() {
-    Fields fields = alphaFields({{"A", 10}});
-    fields.append(Field{"Poza", 0, FieldType::Graphic});
-    auto t = TableFile::create(dir(), "sub.db", fields);
-    t->appendRow({"x"});
-    t->setPicture(0, 1, QByteArray(40, 'q'));
-    t->save();
+    auto t = pictureTable(dir(), "sub.db", "x", QByteArray(40, 'q'));
     QByteArray db = fileBytes(t->path());
     QByteArray mb = fileBytes(QDir(dir()).filePath("sub.mb"));
     const int header = uchar(db[2]) | (uchar(db[3]) << 8);
@@ -317,12 +312,7 @@ class TestTableFile : public QObject {
   }
 
   void missingBlobFile() {
-    Fields fields = alphaFields({{"Denumire", 20}});
-    fields.append(Field{"Poza", 0, FieldType::Graphic});
-    auto t = TableFile::create(dir(), "poze.db", fields);
-    t->appendRow({"x"});
-    t->setPicture(0, 1, QByteArray(5000, 'p'));
-    t->save();
+    pictureTable(dir(), "poze.db", "x", QByteArray(5000, 'p'));
     QVERIFY(QFile::remove(QDir(dir()).filePath("poze.mb")));
     QCOMPARE(reasonOf([&] { TableFile::open(dir(), "poze.db"); }), ErrorReason::MissingBlob);
   }
