@@ -961,13 +961,18 @@ void Tmfprincipal::SpeedButton29Click() { Panel6->hide(); }
 
 // ------------------------------------------------------------------ helpers and their results
 
-void Tmfprincipal::openHelper(PickKind kind, const QString &target)
+void Tmfprincipal::awaitResult(PickKind kind)
 {
     QPointer<Tmfprincipal> self(this);
     awaitPick(kind, this, [self, kind](const ElementPick &pick) {
         if (self)
             zp::guard(self, [&] { self->takeOverPick(kind, pick); });
     });
+}
+
+void Tmfprincipal::openHelper(PickKind kind, const QString &target)
+{
+    awaitResult(kind);
     zp::core::OpenRequest rq;
     rq.show = zp::core::Show::Modeless;
     rq.owner = this;
@@ -1031,11 +1036,7 @@ void Tmfprincipal::Edit11Click()
 
 void Tmfprincipal::Edit12Click()
 {
-    QPointer<Tmfprincipal> self(this);
-    awaitPick(PickKind::Masivity, this, [self](const ElementPick &pick) {
-        if (self)
-            zp::guard(self, [&] { self->takeOverPick(PickKind::Masivity, pick); });
-    });
+    awaitResult(PickKind::Masivity);
     mfindicererovi()->openFor(roomHandover().pendingElementInertia, this);
 }
 

@@ -198,6 +198,7 @@ private:
     void fillLibraryGrid();
     void libraryNavigate(const QString &action);
     void fillContourBand();
+    void awaitResult(zp::thermal::PickKind kind);
     void openHelper(zp::thermal::PickKind kind, const QString &target);
     void setOrientation(const QString &text, bool enabled);
 
