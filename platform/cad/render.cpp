@@ -46,7 +46,20 @@ Renderer::Renderer(QPainter& painter, const ViewMapping& mapping) : p_(painter),
     viewWorld_ = map_.visibleWindow();
     pen_ = QPen(Qt::black, 0);
     pen_.setCosmetic(true);
+    buckets_.push_back(Bucket{pen_, {}});
     applyPen();
+    // Thin opaque lines go straight into a 32-bit image when nothing the
+    // painter would do differs: no transform, no clip, no antialiasing.
+    if (QPaintDevice* dev = p_.device(); dev && dev->devType() == QInternal::Image) {
+        auto* img = static_cast<QImage*>(dev);
+        const bool format = img->format() == QImage::Format_ARGB32_Premultiplied
+            || img->format() == QImage::Format_RGB32 || img->format() == QImage::Format_ARGB32;
+        if (format && p_.transform().isIdentity() && !p_.hasClipping()
+            && !p_.testRenderHint(QPainter::Antialiasing)
+            && p_.compositionMode() == QPainter::CompositionMode_SourceOver && p_.opacity() == 1.0
+            && img->devicePixelRatio() == 1.0 && img->isDetached())
+            fastTarget_ = img;
+    }
     p_.setBrush(Qt::NoBrush);
 }
 
@@ -58,10 +71,14 @@ void Renderer::setStyle(const QColor& pen, int width, const QColor& brush, bool 
     // Width 0 is the one-pixel line of the fast path.
     const int w = width <= 1 ? 0 : width;
     if (pen_.color() != pc || pen_.width() != w) {
-        flush();
         pen_ = QPen(pc, w);
         pen_.setCosmetic(true);
-        applyPen();
+        current_ = buckets_.size();
+        for (size_t i = 0; i < buckets_.size(); ++i)
+            if (buckets_[i].pen == pen_)
+                current_ = i;
+        if (current_ == buckets_.size())
+            buckets_.push_back(Bucket{pen_, {}});
     }
     brush_ = QBrush(override_.isValid() ? override_ : brush);
     opaque_ = opaque;
@@ -100,9 +117,9 @@ bool Renderer::visible(const QRectF& b) const
 
 void Renderer::line(QPointF a, QPointF b)
 {
-    lines_.emplace_back(dev(a), dev(b));
-    if (lines_.size() >= 4096)
-        flush();
+    lines().emplace_back(dev(a), dev(b));
+    if (lines().size() >= 4096)
+        flushBucket(buckets_[current_]);
 }
 
 void Renderer::polyline(const QList<QPointF>& pts, bool closed)
@@ -113,13 +130,13 @@ void Renderer::polyline(const QList<QPointF>& pts, bool closed)
     const QPointF first = prev;
     for (qsizetype i = 1; i < pts.size(); ++i) {
         const QPointF d = dev(pts[i]);
-        lines_.emplace_back(prev, d);
+        lines().emplace_back(prev, d);
         prev = d;
     }
     if (closed)
-        lines_.emplace_back(prev, first);
-    if (lines_.size() >= 4096)
-        flush();
+        lines().emplace_back(prev, first);
+    if (lines().size() >= 4096)
+        flushBucket(buckets_[current_]);
 }
 
 void Renderer::polygon(const QList<QPointF>& pts)
@@ -168,10 +185,98 @@ void Renderer::arc(QPointF c, double r, double start, double sweep)
 
 void Renderer::flush()
 {
-    if (lines_.empty())
+    for (Bucket& b : buckets_)
+        flushBucket(b);
+    applyPen();
+}
+
+namespace {
+
+// Clips a segment to [0, w) × [0, h) (Liang-Barsky); false when nothing is left.
+bool clipSegment(double& x0, double& y0, double& x1, double& y1, double w, double h)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0, w - x0, y0, h - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            if (r > t1)
+                return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0)
+                return false;
+            t1 = std::min(t1, r);
+        }
+    }
+    const double ox = x0, oy = y0;
+    x0 = ox + t0 * dx;
+    y0 = oy + t0 * dy;
+    x1 = ox + t1 * dx;
+    y1 = oy + t1 * dy;
+    return true;
+}
+
+} // namespace
+
+// Bresenham lines written into the image's scan lines: the one-pixel lines of
+// a full redraw cost a fraction of what the general painter path costs.
+bool Renderer::drawLinesDirectly(const Bucket& b)
+{
+    if (!fastTarget_ || b.pen.width() != 0 || b.pen.style() != Qt::SolidLine || b.pen.color().alpha() != 255)
+        return false;
+    QImage& img = *fastTarget_;
+    const int w = img.width(), h = img.height();
+    const double wl = w - 1e-6, hl = h - 1e-6;
+    const quint32 colour = b.pen.color().rgba();
+    uchar* bits = img.bits();
+    const qsizetype stride = img.bytesPerLine();
+    for (const QLineF& l : b.lines) {
+        double x0 = l.x1(), y0 = l.y1(), x1 = l.x2(), y1 = l.y2();
+        if (!clipSegment(x0, y0, x1, y1, wl, hl))
+            continue;
+        int ix0 = int(std::floor(x0)), iy0 = int(std::floor(y0));
+        const int ix1 = int(std::floor(x1)), iy1 = int(std::floor(y1));
+        const int dx = std::abs(ix1 - ix0), dy = -std::abs(iy1 - iy0);
+        const int sx = ix0 < ix1 ? 1 : -1, sy = iy0 < iy1 ? 1 : -1;
+        int err = dx + dy;
+        for (;;) {
+            if (unsigned(ix0) < unsigned(w) && unsigned(iy0) < unsigned(h))
+                reinterpret_cast<quint32*>(bits + iy0 * stride)[ix0] = colour;
+            if (ix0 == ix1 && iy0 == iy1)
+                break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                ix0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                iy0 += sy;
+            }
+        }
+    }
+    return true;
+}
+
+void Renderer::flushBucket(Bucket& b)
+{
+    if (b.lines.empty())
         return;
-    p_.drawLines(lines_.data(), int(lines_.size()));
-    lines_.clear();
+    if (drawLinesDirectly(b)) {
+        b.lines.clear();
+        return;
+    }
+    p_.setPen(b.pen);
+    p_.drawLines(b.lines.data(), int(b.lines.size()));
+    b.lines.clear();
 }
 
 // ---------------------------------------------------------------- drawing

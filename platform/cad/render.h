@@ -72,13 +72,25 @@ private:
     ViewMapping map_;
     QRectF viewWorld_;
     std::vector<QTransform> transforms_;
-    std::vector<QLineF> lines_;
+    // Lines wait in one bucket per pen until a filled shape or the end, so
+    // objects on alternating layers still draw in few calls; fills keep their
+    // order against the lines.
+    struct Bucket {
+        QPen pen;
+        std::vector<QLineF> lines;
+    };
+    std::vector<Bucket> buckets_;
+    size_t current_ = 0;
     QPen pen_;
     QBrush brush_;
     bool opaque_ = true;
     QColor override_;
     QPointF dev(QPointF p) const;
     void applyPen();
+    std::vector<QLineF>& lines() { return buckets_[current_].lines; }
+    void flushBucket(Bucket& b);
+    QImage* fastTarget_ = nullptr; // an image painted directly, when the painter allows it
+    bool drawLinesDirectly(const Bucket& b);
 };
 
 // Paints every visible object (and the control points when asked).
