@@ -716,6 +716,31 @@ private slots:
         QVERIFY(!QFileInfo::exists(kBuildingTable));
     }
 
+    // A result reaches the one form that waits for it, once, and never a form that is gone.
+    void pickHandOverRules()
+    {
+        int first = 0, second = 0;
+        auto a = std::make_unique<QObject>();
+        QObject b;
+        awaitPick(PickKind::Door, a.get(), [&](const ElementPick &) { ++first; });
+        awaitPick(PickKind::Door, &b, [&](const ElementPick &) { ++second; });
+        QVERIFY(deliverPick(PickKind::Door, {}));
+        QCOMPARE(first, 0);
+        QCOMPARE(second, 1);
+        QVERIFY(!deliverPick(PickKind::Door, {}));
+
+        awaitPick(PickKind::Skylight, a.get(), [&](const ElementPick &) { ++first; });
+        a.reset();
+        QVERIFY(!pickAwaited(PickKind::Skylight));
+        QVERIFY(!deliverPick(PickKind::Skylight, {}));
+        QCOMPARE(first, 0);
+
+        awaitPick(PickKind::Window, &b, [&](const ElementPick &) { ++second; });
+        cancelPick(PickKind::Window);
+        QVERIFY(!deliverPick(PickKind::Window, {}));
+        QCOMPARE(second, 1);
+    }
+
     void openerIsRegistered() { QVERIFY(zp::core::hasOpener("mfprincipal")); }
 
     // The main window's element entry opens a fresh modal form preset to its kind;
