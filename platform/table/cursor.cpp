@@ -26,7 +26,10 @@ void Cursor::rowsChanged() {
   emit dataChanged();
   const QList<Cursor*> others = cursorsOf().values(table_.get());
   for (Cursor* c : others)
-    if (c != this) emit c->dataChanged();
+    if (c != this) {
+      c->followCurrentRow();
+      emit c->dataChanged();
+    }
 }
 
 std::unique_ptr<Cursor> Cursor::open(const QString& folder, const QString& name, QObject* parent) {
@@ -50,7 +53,21 @@ void Cursor::setRow(int row, bool bof, bool eof) {
   row_ = row;
   bof_ = bof;
   eof_ = eof;
+  remember();
   if (before != row_) emit afterScroll();
+}
+
+void Cursor::remember() {
+  const int r = clampedRow();
+  rowId_ = r < 0 ? 0 : table_->rowId(r);
+}
+
+void Cursor::followCurrentRow() {
+  const int r = rowId_ == 0 ? -1 : table_->rowOfId(rowId_);
+  const int before = row_;
+  row_ = r >= 0 ? r : clampedRow();
+  remember();
+  if (row_ != before) emit afterScroll();
 }
 
 void Cursor::setState(State s) {
@@ -181,6 +198,7 @@ void Cursor::edit() {
   pendingRecord_ = row.record;
   pendingPictures_ = row.pictures;
   row_ = r;
+  remember();
   setState(State::Edit);
 }
 
@@ -206,7 +224,8 @@ void Cursor::post() {
   if (state_ == State::Browse) return;
   TableFile::Data& d = table_->data();
   if (state_ == State::Edit) {
-    const int r = clampedRow();
+    // The row being edited, wherever other cursors have moved it.
+    const int r = rowId_ == 0 ? -1 : table_->rowOfId(rowId_);
     if (r < 0) throw TableError(d.name, ErrorReason::NoSuchRow);
     Row& row = d.rows[r];
     Row old = row;
@@ -234,6 +253,7 @@ void Cursor::post() {
     row_ = at;
   }
   bof_ = eof_ = false;
+  remember();
   pendingRecord_.clear();
   pendingPictures_.clear();
   setState(State::Browse);
@@ -271,6 +291,7 @@ void Cursor::del() {
   row_ = n == 0 ? -1 : std::min(r, n - 1);
   bof_ = n == 0;
   eof_ = n == 0;
+  remember();
   emit afterDelete();
   rowsChanged();
   emit afterScroll();
@@ -288,6 +309,7 @@ void Cursor::deleteAll() {
     throw;
   }
   row_ = -1;
+  rowId_ = 0;
   bof_ = eof_ = true;
   emit afterDelete();
   rowsChanged();
@@ -302,6 +324,7 @@ void Cursor::refresh() {
   const int again = table_->rowOfId(id);
   row_ = again >= 0 ? again : before;
   row_ = clampedRow();
+  remember();
   rowsChanged();
   emit afterScroll();
 }

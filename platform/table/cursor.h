@@ -86,11 +86,14 @@ class Cursor : public QObject {
   void setRow(int row, bool bof, bool eof);
   void setState(State s);
   void startNewRow(int at);  // Insert state for a blank row before `at` (-1: at the end)
+  void remember();           // note the identity of the current row
+  void followCurrentRow();   // find it again after another cursor changed the rows
   void rowsChanged();  // dataChanged here and on the other cursors of the table
   int clampedRow() const;
 
   TablePtr table_;
   int row_ = -1;
+  quint64 rowId_ = 0;  // identity of the current row (0: none)
   bool bof_ = true;
   bool eof_ = true;
   State state_ = State::Browse;

@@ -172,7 +172,20 @@ class TestCursor : public QObject {
     boxes.del();
     QCOMPARE(repaint.count(), 2);
     QCOMPARE(grid.recordCount(), 4);
-    QCOMPARE(grid.row(), 3);  // kept inside the table
+    QCOMPARE(grid.row(), 3);  // its row is gone: kept inside the table
+    // A row inserted above by the other cursor: each stays on its own row,
+    // and an edit in progress is stored into the row it started on.
+    grid.moveTo(1);
+    grid.setValue("QT", "81");
+    boxes.first();
+    boxes.insert();
+    boxes.setValue(0, "Intrare");
+    boxes.post();
+    QCOMPARE(grid.row(), 2);
+    grid.post();
+    auto t2 = TableFile::open(dir(), "doi.db");
+    QCOMPARE(t2->value(2, "NUMEINCAPE"), QStringLiteral("Dormitor"));
+    QCOMPARE(t2->value(2, "QT"), QStringLiteral("81"));
   }
 
   void locateAndBookmarks() {
