@@ -1,6 +1,7 @@
 #include "thermal/mffinal.h"
 
 #include "core/context.h"
+#include "core/menuwiring.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
@@ -502,3 +503,7 @@ Tmffinal *mffinal()
 {
     return zp::formInstance<Tmffinal>();
 }
+
+ZP_REGISTER_OPENER(mffinal, [](const zp::core::OpenRequest &rq) {
+    rq.show == zp::core::Show::Modal ? (void)mffinal()->showModal() : mffinal()->showModeless();
+});

@@ -1,0 +1,4 @@
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  zp_bench(bench_totals SOURCES bench_totals.cpp LIBS zp_thermal benchmark::benchmark)
+endif()
