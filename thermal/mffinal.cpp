@@ -8,6 +8,7 @@
 #include "platform/forms/stringgrid.h"
 #include "platform/text/numbers.h"
 #include "thermal/additions.h"
+#include "thermal/roomhandover.h"
 #include "thermal/totalstables.h"
 
 #include <QComboBox>
@@ -350,7 +351,8 @@ void Tmffinal::Edit17Change()
 
 double Tmffinal::windTerm() const
 {
-    return storedWindTerm(ctx().projectFolder).value_or(0);
+    // The building data as stored; the room form's value while none is stored.
+    return storedWindTerm(ctx().projectFolder).value_or(ctx().part<RoomHandover>().buildingWindValue);
 }
 
 void Tmffinal::BitBtn1Click()

@@ -1,6 +1,8 @@
 // The compensation, room-additions and accessories forms driven headless by
 // their controls' names, on a project folder made for each test.
 #include "core/context.h"
+#include "core/coretables.h"
+#include "core/mfdesign.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
@@ -133,6 +135,26 @@ private slots:
     void cleanup()
     {
         zp::FormRegistry::destroyAll();
+    }
+
+    // The main menu's entry opens the compensation for the main window's current room.
+    void mainMenuOpensCompensation()
+    {
+        zp::DialogScript script;
+        zp::core::createProjectTables(dir_.path());
+        auto *main = new Tmfdesign;
+        ctx().clientFolder = dir_.path();
+        ctx().projectSelected = 1;
+        main->setClient(QStringLiteral("Alfa Beta"));
+        main->FormActivate();
+        main->Edit2->setText(QStringLiteral("Birou"));
+        QVERIFY(main->runEntry(QStringLiteral("AdaosurideCompensare1")));
+        QVERIFY(mfadaoscompensare()->isVisible());
+        activate(mfadaoscompensare());
+        QCOMPARE(child<QLabel>(mfadaoscompensare(), "Label2")->text(), QStringLiteral("Birou"));
+        QCOMPARE(text(mfadaoscompensare(), "Edit3"), QStringLiteral("2,00"));
+        zp::FormRegistry::destroyAll();
+        delete main;
     }
 
     // Room "Birou" from its elements to its stored row.
