@@ -49,8 +49,9 @@ enum Field {
 };
 }
 
-// Registers the layouts of both tables with the table layer, so that a missing
-// table is created with its fields. Safe to call more than once.
+// Registers the layouts of both tables (as the project start creates them)
+// with the table layer, so that a missing table is created with its fields.
+// Safe to call more than once.
 void registerRoomTableLayouts();
 
 } // namespace zp::thermal

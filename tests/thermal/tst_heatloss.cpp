@@ -3,6 +3,7 @@
 #include "platform/text/numbers.h"
 #include "thermal/heatloss.h"
 #include "thermal/masivity.h"
+#include "platform/table/layouts.h"
 #include "thermal/roomtables.h"
 
 #include <QtTest>
@@ -224,6 +225,24 @@ private slots:
     {
         QFETCH(double, d);
         QTEST(proposeMasivity(d), "m");
+    }
+
+    // The field positions the forms use are those of the registered layouts.
+    void tableLayoutsMatchTheFieldPositions()
+    {
+        registerRoomTableLayouts();
+        const auto *elements = zp::table::findLayout("DATECALCUL.DBF");
+        QVERIFY(elements);
+        QCOMPARE(elements->fields.size(), int(element::FieldCount));
+        QCOMPARE(elements->fields[element::NumeIncape].name, QString("NUMEINCAPE"));
+        QCOMPARE(elements->fields[element::Denumire].width, 60);
+        QCOMPARE(elements->fields[element::Qt].name, QString("QT"));
+        QCOMPARE(elements->fields[element::Rost].name, QString("rost"));
+        const auto *building = zp::table::findLayout("datebaza.dbf");
+        QVERIFY(building);
+        QCOMPARE(building->fields.size(), int(building::FieldCount));
+        QCOMPARE(building->fields[building::TempExt].name, QString("TEMPEXT"));
+        QCOMPARE(building->fields[building::Localitatea].width, 50);
     }
 
     void masivityChoices()
