@@ -57,6 +57,9 @@ void writeBuilding(const QStringList &values)
     t->save();
 }
 
+// Building data with Te -15 °C and 5 declared rooms.
+const QStringList kBuildingAtMinus15 = {"1", "-15", "1", "In afara localitatii", "1", "5", "", ""};
+
 void writeElements(const QList<QStringList> &rows)
 {
     registerRoomTableLayouts();
@@ -245,7 +248,7 @@ private slots:
         QFETCH(bool, presetKept);
         DialogScript script;
         script.answer(Answer::No);
-        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        writeBuilding(kBuildingAtMinus15);
         auto f = openForm(preset);
         QTEST(f->Label22->text(), "stored");
         QTEST(roomHandover().currentElementKind, "stored");
@@ -266,7 +269,7 @@ private slots:
         zp::core::registerOpener("mfdate", [&](const zp::core::OpenRequest &) {
             askedRoom = zp::core::ctx().currentRoomName;
         });
-        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        writeBuilding(kBuildingAtMinus15);
         auto f = openForm("Stalp");
         type(f->Edit17, "Birou");
         type(f->Edit6, "4");
@@ -315,7 +318,7 @@ private slots:
 
     void typedPointBecomesComma()
     {
-        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        writeBuilding(kBuildingAtMinus15);
         auto f = openForm("Tavan");
         f->Edit6->clear();
         QTest::keyClicks(f->Edit6, "2.5");
@@ -333,7 +336,7 @@ private slots:
     {
         QFETCH(QString, ro);
         DialogScript script;
-        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        writeBuilding(kBuildingAtMinus15);
         auto f = openForm("Stalp");
         type(f->Edit17, "Birou");
         type(f->Edit13, "20");
@@ -349,7 +352,7 @@ private slots:
     void bandResistanceZeroIsRefused()
     {
         DialogScript script;
-        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        writeBuilding(kBuildingAtMinus15);
         script.answer(Answer::No);
         auto f = openForm("Pardoseala");
         type(f->Edit20, "1,6");
@@ -365,7 +368,7 @@ private slots:
     // A QT typed over or left stale is recomputed when the row is stored.
     void saveStoresRecomputedQt()
     {
-        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        writeBuilding(kBuildingAtMinus15);
         auto f = openForm("Stalp");
         type(f->Edit17, "Birou");
         type(f->Edit13, "20");
@@ -395,7 +398,7 @@ private slots:
         QFETCH(QString, count);
         QFETCH(int, rows);
         DialogScript script;
-        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        writeBuilding(kBuildingAtMinus15);
         auto f = openForm("Tavan");
         type(f->Edit17, "Birou");
         type(f->Edit13, "20");
@@ -457,7 +460,7 @@ private slots:
     void modificationChangesOnlyTheLoadedRow()
     {
         DialogScript script;
-        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        writeBuilding(kBuildingAtMinus15);
         writeElements({elementRow("1", "Birou", "Tavan", "50", "Placa"), elementRow("1", "Birou", "Pardoseala", "60", "Beton")});
         auto f = openForm("");
         // A new element on screen has no stored row to change.
@@ -691,7 +694,7 @@ private slots:
 
     void showingTheFormOpensItOnce()
     {
-        writeBuilding({"1", "-15", "1", "In afara localitatii", "1", "5", "", ""});
+        writeBuilding(kBuildingAtMinus15);
         zp::core::ctx().roomElementKind = "Tavan";
         Tmfprincipal f;
         f.show();
