@@ -28,6 +28,15 @@ struct ParadoxMeta {
   QByteArray sortOrderName;    // sort order name from the header
 };
 
+// What tells whether a file changed on disk: size, modification time, inode.
+struct FileStamp {
+  qint64 size = -1;
+  qint64 mtimeNs = 0;
+  quint64 inode = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStamp(const QString& path);
+
 struct TableFile::Data {
   QString folder;
   QString name;  // as spelt on disk
@@ -40,6 +49,7 @@ struct TableFile::Data {
   int batchDepth = 0;
   bool batchDirty = false;
   ParadoxMeta px;
+  FileStamp stamp;       // of the file as last read or written
   QByteArray mbPlain;    // Paradox: the .MB as last read or written, decrypted
   QList<char> dbfTypes;  // dBase field types as read ('C' for every field we create)
 

@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 #include <algorithm>
@@ -256,6 +257,12 @@ void validateFields(const QString& table, Format format, const Fields& fields) {
 
 void setWriteHook(std::function<void(WriteStep)> hook) { writeHook() = std::move(hook); }
 
+FileStamp fileStamp(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+  return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, quint64(st.st_ino)};
+}
+
 QString resolveTableFile(const QString& folder, const QString& name) {
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(0))) return {};
   QDir dir(folder);
@@ -286,6 +293,7 @@ void loadTable(TableFile::Data& d) {
   }
   fresh.batchDepth = d.batchDepth;
   fresh.batchDirty = d.batchDirty;
+  fresh.stamp = fileStamp(d.path());
   d = std::move(fresh);
 }
 
@@ -310,6 +318,7 @@ void storeTable(TableFile::Data& d) {
     files.append({d.path(), db, {}});
   }
   atomicReplace(d.name, d.folder, files);
+  d.stamp = fileStamp(d.path());
   if (d.format == Format::Paradox) {
     d.mbPlain = std::move(pictures.mbPlain);
     for (qsizetype i = 0; i < d.rows.size(); ++i) d.rows[i].blobOrigins = pictures.origins[size_t(i)];
@@ -329,15 +338,51 @@ QString TableFile::resolvedPath(const QString& folder, const QString& name) {
   return resolveTableFile(folder, name);
 }
 
-std::shared_ptr<TableFile> TableFile::open(const QString& folder, const QString& name) {
-  const QString path = resolveTableFile(folder, name);
-  if (path.isEmpty()) throw TableError(name, ErrorReason::NotFound);
-  auto d = std::make_unique<Data>();
+namespace {
+
+// The tables open in this program, one shared object per file, so that two
+// forms working on one table see each other's rows and never overwrite each
+// other's changes with an older copy.
+QHash<QString, std::weak_ptr<TableFile>>& openTables() {
+  static QHash<QString, std::weak_ptr<TableFile>> tables;
+  return tables;
+}
+
+QString tableKey(const QString& path) {
+  const QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+std::shared_ptr<TableFile> readTable(const QString& path) {
+  auto d = std::make_unique<TableFile::Data>();
   d->folder = QFileInfo(path).absolutePath();
   d->name = QFileInfo(path).fileName();
   d->format = formatOfName(d->name);
   loadTable(*d);
   return std::make_shared<TableFile>(std::move(d));
+}
+
+}  // namespace
+
+std::shared_ptr<TableFile> TableFile::open(const QString& folder, const QString& name) {
+  const QString path = resolveTableFile(folder, name);
+  if (path.isEmpty()) throw TableError(name, ErrorReason::NotFound);
+  const QString key = tableKey(path);
+  if (auto shared = openTables().value(key).lock()) {
+    // Changed on disk by another program since we last read or wrote it.
+    if (!shared->inBatch() && fileStamp(path) != shared->data().stamp) shared->reload();
+    return shared;
+  }
+  auto table = readTable(path);
+  openTables().insert(key, table);
+  return table;
+}
+
+std::shared_ptr<TableFile> TableFile::openUnshared(const QString& folder, const QString& name) {
+  const QString path = resolveTableFile(folder, name);
+  if (path.isEmpty()) throw TableError(name, ErrorReason::NotFound);
+  return readTable(path);
 }
 
 std::shared_ptr<TableFile> TableFile::create(const QString& folder, const QString& name,
@@ -353,7 +398,10 @@ std::shared_ptr<TableFile> TableFile::create(const QString& folder, const QStrin
   validateFields(name, d->format, fields);
   d->setFields(fields);
   storeTable(*d);
-  return std::make_shared<TableFile>(std::move(d));
+  const QString key = tableKey(d->path());
+  auto table = std::make_shared<TableFile>(std::move(d));
+  openTables().insert(key, table);
+  return table;
 }
 
 std::shared_ptr<TableFile> TableFile::openOrCreate(const QString& folder, const QString& name,

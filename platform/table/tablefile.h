@@ -108,8 +108,12 @@ class TableFile {
   static bool exists(const QString& folder, const QString& name);
   static QString resolvedPath(const QString& folder, const QString& name);  // empty if missing
   // Opens and reads the whole table; throws TableError (NotFound, Corrupt,
-  // WrongPassword, MissingBlob, Permission, ...).
+  // WrongPassword, MissingBlob, Permission, ...). A table already open in the
+  // program is shared, not read twice: every form that opens it works on the
+  // same rows (re-read first when another program changed the file).
   static std::shared_ptr<TableFile> open(const QString& folder, const QString& name);
+  // Reads the file into a table of its own, shared with nobody (checks, tools).
+  static std::shared_ptr<TableFile> openUnshared(const QString& folder, const QString& name);
   // Creates an empty table with the ordered field list; never over an existing
   // file (AlreadyExists). The table is written at once.
   static std::shared_ptr<TableFile> create(const QString& folder, const QString& name,
@@ -206,7 +210,8 @@ using TablePtr = std::shared_ptr<TableFile>;
 
 // Defers the writes of every save() on a table until commit(); for forms that
 // rewrite many rows. Without commit() (an exception left the scope) the
-// in-memory changes are dropped by re-reading the file, which was never touched.
+// changes saved inside are dropped by re-reading the file, which was never
+// touched. Nested batches on one table join the outermost.
 class Batch {
  public:
   explicit Batch(TableFile& table);

@@ -114,7 +114,7 @@ class TestCursor : public QObject {
     c.edit();  // an empty table is edited by appending
     c.setValue("Pasul", "Primul pas");
     c.post();
-    QCOMPARE(TableFile::open(dir(), "gol.db")->rowCount(), 1);
+    QCOMPARE(TableFile::openUnshared(dir(), "gol.db")->rowCount(), 1);
   }
 
   void editPostCancel() {
@@ -131,7 +131,7 @@ class TestCursor : public QObject {
     QCOMPARE(c.state(), Cursor::State::Edit);
     c.next();  // moving on posts
     QCOMPARE(posts.count(), 1);
-    QCOMPARE(TableFile::open(dir(), "edit.dbf")->value(1, "QT"), QStringLiteral("90"));
+    QCOMPARE(TableFile::openUnshared(dir(), "edit.dbf")->value(1, "QT"), QStringLiteral("90"));
   }
 
   void insertAppendDelete() {
@@ -146,17 +146,17 @@ class TestCursor : public QObject {
     c.setValue(0, "Ultimul");
     c.post();
     QCOMPARE(c.row(), 6);
-    auto t = TableFile::open(dir(), "ins.db");
+    auto t = TableFile::openUnshared(dir(), "ins.db");
     QCOMPARE(t->rowValues(2).first(), QStringLiteral("Nou"));
     QCOMPARE(t->rowValues(6).first(), QStringLiteral("Ultimul"));
     c.first();
     c.del();
     QCOMPARE(deletes.count(), 1);
     QCOMPARE(c.value(0), QStringLiteral("Dormitor"));
-    QCOMPARE(TableFile::open(dir(), "ins.db")->rowCount(), 6);
+    QCOMPARE(TableFile::openUnshared(dir(), "ins.db")->rowCount(), 6);
     c.deleteAll();
     QVERIFY(c.isEmpty());
-    QCOMPARE(TableFile::open(dir(), "ins.db")->rowCount(), 0);
+    QCOMPARE(TableFile::openUnshared(dir(), "ins.db")->rowCount(), 0);
   }
 
   void otherCursorsOfTheTableHearOfChanges() {
@@ -183,7 +183,7 @@ class TestCursor : public QObject {
     boxes.post();
     QCOMPARE(grid.row(), 2);
     grid.post();
-    auto t2 = TableFile::open(dir(), "doi.db");
+    auto t2 = TableFile::openUnshared(dir(), "doi.db");
     QCOMPARE(t2->value(2, "NUMEINCAPE"), QStringLiteral("Dormitor"));
     QCOMPARE(t2->value(2, "QT"), QStringLiteral("81"));
   }
@@ -222,7 +222,7 @@ class TestCursor : public QObject {
       QCOMPARE(fileBytes(t->path()), before);  // nothing written yet
       batch.commit();
     }
-    QCOMPARE(TableFile::open(dir(), "batch.db")->rowCount(), 55);
+    QCOMPARE(TableFile::openUnshared(dir(), "batch.db")->rowCount(), 55);
   }
 
   void batchWithoutCommitLeavesTable() {
@@ -235,7 +235,7 @@ class TestCursor : public QObject {
     } catch (const std::runtime_error&) {
     }
     QCOMPARE(t->rowCount(), 5);
-    QCOMPARE(TableFile::open(dir(), "rollback.dbf")->rowCount(), 5);
+    QCOMPARE(TableFile::openUnshared(dir(), "rollback.dbf")->rowCount(), 5);
   }
 
   // ---------------------------------------------------------------- atomic save
@@ -289,13 +289,13 @@ class TestCursor : public QObject {
     setWriteHook({});
     QCOMPARE(c.state(), Cursor::State::Insert);  // the designer can try again
     QCOMPARE(t->rowCount(), 1);
-    auto old = TableFile::open(dir(), name);
+    auto old = TableFile::openUnshared(dir(), name);
     QCOMPARE(old->rowCount(), 1);
     QCOMPARE(old->value(0, 0), QStringLiteral("vechi"));
     if (name == "p.db") QCOMPARE(old->picture(0, 1), picture);  // the new .MB still holds it
     if (name != "p.db") QCOMPARE(QDir(dir()).entryList(QDir::Files), filesBefore);  // no temporary left
     c.post();
-    QCOMPARE(TableFile::open(dir(), name)->rowCount(), 2);
+    QCOMPARE(TableFile::openUnshared(dir(), name)->rowCount(), 2);
   }
 
   void pictureFileDoesNotGrowWithoutEnd() {
@@ -307,7 +307,7 @@ class TestCursor : public QObject {
       t->save();
     }
     QVERIFY(QFileInfo(QDir(dir()).filePath("cresc.mb")).size() < 600000);
-    auto again = TableFile::open(dir(), "cresc.db");
+    auto again = TableFile::openUnshared(dir(), "cresc.db");
     QCOMPARE(again->picture(0, 1), QByteArray(50000, char('a' + 39 % 20)));
     QCOMPARE(again->picture(1, 1), QByteArray(30000, 'b'));
   }
@@ -320,7 +320,7 @@ class TestCursor : public QObject {
     t->appendRow({"x"});
     QCOMPARE(reasonOf([&] { t->save(); }), ErrorReason::Permission);
     QFile::setPermissions(ro.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QCOMPARE(TableFile::open(ro.path(), "r.dbf")->rowCount(), 0);
+    QCOMPARE(TableFile::openUnshared(ro.path(), "r.dbf")->rowCount(), 0);
   }
 };
 

@@ -32,7 +32,7 @@ class TestSeed : public QObject {
                     "Şcoli şi grădiniţe,\"15,5\"\n");
     const QString out = tmp_.filePath("out/" + table);
     QCOMPARE(seed({csv, out}), 0);
-    auto t = TableFile::open(tmp_.filePath("out"), table);
+    auto t = TableFile::openUnshared(tmp_.filePath("out"), table);
     QCOMPARE(t->fieldCount(), 2);
     QCOMPARE(t->fieldWidth(0), 60);
     QCOMPARE(t->rowCount(), 3);
@@ -51,7 +51,7 @@ class TestSeed : public QObject {
     writeBytes(tmp_.filePath("poze/a.bmp"), QByteArray(3000, 'x'));
     writeBytes(tmp_.filePath("mastemp.db.csv"), "poza:graphic,text:30\npoze/a.bmp,Image Zantrel Systems\n,fara\n");
     QCOMPARE(seed({tmp_.filePath("mastemp.db.csv"), tmp_.filePath("mastemp.db")}), 0);
-    auto t = TableFile::open(tmp_.path(), "mastemp.db");
+    auto t = TableFile::openUnshared(tmp_.path(), "mastemp.db");
     QCOMPARE(t->picture(0, "poza"), QByteArray(3000, 'x'));
     QCOMPARE(t->value(0, "text"), QStringLiteral("Image Zantrel Systems"));
     QVERIFY(t->picture(1, 0).isEmpty());
@@ -73,7 +73,7 @@ class TestSeed : public QObject {
   void shippedRegisterIsBuilt() {
     const QString folder = QStringLiteral(ZP_DATA_OUT) + QStringLiteral("/rerovi/plenora");
     if (!TableFile::exists(folder, "proiecte.dbf")) QSKIP("the data target has not been built");
-    auto t = TableFile::open(folder, "proiecte.dbf");
+    auto t = TableFile::openUnshared(folder, "proiecte.dbf");
     QCOMPARE(t->fieldCount(), 11);
     QCOMPARE(t->fieldName(9), QStringLiteral("DATA"));
   }

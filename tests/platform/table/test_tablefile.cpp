@@ -40,7 +40,7 @@ class TestTableFile : public QObject {
     t->appendRow({QStringLiteral("  blanc in fata"), QStringLiteral("12,5"), QString()});
     t->save();
 
-    auto again = TableFile::open(dir(), name);
+    auto again = TableFile::openUnshared(dir(), name);
     QCOMPARE(again->fields(), fields);
     QCOMPARE(again->rowCount(), 3);
     QCOMPARE(again->value(0, "NUMELE"), QStringLiteral("Ştefănescu Ţăran âîÂÎ"));
@@ -54,7 +54,7 @@ class TestTableFile : public QObject {
   void emptyTableRoundTrip() {
     QFETCH(QString, name);
     TableFile::create(dir(), name, alphaFields({{"PASUL", 100}}));
-    auto t = TableFile::open(dir(), name);
+    auto t = TableFile::openUnshared(dir(), name);
     QCOMPARE(t->rowCount(), 0);
     QCOMPARE(t->fieldCount(), 1);
     QCOMPARE(t->fieldWidth(0), 100);
@@ -78,7 +78,7 @@ class TestTableFile : public QObject {
       auto t = TableFile::create(dir(), name, alphaFields({{"A", 10}}));
       t->appendRow({written});
       t->save();
-      QCOMPARE(TableFile::open(dir(), name)->value(0, 0), read);
+      QCOMPARE(TableFile::openUnshared(dir(), name)->value(0, 0), read);
     }
   }
 
@@ -97,11 +97,30 @@ class TestTableFile : public QObject {
     TableFile::create(dir(), "Tbadaosuri.dbf", alphaFields({{"QTOTAL", 20}}))->save();
     QVERIFY(TableFile::exists(dir(), "tbadaosuri.dbf"));
     QVERIFY(TableFile::exists(dir(), "TBADAOSURI.DBF"));
-    auto t = TableFile::open(dir(), "tbadaosuri.DBF");
+    auto t = TableFile::openUnshared(dir(), "tbadaosuri.DBF");
     QCOMPARE(t->name(), QStringLiteral("Tbadaosuri.dbf"));
     QCOMPARE(reasonOf([&] { TableFile::create(dir(), "tbadaosuri.dbf", alphaFields({{"A", 1}})); }),
              ErrorReason::AlreadyExists);
     QCOMPARE(QDir(dir()).entryList(QDir::Files).size(), 1);
+  }
+
+  void oneTableOpenTwiceIsShared() {
+    auto first = TableFile::create(dir(), "comun.db", alphaFields({{"A", 10}}));
+    auto second = TableFile::open(dir(), "COMUN.DB");
+    QCOMPARE(second.get(), first.get());
+    first->appendRow({"din primul"});
+    second->save();
+    QCOMPARE(TableFile::openUnshared(dir(), "comun.db")->rowCount(), 1);
+    // Another program rewrites the file: the next open reads it again.
+    auto other = TableFile::openUnshared(dir(), "comun.db");
+    other->appendRow({"din altul"});
+    other->save();
+    QCOMPARE(TableFile::open(dir(), "comun.db")->rowCount(), 2);
+    QCOMPARE(first->value(1, 0), QStringLiteral("din altul"));
+    // Once nobody holds it, the table is read afresh.
+    first.reset();
+    second.reset();
+    QCOMPARE(TableFile::open(dir(), "comun.db")->rowCount(), 2);
   }
 
   void missingTable() {
@@ -120,12 +139,12 @@ class TestTableFile : public QObject {
     src->appendRow({"sablon"});
     src->save();
     QVERIFY(TableFile::copyTemplate(dir(), other.path(), "ACMPERS.DB"));
-    QCOMPARE(TableFile::open(other.path(), "acmpers.db")->value(0, 0), QStringLiteral("sablon"));
-    auto mine = TableFile::open(other.path(), "acmpers.db");
+    QCOMPARE(TableFile::openUnshared(other.path(), "acmpers.db")->value(0, 0), QStringLiteral("sablon"));
+    auto mine = TableFile::openUnshared(other.path(), "acmpers.db");
     mine->setValue(0, 0, "al meu");
     mine->save();
     QVERIFY(!TableFile::copyTemplate(dir(), other.path(), "acmpers.db"));
-    QCOMPARE(TableFile::open(other.path(), "acmpers.db")->value(0, 0), QStringLiteral("al meu"));
+    QCOMPARE(TableFile::openUnshared(other.path(), "acmpers.db")->value(0, 0), QStringLiteral("al meu"));
   }
 
   void everyBuiltInLayoutMakesATable() {
@@ -133,7 +152,7 @@ class TestTableFile : public QObject {
                                 "tbpiese.db", "fluxulpr.db", "datebaza.dbf", "datecalcul.dbf"}) {
       QVERIFY2(findLayout(name), qPrintable(name));
       TableFile::openOrCreate(dir(), name);
-      auto t = TableFile::open(dir(), name);
+      auto t = TableFile::openUnshared(dir(), name);
       QCOMPARE(t->fields(), layoutOf(name).fields);
       QCOMPARE(t->format(), layoutOf(name).format());
     }
@@ -177,7 +196,7 @@ class TestTableFile : public QObject {
         "$t->set_record(0, 'Lavoar', 0.07); $t->set_record(1, 'Sters', 1); $t->set_record(2, 'Dus', 0.2);"
         "$t->delete_record(1); $t->close;"),
         {path});
-    auto t = TableFile::open(dir(), "DEBITESP.DBF");
+    auto t = TableFile::openUnshared(dir(), "DEBITESP.DBF");
     QCOMPARE(t->rowCount(), 2);
     QCOMPARE(t->value(0, "DENUMIRE"), QStringLiteral("Lavoar"));
     QCOMPARE(t->value(0, "DEBIT"), QStringLiteral("0.07"));
@@ -214,7 +233,7 @@ class TestTableFile : public QObject {
     QList<QList<QByteArray>> rows;
     for (int i = 0; i < 300; ++i) rows.append({"Camera " + QByteArray::number(i), "20,5"});
     pxWrite(path, {{"DENUMIRE", 0x01, 30}, {"TEMP", 0x01, 6}}, rows);
-    auto t = TableFile::open(dir(), "mastemp.db");
+    auto t = TableFile::openUnshared(dir(), "mastemp.db");
     QCOMPARE(t->rowCount(), 300);
     QCOMPARE(t->value(299, "DENUMIRE"), QStringLiteral("Camera 299"));
     QCOMPARE(t->value(0, "TEMP"), QStringLiteral("20,5"));
@@ -238,10 +257,10 @@ class TestTableFile : public QObject {
     pxWrite(path, {{"Firma", 0x01, 40}, {"Codparola", 0x01, 10}}, {{"SC Termo SRL", "1234"}}, filePassword);
     setTablePassword(registered);
     if (!opens) {
-      QCOMPARE(reasonOf([&] { TableFile::open(dir(), "initializare.db"); }), ErrorReason::WrongPassword);
+      QCOMPARE(reasonOf([&] { TableFile::openUnshared(dir(), "initializare.db"); }), ErrorReason::WrongPassword);
       return;
     }
-    auto t = TableFile::open(dir(), "initializare.db");
+    auto t = TableFile::openUnshared(dir(), "initializare.db");
     QVERIFY(t->encrypted());
     QCOMPARE(t->value(0, "Firma"), QStringLiteral("SC Termo SRL"));
     // Written back still protected: pxlib decrypts it, we open it again.
@@ -252,7 +271,7 @@ class TestTableFile : public QObject {
     const PxTable px = pxRead(t->path());
     QCOMPARE(px.rows.size(), 2);
     QCOMPARE(px.rows[0][0], QByteArray("SC \xde""evi SRL"));
-    QCOMPARE(TableFile::open(dir(), "initializare.db")->value(1, 0), QStringLiteral("a doua"));
+    QCOMPARE(TableFile::openUnshared(dir(), "initializare.db")->value(1, 0), QStringLiteral("a doua"));
   }
 
   // ---------------------------------------------------------------- pictures
@@ -270,7 +289,7 @@ class TestTableFile : public QObject {
     t->setPicture(2, 1, QByteArray("BM\x01\x02", 4));
     t->save();
     QVERIFY(QFileInfo::exists(QDir(dir()).filePath("Catalog.mb")));
-    auto again = TableFile::open(dir(), "catalog.db");
+    auto again = TableFile::openUnshared(dir(), "catalog.db");
     QCOMPARE(again->picture(0, "Poza"), big);
     QVERIFY(again->picture(1, "Poza").isEmpty());
     QCOMPARE(again->picture(2, 1), QByteArray("BM\x01\x02", 4));
@@ -303,18 +322,18 @@ class TestTableFile : public QObject {
     for (int i = 1; i < 4; ++i) db[pointerAt + 4 + i] = 0;
     writeBytes(t->path(), db);
     writeBytes(QDir(dir()).filePath("sub.mb"), mb);
-    auto again = TableFile::open(dir(), "sub.db");
+    auto again = TableFile::openUnshared(dir(), "sub.db");
     QCOMPARE(again->picture(0, 1), picture);
     // Saved again, the picture moves to a block of its own and stays the same.
     again->appendRow({"y"});
     again->save();
-    QCOMPARE(TableFile::open(dir(), "sub.db")->picture(0, 1), picture);
+    QCOMPARE(TableFile::openUnshared(dir(), "sub.db")->picture(0, 1), picture);
   }
 
   void missingBlobFile() {
     pictureTable(dir(), "poze.db", "x", QByteArray(5000, 'p'));
     QVERIFY(QFile::remove(QDir(dir()).filePath("poze.mb")));
-    QCOMPARE(reasonOf([&] { TableFile::open(dir(), "poze.db"); }), ErrorReason::MissingBlob);
+    QCOMPARE(reasonOf([&] { TableFile::openUnshared(dir(), "poze.db"); }), ErrorReason::MissingBlob);
   }
 
   // ---------------------------------------------------------------- damaged files
@@ -343,13 +362,13 @@ class TestTableFile : public QObject {
       for (int i = 0; i < bytes.size(); ++i) bytes[i] = char((i * 131) ^ 0x5a);
     }
     writeBytes(t->path(), bytes);
-    QCOMPARE(reasonOf([&] { TableFile::open(dir(), name); }), ErrorReason::Corrupt);
+    QCOMPARE(reasonOf([&] { TableFile::openUnshared(dir(), name); }), ErrorReason::Corrupt);
   }
 
   void unknownParadoxFieldTypeIsReported() {
     const QString path = QDir(dir()).filePath("numere.db");
     pxWrite(path, {{"A", 0x01, 5}, {"N", 0x06, 8}}, {});
-    QCOMPARE(reasonOf([&] { TableFile::open(dir(), "numere.db"); }), ErrorReason::Unsupported);
+    QCOMPARE(reasonOf([&] { TableFile::openUnshared(dir(), "numere.db"); }), ErrorReason::Unsupported);
   }
 };
 
