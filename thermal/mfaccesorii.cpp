@@ -4,11 +4,11 @@
 #include "core/menuwiring.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
-#include "platform/forms/numberbox.h"
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 #include "thermal/accessories.h"
 #include "thermal/totalstables.h"
+#include "thermal/totalsui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,17 +29,12 @@ namespace {
 
 QLineEdit *box(QWidget *owner, const QString &name, const QString &text = QString())
 {
-    auto *e = new QLineEdit(text, owner);
-    e->setObjectName(name);
-    zp::installNumberFilter(e);
-    return e;
+    return named(new QLineEdit(text, owner), name);
 }
 
 void colour(QPushButton *b, Qt::GlobalColor c)
 {
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, c);
-    b->setPalette(p);
+    paintRole(b, QPalette::ButtonText, c);
 }
 
 } // namespace
@@ -59,8 +54,7 @@ Tmfaccesorii::Tmfaccesorii(QWidget *parent) : zp::Form(parent)
     Edit9 = box(this, QStringLiteral("Edit9"));
     Edit8->setEnabled(false);
     Edit9->setEnabled(false);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1 = named(new QComboBox(this), QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     Edit7 = box(this, QStringLiteral("Edit7"));
     Edit10 = box(this, QStringLiteral("Edit10"));
@@ -71,10 +65,8 @@ Tmfaccesorii::Tmfaccesorii(QWidget *parent) : zp::Form(parent)
     Edit13 = box(this, QStringLiteral("Edit13"));
     Edit16 = box(this, QStringLiteral("Edit16"), QStringLiteral("1"));
     Edit24 = box(this, QStringLiteral("Edit24"));
-    SpeedButton1 = new QPushButton(QStringLiteral("Montati Boilere"), this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton2 = new QPushButton(QStringLiteral("Montati SCP"), this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton1 = named(new QPushButton(QStringLiteral("Montati Boilere"), this), QStringLiteral("SpeedButton1"));
+    SpeedButton2 = named(new QPushButton(QStringLiteral("Montati SCP"), this), QStringLiteral("SpeedButton2"));
     Edit20 = box(this, QStringLiteral("Edit20"), QStringLiteral("0,95"));
     Edit21 = box(this, QStringLiteral("Edit21"), QStringLiteral("0,95"));
     Edit22 = box(this, QStringLiteral("Edit22"), QStringLiteral("0,9"));
@@ -82,8 +74,7 @@ Tmfaccesorii::Tmfaccesorii(QWidget *parent) : zp::Form(parent)
                                            35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
     for (int k = 0; k < 24; ++k)
         fuelBoxes[k] = box(this, QStringLiteral("Edit%1").arg(fuelBoxNumbers[k]));
-    BitBtn3 = new QPushButton(QStringLiteral("Raport final"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    BitBtn3 = named(new QPushButton(QStringLiteral("Raport final"), this), QStringLiteral("BitBtn3"));
 
     // Layout: one group per subject, labels and units as printed beside the boxes.
     auto group = [this](const QString &title) {
@@ -274,12 +265,20 @@ void Tmfaccesorii::apply(const AccessoryResult &r, bool activation)
     }
 }
 
+QString Tmfaccesorii::boilerValue() const
+{
+    return Edit24->text() == QLatin1String("-") ? Edit16->text() : Edit24->text();
+}
+
+QString Tmfaccesorii::hotWaterValue() const
+{
+    return boilersMounted == 1 ? QString::number(boilerPower) : Edit9->text();
+}
+
 QStringList Tmfaccesorii::resultRowValues() const
 {
     auto flow = [this](int k) { return k < ComboBox1->count() ? ComboBox1->itemText(k) : QString(); };
-    const QString boiler = Edit24->text() == QLatin1String("-") ? Edit16->text() : Edit24->text();
-    const QString hotWater = boilersMounted == 1 ? QString::number(boilerPower) : Edit9->text();
-    return {flow(0), Edit7->text(), Edit13->text(), Edit12->text(), boiler, Edit8->text(), hotWater,
+    return {flow(0), Edit7->text(), Edit13->text(), Edit12->text(), boilerValue(), Edit8->text(), hotWaterValue(),
             flow(1), flow(2),       flow(3),        flow(4),        flow(5)};
 }
 
@@ -299,6 +298,12 @@ void Tmfaccesorii::SpeedButton2Click()
 
 void Tmfaccesorii::BitBtn3Click()
 {
+    accessoryReportValues = QStringList{Edit1->text(),  Edit2->text(),  Edit3->text(),  Edit4->text(),
+                                        Edit5->text(),  Edit8->text(),  hotWaterValue(), Edit7->text(),
+                                        Edit10->text(), Edit11->text(), Edit14->text(), Edit15->text(),
+                                        Edit12->text(), Edit13->text(), boilerValue()};
+    for (QLineEdit *fuel : fuelBoxes)
+        accessoryReportValues << fuel->text();
     writeResultRow(ctx().projectFolder, resultRowValues());
 }
 

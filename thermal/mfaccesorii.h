@@ -46,6 +46,11 @@ public:
 
     int boilersMounted = 0; // 1 after "Montati Boilere", 0 after "Montati SCP"
     int boilerPower = 0;    // kW of the standard boiler last chosen
+    // The 39 figures "Raport final" captured last, in the order the accessories
+    // report prints them: the five temperatures and c, the two heats, the
+    // hot-water pump, water and expansion volumes, the two pressures, the two
+    // vessels, the boiler, then the fuel grid row by row. Empty until then.
+    QStringList accessoryReportValues;
 
     void FormActivate() override;
     void BoxChange(QLineEdit *box);
@@ -61,6 +66,8 @@ protected:
 
 private:
     void recompute(bool activation);
+    QString boilerValue() const;   // the standard size, or the computed volume when none fits
+    QString hotWaterValue() const; // the mounted boiler's power, or the heat for hot water
     void apply(const zp::thermal::AccessoryResult &r, bool activation);
 
     bool applying_ = false;

@@ -9,6 +9,7 @@
 #include "platform/text/numbers.h"
 #include "thermal/mffinal.h"
 #include "thermal/totalstables.h"
+#include "thermal/totalsui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,8 +33,7 @@ constexpr int kElementLines = 1000;
 
 template <class W> W *named(W *w, const char *name)
 {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return zp::thermal::named(w, QString::fromLatin1(name));
 }
 } // namespace
 

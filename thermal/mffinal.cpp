@@ -10,6 +10,7 @@
 #include "thermal/additions.h"
 #include "thermal/roomhandover.h"
 #include "thermal/totalstables.h"
+#include "thermal/totalsui.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -28,17 +29,9 @@ using zp::text::parseExtended;
 
 namespace {
 
-template <class W> W *named(W *w, const QString &name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
 void paint(QLineEdit *box, Qt::GlobalColor colour)
 {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
+    paintRole(box, QPalette::Base, colour);
 }
 
 } // namespace

@@ -9,5 +9,6 @@ list(APPEND ZP_THERMAL_LIBS zp_text zp_table)
 list(APPEND ZP_THERMAL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/mfadaoscompensare.h ${CMAKE_CURRENT_LIST_DIR}/mfadaoscompensare.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mffinal.h ${CMAKE_CURRENT_LIST_DIR}/mffinal.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/mfaccesorii.h ${CMAKE_CURRENT_LIST_DIR}/mfaccesorii.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/mfaccesorii.h ${CMAKE_CURRENT_LIST_DIR}/mfaccesorii.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/totalsui.h)
 list(APPEND ZP_THERMAL_LIBS zp_forms zp_core)

@@ -476,6 +476,16 @@ private slots:
         const QStringList row = resultRow();
         QCOMPARE(row[4], QStringLiteral("500"));
         QCOMPARE(row[6], QStringLiteral("58"));
+
+        // "Raport final" captures the figures and writes the row again.
+        click(a, "SpeedButton2");
+        QFile::remove(dir_.filePath(QString::fromLatin1(kResultTable)));
+        click(a, "BitBtn3");
+        QCOMPARE(a->accessoryReportValues.size(), 39);
+        QCOMPARE(a->accessoryReportValues[14], QStringLiteral("500"));
+        QCOMPARE(a->accessoryReportValues[6], text(a, "Edit9"));
+        QCOMPARE(a->accessoryReportValues[38], text(a, "Edit46"));
+        QCOMPARE(resultRow()[6], text(a, "Edit9"));
     }
 };
 

@@ -1,0 +1,26 @@
+#pragma once
+// Small helpers the compensation, additions and accessories forms share while
+// building their controls.
+
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+namespace zp::thermal {
+
+// Gives a control the name tests and the designer's files know it by.
+template <class W> W *named(W *w, const QString &name)
+{
+    w->setObjectName(name);
+    return w;
+}
+
+// Colours one role of a control's palette (a box's background, a button's caption).
+inline void paintRole(QWidget *w, QPalette::ColorRole role, Qt::GlobalColor colour)
+{
+    QPalette p = w->palette();
+    p.setColor(role, colour);
+    w->setPalette(p);
+}
+
+} // namespace zp::thermal
