@@ -174,6 +174,11 @@ void atomicReplace(const QString& table, const QString& folder, QList<PendingFil
       if (!f.tmp.isEmpty()) ::unlink(QFile::encodeName(f.tmp).constData());
   };
   try {
+    // A file the user may not write (read-only) is not replaced behind his back.
+    for (const PendingFile& f : files)
+      if (::access(QFile::encodeName(f.path).constData(), F_OK) == 0 &&
+          ::access(QFile::encodeName(f.path).constData(), W_OK) != 0)
+        throw int(EACCES);
     for (PendingFile& f : files) {
       f.tmp = f.path + QStringLiteral(".%1-%2.tmp").arg(::getpid()).arg(serial++);
       step(WriteStep::Open);

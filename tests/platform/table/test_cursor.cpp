@@ -321,6 +321,10 @@ class TestCursor : public QObject {
     QCOMPARE(reasonOf([&] { t->save(); }), ErrorReason::Permission);
     QFile::setPermissions(ro.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(TableFile::openUnshared(ro.path(), "r.dbf")->rowCount(), 0);
+    // A read-only table file is not replaced either.
+    QFile::setPermissions(t->path(), QFileDevice::ReadOwner);
+    QCOMPARE(reasonOf([&] { t->save(); }), ErrorReason::Permission);
+    QCOMPARE(TableFile::openUnshared(ro.path(), "r.dbf")->rowCount(), 0);
   }
 };
 
