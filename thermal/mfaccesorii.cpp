@@ -168,6 +168,8 @@ Tmfaccesorii::Tmfaccesorii(QWidget *parent) : zp::Form(parent)
 
 void Tmfaccesorii::FormActivate()
 {
+    if (!requireProject(this))
+        return;
     if (Edit2->text().isEmpty()) {
         QScopedValueRollback<bool> quiet(applying_, true);
         Edit2->setText(QStringLiteral("0"));
@@ -189,7 +191,7 @@ void Tmfaccesorii::BoxChange(QLineEdit *changed)
         changed->setText(QStringLiteral("0")); // runs this handler again with "0"
         return;
     }
-    if (Edit8->text().isEmpty())
+    if (Edit8->text().isEmpty() || ctx().projectFolder.isEmpty())
         return; // nothing computed yet: the activation computes everything
     recompute(false);
 }
@@ -298,6 +300,8 @@ void Tmfaccesorii::SpeedButton2Click()
 
 void Tmfaccesorii::BitBtn3Click()
 {
+    if (!requireProject(this))
+        return;
     accessoryReportValues = QStringList{Edit1->text(),  Edit2->text(),  Edit3->text(),  Edit4->text(),
                                         Edit5->text(),  Edit8->text(),  hotWaterValue(), Edit7->text(),
                                         Edit10->text(), Edit11->text(), Edit14->text(), Edit15->text(),

@@ -109,6 +109,8 @@ RoomSummary &Tmfadaoscompensare::summary() const
 
 void Tmfadaoscompensare::FormActivate()
 {
+    if (!requireProject(this))
+        return;
     RoomSummary &s = summary();
     const QString room = ctx().currentRoomName;
     {

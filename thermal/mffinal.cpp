@@ -243,6 +243,8 @@ int Tmffinal::rowOfRoom(const QString &room) const
 
 void Tmffinal::FormActivate()
 {
+    if (!requireProject(this))
+        return;
     const QString room = ctx().currentRoomName;
     const RoomSummary &s = ctx().part<RoomSummary>();
     table_ = zp::table::TableFile::openOrCreate(ctx().projectFolder, QString::fromLatin1(kAdditionsTable),

@@ -2,6 +2,9 @@
 // Small helpers the compensation, additions and accessories forms share while
 // building their controls.
 
+#include "core/context.h"
+#include "platform/forms/dialogs.h"
+
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -21,6 +24,16 @@ inline void paintRole(QWidget *w, QPalette::ColorRole role, Qt::GlobalColor colo
     QPalette p = w->palette();
     p.setColor(role, colour);
     w->setPalette(p);
+}
+
+// True when a client project is open; otherwise tells the designer to choose
+// a client, so no table is ever read or written outside a project folder.
+inline bool requireProject(QWidget *form)
+{
+    if (!zp::core::ctx().projectFolder.isEmpty())
+        return true;
+    zp::Dialogs::info(form, QStringLiteral("Alegeti un client din baza de date"));
+    return false;
 }
 
 } // namespace zp::thermal

@@ -157,6 +157,24 @@ private slots:
         delete main;
     }
 
+    // Without a chosen client no form reads or writes a table anywhere.
+    void formsNeedAProject()
+    {
+        zp::DialogScript script;
+        ctx().projectFolder.clear();
+        ctx().currentRoomName = QStringLiteral("Birou");
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        activate(mfadaoscompensare());
+        activate(mffinal());
+        activate(mfaccesorii());
+        click(mfaccesorii(), "BitBtn3");
+        QDir::setCurrent(cwd);
+        QCOMPARE(script.texts(), QStringList(4, QStringLiteral("Alegeti un client din baza de date")));
+        QVERIFY(!QFile::exists(dir_.filePath(QString::fromLatin1(kResultTable))));
+        QVERIFY(!QFile::exists(dir_.filePath(QString::fromLatin1(kAdditionsTable))));
+    }
+
     // Room "Birou" from its elements to its stored row.
     void birouFromCompensationToStoredRow()
     {
