@@ -58,7 +58,9 @@ QByteArray encode1250(const QString& text) {
       default: break;
     }
     unsigned char b;
-    if (c < 0x80)
+    if (c == 0)
+      b = '?';  // a NUL would end the field's text on reading
+    else if (c < 0x80)
       b = static_cast<unsigned char>(c);
     else if (c < rev.map.size() && rev.map[c] != 0)
       b = rev.map[c];

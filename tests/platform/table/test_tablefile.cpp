@@ -67,6 +67,7 @@ class TestTableFile : public QObject {
     QTest::newRow("cedilla kept") << QStringLiteral("ŞşŢţ") << QStringLiteral("ŞşŢţ");
     QTest::newRow("breve and circumflex") << QStringLiteral("ĂăÂâÎî") << QStringLiteral("ĂăÂâÎî");
     QTest::newRow("outside the code page") << QStringLiteral("a€b漢") << QStringLiteral("a€b?");
+    QTest::newRow("NUL inside") << QString::fromUtf16(u"a\u0000b", 3) << QStringLiteral("a?b");
     QTest::newRow("cut to the width") << QStringLiteral("abcdefghijkl") << QStringLiteral("abcdefghij");
     QTest::newRow("cut after diacritics") << QStringLiteral("ăăăăăăăăăăăă") << QStringLiteral("ăăăăăăăăăă");
   }
