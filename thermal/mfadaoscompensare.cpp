@@ -49,6 +49,7 @@ Tmfadaoscompensare::Tmfadaoscompensare(QWidget *parent) : zp::Form(parent)
     StringGrid1->setColCount(1);
     StringGrid1->setRowCountTotal(kElementLines);
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Edit1 = named(new QLineEdit(QStringLiteral("1"), this), "Edit1");
     Edit2 = named(new QLineEdit(QStringLiteral("1"), this), "Edit2");
     Edit3 = named(new zp::NumberBox(this), "Edit3");

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,8 @@ Tmffinal::Tmffinal(QWidget *parent) : zp::Form(parent)
     StringGrid1->setRowCountTotal(kHeightGridRows);
     StringGrid1->setFixedRows(1);
     StringGrid1->setFixedCols(1);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setMinimumHeight(StringGrid1->verticalHeader()->defaultSectionSize() * (kHeightGridRows + 1) + 8);
     Edit5 = edit("Edit5", QStringLiteral("1"));
     Edit6 = edit("Edit6", QStringLiteral("1"));
     ComboBox2 = combo("ComboBox2", {QString::fromLatin1(kWood), QString::fromLatin1(kMetal)}, true);
