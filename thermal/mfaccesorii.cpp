@@ -322,5 +322,5 @@ Tmfaccesorii *mfaccesorii()
 }
 
 ZP_REGISTER_OPENER(mfaccesorii, [](const zp::core::OpenRequest &rq) {
-    rq.show == zp::core::Show::Modal ? (void)mfaccesorii()->showModal() : mfaccesorii()->showModeless();
+    showAsRequested(mfaccesorii(), rq);
 });

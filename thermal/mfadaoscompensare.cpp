@@ -255,5 +255,5 @@ Tmfadaoscompensare *mfadaoscompensare()
 }
 
 ZP_REGISTER_OPENER(mfadaoscompensare, [](const zp::core::OpenRequest &rq) {
-    rq.show == zp::core::Show::Modal ? (void)mfadaoscompensare()->showModal() : mfadaoscompensare()->showModeless();
+    showAsRequested(mfadaoscompensare(), rq);
 });

@@ -505,5 +505,5 @@ Tmffinal *mffinal()
 }
 
 ZP_REGISTER_OPENER(mffinal, [](const zp::core::OpenRequest &rq) {
-    rq.show == zp::core::Show::Modal ? (void)mffinal()->showModal() : mffinal()->showModeless();
+    showAsRequested(mffinal(), rq);
 });

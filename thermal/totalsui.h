@@ -3,6 +3,8 @@
 // building their controls.
 
 #include "core/context.h"
+#include "core/menuwiring.h"
+#include "platform/forms/form.h"
 #include "platform/forms/dialogs.h"
 
 #include <QPalette>
@@ -34,6 +36,15 @@ inline bool requireProject(QWidget *form)
         return true;
     zp::Dialogs::info(form, QStringLiteral("Alegeti un client din baza de date"));
     return false;
+}
+
+// Shows a long-lived form the way a menu entry or another form asks for it.
+inline void showAsRequested(zp::Form *form, const zp::core::OpenRequest &rq)
+{
+    if (rq.show == zp::core::Show::Modal)
+        form->showModal();
+    else
+        form->showModeless();
 }
 
 } // namespace zp::thermal
