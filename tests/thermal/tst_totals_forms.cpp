@@ -129,7 +129,8 @@ private slots:
                    elementRow("Hol", "Perete exterior", "Est", "3", "2,5", "7,5", "40", "200"),
                    elementRow("Hol", "Usa exterioara", "", "1", "2", "2", "40", "100"),
                    elementRow("Hol", "Pardoseala", "-", "3", "3", "9", "5", "50"),
-                   elementRow("Debara", "Perete interior", "-", "2", "2,5", "5", "0", "0")});
+                   elementRow("Debara", "Perete interior", "-", "2", "2,5", "5", "0", "0"),
+                   elementRow("Anexa", "Perete exterior", "Vest", "2", "2,5", "5", "40", "100")});
     }
 
     void cleanup()
@@ -298,6 +299,17 @@ private slots:
         click(c, "BitBtn1");
         QCOMPARE(script.texts().size(), 2); // refused again, the additions are not shown
         QVERIFY(!mffinal()->isVisible());
+    }
+
+    void roomWithoutFloorIsToldItsVolumeIsZero()
+    {
+        zp::DialogScript script;
+        ctx().currentRoomName = QStringLiteral("Anexa");
+        activate(mfadaoscompensare());
+        click(mfadaoscompensare(), "BitBtn1");
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY(script.lastText().contains(QStringLiteral("Volumul incaperii Anexa este 0")));
+        QVERIFY(mffinal()->isVisible()); // the volume can be typed there
     }
 
     void unorientedOpeningsAreNamed()
