@@ -608,6 +608,9 @@ void checkStructure(const QByteArray& bytes, const QString& name)
     auto fail = [&](const QString& why) {
         throw CadError(QStringLiteral("Fisierul DXF %1 nu poate fi citit: %2").arg(QDir::toNativeSeparators(name), why));
     };
+    // A text DXF has no zero byte; binary DXF is not read (dxflib would loop on it).
+    if (bytes.contains('\0'))
+        fail(QStringLiteral("nu este un fisier DXF text"));
     qsizetype pos = 0, line = 0;
     bool sawSection = false, sawEof = false;
     const qsizetype size = bytes.size();

@@ -1,0 +1,37 @@
+// Feeds arbitrary bytes to the drawing stream, block library and DXF readers.
+// The first byte chooses the reader; each must either read the input or
+// refuse it with a CadError, and a refused input must leave the drawing as it was.
+
+#include "platform/cad/drawing.h"
+#include "platform/cad/dxf.h"
+#include "platform/cad/stream.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace zp::cad;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    Drawing d;
+    d.addObject(std::make_unique<Line>(QPointF(0, 0), QPointF(1, 1)));
+    const QString name = QStringLiteral("fuzz");
+    try {
+        switch (data[0] % 4) {
+        case 0: loadDrawingFromBytes(d, bytes, name); break;
+        case 1: mergeDrawingFromBytes(d, bytes, name); break;
+        case 2: loadLibraryFromBytes(d, bytes, name); break;
+        default: importDxfFromBytes(d, bytes, name); break;
+        }
+        // What was read can be written again.
+        (void)drawingToBytes(d);
+        (void)d.extent();
+    } catch (const CadError&) {
+        if (d.objectCount() != 1)
+            std::abort(); // a refused file changed the drawing
+    }
+    return 0;
+}
