@@ -43,6 +43,12 @@ protected:
     void next(std::unique_ptr<State> s) { in.replaceState(std::move(s)); }
     void selected(const SelectionEnd& end, const QList<ObjectId>& ids) { in.startSelectionEnd(end, ids); }
     void resumeAfter() { in.resume(); }
+    std::optional<std::pair<QPointF, QPointF>> takeCornerOverride()
+    {
+        auto c = in.nextCorners_;
+        in.nextCorners_.reset();
+        return c;
+    }
     QList<ObjectId>& selection() { return in.selection_; }
     double pixels(QPointF a, QPointF b) const
     {
@@ -93,6 +99,11 @@ struct DrawSizedState : State {
             return;
         }
         obj->setControlPoint(1, p);
+        if (auto corners = takeCornerOverride()) {
+            obj->moveReferenceTo(corners->first);
+            obj->setControlPoint(1, corners->first);
+            obj->setControlPoint(1, corners->second);
+        }
         add(std::move(obj));
         done();
     }

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 namespace zp::cad {
 
@@ -94,6 +95,11 @@ public:
     void zoomArea();
     void realTimePan();
 
+    // The next sized primitive built takes these two points instead of the
+    // clicked ones (once); the plan editor uses it to frame its background picture.
+    void overrideNextCorners(QPointF a, QPointF b) { nextCorners_ = {a, b}; }
+    bool hasCornerOverride() const { return nextCorners_.has_value(); }
+
     // --- events
     void accept();  // user event 1
     void cancel();  // user event 2: ends the operation without its effect
@@ -140,6 +146,7 @@ private:
     std::unique_ptr<State> state_;
     std::vector<std::unique_ptr<State>> suspended_;
     std::vector<std::unique_ptr<State>> retired_; // freed after the event that ended them
+    std::optional<std::pair<QPointF, QPointF>> nextCorners_;
     QPointF lastPoint_;                             // last point clicked in the operation
     bool hasLastPoint_ = false;
     QString description_;

@@ -71,7 +71,6 @@ protected:
 private:
     friend class Drawing;
     friend class SourceBlock;
-    friend struct StreamAccess;
     ObjectId id_ = NoObject;
     quint8 layer_ = 0;
     bool deleted_ = false;

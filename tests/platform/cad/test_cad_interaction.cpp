@@ -90,6 +90,19 @@ private slots:
         QVERIFY(near(prg->currentPoint(), QPointF(40, 10)));
     }
 
+    void cornerOverrideReplacesTheNextSizedPrimitiveOnce()
+    {
+        prg->overrideNextCorners(QPointF(0, 300), QPointF(0, 400));
+        for (int i = 0; i < 2; ++i) {
+            prg->drawSized(std::make_unique<Frame>());
+            click(10, 10);
+            click(30, 20);
+        }
+        QCOMPARE(d->object(0)->controlPoints(), (QList<QPointF>{{0, 300}, {0, 400}}));
+        QCOMPARE(d->object(1)->controlPoints(), (QList<QPointF>{{10, 10}, {30, 20}}));
+        QVERIFY(!prg->hasCornerOverride());
+    }
+
     void arcTakesCentreStartAndEnd()
     {
         prg->drawArc();

@@ -154,6 +154,33 @@ private slots:
         QVERIFY(outline);
     }
 
+    void transparentViewShowsTheWidgetBehind()
+    {
+        QWidget panel;
+        panel.resize(100, 100);
+        QWidget picture(&panel);
+        picture.setGeometry(0, 0, 100, 100);
+        picture.setAutoFillBackground(true);
+        QPalette pal = picture.palette();
+        pal.setColor(QPalette::Window, QColor(0, 200, 0));
+        picture.setPalette(pal);
+        Drawing d;
+        d.addObject(std::make_unique<Line>(QPointF(0, 50), QPointF(100, 50)));
+        Viewport v(&panel);
+        v.setGeometry(0, 0, 100, 100);
+        v.setDrawing(&d);
+        v.setShowGrid(false);
+        v.setTransparent(true);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QImage shot = panel.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(20, 20)), QColor(0, 200, 0));
+        QCOMPARE(QColor(shot.pixel(20, 50)), QColor(Qt::black));
+        v.setTransparent(false);
+        shot = panel.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(20, 20)), QColor(Qt::white));
+    }
+
     void goldenImages_data()
     {
         QTest::addColumn<QRectF>("window");
