@@ -598,10 +598,10 @@ void Interaction::replaceState(std::unique_ptr<State> s)
         view_->updateOverlay();
 }
 
-void Interaction::finish(bool completed)
+bool Interaction::endAll()
 {
-    if (!state_ && suspended_.empty())
-        return;
+    const bool wasOperation = (state_ && state_->kind != StateKind::ZoomArea && state_->kind != StateKind::RealTimePan)
+        || std::any_of(suspended_.begin(), suspended_.end(), [](const auto& s) { return s != nullptr; });
     retire(std::move(state_));
     for (auto& s : suspended_)
         retire(std::move(s));
@@ -613,6 +613,14 @@ void Interaction::finish(bool completed)
         view_->updateOverlay();
     }
     setDescription(QString());
+    return wasOperation;
+}
+
+void Interaction::finish(bool completed)
+{
+    if (!isRunning())
+        return;
+    endAll();
     if (completed)
         emit operationEnded();
     else
@@ -739,22 +747,7 @@ void Interaction::cancel()
 
 void Interaction::stop()
 {
-    const bool wasOperation = (state_ && state_->kind != StateKind::ZoomArea && state_->kind != StateKind::RealTimePan)
-        || std::any_of(suspended_.begin(), suspended_.end(), [](const auto& s) { return s != nullptr; });
-    if (!state_ && suspended_.empty())
-        return;
-    retire(std::move(state_));
-    for (auto& s : suspended_)
-        retire(std::move(s));
-    suspended_.clear();
-    hasLastPoint_ = false;
-    if (view_) {
-        view_->setHighlighted({});
-        view_->setPanPreview(QPointF());
-        view_->updateOverlay();
-    }
-    setDescription(QString());
-    if (wasOperation)
+    if (isRunning() && endAll())
         emit operationStopped();
 }
 

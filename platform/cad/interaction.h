@@ -160,6 +160,7 @@ private:
     void begin(std::unique_ptr<State> s);
     void replaceState(std::unique_ptr<State> s); // next state of the same operation
     void finish(bool completed);                 // ends the operation
+    bool endAll(); // ends what runs; true when it held an operation, not only an interruption
     void interrupt(std::unique_ptr<State> s);
     void resume();
     void retire(std::unique_ptr<State> s);
