@@ -69,7 +69,10 @@ inline void fillSampleDrawing(Drawing& d, bool libraryBlock = false)
 
 inline QString tempPath(const QString& name)
 {
-    const QString dir = QDir::temp().filePath(QStringLiteral("zp_cad_tests"));
+    // The per-test data root when CTest gives one, so parallel runs never meet.
+    const QString root = qEnvironmentVariable("ZANTREL_ROOT");
+    const QString dir = root.isEmpty() ? QDir::temp().filePath(QStringLiteral("zp_cad_tests"))
+                                       : QDir(root).filePath(QStringLiteral("cad"));
     QDir().mkpath(dir);
     return QDir(dir).filePath(name);
 }
