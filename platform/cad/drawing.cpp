@@ -186,6 +186,13 @@ std::shared_ptr<SourceBlock> Drawing::createSourceBlock(const QString& name, con
 {
     if (name.trimmed().isEmpty())
         throw CadError(QStringLiteral("Blocul trebuie sa aiba un nume"));
+    int depth = 0;
+    for (ObjectId id : ids)
+        if (const Object* o = object(id); o && o->kind() == Kind::BlockRef)
+            if (const auto& b = static_cast<const BlockRef*>(o)->block())
+                depth = std::max(depth, 1 + b->nestingDepth());
+    if (depth >= MaxBlockNesting)
+        throw CadError(QStringLiteral("Blocul \"%1\" ar cuprinde blocuri incluse unul in altul prea adanc").arg(name));
     std::vector<ObjectPtr> taken;
     QRectF box;
     for (ObjectId id : ids) {

@@ -72,7 +72,8 @@ public:
     int libraryBlockCount() const;
     // Takes the objects out of the drawing into a new source block (base point
     // at the lower-left of their box) and adds it. Throws CadError for an empty
-    // name or no object.
+    // name, no object or blocks nested deeper than MaxBlockNesting; the objects
+    // then stay in the drawing.
     std::shared_ptr<SourceBlock> createSourceBlock(const QString& name, const QList<ObjectId>& ids,
                                                    bool libraryMark = true);
     // A reference to the named block at (0, 0); throws CadError naming the block

@@ -343,6 +343,10 @@ public:
         finishPending();
         if (skipBlock)
             return;
+        if (!std::isfinite(d.ipx) || !std::isfinite(d.ipy) || !std::isfinite(d.angle) || !std::isfinite(d.sx)) {
+            skippedKinds.insert(QStringLiteral("cu valori numerice invalide"));
+            return;
+        }
         Item item;
         item.insert = Insert{decodeBytes(d.name), QPointF(d.ipx, d.ipy), d.angle * Deg,
                              std::abs(d.sx) > 0 ? d.sx : 1.0, layerOf(attributes)};
@@ -444,12 +448,22 @@ private:
 
     int layerOf(const DL_Attributes& a) { return slotFor(decodeBytes(a.getLayer())); }
 
+    static bool finite(const QRectF& r)
+    {
+        return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.width())
+            && std::isfinite(r.height());
+    }
+
     void put(ObjectPtr o) { put(std::move(o), attributes); }
     void put(ObjectPtr o, const DL_Attributes& a)
     {
         finishPending();
         if (skipBlock)
             return;
+        if (!finite(o->box())) {
+            skippedKinds.insert(QStringLiteral("cu valori numerice invalide"));
+            return;
+        }
         o->setLayer(layerOf(a));
         Item item;
         item.object = std::move(o);
@@ -701,8 +715,13 @@ LoadReport importDxfFromBytes(Drawing& drawing, const QByteArray& bytes, const Q
     LoadReport& report = imp.report;
 
     std::function<std::shared_ptr<SourceBlock>(const QString&)> build;
+    int depth = 0;
     auto refOf = [&](const Insert& ins) -> ObjectPtr {
-        auto b = build(ins.name);
+        auto b = depth < MaxBlockNesting ? build(ins.name) : nullptr;
+        if (b && b->nestingDepth() + 1 >= MaxBlockNesting) {
+            report.warnings.append(QStringLiteral("Blocul \"%1\" este inclus in alte blocuri prea adanc").arg(ins.name));
+            return nullptr;
+        }
         if (!b) {
             report.warnings.append(QStringLiteral("Blocul sursa \"%1\" nu a fost gasit").arg(ins.name));
             return nullptr;
@@ -721,6 +740,7 @@ LoadReport importDxfFromBytes(Drawing& drawing, const QByteArray& bytes, const Q
         if (state[i] == 1)
             return nullptr; // a block that places itself
         state[i] = 1;
+        ++depth;
         ReadBlock& rb = imp.blocks[i];
         const QString key = uniqueBlockName(rb.name, used);
         used.insert(key);
@@ -731,6 +751,7 @@ LoadReport importDxfFromBytes(Drawing& drawing, const QByteArray& bytes, const Q
             if (o)
                 block->addObject(std::move(o));
         }
+        --depth;
         state[i] = 2;
         built[i] = block;
         return block;

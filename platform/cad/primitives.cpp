@@ -452,7 +452,7 @@ void BlockRef::transform(const QTransform& t)
 
 double BlockRef::distanceTo(QPointF p) const
 {
-    if (!block_ || block_->nestingDepth() > MaxBlockNesting)
+    if (!block_ || block_->nestingDepth() >= MaxBlockNesting)
         return std::hypot(p.x() - pos_.x(), p.y() - pos_.y());
     bool ok = false;
     const QPointF local = placement().inverted(&ok).map(p);
@@ -476,6 +476,9 @@ void BlockRef::draw(Renderer& r) const
 
 void SourceBlock::addObject(ObjectPtr o)
 {
+    if (o->kind() == Kind::BlockRef)
+        if (const auto& b = static_cast<const BlockRef&>(*o).block())
+            depth_ = std::max(depth_, 1 + b->nestingDepth());
     o->id_ = ObjectId(objects_.size());
     objects_.push_back(std::move(o));
 }
@@ -486,19 +489,6 @@ QRectF SourceBlock::box() const
     for (const ObjectPtr& o : objects_)
         b = b.isNull() ? o->box() : b.united(o->box());
     return b;
-}
-
-int SourceBlock::nestingDepth() const
-{
-    int d = 0;
-    for (const ObjectPtr& o : objects_) {
-        if (o->kind() == Kind::BlockRef) {
-            const auto& b = static_cast<const BlockRef&>(*o).block();
-            if (b)
-                d = std::max(d, 1 + b->nestingDepth());
-        }
-    }
-    return d;
 }
 
 } // namespace zp::cad

@@ -322,14 +322,16 @@ public:
     const std::vector<ObjectPtr>& objects() const { return objects_; }
     void addObject(ObjectPtr o);
     QRectF box() const;
-    // Depth of nested references (0 for a block without references).
-    int nestingDepth() const;
+    // Depth of nested references (0 for a block without references), kept
+    // as objects are added.
+    int nestingDepth() const { return depth_; }
 
 private:
     QString name_;
     bool library_;
     QPointF base_;
     std::vector<ObjectPtr> objects_;
+    int depth_ = 0;
 };
 
 // Blocks may refer to blocks; drawing and hit-testing stop at this depth so a

@@ -364,8 +364,11 @@ void readBlocks(Reader& r, BlockScope& scope, bool library)
         block->setBasePoint(r.point());
         const quint32 m = r.count(6);
         for (quint32 k = 0; k < m; ++k)
-            if (ObjectPtr o = readObject(r, scope))
+            if (ObjectPtr o = readObject(r, scope)) {
                 block->addObject(std::move(o));
+                if (block->nestingDepth() >= MaxBlockNesting)
+                    r.fail(QStringLiteral("blocuri incluse unul in altul prea adanc"));
+            }
         // A later block of the same name replaces an earlier one.
         auto same = std::find_if(scope.read.begin(), scope.read.end(),
                                  [&](const auto& b) { return b->name() == block->name(); });

@@ -204,6 +204,23 @@ private slots:
         QCOMPARE(int(d.blocks().size()), 0);
     }
 
+    void numbersThatAreNotFiniteNeverReachTheDrawing()
+    {
+        const QByteArray dxf = "  0\nSECTION\n  2\nENTITIES\n"
+                               "  0\nLINE\n  8\n0\n 10\nnan\n 20\n0\n 11\n1\n 21\n1\n"
+                               "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1e999\n 21\n-inf\n"
+                               "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+                               "  0\nENDSEC\n  0\nEOF\n";
+        Drawing d;
+        importDxfFromBytes(d, dxf, QStringLiteral("nan.dxf"));
+        // Read as numbers or skipped, never as NaN or infinity.
+        for (const ObjectPtr& o : d.objects()) {
+            const QRectF b = o->box();
+            QVERIFY(std::isfinite(b.left()) && std::isfinite(b.top()) && std::isfinite(b.width()) && std::isfinite(b.height()));
+        }
+        QVERIFY(d.objectCount() >= 1);
+    }
+
     void importAddsToTheDrawingWithFurtherIds()
     {
         Drawing d;

@@ -132,6 +132,25 @@ private slots:
         QCOMPARE(d.objectCount(), 1);
     }
 
+    void blocksNestOnlyToALimitedDepth()
+    {
+        Drawing d;
+        ObjectId inner = d.addObject(std::make_unique<Line>(QPointF(0, 0), QPointF(1, 0)));
+        int level = 0;
+        try {
+            for (; level < 40; ++level) {
+                d.createSourceBlock(QStringLiteral("B%1").arg(level), {inner});
+                inner = d.addObject(d.makeBlockRef(QStringLiteral("B%1").arg(level)));
+            }
+            QFAIL("no error");
+        } catch (const CadError& e) {
+            QVERIFY(e.message().contains(QLatin1String("prea adanc")));
+        }
+        QCOMPARE(level, MaxBlockNesting);
+        QVERIFY(d.object(inner)); // the refused block's objects stay
+        QCOMPARE(d.findBlock(QStringLiteral("B%1").arg(MaxBlockNesting - 1))->nestingDepth(), MaxBlockNesting - 1);
+    }
+
     void blockReferenceDrawsTheBlockAtItsPlace()
     {
         Drawing d;
