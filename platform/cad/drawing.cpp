@@ -1,5 +1,6 @@
 #include "platform/cad/drawing.h"
 
+#include <QSet>
 #include <algorithm>
 
 namespace zp::cad {
@@ -193,17 +194,25 @@ std::shared_ptr<SourceBlock> Drawing::createSourceBlock(const QString& name, con
                 depth = std::max(depth, 1 + b->nestingDepth());
     if (depth >= MaxBlockNesting)
         throw CadError(QStringLiteral("Blocul \"%1\" ar cuprinde blocuri incluse unul in altul prea adanc").arg(name));
-    std::vector<ObjectPtr> taken;
-    QRectF box;
-    for (ObjectId id : ids) {
-        if (!object(id))
-            continue;
-        ObjectPtr o = takeObject(id);
-        box = box.isNull() ? o->box() : box.united(o->box());
-        taken.push_back(std::move(o));
-    }
-    if (taken.empty())
+    QSet<ObjectId> wanted;
+    for (ObjectId id : ids)
+        if (object(id))
+            wanted.insert(id);
+    if (wanted.isEmpty())
         throw CadError(QStringLiteral("Nu a fost selectat niciun obiect pentru bloc"));
+    // One pass takes them out, in drawing order.
+    std::vector<ObjectPtr> taken, kept;
+    kept.reserve(objects_.size());
+    QRectF box;
+    for (ObjectPtr& o : objects_) {
+        if (!o->deleted_ && wanted.contains(o->id())) {
+            box = box.isNull() ? o->box() : box.united(o->box());
+            taken.push_back(std::move(o));
+        } else {
+            kept.push_back(std::move(o));
+        }
+    }
+    objects_ = std::move(kept);
     auto block = std::make_shared<SourceBlock>(name, libraryMark);
     block->setBasePoint(box.topLeft()); // lower-left: y grows upwards
     for (ObjectPtr& o : taken)
