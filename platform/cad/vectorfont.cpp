@@ -81,6 +81,40 @@ const VectorFont::Glyph* VectorFont::glyphFor(QChar c) const
     return g.advance > 0 ? &g : nullptr;
 }
 
+namespace {
+
+// Strokes of the accents the Hershey Roman fonts lack, in capital heights,
+// x from the middle of the letter, y from the top of the letter (above) or
+// from the baseline (below).
+QList<QPolygonF> markStrokes(char16_t mark)
+{
+    auto poly = [](std::initializer_list<QPointF> pts) { return QPolygonF(QList<QPointF>(pts)); };
+    switch (mark) {
+    case 0x0306: // breve: ă
+        return {poly({{-0.2, 0.16}, {-0.12, 0.07}, {0, 0.03}, {0.12, 0.07}, {0.2, 0.16}})};
+    case 0x0302: // circumflex: â, î
+        return {poly({{-0.18, 0.03}, {0, 0.2}, {0.18, 0.03}})};
+    case 0x030C: // caron
+        return {poly({{-0.18, 0.2}, {0, 0.03}, {0.18, 0.2}})};
+    case 0x0301: // acute
+        return {poly({{-0.06, 0.03}, {0.12, 0.22}})};
+    case 0x0300: // grave
+        return {poly({{0.06, 0.03}, {-0.12, 0.22}})};
+    case 0x0308: // diaeresis
+        return {poly({{-0.12, 0.05}, {-0.12, 0.12}}), poly({{0.12, 0.05}, {0.12, 0.12}})};
+    case 0x0326: // comma below: ș, ț
+        return {poly({{0.02, -0.1}, {0.04, -0.16}, {0.0, -0.3}, {-0.06, -0.36}})};
+    case 0x0327: // cedilla: ş, ţ
+        return {poly({{0.0, 0.0}, {0.0, -0.1}, {0.1, -0.17}, {0.04, -0.27}, {-0.08, -0.27}})};
+    default:
+        return {};
+    }
+}
+
+bool isBelowMark(char16_t mark) { return mark == 0x0326 || mark == 0x0327; }
+
+} // namespace
+
 QList<QPolygonF> VectorFont::lineStrokes(const QString& line) const
 {
     QList<QPolygonF> out;
@@ -91,6 +125,22 @@ QList<QPolygonF> VectorFont::lineStrokes(const QString& line) const
             continue;
         for (const QPolygonF& s : g->strokes)
             out.append(s.translated(x, 0));
+        if (c.unicode() >= 128) {
+            // Accents of a decomposed letter, drawn over or under its base letter.
+            const QString d = QString(c).normalized(QString::NormalizationForm_D);
+            const QChar base = d.isEmpty() ? c : d.at(0);
+            const double top = base.isUpper() || base == QLatin1Char('i') || base == QLatin1Char('t') ? 1.0 : 0.68;
+            const double mid = x + g->advance / 2;
+            double above = top;
+            for (qsizetype i = 1; i < d.size(); ++i) {
+                const char16_t m = d.at(i).unicode();
+                const double y0 = isBelowMark(m) ? 0.0 : above;
+                for (const QPolygonF& s : markStrokes(m))
+                    out.append(s.translated(mid, y0));
+                if (!isBelowMark(m))
+                    above += 0.25;
+            }
+        }
         x += g->advance;
     }
     return out;

@@ -65,12 +65,36 @@ private slots:
         QCOMPARE(readBytes(path), QByteArray("propriul meu font"));
     }
 
-    void lettersOutsideAsciiAreDrawnByTheirBaseLetter()
+    void accentedLettersAreTheirBaseLetterWithTheMark_data()
     {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<bool>("below"); // the mark under the baseline, else over the letter
+        QTest::newRow("s comma") << QStringLiteral("ș") << "s" << true;
+        QTest::newRow("t cedilla") << QStringLiteral("ţ") << "t" << true;
+        QTest::newRow("a breve") << QStringLiteral("ă") << "a" << false;
+        QTest::newRow("I circumflex") << QStringLiteral("Î") << "I" << false;
+    }
+    void accentedLettersAreTheirBaseLetterWithTheMark()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, base);
+        QFETCH(bool, below);
         const auto f = VectorFont::load(systemHersheyFontPath());
-        QCOMPARE(f->lineStrokes(QStringLiteral("ş")), f->lineStrokes(QStringLiteral("s")));
-        QCOMPARE(f->lineStrokes(QStringLiteral("Ă")), f->lineStrokes(QStringLiteral("A")));
-        QCOMPARE(f->lineWidth(QStringLiteral("ț")), f->lineWidth(QStringLiteral("t")));
+        const QList<QPolygonF> plain = f->lineStrokes(base);
+        const QList<QPolygonF> marked = f->lineStrokes(letter);
+        QCOMPARE(marked.mid(0, plain.size()), plain);
+        QVERIFY(marked.size() > plain.size());
+        QRectF baseBox, markBox;
+        for (const QPolygonF& s : plain)
+            baseBox = baseBox.united(s.boundingRect());
+        for (const QPolygonF& s : marked.mid(plain.size()))
+            markBox = markBox.united(s.boundingRect());
+        if (below)
+            QVERIFY(markBox.top() < 0);
+        else
+            QVERIFY(markBox.top() >= baseBox.bottom() - 0.05);
+        QCOMPARE(f->lineWidth(letter), f->lineWidth(base));
     }
 
     void textIsJustifiedOnItsInsertionPoint_data()
