@@ -11,6 +11,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include <dl_creationadapter.h>
@@ -615,6 +616,20 @@ private:
     }
 };
 
+// Group codes whose value dxflib takes as a number of items to allocate.
+bool isAllocatedCount(const QByteArray& entity, int code)
+{
+    if (entity == "LWPOLYLINE")
+        return code == 90;
+    if (entity == "SPLINE")
+        return code == 72 || code == 73 || code == 74;
+    if (entity == "LEADER")
+        return code == 76;
+    if (entity == "HATCH")
+        return code == 91 || code == 93 || code == 95 || code == 96 || code == 97 || code == 98;
+    return false;
+}
+
 // A quick check that the file is a DXF at all: lines in pairs of a group code
 // (an integer) and a value, with a section, ending with EOF.
 void checkStructure(const QByteArray& bytes, const QString& name)
@@ -625,7 +640,9 @@ void checkStructure(const QByteArray& bytes, const QString& name)
     // A text DXF has no zero byte; binary DXF is not read (dxflib would loop on it).
     if (bytes.contains('\0'))
         fail(QStringLiteral("nu este un fisier DXF text"));
-    qsizetype pos = 0, line = 0;
+    qsizetype pos = 0, line = 0, pairs = 0;
+    double largestCount = 0;
+    QByteArray entity;
     bool sawSection = false, sawEof = false;
     const qsizetype size = bytes.size();
     const char* d = bytes.constData();
@@ -660,15 +677,27 @@ void checkStructure(const QByteArray& bytes, const QString& name)
         if (e < 0)
             e = size;
         ++line;
+        ++pairs;
         if (code == 0) {
-            QByteArray v = bytes.mid(pos, e - pos).trimmed();
-            if (v == "SECTION")
+            entity = bytes.mid(pos, e - pos).trimmed();
+            if (entity == "SECTION")
                 sawSection = true;
-            else if (v == "EOF")
+            else if (entity == "EOF")
                 sawEof = true;
+        } else if (isAllocatedCount(entity, code)) {
+            // Read as the C library would, from the leading number on.
+            const QByteArray v = bytes.mid(pos, e - pos).trimmed();
+            const double n = std::strtod(v.constData(), nullptr);
+            if (n < 0 || std::isnan(n))
+                fail(QStringLiteral("linia %1: numar de elemente invalid").arg(line));
+            largestCount = std::max(largestCount, n);
         }
         pos = e + 1;
     }
+    // Every counted item takes at least one pair of lines: a count beyond the
+    // whole file is a broken file (dxflib would try to allocate it).
+    if (largestCount > double(pairs))
+        fail(QStringLiteral("numar de elemente invalid (%1)").arg(largestCount));
     if (!sawSection)
         fail(QStringLiteral("nu contine nicio sectiune"));
     if (!sawEof)

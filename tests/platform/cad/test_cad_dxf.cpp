@@ -185,6 +185,12 @@ private slots:
         QTest::newRow("cut in half") << good.left(good.size() / 2);
         QTest::newRow("cut in a pair") << good.left(good.indexOf("ENTITIES") + 3);
         QTest::newRow("no eof") << good.left(good.lastIndexOf("EOF"));
+        // Counts that the DXF reader would allocate: beyond the file or negative.
+        const QByteArray head = "  0\nSECTION\n  2\nENTITIES\n  0\nLWPOLYLINE\n  8\n0\n 90\n";
+        const QByteArray tail = "\n 10\n0\n 20\n0\n  0\nENDSEC\n  0\nEOF\n";
+        QTest::newRow("vertex count beyond the file") << head + "300000000000000000.0" + tail;
+        QTest::newRow("negative vertex count") << head + "-5" + tail;
+        QTest::newRow("zero byte in a line") << QByteArray(good).replace("ENTITIES", QByteArray("ENTI\0TIES", 9));
     }
     void corruptDxfIsRefusedAndLeavesTheDrawingAsItWas()
     {
