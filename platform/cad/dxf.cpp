@@ -625,6 +625,8 @@ bool isAllocatedCount(const QByteArray& entity, int code)
         return code == 72 || code == 73 || code == 74;
     if (entity == "LEADER")
         return code == 76;
+    if (entity == "LTYPE")
+        return code == 73;
     if (entity == "HATCH")
         return code == 91 || code == 93 || code == 95 || code == 96 || code == 97 || code == 98;
     return false;
