@@ -48,7 +48,7 @@ void BM_OpenAndReadAllRows(benchmark::State& state) {
   const int format = int(state.range(0));
   ensureTable(format);
   for (auto _ : state) {
-    auto t = TableFile::open(folder(), tableName(format));
+    auto t = TableFile::openUnshared(folder(), tableName(format));  // always from disk
     qsizetype chars = 0;
     for (int r = 0; r < t->rowCount(); ++r)
       for (int f = 0; f < kFields; ++f) chars += t->value(r, f).size();
