@@ -73,6 +73,14 @@ QByteArray encode1250(const QString& text) {
 
 QString decode1250(const char* data, int size) {
   while (size > 0 && (data[size - 1] == ' ' || data[size - 1] == '\0')) --size;
+  // Plain ASCII (the common case) converts in one pass.
+  bool ascii = true;
+  for (int i = 0; i < size; ++i)
+    if (static_cast<unsigned char>(data[i]) >= 0x80 || data[i] == '\0') {
+      ascii = false;
+      break;
+    }
+  if (ascii) return QString::fromLatin1(data, size);
   QString out(size, Qt::Uninitialized);
   QChar* o = out.data();
   for (int i = 0; i < size; ++i) {

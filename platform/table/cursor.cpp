@@ -180,6 +180,7 @@ void Cursor::setPicture(int field, const QByteArray& data) {
   if (field < 0 || field >= d.fields.size() || d.fields[field].type != FieldType::Graphic)
     throw TableError(d.name, ErrorReason::NoSuchField, QStringLiteral("campul nu este imagine: %1").arg(field));
   if (state_ == State::Browse) edit();
+  if (pendingPictures_.size() < table_->fieldCount()) pendingPictures_.resize(table_->fieldCount());
   pendingPictures_[field] = data;
 }
 

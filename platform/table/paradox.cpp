@@ -286,6 +286,7 @@ void readParadox(TableFile::Data& d, const QByteArray& file, const QByteArray* m
           std::memcpy(dst, rec + off, size_t(len));  // the rest stays blank
         } else {
           quint32 origin = 0;
+          row.pictures.resize(fields.size());
           row.pictures[f] = readBlob(d, rec + off, field.width, mb, &origin);
           if (origin != 0) {
             row.blobOrigins.resize(fields.size());

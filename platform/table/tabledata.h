@@ -14,7 +14,7 @@ namespace zp::table {
 struct Row {
   quint64 id = 0;
   QByteArray record;          // alpha fields back to back, graphic fields take no room
-  QList<QByteArray> pictures; // one per field; only graphic fields use theirs
+  QList<QByteArray> pictures; // by field, only graphic fields use theirs; may be shorter (empty)
   QList<quint32> blobOrigins; // Paradox: .MB pointer each picture was read from or written to
 };
 

@@ -100,7 +100,6 @@ Row TableFile::Data::blankRow() {
   Row r;
   r.id = nextId++;
   r.record = QByteArray(recordSize, ' ');
-  r.pictures.resize(fields.size());
   return r;
 }
 
@@ -546,7 +545,9 @@ void TableFile::setPicture(int row, int field, const QByteArray& data) {
   checkField(*d_, field);
   if (d_->fields[field].type != FieldType::Graphic)
     throw TableError(d_->name, ErrorReason::NoSuchField, QStringLiteral("campul nu este imagine: ") + d_->fields[field].name);
-  d_->rows[row].pictures[field] = data;
+  QList<QByteArray>& pictures = d_->rows[row].pictures;
+  if (pictures.size() < d_->fields.size()) pictures.resize(d_->fields.size());
+  pictures[field] = data;
 }
 
 void TableFile::setPicture(int row, const QString& field, const QByteArray& data) {
