@@ -236,9 +236,14 @@ public:
         const double major = std::hypot(d.mx, d.my);
         const double angle = std::atan2(d.my, d.mx);
         double sweep = d.angle2 - d.angle1;
-        while (sweep <= 0)
-            sweep += 2 * M_PI;
-        if (std::abs(sweep - 2 * M_PI) < 1e-6 || sweep > 2 * M_PI) {
+        if (!std::isfinite(sweep) || !std::isfinite(d.angle1)) {
+            sweep = 2 * M_PI;
+        } else if (sweep < 2 * M_PI - 1e-6) {
+            sweep = std::fmod(sweep, 2 * M_PI); // in (-2π, 2π)
+            if (sweep <= 0)
+                sweep += 2 * M_PI;
+        }
+        if (sweep >= 2 * M_PI - 1e-6) {
             auto e = std::make_unique<Ellipse>();
             e->setGeometry(QPointF(d.cx, d.cy), major, major * d.ratio, angle);
             put(std::move(e));
@@ -856,10 +861,11 @@ public:
         }
         QSet<QString> usedBlocks;
         for (const auto& b : d.blocks()) {
-            QString n = safeName(b->name());
-            const QString base = n;
-            for (int k = 2; usedBlocks.contains(n.toUpper()) || n.startsWith(QLatin1Char('*')); ++k)
-                n = QStringLiteral("%1_%2").arg(base.mid(base.startsWith(QLatin1Char('*')) ? 1 : 0)).arg(k);
+            // safeName also keeps the '*' of the file's own blocks out.
+            const QString base = safeName(b->name());
+            QString n = base;
+            for (int k = 2; usedBlocks.contains(n.toUpper()); ++k)
+                n = QStringLiteral("%1_%2").arg(base).arg(k);
             usedBlocks.insert(n.toUpper());
             blockNames_.insert(b.get(), n);
         }

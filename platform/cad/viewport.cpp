@@ -212,10 +212,16 @@ void Viewport::paintBackgroundAndGrid(QPainter& p, const ViewMapping& m, bool wi
     if (px < 4 || py < 4)
         return; // too dense to be of use
     const QRectF w = m.visibleWindow();
+    // Counted in steps, so far from the origin a step too small to change x
+    // cannot loop without end.
+    const double i0 = std::ceil(w.left() / gridDx_), i1 = std::floor(w.right() / gridDx_);
+    const double j0 = std::ceil(w.top() / gridDy_), j1 = std::floor(w.bottom() / gridDy_);
+    if (!(i1 - i0 < 4096) || !(j1 - j0 < 4096))
+        return;
     QList<QPointF> dots;
-    for (double x = std::ceil(w.left() / gridDx_) * gridDx_; x <= w.right(); x += gridDx_)
-        for (double y = std::ceil(w.top() / gridDy_) * gridDy_; y <= w.bottom(); y += gridDy_)
-            dots.append(m.toView(QPointF(x, y)));
+    for (double i = i0; i <= i1; ++i)
+        for (double j = j0; j <= j1; ++j)
+            dots.append(m.toView(QPointF(i * gridDx_, j * gridDy_)));
     p.setPen(QPen(gridColor_, 0));
     p.drawPoints(dots.constData(), int(dots.size()));
 }

@@ -227,6 +227,28 @@ private slots:
         QVERIFY(d.objectCount() >= 1);
     }
 
+    void ellipseWithAHugeNegativeSweepIsReadAsAnArc()
+    {
+        const QByteArray dxf = "  0\nSECTION\n  2\nENTITIES\n"
+                               "  0\nELLIPSE\n  8\n0\n 10\n0\n 20\n0\n 11\n4\n 21\n0\n 40\n0.5\n 41\n0\n 42\n-1e300\n"
+                               "  0\nENDSEC\n  0\nEOF\n";
+        Drawing d;
+        importDxfFromBytes(d, dxf, QStringLiteral("e.dxf"));
+        QCOMPARE(d.objectCount(), 1);
+    }
+
+    void blockNamesGetDxfSafeCharacters()
+    {
+        Drawing d;
+        const ObjectId id = d.addObject(std::make_unique<Line>(QPointF(0, 0), QPointF(1, 1)));
+        d.createSourceBlock(QStringLiteral("**Model"), {id});
+        d.addObject(d.makeBlockRef(QStringLiteral("**Model")));
+        Drawing e;
+        importDxfFromBytes(e, dxfToBytes(d), QStringLiteral("b.dxf"));
+        QVERIFY(e.findBlock(QStringLiteral("__Model")));
+        QCOMPARE(e.objectCount(), 1);
+    }
+
     void importAddsToTheDrawingWithFurtherIds()
     {
         Drawing d;

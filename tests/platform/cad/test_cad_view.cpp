@@ -181,6 +181,16 @@ private slots:
         QCOMPARE(QColor(shot.pixel(20, 20)), QColor(Qt::white));
     }
 
+    void gridFarFromTheOriginDoesNotHang()
+    {
+        Viewport v;
+        v.resize(200, 200);
+        v.setShowGrid(true);
+        v.setGridDelta(10, 10);
+        v.setVisibleWindow(QRectF(1e20, 1e20, 1000, 1000));
+        QCOMPARE(v.toImage().size(), QSize(200, 200));
+    }
+
     void goldenImages_data()
     {
         QTest::addColumn<QRectF>("window");
