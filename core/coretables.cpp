@@ -7,76 +7,26 @@
 
 namespace zp::core {
 
-using table::alphaFields;
 using table::TableFile;
 using table::TableLayout;
 
-TableLayout registerLayout() {
-    return {QString::fromLatin1(kRegisterTable),
-            alphaFields({{"NUMELE", 40}, {"PRENUMELE", 40}, {"ADRESA", 100}, {"TELEFON", 20}, {"PERSOANA", 40},
-                         {"ZIUA", 4}, {"LUNA", 4}, {"ANUL", 6}, {"REZOLVAT", 4}, {"DATA", 12}, {"TIPUL", 10}})};
-}
-
-TableLayout cdAddressLayout() { return {QString::fromLatin1(kCdAddressTable), alphaFields({{"adresaCD", 20}})}; }
-
-TableLayout cdPageLayout() {
-    return {QString::fromLatin1(kCdPageTable), alphaFields({{"cod", 10}, {"pagina", 10}})};
-}
-
-TableLayout pictureLayout() {
-    table::Fields f;
-    f.append({QStringLiteral("poza"), 0, table::FieldType::Graphic});
-    f.append({QStringLiteral("text"), 30, table::FieldType::Alpha});
-    return {QString::fromLatin1(kPictureTable), f};
-}
-
-TableLayout layerLayout() {
-    return {QString::fromLatin1(kLayerTable),
-            alphaFields({{"Nume", 150}, {"Numar", 20}, {"Material", 250}, {"Densitate", 20},
-                         {"Conductivitate", 20}, {"Asimilare", 20}, {"Grosime", 20}, {"Rezistenta", 20},
-                         {"Inertia", 20}, {"Beta", 20}, {"Epsilon", 20}, {"amortizarea", 20}, {"rezerva1", 20},
-                         {"rezerva2", 20}, {"rezerva3", 20}})};
-}
-
-TableLayout partsLayout() {
-    return {QString::fromLatin1(kPartsTable),
-            alphaFields({{"Echipament", 60}, {"Tip", 20}, {"Tip Teava", 20}, {"Lungimea Tevii", 20},
-                         {"Diametrul tevii", 20}, {"Fitting", 20}, {"Pozitie Fitting", 20},
-                         {"Rezistenta Hidraulica", 21}, {"Volum in litri", 20}, {"Debit", 20},
-                         {"Tip Calorifer", 20}, {"Putere Calorifer", 20}, {"Numar de echipamente", 20},
-                         {"Pret unitar", 20}, {"Pret final", 20}, {"tronson", 50}, {"camera", 100}, {"cod", 20}})};
-}
-
-TableLayout stepLogLayout() { return {QString::fromLatin1(kStepLogTable), alphaFields({{"Pasul", 250}})}; }
-
-TableLayout buildingLayout() {
-    // dBase field names hold at most 10 characters: the locality field is LOCALITATE
-    // (every reader reaches it by position).
-    return {QString::fromLatin1(kBuildingTable),
-            alphaFields({{"ZONACLIMA", 20}, {"TEMPEXT", 20}, {"ZONAEOL", 20}, {"AMPLASARE", 40},
-                         {"VITEZAVANT", 20}, {"NUMAR_INCA", 20}, {"LOCALITATE", 50}, {"DESTINATIA", 60}})};
-}
-
-TableLayout elementLayout() {
-    return {QString::fromLatin1(kElementTable),
-            alphaFields({{"NUMARINC", 10}, {"NUMEINCAPE", 60}, {"DENUMIRE", 60}, {"ORIENTARE", 20}, {"LUNGIME", 20},
-                         {"LATIME", 20}, {"SUPRAFATA", 40}, {"SUPRAFSCAZ", 20}, {"SCALCULAT", 20},
-                         {"REZISTO", 20}, {"MASIVIT", 20}, {"TEMPI", 20}, {"VARIATT", 20}, {"QT", 20},
-                         {"tipul", 20}, {"rost", 20}})};
-}
+// The layouts themselves live in the table layer's registry, the one place
+// that names their fields; these give them by the core's names.
+TableLayout registerLayout() { return table::layoutOf(QString::fromLatin1(kRegisterTable)); }
+TableLayout cdAddressLayout() { return table::layoutOf(QString::fromLatin1(kCdAddressTable)); }
+TableLayout cdPageLayout() { return table::layoutOf(QString::fromLatin1(kCdPageTable)); }
+TableLayout pictureLayout() { return table::layoutOf(QString::fromLatin1(kPictureTable)); }
+TableLayout layerLayout() { return table::layoutOf(QString::fromLatin1(kLayerTable)); }
+TableLayout partsLayout() { return table::layoutOf(QString::fromLatin1(kPartsTable)); }
+TableLayout stepLogLayout() { return table::layoutOf(QString::fromLatin1(kStepLogTable)); }
+TableLayout buildingLayout() { return table::layoutOf(QString::fromLatin1(kBuildingTable)); }
+TableLayout elementLayout() { return table::layoutOf(QString::fromLatin1(kElementTable)); }
 
 QList<TableLayout> projectStartLayouts() {
     return {layerLayout(), partsLayout(), stepLogLayout(), buildingLayout(), elementLayout()};
 }
 
 namespace {
-const table::Registration regRegister{registerLayout()};
-const table::Registration regCdAddress{cdAddressLayout()};
-const table::Registration regCdPage{cdPageLayout()};
-const table::Registration regPicture{pictureLayout()};
-const table::Registration regLayers{layerLayout()};
-const table::Registration regParts{partsLayout()};
-const table::Registration regStepLog{stepLogLayout()};
 
 bool createIfMissing(const QString &folder, const TableLayout &layout) {
     if (TableFile::exists(folder, layout.name))

@@ -187,7 +187,6 @@ Tmfprincipal::Tmfprincipal(QWidget *parent) : zp::Form(parent)
 {
     setObjectName(QStringLiteral("mfprincipal"));
     setWindowTitle(QStringLiteral("Incaperi"));
-    registerRoomTableLayouts();
     buildUi();
     wireHandlers();
     lastOpened() = this;

@@ -49,9 +49,4 @@ enum Field {
 };
 }
 
-// Registers the layouts of both tables (as the project start creates them)
-// with the table layer, so that a missing table is created with its fields.
-// Safe to call more than once.
-void registerRoomTableLayouts();
-
 } // namespace zp::thermal

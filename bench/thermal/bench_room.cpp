@@ -19,7 +19,6 @@ constexpr int kRooms = 500;
 
 void generateProject(const QString &folder)
 {
-    registerRoomTableLayouts();
     const auto t = TableFile::openOrCreate(folder, QString::fromLatin1(kElementTable));
     const char *const kinds[] = {"Perete exterior", "Perete exterior", "Perete interior", "Perete interior",
                                  "Fereastra exterioara", "Fereastra exterioara", "Usa exterioara", "Usa interioara",

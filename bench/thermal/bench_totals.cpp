@@ -30,7 +30,6 @@ QString projectFolder()
     static bool made = false;
     if (!made) {
         made = true;
-        registerRoomTableLayouts();
         const auto t = TableFile::openOrCreate(dir.path(), QString::fromLatin1(kElementTable));
         static const char *const kinds[] = {"Perete exterior", "Perete exterior",      "Fereastra exterioara",
                                             "Fereastra exterioara", "Usa exterioara", "Perete interior",

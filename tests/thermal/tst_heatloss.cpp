@@ -230,7 +230,6 @@ private slots:
     // The field positions the forms use are those of the registered layouts.
     void tableLayoutsMatchTheFieldPositions()
     {
-        registerRoomTableLayouts();
         const auto *elements = zp::table::findLayout("DATECALCUL.DBF");
         QVERIFY(elements);
         QCOMPARE(elements->fields.size(), int(element::FieldCount));

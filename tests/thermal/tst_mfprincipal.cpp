@@ -50,7 +50,6 @@ QList<QStringList> storedElements()
 
 void writeBuilding(const QStringList &values)
 {
-    registerRoomTableLayouts();
     const auto t = TableFile::openOrCreate(projectFolder(), kBuildingTable);
     t->deleteAll();
     t->appendRow(values);
@@ -62,7 +61,6 @@ const QStringList kBuildingAtMinus15 = {"1", "-15", "1", "In afara localitatii",
 
 void writeElements(const QList<QStringList> &rows)
 {
-    registerRoomTableLayouts();
     const auto t = TableFile::openOrCreate(projectFolder(), kElementTable);
     t->deleteAll();
     for (const QStringList &r : rows)

@@ -115,7 +115,6 @@ private slots:
         for (const QString &f : QDir(dir_.path()).entryList(QDir::Files))
             QFile::remove(dir_.filePath(f));
         ctx().projectFolder = dir_.path();
-        registerRoomTableLayouts();
         writeRows(kBuildingTable, {{QStringLiteral("1"), QStringLiteral("-20"), QStringLiteral("2"),
                                     QStringLiteral("In afara Localitatii"), QStringLiteral("13,39"),
                                     QStringLiteral("3"), QStringLiteral("Cluj"), QString()}});
