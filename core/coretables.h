@@ -42,8 +42,7 @@ namespace parts {
 enum Field { Echipament = 0, LungimeaTevii = 3, Camera = 16, FieldCount = 18 };
 }
 
-// Layouts of the core's tables (also registered with the table layer's registry, except
-// the two room-form tables, which the room form registers itself).
+// Layouts of the core's tables, as the table layer's registry holds them.
 table::TableLayout registerLayout();     // proiecte.dbf
 table::TableLayout cdAddressLayout();    // adrcdscr.adr
 table::TableLayout cdPageLayout();       // pagcdpdf.pag
