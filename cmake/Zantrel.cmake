@@ -48,10 +48,16 @@ function(zp_test name)
 endfunction()
 
 # A benchmark target: built, never run as a test.
+# zp_bench(name SOURCES ... LIBS ... [QT_MAIN]); QT_MAIN runs Google Benchmark
+# inside a QApplication (bench/qt_bench_main.cpp) instead of a main of its own.
 function(zp_bench name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "QT_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
+  if(A_QT_MAIN)
+    target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/bench/qt_bench_main.cpp)
+    target_link_libraries(${name} PRIVATE benchmark::benchmark Qt6::Widgets)
+  endif()
   zp_use_pch(${name})
 endfunction()

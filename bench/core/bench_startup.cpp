@@ -53,6 +53,7 @@ void generateRegister(int clients) {
 }
 
 void BM_StartToFirstPaint(benchmark::State &state) {
+    generateRegister(2000);
     for (auto _ : state) {
         const QString error = zp::core::prepareProgram();
         if (!error.isEmpty())
@@ -70,6 +71,7 @@ void BM_StartToFirstPaint(benchmark::State &state) {
 BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_RegisterWindowWith2000Clients(benchmark::State &state) {
+    generateRegister(2000);
     Tmfdesign *w = zp::core::createMainWindow();
     w->show();
     for (auto _ : state) {
@@ -87,17 +89,3 @@ void BM_RegisterWindowWith2000Clients(benchmark::State &state) {
 BENCHMARK(BM_RegisterWindowWith2000Clients)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
-
-int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir root;
-    if (qEnvironmentVariableIsEmpty("ZANTREL_ROOT"))
-        qputenv("ZANTREL_ROOT", root.path().toUtf8());
-    QApplication app(argc, argv);
-    generateRegister(2000);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

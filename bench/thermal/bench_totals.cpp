@@ -123,13 +123,3 @@ void BM_AccessoriesOf500Rooms(benchmark::State &state)
 BENCHMARK(BM_AccessoriesOf500Rooms)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,4 +1,4 @@
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
-  zp_bench(bench_totals SOURCES bench_totals.cpp LIBS zp_thermal benchmark::benchmark)
+  zp_bench(bench_totals SOURCES bench_totals.cpp LIBS zp_thermal QT_MAIN)
 endif()
