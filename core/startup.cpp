@@ -5,6 +5,7 @@
 #include "platform/cad/caderror.h"
 #include "platform/cad/vectorfont.h"
 #include "platform/desktop/folders.h"
+#include "platform/table/tablefile.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -19,6 +20,8 @@ QString prepareProgram() {
     using zp::desktop::Program;
     zp::desktop::seedProgramFolder(Program::Plenora);
     const QString folder = zp::desktop::programFolder(Program::Plenora);
+    // Protected Paradox tables open with the installation's table password.
+    zp::table::setTablePassword(zp::desktop::programSetting(Program::Plenora, QStringLiteral("tables/password")));
     try {
         const QString font = zp::desktop::resolveFile(folder, QString::fromLatin1(kVectorFont));
         if (!QFileInfo::exists(font))

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 #ifndef ZP_BUILD_DATA_DIR
@@ -132,6 +133,15 @@ QString safeChildFolder(const QString &parent, const QString &name, QString *err
     if (QFileInfo(child).absolutePath() != p)
         return refuse(QStringLiteral("Numele clientului nu este un nume de dosar valid"));
     return resolveFile(p, name);
+}
+
+QString programSetting(Program program, const QString &key, const QString &fallback)
+{
+    const QString file = resolveFile(programFolder(program), QStringLiteral("zantrel.ini"));
+    if (!QFileInfo::exists(file))
+        return fallback;
+    const QSettings settings(file, QSettings::IniFormat);
+    return settings.value(key, fallback).toString();
 }
 
 QString installedDataDir()

@@ -43,6 +43,11 @@ bool fileExists(const QString &folder, const QString &name);
 // when `error` is given, a message in Romanian that says why.
 QString safeChildFolder(const QString &parent, const QString &name, QString *error = nullptr);
 
+// A setting of a program's installation, from the file "zantrel.ini" of its
+// program folder (seeded from the installed data): `key` as "group/name".
+// Returns `fallback` when the file or the key is missing.
+QString programSetting(Program program, const QString &key, const QString &fallback = QString());
+
 // Where the installed data of the suite lies: $ZANTREL_DATA_DIR, else the
 // data folder the build produced, else <executable>/../share/zantrel.
 QString installedDataDir();

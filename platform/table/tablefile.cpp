@@ -56,8 +56,9 @@ QString TableError::message() const { return table_ + QStringLiteral(": ") + det
 // ---------------------------------------------------------------- settings
 
 namespace {
+// Registered by each program at start from its installation settings.
 QString& passwordSetting() {
-  static QString password = QStringLiteral("73504812");
+  static QString password;
   return password;
 }
 }  // namespace

@@ -58,9 +58,9 @@ class TableError : public std::runtime_error {
 
 // ---------------------------------------------------------------- settings
 
-// The password of protected Paradox tables. The main program registers it at
-// start; the default is the suite's installed value. Opening an encrypted table
-// checks its header checksum against this password.
+// The password of protected Paradox tables. Each program registers it at
+// start from its installation settings (no password is built in); opening an
+// encrypted table checks its header checksum against this password.
 void setTablePassword(const QString& password);
 QString tablePassword();
 

@@ -1,5 +1,7 @@
 // The tables the core creates: program-folder tables, project start, folder names.
 #include "core/coretables.h"
+#include "core/startup.h"
+#include "platform/desktop/folders.h"
 #include "coretest.h"
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
@@ -56,6 +58,7 @@ private slots:
     void failedFolderCreationIsReported();
     void buildingHeatLoad_data();
     void buildingHeatLoad();
+    void tablePasswordComesFromTheInstallation();
 };
 
 void TestCoreTables::projectStartCreatesTheFiveTablesInOrder() {
@@ -228,6 +231,22 @@ void TestCoreTables::buildingHeatLoad() {
     QTemporaryDir root;
     coretest::writeAdditions(root.path(), totals);
     QCOMPARE(buildingHeatLoadOf(root.path()), load_W);
+}
+
+// The password of protected tables is the installation's setting, shipped
+// with the program folder and changeable there; none is built into the program.
+void TestCoreTables::tablePasswordComesFromTheInstallation() {
+    zp::table::setTablePassword(QString());
+    QVERIFY(prepareProgram().isEmpty());
+    QCOMPARE(zp::table::tablePassword(), QStringLiteral("73504812"));
+    const QString ini = zp::desktop::resolveFile(zp::desktop::programFolder(zp::desktop::Program::Plenora),
+                                                 QStringLiteral("zantrel.ini"));
+    QFile f(ini);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[tables]\npassword=alta parola\n");
+    f.close();
+    QVERIFY(prepareProgram().isEmpty());
+    QCOMPARE(zp::table::tablePassword(), QStringLiteral("alta parola"));
 }
 
 QTEST_GUILESS_MAIN(TestCoreTables)
