@@ -95,13 +95,3 @@ BENCHMARK(streamSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(streamLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(redrawWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(redrawZoomed)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
