@@ -28,17 +28,6 @@ const Column columns[] = {
     {Lucrarea, 204, 67.6, "Lucrarea executata", nullptr},
 };
 
-Element label(const QString& name, const QString& text, const QRectF& rect, const FontSpec& font)
-{
-    Element e;
-    e.kind = ElementKind::Label;
-    e.name = name;
-    e.text = text;
-    e.rect = rect;
-    e.font = font;
-    return e;
-}
-
 } // namespace
 
 Traportsit::Traportsit()
@@ -48,66 +37,37 @@ Traportsit::Traportsit()
     m_desc.orientation = Orientation::Landscape;
     m_desc.margins = Margins::mm(12.7, 12.7, 12.7, 12.7);
 
-    FontSpec titleFont;
-    titleFont.size_pt = 14;
-    titleFont.bold = true;
-    FontSpec headFont;
-    headFont.size_pt = 8;
-    headFont.bold = true;
-    FontSpec rowFont;
-    rowFont.size_pt = 8;
+    const FontSpec titleFont = font(14, true);
+    const FontSpec headFont = font(8, true);
+    const FontSpec rowFont = font(8);
 
-    Band header;
-    header.kind = BandKind::PageHeader;
-    header.name = QStringLiteral("PageHeader");
-    header.height_mm = 22;
-    Element title = label(QStringLiteral("Titlu"), m_desc.title, QRectF(0, 0, 271.6, 8), titleFont);
-    title.align = Align::Center;
-    header.add(title);
+    Band header = band(BandKind::PageHeader, 22, {}, QStringLiteral("PageHeader"));
+    header.add(label(m_desc.title, QRectF(0, 0, 271.6, 8), titleFont, Align::Center).named(QStringLiteral("Titlu")));
     for (const Column& c : columns) {
         const QString name = QString::fromLatin1(registerLayout()[c.field].name);
-        header.add(label(QStringLiteral("titlu_") + name, QString::fromLatin1(c.title1),
-                         QRectF(c.left_mm, 11, c.width_mm - 1, 4), headFont));
+        header.add(label(QString::fromLatin1(c.title1), QRectF(c.left_mm, 11, c.width_mm - 1, 4), headFont)
+                       .named(QStringLiteral("titlu_") + name));
         if (c.title2)
-            header.add(label(QStringLiteral("titlu2_") + name, QString::fromLatin1(c.title2),
-                             QRectF(c.left_mm, 15, c.width_mm - 1, 4), headFont));
+            header.add(label(QString::fromLatin1(c.title2), QRectF(c.left_mm, 15, c.width_mm - 1, 4), headFont)
+                           .named(QStringLiteral("titlu2_") + name));
     }
-    Element rule;
-    rule.kind = ElementKind::Line;
-    rule.rect = QRectF(0, 20.5, 271.6, 0);
-    header.add(rule);
+    header.add(line(QRectF(0, 20.5, 271.6, 0)));
     m_desc.addBand(std::move(header));
 
-    Band detail;
-    detail.kind = BandKind::Detail;
-    detail.name = QStringLiteral("Detail");
-    detail.height_mm = 5;
+    Band detail = band(BandKind::Detail, 5, {}, QStringLiteral("Detail"));
     for (const Column& c : columns) {
-        Element e;
-        e.kind = ElementKind::Field;
-        e.field = QString::fromLatin1(registerLayout()[c.field].name);
-        e.name = e.field;
-        e.rect = QRectF(c.left_mm, 0.5, c.width_mm - 1, 4);
-        e.font = rowFont;
+        const QString name = QString::fromLatin1(registerLayout()[c.field].name);
+        Element e = field(name, QRectF(c.left_mm, 0.5, c.width_mm - 1, 4), rowFont).named(name);
         e.autoSize = false;
         e.wordWrap = true; // long addresses and descriptions print whole
-        detail.add(e);
+        detail.add(std::move(e));
     }
     m_desc.addBand(std::move(detail));
 
-    Band footer;
-    footer.kind = BandKind::PageFooter;
-    footer.name = QStringLiteral("PageFooter");
-    footer.height_mm = 8;
-    footer.add(label(QStringLiteral("Subsol"), QStringLiteral("Gestiune Periodica"), QRectF(0, 3, 80, 4), rowFont));
-    Element page;
-    page.kind = ElementKind::PageNumber;
-    page.name = QStringLiteral("Pagina");
-    page.text = QStringLiteral("Pagina ");
-    page.rect = QRectF(191.6, 3, 80, 4);
-    page.align = Align::Right;
-    page.font = rowFont;
-    footer.add(page);
+    Band footer = band(BandKind::PageFooter, 8, {}, QStringLiteral("PageFooter"));
+    footer.add(label(QStringLiteral("Gestiune Periodica"), QRectF(0, 3, 80, 4), rowFont).named(QStringLiteral("Subsol")));
+    footer.add(pageNumber(QStringLiteral("Pagina "), QRectF(191.6, 3, 80, 4), rowFont, Align::Right)
+                   .named(QStringLiteral("Pagina")));
     m_desc.addBand(std::move(footer));
 }
 
