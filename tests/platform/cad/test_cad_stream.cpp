@@ -138,7 +138,7 @@ private slots:
         fillSampleDrawing(d);
         const QByteArray good = drawingToBytes(d);
         QTest::newRow("empty") << QByteArray() << "versiune de flux invalida";
-        QTest::newRow("other tag") << QByteArray("CAD422").append(good.mid(6)) << "versiune de flux invalida";
+        QTest::newRow("other tag") << QByteArray("QCAD99").append(good.mid(6)) << "versiune de flux invalida";
         QTest::newRow("cut in layers") << good.left(200) << "deteriorat";
         QTest::newRow("cut in objects") << good.left(good.size() - 5) << "deteriorat";
         // One line on default layers: ... 02, block count, 03, object count, object (38 bytes).
