@@ -35,7 +35,7 @@ public:
     int showModal();
     // Shows the form modeless and brings it to the front.
     void showModeless();
-    // Closes a modal form with a result (as setting ModalResult does).
+    // Closes a modal form with the result its caller receives.
     void setModalResult(int result) { done(result); }
 
 protected:
