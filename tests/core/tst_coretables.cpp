@@ -236,11 +236,12 @@ void TestCoreTables::buildingHeatLoad() {
 // The password of protected tables is the installation's setting, shipped
 // with the program folder and changeable there; none is built into the program.
 void TestCoreTables::tablePasswordComesFromTheInstallation() {
+    const QString ini = zp::desktop::resolveFile(zp::desktop::programFolder(zp::desktop::Program::Plenora),
+                                                 QStringLiteral("zantrel.ini"));
+    QFile::remove(ini); // a first start seeds the installed settings
     zp::table::setTablePassword(QString());
     QVERIFY(prepareProgram().isEmpty());
     QCOMPARE(zp::table::tablePassword(), QStringLiteral("73504812"));
-    const QString ini = zp::desktop::resolveFile(zp::desktop::programFolder(zp::desktop::Program::Plenora),
-                                                 QStringLiteral("zantrel.ini"));
     QFile f(ini);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("[tables]\npassword=alta parola\n");
