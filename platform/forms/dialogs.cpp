@@ -5,14 +5,12 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 namespace zp {
 
 namespace {
 DialogScript *g_script = nullptr;
-QPointer<QWidget> g_lastOver;
 
 QString appCaption(const QString &caption)
 {
@@ -32,7 +30,6 @@ QWidget *windowOf(QWidget *w)
 void markDialog(QWidget *dialog, QWidget *over)
 {
     dialog->setProperty("zpDialogOver", QVariant::fromValue<QObject *>(windowOf(over)));
-    g_lastOver = windowOf(over);
 }
 
 QMessageBox::Icon iconOf(MessageKind k)
@@ -213,11 +210,6 @@ std::optional<QColor> Dialogs::color(QWidget *over, const QColor &initial)
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.selectedColor();
-}
-
-QWidget *Dialogs::lastDialogOver()
-{
-    return g_lastOver.data();
 }
 
 DialogScript::DialogScript() : m_previous(g_script)

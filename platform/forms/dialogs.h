@@ -60,9 +60,6 @@ public:
     static QString saveFileName(QWidget *over, const QString &caption, const QString &folder,
                                 const QString &filter, const QString &defaultSuffix = QString());
     static std::optional<QColor> color(QWidget *over, const QColor &initial);
-
-    // The window a dialog was opened over, for the activation rule (see Form).
-    static QWidget *lastDialogOver();
 };
 
 // Scripted answers for tests. Information, warning and error messages need no

@@ -99,11 +99,6 @@ void Form::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
-void Form::done(int r)
-{
-    QDialog::done(r);
-}
-
 QWidget *FormRegistry::find(std::type_index type)
 {
     return registry().value(type).data();

@@ -43,7 +43,6 @@ protected:
     virtual void FormClose() {}
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void done(int r) override;
 };
 
 // Long-lived forms, created once on first use and kept for the run.

@@ -273,10 +273,5 @@ long long roundHalfEven(long double value)
     return r;
 }
 
-long long truncToInt(long double value)
-{
-    return static_cast<long long>(std::trunc(value));
-}
-
 } // namespace text
 } // namespace zp

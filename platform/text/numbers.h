@@ -50,8 +50,5 @@ QString formatFixed(long double value, int decimals);
 // Rounds to the nearest whole number, halves to the even neighbour (2,5 -> 2; 3,5 -> 4).
 long long roundHalfEven(long double value);
 
-// Drops the fraction (toward zero).
-long long truncToInt(long double value);
-
 } // namespace text
 } // namespace zp
