@@ -24,9 +24,7 @@
 #include <QRadioButton>
 #include <QStackedLayout>
 #include <QStyle>
-#include <QSignalBlocker>
 #include <QTableView>
-#include <QTableWidgetItem>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -505,37 +503,17 @@ void Tmfprincipal::Edit19Change()
 
 void Tmfprincipal::fillStringGrid(const QList<int>& positions)
 {
-    // A selection may hold every row of a large register: the grid keeps its
-    // cells and only takes new texts, with its model quiet, and the view is
-    // told once at the end.
-    StringGrid1->setUpdatesEnabled(false);
-    StringGrid1->QTableWidget::setRowCount(int(positions.size()) + 1);
     for (int c = 0; c < FieldCount; ++c)
         StringGrid1->setCell(c, 0, positions.isEmpty() ? QString() : QString::fromLatin1(gridTitles[c]));
+    QList<QStringList> rows;
+    rows.reserve(positions.size());
     m_gridRefs.clear();
     m_gridRefs.reserve(positions.size());
-    QAbstractItemModel* model = StringGrid1->model();
-    {
-        const QSignalBlocker quiet(model);
-        int row = 1;
-        for (int p : positions) {
-            const WorkRow& values = m_register.rows()[p];
-            for (int c = 0; c < FieldCount; ++c) {
-                if (QTableWidgetItem* item = StringGrid1->item(row, c)) {
-                    item->setText(values[c]);
-                } else {
-                    item = new QTableWidgetItem(values[c]);
-                    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                    StringGrid1->setItem(row, c, item);
-                }
-            }
-            m_gridRefs << m_register.refAt(p);
-            ++row;
-        }
+    for (int p : positions) {
+        rows << m_register.rows()[p];
+        m_gridRefs << m_register.refAt(p);
     }
-    if (!positions.isEmpty())
-        emit model->dataChanged(model->index(1, 0), model->index(int(positions.size()), FieldCount - 1));
-    StringGrid1->setUpdatesEnabled(true);
+    StringGrid1->setRowTexts(1, rows);
 }
 
 void Tmfprincipal::MonthCalendar2DblClick()

@@ -1,6 +1,7 @@
 #include "platform/forms/stringgrid.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 
 namespace zp {
 
@@ -88,6 +89,38 @@ void StringGrid::clearCells()
         for (int c = m_fixedCols; c < columnCount(); ++c)
             if (QTableWidgetItem *it = item(r, c))
                 it->setText(QString());
+}
+
+void StringGrid::setRowTexts(int firstRow, const QList<QStringList> &rows)
+{
+    setUpdatesEnabled(false);
+    setRowCountTotal(firstRow + int(rows.size()));
+    int widest = 0;
+    {
+        const QSignalBlocker quiet(model());
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList &texts = rows[r];
+            widest = qMax(widest, int(texts.size()));
+            if (texts.size() > columnCount())
+                setColCount(int(texts.size()));
+            for (int c = 0; c < texts.size(); ++c) {
+                if (QTableWidgetItem *it = item(firstRow + r, c)) {
+                    it->setText(texts[c]);
+                } else {
+                    it = new QTableWidgetItem(texts[c]);
+                    const bool fixed = firstRow + r < m_fixedRows || c < m_fixedCols;
+                    it->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                    if (fixed)
+                        it->setBackground(palette().button());
+                    setItem(firstRow + r, c, it);
+                }
+            }
+        }
+    }
+    if (!rows.isEmpty() && widest > 0)
+        emit model()->dataChanged(model()->index(firstRow, 0),
+                                  model()->index(firstRow + int(rows.size()) - 1, widest - 1));
+    setUpdatesEnabled(true);
 }
 
 void StringGrid::clearColumn(int col)

@@ -26,6 +26,10 @@ public:
     void setCell(int col, int row, const QString &text);
     // Empties every cell that is not fixed (fixed captions stay).
     void clearCells();
+    // Puts one list of texts per row from `firstRow` on and ends the grid with
+    // them. Made for large lists: cells are reused, the model stays quiet and
+    // the view is told once.
+    void setRowTexts(int firstRow, const QList<QStringList> &rows);
     // Empties one column's cells below the fixed rows.
     void clearColumn(int col);
 

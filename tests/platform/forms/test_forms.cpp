@@ -187,6 +187,15 @@ private slots:
         QCOMPARE(spy.at(0).at(1).toInt(), 3);
         g.setCurrentCell(0, 0); // fixed: refused
         QCOMPARE(spy.count(), 1);
+        // A bulk fill replaces the rows below the captions and ends the grid there.
+        g.setRowTexts(1, {{"1", "Hol"}, {"2", "Baie", "extra"}});
+        QCOMPARE(g.rowCountTotal(), 3);
+        QCOMPARE(g.colCount(), 3);
+        QCOMPARE(g.cell(1, 2), QStringLiteral("Baie"));
+        QCOMPARE(g.cell(1, 0), QStringLiteral("Camera"));
+        g.setRowTexts(1, {{"1", "Birou"}, {"2", "Baie"}, {"3", "Dormitor"}});
+        QCOMPARE(g.cell(1, 1), QStringLiteral("Birou"));
+        QCOMPARE(g.cell(1, 3), QStringLiteral("Dormitor"));
         g.clearCells();
         QCOMPARE(g.cell(1, 3), QString());
         QCOMPARE(g.cell(1, 0), QStringLiteral("Camera"));
