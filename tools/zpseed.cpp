@@ -5,8 +5,9 @@
 //   zpseed --dump <table file>         print the table as CSV on stdout
 //
 // The CSV is UTF-8. Its first line names the fields in table order, each as
-// NAME:WIDTH for a text field or NAME:graphic for a picture field; every
-// further line is one row. Cells are separated by commas; a cell holding a
+// NAME:WIDTH for a text field or NAME:graphic for a picture field, or
+// NAME:note for a column kept only in the CSV (a row's source and confidence);
+// every further line is one row. Cells are separated by commas; a cell holding a
 // comma, a quote or a line break is quoted with double quotes, a quote inside
 // doubled. A picture cell names a file relative to the CSV's folder (empty: no
 // picture). The table's format follows its file name: .dbf is dBase, any other
@@ -91,13 +92,27 @@ QString csvCell(const QString& s) {
   return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-Fields parseHeader(const QStringList& header) {
+// The table's fields, and for every CSV column the field it fills (-1 for a
+// note column: NAME:note keeps a row's source and confidence beside it in the
+// CSV without putting them into the table).
+struct Header {
   Fields fields;
+  QList<int> fieldOfColumn;
+};
+
+Header parseHeader(const QStringList& header) {
+  Header result;
+  Fields& fields = result.fields;
   for (const QString& h : header) {
     const qsizetype colon = h.lastIndexOf(QLatin1Char(':'));
     if (colon <= 0) throw CsvError{QStringLiteral("header cell '%1' is not NAME:WIDTH").arg(h)};
     const QString name = h.left(colon).trimmed();
     const QString spec = h.mid(colon + 1).trimmed();
+    if (spec.compare(QLatin1String("note"), Qt::CaseInsensitive) == 0) {
+      result.fieldOfColumn.append(-1);
+      continue;
+    }
+    result.fieldOfColumn.append(int(fields.size()));
     if (spec.compare(QLatin1String("graphic"), Qt::CaseInsensitive) == 0) {
       fields.append(Field{name, 0, FieldType::Graphic});
       continue;
@@ -107,7 +122,7 @@ Fields parseHeader(const QStringList& header) {
     if (!ok) throw CsvError{QStringLiteral("field '%1' has no width").arg(name)};
     fields.append(Field{name, width, FieldType::Alpha});
   }
-  return fields;
+  return result;
 }
 
 int seed(const QString& csvPath, const QString& tablePath) {
@@ -115,7 +130,8 @@ int seed(const QString& csvPath, const QString& tablePath) {
   if (!in.open(QIODevice::ReadOnly)) throw CsvError{QStringLiteral("cannot read ") + csvPath};
   const QList<QStringList> records = parseCsv(QString::fromUtf8(in.readAll()));
   if (records.isEmpty()) throw CsvError{QStringLiteral("no header line")};
-  const Fields fields = parseHeader(records.first());
+  const Header header = parseHeader(records.first());
+  const Fields& fields = header.fields;
   const QFileInfo out(tablePath);
   QDir().mkpath(out.absolutePath());
   const QString folder = out.absolutePath();
@@ -128,20 +144,23 @@ int seed(const QString& csvPath, const QString& tablePath) {
   const QDir csvDir = QFileInfo(csvPath).absoluteDir();
   for (qsizetype r = 1; r < records.size(); ++r) {
     const QStringList& cells = records[r];
-    if (cells.size() != fields.size())
-      throw CsvError{QStringLiteral("line %1 has %2 cells, the header %3").arg(r + 1).arg(cells.size()).arg(fields.size())};
+    if (cells.size() != header.fieldOfColumn.size())
+      throw CsvError{QStringLiteral("line %1 has %2 cells, the header %3")
+                         .arg(r + 1).arg(cells.size()).arg(header.fieldOfColumn.size())};
     const int row = table->appendRow();
-    for (int f = 0; f < fields.size(); ++f) {
+    for (int c = 0; c < cells.size(); ++c) {
+      const int f = header.fieldOfColumn[c];
+      if (f < 0) continue;
       if (fields[f].type == FieldType::Graphic) {
-        if (cells[f].isEmpty()) continue;
-        QFile pic(csvDir.filePath(cells[f]));
+        if (cells[c].isEmpty()) continue;
+        QFile pic(csvDir.filePath(cells[c]));
         if (!pic.open(QIODevice::ReadOnly)) throw CsvError{QStringLiteral("cannot read picture ") + pic.fileName()};
         table->setPicture(row, f, pic.readAll());
       } else {
-        if (cells[f].size() > fields[f].width)  // code page 1250: one byte a character
+        if (cells[c].size() > fields[f].width)  // code page 1250: one byte a character
           throw CsvError{QStringLiteral("line %1: '%2' is longer than field %3 (%4)")
-                             .arg(r + 1).arg(cells[f], fields[f].name).arg(fields[f].width)};
-        table->setValue(row, f, cells[f]);
+                             .arg(r + 1).arg(cells[c], fields[f].name).arg(fields[f].width)};
+        table->setValue(row, f, cells[c]);
       }
     }
   }

@@ -57,12 +57,26 @@ class TestSeed : public QObject {
     QVERIFY(t->picture(1, 0).isEmpty());
   }
 
+  void noteColumnsStayInTheSource() {
+    writeBytes(tmp_.filePath("tbmat.db.csv"),
+               "Material:30,SURSA:note,Lambda:10,INCREDERE:note\n"
+               "Beton armat,C107,\"1,74\",ridicata\n"
+               "Vata minerala,ESTIMAT: tipic,\"0,04\",ESTIMAT\n");
+    QCOMPARE(seed({tmp_.filePath("tbmat.db.csv"), tmp_.filePath("tbmat.db")}), 0);
+    auto t = TableFile::openUnshared(tmp_.path(), "tbmat.db");
+    QCOMPARE(t->fieldCount(), 2);
+    QCOMPARE(t->fieldName(1), QStringLiteral("Lambda"));
+    QCOMPARE(t->value(1, 0), QStringLiteral("Vata minerala"));
+    QCOMPARE(t->value(1, 1), QStringLiteral("0,04"));
+  }
+
   void badSourcesAreRefused_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::newRow("no width") << QByteArray("NUMELE\nx\n");
     QTest::newRow("too many cells") << QByteArray("A:5\nx,y\n");
     QTest::newRow("longer than the field") << QByteArray("A:3\nabcd\n");
     QTest::newRow("open quote") << QByteArray("A:5\n\"abc\n");
+    QTest::newRow("note cell missing") << QByteArray("A:5,S:note\nabc\n");
   }
   void badSourcesAreRefused() {
     QFETCH(QByteArray, csv);
