@@ -4,18 +4,15 @@
 // balance with their heat need. Every heating form reaches its project tables
 // through projectFolder() alone.
 
+#include "core/coretables.h"
+
 #include <QList>
 #include <QString>
-#include <stdexcept>
 
 namespace zp::heating {
 
 // A failure the designer must read, in the forms' own words.
-class HeatingError : public std::runtime_error {
-public:
-    explicit HeatingError(const QString &message) : std::runtime_error(message.toStdString()) {}
-    QString message() const { return QString::fromUtf8(what()); }
-};
+using HeatingError = core::CoreError;
 
 // The client project folder chosen in the main program (empty while none is chosen).
 QString projectFolder();

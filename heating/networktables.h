@@ -6,13 +6,14 @@
 // choice adds to, and removes from, the segment tables are kept here too, so the
 // network forms and the radiator choice share one rule.
 
+#include "core/coretables.h"
 #include "platform/table/tablefile.h"
 
 #include <QString>
 
 namespace zp::heating {
 
-inline constexpr const char *kPartsTable = "tbpiese.db";
+using core::kPartsTable; // "tbpiese.db", created by the project start
 inline constexpr const char *kRoomTable = "camere.db";
 inline constexpr const char *kTreeTable = "tbtronsoane.db";
 inline constexpr const char *kRingTable = "tbtronsoaneinel.db";

@@ -2,6 +2,7 @@
 
 #include "heating/heatingproject.h"
 #include "heating/networktables.h"
+#include "platform/table/layouts.h"
 #include "platform/text/numbers.h"
 
 #include <cmath>
@@ -9,6 +10,13 @@
 namespace zp::heating {
 
 namespace {
+
+// The shipped catalogue's layout (data/.../calorifere.db.csv): positions 0 to 8 as
+// the choice reads them, then the exponent n of the output curve.
+const table::Registration catalogueLayout{
+    {QString::fromLatin1(kRadiatorCatalogue),
+     table::alphaFields({{"Denumire", 30}, {"Tip", 10}, {"Latime", 10}, {"Inaltime", 10}, {"Puterea", 10},
+                         {"Rezistenta", 10}, {"Racord", 10}, {"Pret", 15}, {"Cod", 20}, {"Exponent", 10}})}};
 
 std::optional<long long> wholeMillimetres(const QString &text, const char *what)
 {

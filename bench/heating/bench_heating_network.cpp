@@ -6,6 +6,7 @@
 #include "heating/networktables.h"
 #include "heating/radiatorchoice.h"
 #include "platform/forms/stringgrid.h"
+#include "platform/table/layouts.h"
 #include "platform/table/tablefile.h"
 #include "thermal/totalstables.h"
 
@@ -55,10 +56,7 @@ void BM_RadiatorSearch5000(benchmark::State &state)
     if (TableFile::exists(dir.path(), name))
         QFile::remove(TableFile::resolvedPath(dir.path(), name));
     const auto t = TableFile::create(dir.path(), name,
-                                     zp::table::alphaFields({{"Denumire", 30}, {"Tip", 10}, {"Latime", 10},
-                                                             {"Inaltime", 10}, {"Puterea", 10}, {"Rezistenta", 10},
-                                                             {"Racord", 10}, {"Pret", 15}, {"Cod", 20},
-                                                             {"Exponent", 10}}));
+                                     zp::table::layoutOf(QString::fromLatin1(kRadiatorCatalogue)).fields);
     for (int r = 0; r < 5000; ++r)
         t->appendRow({QStringLiteral("Panou"), QStringLiteral("22"), QString::number(400 + r % 27 * 100),
                       QString::number(300 + r % 7 * 100), QString::number(200 + r % 311 * 10), QStringLiteral("2,5"),

@@ -34,9 +34,7 @@ inline void removeTable(const QString &folder, const QString &name)
 
 inline zp::table::Fields catalogueFields()
 {
-    return zp::table::alphaFields({{"Denumire", 30}, {"Tip", 10}, {"Latime", 10}, {"Inaltime", 10},
-                                   {"Puterea", 10}, {"Rezistenta", 10}, {"Racord", 10}, {"Pret", 15},
-                                   {"Cod", 20}, {"Exponent", 10}});
+    return zp::table::layoutOf(QString::fromLatin1(zp::heating::kRadiatorCatalogue)).fields;
 }
 
 inline QStringList catalogueRow(const Radiator &r)

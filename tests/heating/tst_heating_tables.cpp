@@ -215,6 +215,27 @@ private slots:
         QCOMPARE(v, expected);
     }
 
+    // The shipped catalogue has the registered layout and rows of every type at 75/65/20.
+    void shippedCatalogue()
+    {
+        const QString shipped = QStringLiteral(ZP_DATA_OUT) + QStringLiteral("/rerovi/application/database");
+        if (!TableFile::exists(shipped, QString::fromLatin1(kRadiatorCatalogue)))
+            QSKIP("the installed data is not built");
+        const auto cat = TableFile::openUnshared(shipped, QString::fromLatin1(kRadiatorCatalogue));
+        QCOMPARE(cat->fields(), heatingtest::catalogueFields());
+        QCOMPARE(cat->rowCount(), 540);
+        QCOMPARE(cat->distinctValues(QStringLiteral("Tip")),
+                 (QStringList{QStringLiteral("11"), QStringLiteral("21"), QStringLiteral("22"), QStringLiteral("33")}));
+        RadiatorSearch s;
+        s.severalRadiators = true;
+        s.maxHeight_mm = 600;
+        s.maxWidth_mm = 1000;
+        const QList<int> rows = searchRadiators(*cat, s);
+        QVERIFY(!rows.isEmpty());
+        for (int r : rows)
+            QVERIFY(cat->value(r, radiator::Inaltime).toInt() <= 600);
+    }
+
     void roomNeeds()
     {
         heatingtest::writeAdditions(folder(), {{QStringLiteral("Birou"), QStringLiteral("1523,5")},
