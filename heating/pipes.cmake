@@ -1,0 +1,5 @@
+# Pipe group: the pipe sizing rules, the quick pipe list, the balancing check,
+# the ring pressure diagram, the fitting choice and the tree and ring networks.
+list(APPEND ZP_HEATING_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/pipesizing.h ${CMAKE_CURRENT_LIST_DIR}/pipesizing.cpp)
+list(APPEND ZP_HEATING_LIBS zp_text zp_table zp_forms zp_core)

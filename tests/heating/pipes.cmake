@@ -1,0 +1,1 @@
+zp_test(tst_heating_pipesizing SOURCES tst_heating_pipesizing.cpp LIBS zp_heating)
