@@ -145,6 +145,7 @@ void Tmffiting::openFor(QObject *requester, const QString &segment, const QStrin
     segment_ = segment;
     diameter_ = diameter;
     entry_ = materialEntry;
+    keepUsableOver(this, qobject_cast<QWidget *>(requester));
     showModeless();
 }
 

@@ -1,105 +1,13 @@
 #pragma once
-// "Proiectare si dimensionare tevi in retea arboricola": the tree network sized
-// segment by segment from the radiators back to the boiler. A final segment feeds
-// one receptor (radiator); an intermediate one carries the downstream segments
-// picked for it. Each segment gets a pipe from the catalogue candidates, its
-// fittings through the fitting choice, its local loss Z and its available pressure
-// H, and is stored as one row per fitting kind under one segment key: the name
-// followed by the material.
+// "Proiectare si dimensionare tevi in retea arboricola": the tree network, sized
+// segment by segment from the radiators back to the boiler (see segmentform.h).
 
-#include "heating/mffiting.h"
-#include "heating/pipesizing.h"
-#include "platform/forms/form.h"
-#include "platform/table/tablefile.h"
+#include "heating/segmentform.h"
 
-#include <optional>
-
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
-class QWidget;
-namespace zp {
-class NumberBox;
-class StringGrid;
-} // namespace zp
-
-class Tmfteavaamanuntit : public zp::Form {
+class Tmfteavaamanuntit : public zp::heating::SegmentForm {
     Q_OBJECT
 public:
-    explicit Tmfteavaamanuntit(QWidget *parent = nullptr);
-
-    QComboBox *ComboBox1 = nullptr; // material
-    QComboBox *ComboBox2 = nullptr; // "Final" / "Intermediar"
-    QComboBox *ComboBox3 = nullptr; // room of a final segment
-    QLabel *Label12 = nullptr;      // "Dimensionarea tronsonului " + type
-    QLineEdit *Edit1 = nullptr;     // segment name
-    zp::NumberBox *Edit[18] = {};   // Edit[2]..Edit[14], Edit[17]: number boxes by their number
-    QLineEdit *Edit5 = nullptr;     // fitting name (a click opens the fitting choice)
-    zp::StringGrid *StringGrid2 = nullptr; // pipe candidates
-    QTableWidget *DBGrid1 = nullptr; // the pipe catalogue of the material
-    QTableWidget *DBGrid2 = nullptr; // the tree table
-    QWidget *Panel6 = nullptr;      // fittings to install
-    zp::StringGrid *StringGrid1 = nullptr; // "Fitting", "Rez.", "Nr." (and the price, hidden)
-    QPushButton *Label22 = nullptr; // "Instaleaza aceste fitinguri in Tronson"
-    QPushButton *Label23 = nullptr; // "Anuleaza"
-    QPushButton *SpeedButton[9] = {}; // 1..8: navigation, save, delete, pressure, balancing
-
-    // A new showing from the menu: the segment being sized starts with nothing gathered.
-    void startVisit();
-    void FormActivate() override;
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void DBGrid2CellClick(int row, int col);
-    void Edit9Change();
-    void StringGrid2SelectCell(int col, int row);
-    void Edit5Click();
-    void Edit6Change();
-    void Label22Click();
-    void Label23Click();
-    void SpeedButton7Click(); // pressure
-    void SpeedButton5Click(); // save
-    void SpeedButton6Click(); // delete
-    void navigate(int button); // 1 first, 2 prior, 3 next, 4 last
-    void SpeedButton8Click(); // balancing check
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-public:
-
-    // The segment key of the name in Edit1: the stored name is the name followed by
-    // the material entry; a name loaded from the table already carries it.
-    QString segmentKey() const;
-    zp::table::TableFile *table() const { return table_.get(); }
-    int currentRow() const; // the tree table's row under DBGrid2, -1 if none
-    const zp::heating::DownstreamSum &downstream() const { return downstream_; }
-
-private:
-    void openTables();
-    void fillTreeGrid();
-    void loadRow(int row);
-    void takeFitting();
-    QStringList segmentValues(const QString &name, const QString &fitting, const QString &count,
-                              const QString &resistance, const QString &price) const;
-    void setNumber(int box, const QString &text);
-
-    const zp::heating::PipeMaterial *material_ = nullptr;
-    zp::table::TablePtr table_;
-    zp::table::TablePtr pipes_;
-    QString openedFolder_;
-    QList<int> candidates_;
-    QString receptorName_;
-    QString pipeCode_;
-    zp::heating::DownstreamSum downstream_;
-    std::optional<zp::heating::FittingPick> pendingFitting_; // handed back, not yet taken
-    QString fittingZeta_ = QStringLiteral("0");             // coefficient of the fitting taken last
-    int nextFittingRow_ = 1;
-    bool returningFromFitting_ = false;
-    bool justCalculated_ = false;
-    bool navigation_ = false;
-    quint64 currentId_ = 0; // the receptor or segment row chosen, by identity
+    explicit Tmfteavaamanuntit(QWidget *parent = nullptr) : SegmentForm(Network::Tree, parent) {}
 };
 
 Tmfteavaamanuntit *mfteavaamanuntit();

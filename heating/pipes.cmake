@@ -9,4 +9,6 @@ list(APPEND ZP_HEATING_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/mfgraficainelara.h ${CMAKE_CURRENT_LIST_DIR}/mfgraficainelara.cpp)
 list(APPEND ZP_HEATING_SOURCES ${CMAKE_CURRENT_LIST_DIR}/mffiting.h ${CMAKE_CURRENT_LIST_DIR}/mffiting.cpp)
 list(APPEND ZP_HEATING_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/mfteavaamanuntit.h ${CMAKE_CURRENT_LIST_DIR}/mfteavaamanuntit.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/segmentform.h ${CMAKE_CURRENT_LIST_DIR}/segmentform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mfteavaamanuntit.h ${CMAKE_CURRENT_LIST_DIR}/mfteavaamanuntit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mfconducteinel.h ${CMAKE_CURRENT_LIST_DIR}/mfconducteinel.cpp)

@@ -40,19 +40,30 @@ double designFlow_kg_h(double output_W)
     return output_W / kWattsPerKgH;
 }
 
+PipeCatalogue::PipeCatalogue(const table::TableFile &pipes)
+{
+    if (pipes.fieldCount() <= pipecat::Cod)
+        return;
+    rows_.resize(pipes.rowCount());
+    for (int r = 0; r < pipes.rowCount(); ++r) {
+        Row &row = rows_[r];
+        row.valid = number(pipes.value(r, pipecat::Debit), row.capacity) && number(pipes.value(r, pipecat::R), row.r);
+        number(pipes.value(r, pipecat::Viteza), row.v);
+    }
+}
+
+QList<int> PipeCatalogue::candidates(double flow_kg_h) const
+{
+    QList<int> out;
+    for (int r = 0; r < rows_.size(); ++r)
+        if (rows_[r].valid && flow_kg_h <= rows_[r].capacity && rows_[r].r <= kMaxLinearLoss_Pa_m)
+            out.append(r);
+    return out;
+}
+
 QList<int> pipeCandidates(const table::TableFile &pipes, double flow_kg_h)
 {
-    QList<int> rows;
-    if (pipes.fieldCount() <= pipecat::Cod)
-        return rows;
-    for (int r = 0; r < pipes.rowCount(); ++r) {
-        double capacity = 0, loss = 0;
-        if (!number(pipes.value(r, pipecat::Debit), capacity) || !number(pipes.value(r, pipecat::R), loss))
-            continue;
-        if (flow_kg_h <= capacity && loss <= kMaxLinearLoss_Pa_m)
-            rows.append(r);
-    }
-    return rows;
+    return PipeCatalogue(pipes).candidates(flow_kg_h);
 }
 
 QStringList pipeCandidateCells(const table::TableFile &pipes, int row)

@@ -41,6 +41,24 @@ inline constexpr double kWattsPerKgH = 23.2;         // W per kg/h of flow at a 
 // Design flow of a radiator segment, kg/h, from the radiator output in W.
 double designFlow_kg_h(double output_W);
 
+// A pipe catalogue's numbers, read once: capacity, R and velocity of every row.
+class PipeCatalogue {
+public:
+    PipeCatalogue() = default;
+    explicit PipeCatalogue(const table::TableFile &pipes);
+    // The rows that carry the flow at no more than 60 Pa/m, in table order.
+    QList<int> candidates(double flow_kg_h) const;
+    double velocity_m_s(int row) const { return rows_[row].v; }
+    double r_Pa_m(int row) const { return rows_[row].r; }
+
+private:
+    struct Row {
+        double capacity = 0, r = 0, v = 0;
+        bool valid = false;
+    };
+    QList<Row> rows_;
+};
+
 // The catalogue rows that carry the flow at no more than 60 Pa/m, in table order.
 QList<int> pipeCandidates(const table::TableFile &pipes, double flow_kg_h);
 // The six cells of a candidate line: diameter, R, flow, velocity, code, price.

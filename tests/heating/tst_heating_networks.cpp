@@ -5,6 +5,7 @@
 
 #include "core/context.h"
 #include "core/menuwiring.h"
+#include "heating/mfconducteinel.h"
 #include "heating/mfechilibrare.h"
 #include "heating/mffiting.h"
 #include "heating/mfgraficainelara.h"
@@ -329,6 +330,100 @@ private slots:
         QCOMPARE(script.lastText(), QStringLiteral("Atentie, trebuie sa alegeti caloriferele inainte de a dimensiona "
                                                    "tronsoanele de teava !"));
         QCOMPARE(f->table()->rowCount(), 0);
+    }
+
+    // The ring: every radiator twice; flows of the picked rows add up.
+    void ringRunningSums()
+    {
+        addRadiator(QStringLiteral("22 Panou de 1500 W"), QStringLiteral("1500"), QStringLiteral("Birou"));
+        addRadiator(QStringLiteral("22 Panou de 1160 W"), QStringLiteral("1160"), QStringLiteral("Hol"));
+        addRadiator(QStringLiteral("11 Panou de 800 W"), QStringLiteral("800"), QStringLiteral("Baie"));
+        Tmfconducteinel *f = mfconducteinel();
+        f->startVisit();
+        activate(f);
+        QCOMPARE(f->table()->rowCount(), 6);
+        QCOMPARE(f->table()->fieldCount(), 18);
+        // A sized supply segment of 240 kg/h.
+        QStringList sized(seg::RingFieldCount);
+        sized[seg::Nume] = QStringLiteral("S0 Cupru");
+        sized[seg::TipTronson] = QStringLiteral("Tur");
+        sized[seg::Debit] = QStringLiteral("240");
+        sized[seg::Viteza] = QStringLiteral("0,3");
+        f->table()->appendRow(sized);
+        f->table()->save();
+        activate(f);
+        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        f->ComboBox2->setCurrentText(QStringLiteral("Tur"));
+        QCOMPARE(f->Label12->text(), QStringLiteral("Dimensionarea tronsonului de Tur"));
+        zp::DialogScript script;
+        script.answer(zp::Answer::Yes).answer(zp::Answer::Yes).answer(zp::Answer::Yes).answer(zp::Answer::Yes);
+        f->DBGrid2CellClick(6, 0);
+        QCOMPARE(f->Edit[9]->text(), QStringLiteral("240"));
+        f->DBGrid2CellClick(1, 0); // the 1160 W radiator's first receptor row
+        QCOMPARE(script.shown().last().text, QStringLiteral("Pana acum debitul este de 290. De acord?"));
+        QCOMPARE(f->Edit[9]->text(), QStringLiteral("290"));
+    }
+
+    // A ring segment from a receptor: one membership row, the radiator's 2,5 once,
+    // and the fitting choice asked after the tree form answers the ring form.
+    void ringSegmentSized()
+    {
+        addRadiator(QStringLiteral("22 Panou de 1500 W"), QStringLiteral("1500"), QStringLiteral("Birou"));
+        writeFittings({{"Cot 90", "15x1", "2", "4"}, {"Robinet de colt", "15x1", "4", "9"}});
+        heatingtest::removeTable(zp::desktop::catalogFolder(), QStringLiteral("teavacupru.db"));
+        auto pipes = TableFile::create(zp::desktop::catalogFolder(), QStringLiteral("teavacupru.db"),
+                                       zp::table::alphaFields({{"Diametrul", 20}, {"R", 15}, {"Debit", 15},
+                                                               {"Viteza", 15}, {"Pret", 15}, {"Cod", 20}, {"Di", 10}}));
+        pipes->appendRow({QStringLiteral("15x1"), QStringLiteral("40"), QStringLiteral("100"), QStringLiteral("0,3"),
+                          QStringLiteral("20"), QStringLiteral("CU-15x1"), QStringLiteral("13")});
+        pipes->save();
+        Tmfteavaamanuntit *tree = mfteavaamanuntit();
+        activate(tree);
+        Tmfconducteinel *f = mfconducteinel();
+        f->startVisit();
+        activate(f);
+        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        f->ComboBox2->setCurrentText(QStringLiteral("Retur"));
+        zp::DialogScript script;
+        script.answer(zp::Answer::Yes).answer(zp::Answer::No);
+        f->DBGrid2CellClick(0, 0);
+        QCOMPARE(f->Edit[9]->text(), QStringLiteral("64,6551724137931"));
+        f->Edit1->setText(QStringLiteral("R1"));
+        f->StringGrid2SelectCell(0, 0);
+        f->Edit[3]->setText(QStringLiteral("4"));
+        tree->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        tree->ComboBox2->setCurrentText(QStringLiteral("Final"));
+        tree->Edit1->setText(QStringLiteral("T1"));
+        tree->StringGrid2SelectCell(0, 0);
+        f->Edit5Click(); // asked last: the ring form gets the fittings
+        pickFitting(0);
+        activate(f);
+        f->Edit5Click();
+        pickFitting(1);
+        activate(f);
+        QCOMPARE(f->StringGrid1->cell(0, 1), QStringLiteral("Cot 90"));
+        QCOMPARE(f->StringGrid1->cell(0, 2), QStringLiteral("Robinet de colt"));
+        f->StringGrid1->setCell(2, 1, QStringLiteral("1"));
+        f->StringGrid1->setCell(2, 2, QStringLiteral("1"));
+        f->Label22Click();
+        script.answer(zp::Answer::Yes);
+        f->SpeedButton7Click();
+        QCOMPARE(f->Edit[7]->text(), QStringLiteral("8,5"));
+        QCOMPARE(f->Edit[12]->text(), QStringLiteral("378,770625"));
+        QCOMPARE(f->Edit[13]->text(), QStringLiteral("538,770625")); // 4 x 40 + Z
+        const auto ring = TableFile::openUnshared(folder(), QString::fromLatin1(kRingTable));
+        const QList<int> rows = ring->rowsWhereEqual({{ring->fieldName(seg::Nume), QStringLiteral("R1 Cupru")}});
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(ring->value(rows[0], seg::RingCod), QStringLiteral("CU-15x1"));
+        QCOMPARE(ring->value(rows[1], seg::PretFitting), QStringLiteral("9"));
+        QCOMPARE(ring->value(rows[1], seg::Hpres), QStringLiteral("538,770625"));
+        QCOMPARE(ring->rowCount(), 3); // the other receptor row waits for the supply
+        const auto members = TableFile::openUnshared(folder(), QString::fromLatin1(kMembershipTable));
+        QCOMPARE(members->rowCount(), 1);
+        QCOMPARE(members->value(0, member::Tronson), QStringLiteral("R1 Cupru"));
+        QCOMPARE(members->value(0, member::Calorifer), QStringLiteral("22 Panou de 1500 W"));
+        QVERIFY(members->value(0, member::DateTronson).isEmpty());
+        QVERIFY(tree->StringGrid1->cell(0, 1).isEmpty());
     }
 
     // Balancing: a fitting row shows its segment's first row with an H.
