@@ -190,6 +190,7 @@ SegmentForm::SegmentForm(Network network, QWidget *parent) : zp::Form(parent), n
     left->addLayout(boxes);
     left->addLayout(buttons);
     left->addWidget(Panel6);
+    left->addStretch(1);
     auto *right = new QVBoxLayout;
     right->addWidget(new QLabel(QStringLiteral("Selectionati receptorul pentru dimensionarea tronsonului"), this));
     right->addWidget(DBGrid2, 2);

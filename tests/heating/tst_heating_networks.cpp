@@ -424,6 +424,21 @@ private slots:
         QCOMPARE(members->value(0, member::Calorifer), QStringLiteral("22 Panou de 1500 W"));
         QVERIFY(members->value(0, member::DateTronson).isEmpty());
         QVERIFY(tree->StringGrid1->cell(0, 1).isEmpty());
+        if (!qEnvironmentVariableIsEmpty("ZP_SHOT_DIR")) {
+            const QString dir = qEnvironmentVariable("ZP_SHOT_DIR");
+            QDir().mkpath(dir);
+            f->show();
+            QTest::qWait(200);
+            f->grab().save(dir + QStringLiteral("/18-mfconducteinel.png"));
+            mffiting()->openFor(f, QStringLiteral("R1"), QStringLiteral("15x1"), QStringLiteral("Cupru"), {});
+            activate(mffiting());
+            QTest::qWait(200);
+            mffiting()->grab().save(dir + QStringLiteral("/18-mffiting.png"));
+            activate(mfteavarapid());
+            mfteavarapid()->show();
+            QTest::qWait(100);
+            mfteavarapid()->grab().save(dir + QStringLiteral("/18-mfteavarapid.png"));
+        }
     }
 
     // Balancing: a fitting row shows its segment's first row with an H.
