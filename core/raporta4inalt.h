@@ -1,0 +1,31 @@
+#pragma once
+// The printed drawing, portrait page (Traporta4inalt): the picture of the plan kept in the
+// project's Tbraport.db, the window caption and room above it, the designer's observations
+// and the legend of the object list below it. Letter paper.
+
+#include "platform/report/report.h"
+
+#include <QString>
+
+namespace zp::core {
+
+// The texts the page start puts on the page.
+struct DrawingPageTexts {
+    QString caption;      // the main window's caption
+    QString room;         // the room last chosen in the room list
+    QString observations; // the observations typed in the print panel
+    QString legend;       // the legend of the print panel
+};
+
+// Scratch tables of the printed drawing, in the project folder.
+inline constexpr const char *kPictureTable = "Tbraport.db"; // one row: field poza
+inline constexpr const char *kLegendTable = "TPdel.db";     // nr, nume
+
+zp::report::ReportDescription raporta4inalt(const DrawingPageTexts &texts, const QString &projectFolder);
+
+namespace detail {
+// The page start of both drawing pages: sets (never appends) the four texts.
+void setDrawingPageTexts(zp::report::ReportContext &c, const DrawingPageTexts &texts);
+} // namespace detail
+
+} // namespace zp::core
