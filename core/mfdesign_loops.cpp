@@ -117,6 +117,7 @@ void Tmfdesign::Image5DblClick(int index) {
         return;
     }
     ZonePicture *picture = panel->picture();
+    picture->fitCanvas();
     QImage &canvas = picture->canvas();
     const QList<SketchShape> shapes = loopSketch(d->loopLayout, index == 0, *o, canvas.width(), canvas.height());
     QPainter p(&canvas);

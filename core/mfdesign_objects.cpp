@@ -229,7 +229,7 @@ void Tmfdesign::Print1Click() {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "PNG");
-    auto pictures = TableFile::openOrCreate(folder, QString::fromLatin1(kPictureTable));
+    auto pictures = TableFile::openOrCreate(folder, QString::fromLatin1(kPlanPictureTable));
     pictures->deleteAll();
     const int row = pictures->appendRow();
     pictures->setPicture(row, QStringLiteral("poza"), png);
@@ -251,7 +251,7 @@ void Tmfdesign::BitBtn1Click() {
     texts.legend = Memo2->toPlainText();
     const QString folder = d->chosenProjectFolder();
     zp::report::ReportData data;
-    data.rows = std::make_shared<zp::report::TableRowSource>(QString::fromLatin1(kPictureTable));
+    data.rows = std::make_shared<zp::report::TableRowSource>(QString::fromLatin1(kPlanPictureTable));
     if (CheckBox1->isChecked())
         zp::report::showPreview(this, raporta4inalt(texts, folder), data);
     else if (CheckBox2->isChecked())

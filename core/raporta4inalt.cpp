@@ -15,7 +15,7 @@ zp::table::Fields pictureFields() {
     f.append(zp::table::Field{QStringLiteral("poza"), 0, zp::table::FieldType::Graphic});
     return f;
 }
-const zp::table::Registration kPictureLayout{{QString::fromLatin1(kPictureTable), pictureFields()}};
+const zp::table::Registration kPictureLayout{{QString::fromLatin1(kPlanPictureTable), pictureFields()}};
 
 QRectF r(double x, double y, double w, double h) { return QRectF(px(x), px(y), px(w), px(h)); }
 } // namespace

@@ -18,7 +18,7 @@ struct DrawingPageTexts {
 };
 
 // Scratch tables of the printed drawing, in the project folder.
-inline constexpr const char *kPictureTable = "Tbraport.db"; // one row: field poza
+inline constexpr const char *kPlanPictureTable = "Tbraport.db"; // one row: field poza
 inline constexpr const char *kLegendTable = "TPdel.db";     // nr, nume
 
 zp::report::ReportDescription raporta4inalt(const DrawingPageTexts &texts, const QString &projectFolder);

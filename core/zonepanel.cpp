@@ -15,7 +15,9 @@ void ZonePicture::paintEvent(QPaintEvent *) {
         p.drawImage(0, 0, canvas_);
 }
 
-void ZonePicture::resizeEvent(QResizeEvent *) {
+void ZonePicture::resizeEvent(QResizeEvent *) { fitCanvas(); }
+
+void ZonePicture::fitCanvas() {
     if (canvas_.size() == size())
         return;
     QImage grown(size(), QImage::Format_RGB32);
@@ -44,6 +46,8 @@ ZonePanel::ZonePanel(const QString &panelName, const QString &pictureName, QWidg
     picture_ = new ZonePicture(this);
     picture_->setObjectName(pictureName);
     setGeometry(0, 0, 129, 145);
+    picture_->setGeometry(contentsRect());
+    picture_->fitCanvas();
     hide();
 }
 

@@ -12,6 +12,8 @@ public:
     // The picture's canvas, the size of the control.
     QImage &canvas() { return canvas_; }
     const QImage &canvas() const { return canvas_; }
+    // Grows or shrinks the canvas to the control's size, keeping what it shows.
+    void fitCanvas();
 
 signals:
     void doubleClicked();
