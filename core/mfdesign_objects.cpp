@@ -6,6 +6,7 @@
 #include "core/raporta4inalt.h"
 #include "core/raporta4lat.h"
 #include "platform/cad/drawing.h"
+#include "platform/cad/render.h"
 #include "platform/cad/viewport.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
@@ -208,9 +209,12 @@ static QImage planPicture(Tmfdesign *w) {
     QImage image(w->LocalView->size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    if (w->LocalView->isTransparent() && w->DBImage2->isVisible())
+    if (w->LocalView->isTransparent() && w->DBImage2->isVisible()) {
         w->DBImage2->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
-    p.drawImage(0, 0, w->LocalView->toImage());
+        zp::cad::renderDrawing(p, *w->LocalCAD, w->LocalView->mapping());
+    } else {
+        p.drawImage(0, 0, w->LocalView->toImage());
+    }
     return image;
 }
 

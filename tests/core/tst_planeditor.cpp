@@ -692,6 +692,30 @@ private slots:
         QVERIFY(!main->DBImage2->isVisible());
     }
 
+    void printedPictureShowsTheBackgroundPicture() {
+        choose();
+        QImage plan(200, 100, QImage::Format_RGB32);
+        plan.fill(QColor(0, 160, 0));
+        QVERIFY(plan.save(path(QStringLiteral("green.png"))));
+        drawLine({0, 0}, {300, 200}, QStringLiteral("Perete"));
+        {
+            DialogScript s;
+            s.file(path(QStringLiteral("green.png"))).answer(Answer::No);
+            main->runEntry(QStringLiteral("Incarcaimagineadefundal1"));
+        }
+        main->runEntry(QStringLiteral("Imprima1"));
+        auto pictures = TableFile::openUnshared(ctx().projectFolder, QStringLiteral("Tbraport.db"));
+        const QImage printed = zp::report::imageFromBytes(pictures->picture(0, 0));
+        QCOMPARE(printed.size(), view()->size());
+        const QPoint inside = main->DBImage2->viewRect().center() + QPoint(37, 23);
+        QCOMPARE(printed.pixelColor(inside), QColor(0, 160, 0));
+        // An opaque view prints on its own background.
+        main->runEntry(QStringLiteral("Inchisa1"));
+        main->runEntry(QStringLiteral("Imprima1"));
+        pictures = TableFile::openUnshared(ctx().projectFolder, QStringLiteral("Tbraport.db"));
+        QCOMPARE(zp::report::imageFromBytes(pictures->picture(0, 0)).pixelColor(inside), QColor(Qt::white));
+    }
+
     void unreadablePictureIsRefused() {
         QFile f(path(QStringLiteral("broken.jpg")));
         QVERIFY(f.open(QIODevice::WriteOnly));
