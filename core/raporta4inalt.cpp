@@ -16,58 +16,69 @@ zp::table::Fields pictureFields() {
     return f;
 }
 const zp::table::Registration kPictureLayout{{QString::fromLatin1(kPlanPictureTable), pictureFields()}};
-
-QRectF r(double x, double y, double w, double h) { return QRectF(px(x), px(y), px(w), px(h)); }
 } // namespace
 
 namespace detail {
-void setDrawingPageTexts(ReportContext &c, const DrawingPageTexts &t) {
-    c.setText(QStringLiteral("QRLabel2"), t.caption);
-    c.setText(QStringLiteral("QRLabel4"), t.room);
-    c.setText(QStringLiteral("QRRichText1"), t.observations);
-    c.setText(QStringLiteral("QRRichText2"), t.legend);
-}
-} // namespace detail
 
-ReportDescription raporta4inalt(const DrawingPageTexts &texts, const QString &projectFolder) {
+QRectF screenRect(double x, double y, double w, double h) { return QRectF(px(x), px(y), px(w), px(h)); }
+
+ReportDescription drawingPage(Orientation orientation, const Margins &margins, const DrawingPageTexts &texts,
+                              const QString &projectFolder) {
     ReportDescription d;
     d.title = QStringLiteral("Desen");
     d.paper = Paper::Letter;
-    d.orientation = Orientation::Portrait;
-    d.margins = Margins::mm(10.16, 12.7, 12.7, 15.24);
+    d.orientation = orientation;
+    d.margins = margins;
+    d.hooks.pageStart = [texts](ReportContext &c) {
+        c.setText(QStringLiteral("QRLabel2"), texts.caption);
+        c.setText(QStringLiteral("QRLabel4"), texts.room);
+        c.setText(QStringLiteral("QRRichText1"), texts.observations);
+        c.setText(QStringLiteral("QRRichText2"), texts.legend);
+    };
+    d.hooks.dataFolder = [projectFolder] { return projectFolder; };
+    return d;
+}
 
-    Band header = band(BandKind::PageHeader, px(49),
-                       {label({}, r(8, 4, 600, 18), font(10, true)).named(QStringLiteral("QRLabel2")),
-                        label({}, r(8, 24, 600, 18)).named(QStringLiteral("QRLabel4"))});
+Band drawingHeader(double height, double captionY, double roomY, double width, double textHeight) {
+    Band header = band(BandKind::PageHeader, px(height),
+                       {label({}, screenRect(8, captionY, width, textHeight), font(10, true)).named(QStringLiteral("QRLabel2")),
+                        label({}, screenRect(8, roomY, width, textHeight)).named(QStringLiteral("QRLabel4"))});
     header.pages = Pages::FirstOnly;
-    d.addBand(std::move(header));
+    return header;
+}
 
+Element planPicture(double x, double y, double w, double h) {
     Element picture;
     picture.kind = ElementKind::Picture;
     picture.name = QStringLiteral("QRDBImage1");
     picture.field = QStringLiteral("poza");
-    picture.rect = r(9, 7, 699, 573);
+    picture.rect = screenRect(x, y, w, h);
     picture.stretch = true;
-    d.addBand(band(BandKind::Detail, px(592), {std::move(picture)}));
+    return picture;
+}
 
-    Element observations = label({}, r(16, 24, 337, 283));
-    observations.name = QStringLiteral("QRRichText1");
-    observations.wordWrap = true;
-    observations.autoSize = false;
-    Element legend = label({}, r(368, 24, 337, 283));
-    legend.name = QStringLiteral("QRRichText2");
-    legend.wordWrap = true;
-    legend.autoSize = false;
+Element noteText(const char *name, double x, double y, double w, double h) {
+    Element e = label({}, screenRect(x, y, w, h));
+    e.name = QString::fromLatin1(name);
+    e.wordWrap = true;
+    e.autoSize = false;
+    return e;
+}
+
+} // namespace detail
+
+ReportDescription raporta4inalt(const DrawingPageTexts &texts, const QString &projectFolder) {
+    using namespace detail;
+    ReportDescription d = drawingPage(Orientation::Portrait, Margins::mm(10.16, 12.7, 12.7, 15.24), texts, projectFolder);
+    d.addBand(drawingHeader(49, 4, 24, 600, 18));
+    d.addBand(band(BandKind::Detail, px(592), {planPicture(9, 7, 699, 573)}));
     Band footer = band(BandKind::PageFooter, px(320),
-                       {frameRect(r(8, 8, 353, 307)), frameRect(r(360, 8, 353, 307)),
-                        label(QStringLiteral(" Observatii "), r(24, 1, 100, 16), font(10, true)),
-                        label(QStringLiteral("  Legenda  "), r(371, 2, 100, 16), font(10, true)),
-                        std::move(observations), std::move(legend)});
+                       {frameRect(screenRect(8, 8, 353, 307)), frameRect(screenRect(360, 8, 353, 307)),
+                        label(QStringLiteral(" Observatii "), screenRect(24, 1, 100, 16), font(10, true)),
+                        label(QStringLiteral("  Legenda  "), screenRect(371, 2, 100, 16), font(10, true)),
+                        noteText("QRRichText1", 16, 24, 337, 283), noteText("QRRichText2", 368, 24, 337, 283)});
     footer.pages = Pages::LastOnly;
     d.addBand(std::move(footer));
-
-    d.hooks.pageStart = [texts](ReportContext &c) { detail::setDrawingPageTexts(c, texts); };
-    d.hooks.dataFolder = [projectFolder] { return projectFolder; };
     return d;
 }
 

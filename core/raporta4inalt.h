@@ -24,8 +24,15 @@ inline constexpr const char *kLegendTable = "TPdel.db";     // nr, nume
 zp::report::ReportDescription raporta4inalt(const DrawingPageTexts &texts, const QString &projectFolder);
 
 namespace detail {
-// The page start of both drawing pages: sets (never appends) the four texts.
-void setDrawingPageTexts(zp::report::ReportContext &c, const DrawingPageTexts &texts);
+// The parts both drawing pages share: paper, orientation, margins and the page start that sets
+// (never appends) the four texts; the header with the caption and the room; the picture of
+// the plan; a text box of the notes. Positions in the report's screen units (96 per inch).
+zp::report::ReportDescription drawingPage(zp::report::Orientation orientation, const zp::report::Margins &margins,
+                                          const DrawingPageTexts &texts, const QString &projectFolder);
+zp::report::Band drawingHeader(double height, double captionY, double roomY, double width, double textHeight);
+zp::report::Element planPicture(double x, double y, double w, double h);
+zp::report::Element noteText(const char *name, double x, double y, double w, double h);
+QRectF screenRect(double x, double y, double w, double h);
 } // namespace detail
 
 } // namespace zp::core
