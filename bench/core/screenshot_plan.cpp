@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QDir>
+#include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -119,6 +120,11 @@ int main(int argc, char **argv) {
         app.processEvents();
         main->Panel4->grab().save(out + QStringLiteral("/14-print-panel-landscape.png"));
         main->Panel4->hide();
+        main->LocalPopUpPopup();
+        main->LocalPopUp->popup(main->mapToGlobal(QPoint(300, 200)));
+        app.processEvents();
+        main->LocalPopUp->grab().save(out + QStringLiteral("/14-popup.png"));
+        main->LocalPopUp->hide();
         TDefLayersForm layers(main->LocalCAD, main);
         layers.show();
         app.processEvents();
