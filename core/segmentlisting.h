@@ -3,6 +3,8 @@
 // of its parts list, as rows of the element list, so that choosing one names the next object
 // drawn after it. Read through the table API; no widget here.
 
+#include "core/coretables.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,7 +13,6 @@ namespace zp::core {
 
 inline constexpr const char *kTreeSegmentTable = "tbtronsoane.db";
 inline constexpr const char *kRingSegmentTable = "tbtronsoaneinel.db";
-inline constexpr const char *kPartsTable = "tbpiese.db";
 
 struct SegmentListing {
     QList<QStringList> rows; // column 0 the text, column 1 the length (segments) or "1" (parts)
