@@ -37,7 +37,16 @@ void Tmfdesign::Impl::bookObject(qint32 id) {
     Context &c = ctx();
     const QString name = c.pendingObjectName == QLatin1String(" ") ? QString() : c.pendingObjectName;
     objectRows.append({id, name});
-    showObjectRows();
+    const int n = int(objectRows.size()) - 1;
+    if (n == 0) {
+        showObjectRows();
+    } else {
+        // One row more: the list of a large drawing is not rebuilt for each new object.
+        q->StringGrid1->setRowCountTotal(n + 1);
+        q->StringGrid1->setCell(0, n, QString::number(id));
+        q->StringGrid1->setCell(1, n, name);
+        c.objectCount = n + 1;
+    }
     c.objectRowPending = 0;
     c.pendingObjectName = QStringLiteral(" ");
 }
