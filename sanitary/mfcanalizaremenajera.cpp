@@ -458,32 +458,29 @@ void Tmfcanalizaremenajera::BitBtn1Click()
     }
 }
 
-void Tmfcanalizaremenajera::ComboBox4Change()
+void Tmfcanalizaremenajera::chooseDiameter(QComboBox *chosen, QComboBox *other)
 {
-    if (quiet_ || ComboBox4->currentText().isEmpty())
+    if (quiet_ || chosen->currentText().isEmpty())
         return;
     {
+        // The diameter last chosen in either box is the one checked.
         QScopedValueRollback<bool> q(quiet_, true);
-        ComboBox5->setCurrentIndex(-1);
-        ComboBox5->setEditText(QString());
+        other->setCurrentIndex(-1);
+        other->setEditText(QString());
     }
     double d = 0;
-    chosenDiameter_mm_ = zp::text::tryParseFloat(ComboBox4->currentText(), d) ? d : 0;
+    chosenDiameter_mm_ = zp::text::tryParseFloat(chosen->currentText(), d) ? d : 0;
     recomputeHydraulics();
+}
+
+void Tmfcanalizaremenajera::ComboBox4Change()
+{
+    chooseDiameter(ComboBox4, ComboBox5);
 }
 
 void Tmfcanalizaremenajera::ComboBox5Change()
 {
-    if (quiet_ || ComboBox5->currentText().isEmpty())
-        return;
-    {
-        QScopedValueRollback<bool> q(quiet_, true);
-        ComboBox4->setCurrentIndex(-1);
-        ComboBox4->setEditText(QString());
-    }
-    double d = 0;
-    chosenDiameter_mm_ = zp::text::tryParseFloat(ComboBox5->currentText(), d) ? d : 0;
-    recomputeHydraulics();
+    chooseDiameter(ComboBox5, ComboBox4);
 }
 
 void Tmfcanalizaremenajera::ComboBox3Change()

@@ -88,6 +88,7 @@ private:
     void showTableRows();
     void placeFixture(int row);
     void navigate(const QString &button);
+    void chooseDiameter(QComboBox *chosen, QComboBox *other);
     void recomputeHydraulics();
     void emptyHydraulics();
     QString projectFolder() const;
