@@ -24,6 +24,13 @@ const QString kLocalities = QStringLiteral("temperaturi.db");
 const QString kFieldLocality = QStringLiteral("Localitatea");
 const QString kFieldTemperature = QStringLiteral("Temperatura");
 const QString kFieldZone = QStringLiteral("Zona eoliana");
+
+QString storedSpelling(QString s)
+{
+    s.replace(QChar(0x0219), QChar(0x015F)).replace(QChar(0x0218), QChar(0x015E));
+    s.replace(QChar(0x021B), QChar(0x0163)).replace(QChar(0x021A), QChar(0x0162));
+    return s;
+}
 } // namespace
 
 Tmfclima *mfclima() { return zp::formInstance<Tmfclima>(); }
@@ -112,6 +119,9 @@ void Tmfclima::openCatalogue()
     zebdbgrid1->setTable(TableFile::open(folder, kLocalities), {kFieldLocality, kFieldTemperature, kFieldZone},
                          {kFieldLocality, kFieldTemperature, QStringLiteral("Zona climaterica")});
     zebdbgrid1->setColumnWidth(0, 220);
+    DBEdit3->bind(zebdbgrid1, kFieldLocality);
+    DBEdit1->bind(zebdbgrid1, kFieldTemperature);
+    DBEdit2->bind(zebdbgrid1, kFieldZone);
 }
 
 void Tmfclima::FormActivate() { openCatalogue(); }
@@ -133,9 +143,13 @@ void Tmfclima::SpeedButton2Click()
     const QString name = Dialogs::inputBox(this, QStringLiteral("Cautare dupa Numele Localitatii"),
                                            QStringLiteral("Introduceti numele cautat"), zebdbgrid1->value(0));
     const auto &t = *zebdbgrid1->table();
-    const QList<int> found = t.rowsWhereEqual({{kFieldLocality, name}});
-    if (!found.isEmpty())
-        zebdbgrid1->goToTableRow(found.first());
+    // Names are stored with the cedilla forms of ş and ţ: the typed comma forms find them too.
+    const QString wanted = storedSpelling(name);
+    for (int r = 0; r < t.rowCount(); ++r)
+        if (storedSpelling(t.value(r, kFieldLocality)) == wanted) {
+            zebdbgrid1->goToTableRow(r);
+            break;
+        }
     fillFromCurrent();
 }
 

@@ -323,11 +323,11 @@ bool DBNavigator::doPost()
     }
     auto &t = *m_grid->table();
     int row = m_grid->currentRow();
-    if (m_inserting)
-        row = t.appendRow();
-    for (DBEdit *e : m_edits)
-        t.setValue(row, e->field(), e->text());
     try {
+        if (m_inserting)
+            row = t.appendRow();
+        for (DBEdit *e : m_edits)
+            t.setValue(row, e->field(), e->text());
         t.save();
     } catch (...) {
         t.reload();  // nothing half-written stays in memory either

@@ -8,6 +8,7 @@
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
+#include "platform/forms/numberbox.h"
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 #include "thermal/formtabelrezist.h"
@@ -156,7 +157,7 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("found") << "Iași" << "Iași";
+        QTest::newRow("found") << "Iași" << "Iaşi"; // stored with the cedilla
         QTest::newRow("not in the catalogue: the current row") << "Atlantida" << "Arad";
         QTest::newRow("case matters") << "iași" << "Arad";
     }
