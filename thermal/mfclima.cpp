@@ -50,7 +50,7 @@ Tmfclima::Tmfclima(QWidget *parent) : zp::Form(parent)
     auto *lv = new QVBoxLayout(listBox);
     zebdbgrid1 = named(new zp::DBGrid(listBox), "zebdbgrid1");
     zebdbgrid1->setAlternatingRowColors(true); // striped list
-    zebdbgrid1->setMinimumSize(420, 360);
+    zebdbgrid1->setMinimumSize(470, 360);
     lv->addWidget(zebdbgrid1);
     auto *g = new QGridLayout;
     int row = 0;
@@ -118,7 +118,7 @@ void Tmfclima::openCatalogue()
     const QString folder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
     zebdbgrid1->setTable(TableFile::open(folder, kLocalities), {kFieldLocality, kFieldTemperature, kFieldZone},
                          {kFieldLocality, kFieldTemperature, QStringLiteral("Zona climaterica")});
-    zebdbgrid1->setColumnWidth(0, 220);
+    zebdbgrid1->setColumnWidth(0, 200);
     DBEdit3->bind(zebdbgrid1, kFieldLocality);
     DBEdit1->bind(zebdbgrid1, kFieldTemperature);
     DBEdit2->bind(zebdbgrid1, kFieldZone);

@@ -114,7 +114,7 @@ void MountedLibrary::FormActivate()
         return;
     const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
     DBGrid2->setTable(TableFile::open(program, QString::fromLatin1(m_kind.catalogue)));
-    DBGrid2->setColumnWidth(0, 300);
+    DBGrid2->setColumnWidth(0, 280);
     DBEdit1->bind(DBGrid2, QStringLiteral("Denumirea"));
     DBEdit2->bind(DBGrid2, QStringLiteral("Rezistenta"));
     const QString folder = zp::core::ctx().projectFolder;

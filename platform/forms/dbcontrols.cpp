@@ -114,6 +114,9 @@ void DBGrid::setTable(zp::table::TablePtr table, const QStringList &fields, cons
         }
     }
     m_model->reset(columns, heads);
+    // Every caption stays readable.
+    for (int c = 0; c < heads.size(); ++c)
+        setColumnWidth(c, qMax(60, fontMetrics().horizontalAdvance(heads.at(c)) + 24));
     m_pos = -1;
     refresh();
 }

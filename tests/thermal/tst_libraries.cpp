@@ -801,6 +801,63 @@ private slots:
         QCOMPARE(lib->Edit1->text(), QString("F2"));
     }
 
+    // With ZP_SHOT_DIR set (under a real X server), saves a picture of every
+    // form of the libraries for review; skipped otherwise.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("ZP_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("ZP_SHOT_DIR not set");
+        QDir().mkpath(dir);
+        DialogScript script;
+        auto shoot = [&](QWidget *w, const QString &name) {
+            w->show();
+            QTest::qWait(150);
+            w->grab().save(dir + "/15-" + name + ".png");
+            w->hide();
+        };
+        Tmfclima *clima = mfclima();
+        clima->FormActivate();
+        clickRow(clima->zebdbgrid1, 3);
+        shoot(clima, "mfclima");
+        mfeoliana()->ComboBox1->setCurrentText("In interiorul Localitatii");
+        mfeoliana()->ComboBox2->setCurrentText("3");
+        shoot(mfeoliana(), "mfeoliana");
+        Tmfpereteexterior *c = mfpereteexterior();
+        c->setElementName("Perete exterior caramida");
+        c->FormActivate();
+        addLayer(c, "Tencuială de var", "2", "cm");
+        addLayer(c, "Cărămidă plină (zidărie, UK code)", "30", "cm");
+        addLayer(c, "Polistiren expandat EPS", "10", "cm");
+        shoot(c, "mfpereteexterior");
+        writeTable(projectFolder(), "ferestremontate.db", {{"Fereastra PVC dubla", "F1", "0,73"}});
+        mffereastraexterioara()->FormActivate();
+        shoot(mffereastraexterioara(), "mffereastraexterioara");
+        writeTable(projectFolder(), "usimontate.db", {{"Usa lemn", "U1", "0,43"}});
+        mfusaexterioara()->FormActivate();
+        shoot(mfusaexterioara(), "mfusaexterioara");
+        mfluminatoare()->FormActivate();
+        shoot(mfluminatoare(), "mfluminatoare");
+        writeTable(projectFolder(), "pereti.db", {{"Perete exterior caramida", "3", "3,369", "1", "0,9"}});
+        mfperetiexteriori()->FormActivate();
+        mfperetiexteriori()->BitBtn1->click();
+        shoot(mfperetiexteriori(), "mfperetiexteriori");
+        mfpardoseli()->FormActivate();
+        shoot(mfpardoseli(), "mfpardoseli");
+        mftavane()->FormActivate();
+        shoot(mftavane(), "mftavane");
+        mftavan()->FormActivate();
+        shoot(mftavan(), "mftavan");
+        mfrezistentaro()->openFor(CondensationElement::Wall, 4.91, "3,369");
+        mfrezistentaro()->BitBtn1->click();
+        shoot(mfrezistentaro(), "mfrezistentaro");
+        mfferestre()->FormActivate();
+        shoot(mfferestre(), "mfferestre");
+        mfusi()->FormActivate();
+        shoot(mfusi(), "mfusi");
+        shoot(formtabelrezist(), "formtabelrezist");
+    }
+
     void surfaceTableFromTheCalculator()
     {
         Tmfpereteexterior *c = mfpereteexterior();
