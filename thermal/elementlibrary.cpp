@@ -312,28 +312,21 @@ void ElementLibrary::BitBtn1Click()
     enableNavigation(false, true);
 }
 
-void ElementLibrary::BitBtn2Click()
-{
-    if (DBGrid1->isEmpty())
-        return;
-    if (DBGrid1->atFirst()) {
-        enableNavigation(false, true);
-        return;
-    }
-    DBGrid1->prior();
-    loadCurrent();
-    enableNavigation(true, true);
-}
+void ElementLibrary::BitBtn2Click() { step(-1); }
 
-void ElementLibrary::BitBtn5Click()
+void ElementLibrary::BitBtn5Click() { step(+1); }
+
+// Prior (-1) or next (+1): at the end of the table the buttons of that end are
+// disabled without moving.
+void ElementLibrary::step(int direction)
 {
     if (DBGrid1->isEmpty())
         return;
-    if (DBGrid1->atLast()) {
-        enableNavigation(true, false);
+    if (direction < 0 ? DBGrid1->atFirst() : DBGrid1->atLast()) {
+        enableNavigation(direction > 0, direction < 0);
         return;
     }
-    DBGrid1->next();
+    DBGrid1->setPosition(DBGrid1->position() + direction);
     loadCurrent();
     enableNavigation(true, true);
 }
@@ -383,17 +376,10 @@ void ElementLibrary::BitBtn7Click()
         Dialogs::info(this, problem);
         return;
     }
-    const int row = m_table->appendRow();
-    storeRow(row);
-    try {
-        m_table->save();
-    } catch (...) {
-        m_table->reload();
-        DBGrid1->refresh();
-        throw;
-    }
-    DBGrid1->refresh();
-    DBGrid1->goToTableRow(row);
+    QStringList values = {Edit1->text(), Edit4->text(), Edit2->text(), Edit3->text()};
+    if (m_kind != Kind::Ceilings)
+        values << Edit5->text();
+    DBGrid1->appendRow(values);
     if (m_kind == Kind::Walls)
         for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
             e->clear();
@@ -411,13 +397,7 @@ void ElementLibrary::BitBtn8Click()
     const QString oldName = m_table->value(row, Denumirea);
     const QString newName = Edit1->text();
     storeRow(row);
-    try {
-        m_table->save();
-    } catch (...) {
-        m_table->reload();
-        DBGrid1->refresh();
-        throw;
-    }
+    DBGrid1->saveTable();
     // The layers follow a renamed type.
     if (m_kind != Kind::Ceilings && oldName != newName.trimmed() && TableFile::exists(zp::core::ctx().projectFolder, kLayers)) {
         const auto layers = TableFile::open(zp::core::ctx().projectFolder, kLayers);

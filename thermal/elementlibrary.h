@@ -65,6 +65,7 @@ private:
     void openTable();
     void loadCurrent();
     void enableNavigation(bool firstPrior, bool nextLast);
+    void step(int direction);
     QString checkBoxes(int ownRow) const;
     void storeRow(int row);
     void checkCondensation();

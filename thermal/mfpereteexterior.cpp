@@ -241,16 +241,7 @@ void Tmfpereteexterior::BitBtn2Click()
     row[Rezistenta] = twoDecimals(r);
     row[Inertia] = twoDecimals(inertia);
     row[Amortizarea] = damping; // empty outside cooling mode
-    const int added = m_layers->appendRow(row);
-    try {
-        m_layers->save();
-    } catch (...) {
-        m_layers->reload();
-        zebdbgrid1->refresh();
-        throw;
-    }
-    zebdbgrid1->refresh();
-    zebdbgrid1->goToTableRow(added);
+    zebdbgrid1->appendRow(row);
     showTotals();
 }
 

@@ -162,16 +162,7 @@ void MountedLibrary::BitBtn2Click()
         Dialogs::info(this, QStringLiteral("Codul ") + code + QStringLiteral(" exista deja in constructie"));
         return;
     }
-    const int row = t.appendRow({Edit2->text(), Edit1->text(), Edit3->text()});
-    try {
-        t.save();
-    } catch (...) {
-        t.reload();
-        DBGrid1->refresh();
-        throw;
-    }
-    DBGrid1->refresh();
-    DBGrid1->goToTableRow(row);
+    DBGrid1->appendRow({Edit2->text(), Edit1->text(), Edit3->text()});
 }
 
 void MountedLibrary::BitBtn1Click() { close(); }

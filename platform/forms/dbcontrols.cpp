@@ -149,6 +149,26 @@ void DBGrid::refresh()
     emit currentChanged();
 }
 
+void DBGrid::saveTable()
+{
+    try {
+        m_table->save();
+    } catch (...) {
+        m_table->reload();
+        refresh();
+        throw;
+    }
+    refresh();
+}
+
+int DBGrid::appendRow(const QStringList &values)
+{
+    const int row = m_table->appendRow(values);
+    saveTable();
+    goToTableRow(row);
+    return row;
+}
+
 int DBGrid::currentRow() const { return m_pos >= 0 && m_pos < m_rows.size() ? m_rows.at(m_pos) : -1; }
 
 QString DBGrid::value(const QString &field) const
@@ -331,14 +351,13 @@ bool DBNavigator::doPost()
             row = t.appendRow();
         for (DBEdit *e : m_edits)
             t.setValue(row, e->field(), e->text());
-        t.save();
     } catch (...) {
         t.reload();  // nothing half-written stays in memory either
         m_grid->refresh();
         throw;
     }
+    m_grid->saveTable();
     m_inserting = false;
-    m_grid->refresh();
     m_grid->goToTableRow(row);
     emit posted();
     return true;

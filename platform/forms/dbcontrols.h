@@ -44,6 +44,12 @@ public:
     // row when it is still shown, else on the row at the same place.
     void refresh();
 
+    // Writes the table; when the write fails the rows in memory go back to
+    // what the file holds (nothing half-stored is shown) and the error goes on.
+    void saveTable();
+    // Appends a row, writes the table (as saveTable) and makes the row current.
+    int appendRow(const QStringList &values);
+
     int count() const { return int(m_rows.size()); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     int position() const { return m_pos; }          // index among the rows shown, -1 when empty
