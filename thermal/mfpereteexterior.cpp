@@ -47,17 +47,9 @@ Tmfpereteexterior::Tmfpereteexterior(QWidget *parent) : zp::Form(parent)
     auto *root = new QVBoxLayout(this);
 
     // Surface resistances.
-    auto *top = new QHBoxLayout;
-    top->addWidget(surfaceResistanceTable(this), 1);
-    auto *rs = new QGridLayout;
-    int row = 0;
-    ComboBox1 = comboBox(this, "ComboBox1", surfaceResistanceItems(), QStringLiteral("0,125"));
-    ComboBox2 = comboBox(this, "ComboBox2", surfaceResistanceItems(), QStringLiteral("0,044"));
-    captioned(rs, row, QStringLiteral("Rezistenta interioara"), ComboBox1);
-    captioned(rs, row, QStringLiteral("Rezistenta exterioara"), ComboBox2);
-    rs->setRowStretch(row, 1);
-    top->addLayout(rs);
-    root->addLayout(top);
+    const SurfaceBoxes surface = addSurfaceResistances(this, root);
+    ComboBox1 = surface.inner;
+    ComboBox2 = surface.outer;
 
     // Material catalogue.
     Panel2 = new MaterialPanel(this, {}, {});

@@ -38,22 +38,16 @@ Tmftavan::Tmftavan(QWidget *parent) : zp::Form(parent)
     setObjectName(QStringLiteral("mftavan"));
     setWindowTitle(QStringLiteral("Tavane"));
     auto *root = new QVBoxLayout(this);
-    auto *top = new QHBoxLayout;
-    top->addWidget(surfaceResistanceTable(this), 1);
-    auto *rs = new QGridLayout;
-    int row = 0;
-    ComboBox1 = comboBox(this, "ComboBox1", surfaceResistanceItems(), QStringLiteral("0,125"));
-    ComboBox2 = comboBox(this, "ComboBox2", surfaceResistanceItems(), QStringLiteral("0,044"));
-    captioned(rs, row, QStringLiteral("Rezistenta interioara"), ComboBox1);
-    captioned(rs, row, QStringLiteral("Rezistenta exterioara"), ComboBox2);
+    const SurfaceBoxes surface = addSurfaceResistances(this, root);
+    ComboBox1 = surface.inner;
+    ComboBox2 = surface.outer;
+    QGridLayout *rs = surface.column;
+    int row = surface.nextRow;
     Edit1 = named(new QLineEdit(QStringLiteral("1"), this), "Edit1");
     zp::installNumberFilter(Edit1);
     captioned(rs, row, QStringLiteral("Numar de straturi"), Edit1);
     Label3 = named(new QLabel(QStringLiteral("1"), this), "Label3");
     captioned(rs, row, QStringLiteral("Stratul numarul"), Label3);
-    rs->setRowStretch(row, 1);
-    top->addLayout(rs);
-    root->addLayout(top);
 
     Panel2 = new MaterialPanel(this, kFamilies, kFamilies.first());
     Panel2->setObjectName(QStringLiteral("Panel2"));

@@ -2,6 +2,9 @@
 #include "thermal/libraryhandover.h"
 
 #include "core/context.h"
+#include "thermal/formbits.h"
+
+#include <QBoxLayout>
 
 #include <QFrame>
 #include <QGridLayout>
@@ -52,6 +55,22 @@ QWidget *surfaceResistanceTable(QWidget *parent)
             g->addWidget(l, r, c);
         }
     return frame;
+}
+
+SurfaceBoxes addSurfaceResistances(QWidget *form, QBoxLayout *into)
+{
+    auto *top = new QHBoxLayout;
+    top->addWidget(surfaceResistanceTable(form), 1);
+    auto *column = new QGridLayout;
+    int row = 0;
+    QComboBox *inner = bits::comboBox(form, "ComboBox1", surfaceResistanceItems(), QStringLiteral("0,125"));
+    QComboBox *outer = bits::comboBox(form, "ComboBox2", surfaceResistanceItems(), QStringLiteral("0,044"));
+    bits::captioned(column, row, QStringLiteral("Rezistenta interioara"), inner);
+    bits::captioned(column, row, QStringLiteral("Rezistenta exterioara"), outer);
+    column->setRowStretch(99, 1);
+    top->addLayout(column);
+    into->addLayout(top);
+    return {inner, outer, column, row};
 }
 
 } // namespace zp::thermal
