@@ -3,6 +3,7 @@
 #include "heating/heatingproject.h"
 #include "heating/networktables.h"
 #include "heating/pipesizing.h"
+#include "heating/tablegrid.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
 #include "platform/text/numbers.h"
@@ -84,16 +85,7 @@ void Tmfechilibrare::FormActivate()
         return;
     table_ = TableFile::open(projectFolder(), QString::fromLatin1(kTreeTable));
     for (QTableWidget *g : {DBGrid1, DBGrid2}) {
-        g->clear();
-        g->setColumnCount(table_->fieldCount());
-        QStringList headers;
-        for (int f = 0; f < table_->fieldCount(); ++f)
-            headers << table_->fieldName(f);
-        g->setHorizontalHeaderLabels(headers);
-        g->setRowCount(table_->rowCount());
-        for (int r = 0; r < table_->rowCount(); ++r)
-            for (int f = 0; f < table_->fieldCount(); ++f)
-                g->setItem(r, f, new QTableWidgetItem(table_->value(r, f)));
+        showAllRows(g, *table_);
         if (table_->rowCount() > 0)
             g->setCurrentCell(0, 0);
     }

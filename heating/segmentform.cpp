@@ -4,6 +4,7 @@
 #include "heating/mfechilibrare.h"
 #include "heating/mfgraficainelara.h"
 #include "heating/networktables.h"
+#include "heating/tablegrid.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
@@ -321,15 +322,7 @@ void SegmentForm::fillTreeGrid()
     DBGrid2->clear();
     if (!table_)
         return;
-    DBGrid2->setColumnCount(table_->fieldCount());
-    QStringList headers;
-    for (int f = 0; f < table_->fieldCount(); ++f)
-        headers << table_->fieldName(f);
-    DBGrid2->setHorizontalHeaderLabels(headers);
-    DBGrid2->setRowCount(table_->rowCount());
-    for (int r = 0; r < table_->rowCount(); ++r)
-        for (int f = 0; f < table_->fieldCount(); ++f)
-            DBGrid2->setItem(r, f, new QTableWidgetItem(table_->value(r, f)));
+    showAllRows(DBGrid2, *table_);
     const int cur = currentRow();
     if (cur >= 0)
         DBGrid2->setCurrentCell(cur, 0);
@@ -497,30 +490,18 @@ void SegmentForm::StringGrid2SelectCell(int, int line)
 void SegmentForm::Edit5Click()
 {
     const QString type = ComboBox2->currentText();
-    if (network_ == Network::Ring) {
-        bool missing = Edit1->text().trimmed().isEmpty() || (type != kSupply && type != kReturn) || !material_;
-        for (int k : {2, 3, 4, 6, 7, 8, 9, 10, 11})
-            missing = missing || Edit[k]->text().trimmed().isEmpty();
-        if (missing) {
-            Dialogs::info(this, QStringLiteral("Atentie, trebuie sa introduceti numele tronsonului calculat, sa "
-                                               "alegeti materialul si teava !"));
-            return;
-        }
-        Panel6->show();
-        if (StringGrid1->rowCountTotal() <= nextFittingRow_)
-            StringGrid1->setRowCountTotal(nextFittingRow_ + 1);
-        mffiting()->openFor(this, Edit1->text(), Edit[2]->text(), material_->entry, [this](const FittingPick &pick) {
-            pendingFitting_ = pick;
-            returningFromFitting_ = true;
-        });
-        return;
-    }
-    if (Edit1->text().trimmed().isEmpty() || Edit[2]->text().trimmed().isEmpty() ||
-        Edit[3]->text().trimmed().isEmpty() || Edit[4]->text().trimmed().isEmpty() ||
-        (type != kFinal && type != kIntermediate) || Edit[10]->text().trimmed().isEmpty() ||
-        Edit[11]->text().trimmed().isEmpty() || !material_) {
-        Dialogs::info(this, QStringLiteral("Atentie, trebuie sa introduceti numele tronsonului calculat, sa alegeti "
-                                           "materialul, teava, lungimea  !"));
+    const bool ring = network_ == Network::Ring;
+    // The boxes each network needs filled before its fittings are chosen.
+    const QList<int> needed = ring ? QList<int>{2, 3, 4, 6, 7, 8, 9, 10, 11} : QList<int>{2, 3, 4, 10, 11};
+    bool missing = Edit1->text().trimmed().isEmpty() || !material_ ||
+                   (ring ? type != kSupply && type != kReturn : type != kFinal && type != kIntermediate);
+    for (int k : needed)
+        missing = missing || Edit[k]->text().trimmed().isEmpty();
+    if (missing) {
+        Dialogs::info(this, ring ? QStringLiteral("Atentie, trebuie sa introduceti numele tronsonului calculat, sa "
+                                                  "alegeti materialul si teava !")
+                                 : QStringLiteral("Atentie, trebuie sa introduceti numele tronsonului calculat, sa "
+                                                  "alegeti materialul, teava, lungimea  !"));
         return;
     }
     Panel6->show();

@@ -31,13 +31,9 @@
 using namespace zp::heating;
 using zp::core::ctx;
 using zp::table::TableFile;
+using heatingtest::activate;
 
 namespace {
-
-void activate(zp::Form *form)
-{
-    zp::guard(form, [form] { form->FormActivate(); });
-}
 
 // A fitting catalogue of the copper material in the catalogue folder: name, diameter, zeta, price.
 void writeFittings(const QList<QStringList> &rows)
