@@ -7,6 +7,10 @@
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 #include "thermal/accessories.h"
+#include "thermal/heatreports.h"
+#include "thermal/hotwater.h"
+#include "thermal/quicksizing.h"
+#include "thermal/roomtables.h"
 #include "thermal/totalstables.h"
 #include "thermal/totalsui.h"
 
@@ -16,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
@@ -164,6 +169,84 @@ Tmfaccesorii::Tmfaccesorii(QWidget *parent) : zp::Form(parent)
     zp::connectGuarded(SpeedButton1, &QPushButton::clicked, this, &Tmfaccesorii::SpeedButton1Click);
     zp::connectGuarded(SpeedButton2, &QPushButton::clicked, this, &Tmfaccesorii::SpeedButton2Click);
     zp::connectGuarded(BitBtn3, &QPushButton::clicked, this, &Tmfaccesorii::BitBtn3Click);
+    buildReportMenus();
+}
+
+void Tmfaccesorii::buildReportMenus()
+{
+    auto item = [this](QMenu *menu, const QString &name, const QString &caption, auto handler) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, handler] { zp::guard(this, [this, handler] { handler(); }); });
+        return a;
+    };
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    PopupMenu2 = named(new QMenu(this), QStringLiteral("PopupMenu2"));
+    Raportamanuntit1 = item(PopupMenu1, QStringLiteral("Raportamanuntit1"), QStringLiteral("Raport amanuntit"),
+                            [this] { previewReport(raport1()); });
+    Raportadaosuridecompensare1 =
+        item(PopupMenu1, QStringLiteral("Raportadaosuridecompensare1"), QStringLiteral("Raport adaosuri de compensare"),
+             [this] { previewReport(raportadaosuri()); });
+    Raportapacaldamenajera1 = item(PopupMenu1, QStringLiteral("Raportapacaldamenajera1"),
+                                   QStringLiteral("Raport apa calda menajera"), [this] { previewReport(raportacm()); });
+    Raportaccesorii1 = item(PopupMenu1, QStringLiteral("Raportaccesorii1"), QStringLiteral("Raport accesorii"),
+                            [this] { previewReport(raportulfinal()); });
+    // The element lists of the libraries: disabled until their reports are built.
+    auto *lists = named(new QMenu(QStringLiteral("Raport elemente constructive introduse in calcul"), PopupMenu1),
+                        QStringLiteral("Raportelementeconstructiveintroduseincalcul1"));
+    for (const char *caption : {"Pereti", "Ferestre", "Usi", "Luminatoare", "Tavane"})
+        lists->addAction(QString::fromLatin1(caption));
+    Raportelementeconstructive1 = PopupMenu1->addMenu(lists);
+    Raportelementeconstructive1->setObjectName(QStringLiteral("Raportelementeconstructive1"));
+    Raportelementeconstructive1->setEnabled(false);
+    Raportelementeconstructive1->setToolTip(QStringLiteral(ZP_NOT_YET_AVAILABLE));
+    PopupMenu1->setToolTipsVisible(true);
+    RaportSTAS19071 = item(PopupMenu1, QStringLiteral("RaportSTAS19071"), QStringLiteral("Raport STAS 1907"), [this] {
+        zp::core::OpenRequest rq;
+        rq.owner = this;
+        zp::core::openTarget(QStringLiteral("raportstas"), rq);
+    });
+    RaportRapid1 = item(PopupMenu2, QStringLiteral("RaportRapid1"), QStringLiteral("Raport Rapid"), [this] {
+        previewReport(raport2());
+        ctx().part<HotWaterHandover>().rapidReportChosen = 1;
+    });
+    Raportasociatiideproprietari1 = item(PopupMenu2, QStringLiteral("Raportasociatiideproprietari1"),
+                                         QStringLiteral("Raport asociatii de proprietari"), [this] {
+                                             previewReport(raport3());
+                                             ctx().part<HotWaterHandover>().associationsReportChosen = 1;
+                                         });
+    Raportapacaldamenajera2 = item(PopupMenu2, QStringLiteral("Raportapacaldamenajera2"),
+                                   QStringLiteral("Raport apa calda menajera"), [this] { previewReport(raportacm()); });
+    Raportaccesorii2 = item(PopupMenu2, QStringLiteral("Raportaccesorii2"), QStringLiteral("Raport accesorii"),
+                            [this] { previewReport(raportulfinal()); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { zp::guard(this, [this] { updateReportMenus(); }); });
+    connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { zp::guard(this, [this] { updateReportMenus(); }); });
+}
+
+void Tmfaccesorii::updateReportMenus()
+{
+    const QString folder = ctx().projectFolder;
+    auto has = [&folder](const char *table) {
+        return !folder.isEmpty() && zp::table::TableFile::exists(folder, QString::fromLatin1(table));
+    };
+    Raportamanuntit1->setEnabled(has(kElementTable));
+    Raportadaosuridecompensare1->setEnabled(has(kAdditionsTable));
+    Raportapacaldamenajera1->setEnabled(has(kDrawPointsTable));
+    Raportaccesorii1->setEnabled(true);
+    RaportSTAS19071->setEnabled(has(kElementTable));
+    RaportRapid1->setEnabled(has(kQuickRoomsTable));
+    Raportasociatiideproprietari1->setEnabled(has(kAssociationsTable));
+    Raportapacaldamenajera2->setEnabled(has(kDrawPointsTable));
+    Raportaccesorii2->setEnabled(true);
+}
+
+void Tmfaccesorii::previewReport(const HeatReport &report)
+{
+    try {
+        report.preview(this);
+    } catch (const zp::report::ReportError &e) {
+        zp::Dialogs::error(this, e.message());
+    }
 }
 
 void Tmfaccesorii::FormActivate()
@@ -205,6 +288,7 @@ void Tmfaccesorii::recompute(bool activation)
     in.c = parseExtended(Edit5->text());
     in.riseHotWater_K = parseExtended(Edit23->text());
     in.hotWaterFlow_l_h = ctx().part<HotWaterHandover>().hotWaterFlow;
+    in.hotWaterPercent = ctx().part<HotWaterHandover>().hotWaterPercent;
     in.maxPressure_bar = parseExtended(Edit14->text());
     in.minPressure_bar = parseExtended(Edit15->text());
     in.boilerEff = parseExtended(Edit20->text());
@@ -309,6 +393,23 @@ void Tmfaccesorii::BitBtn3Click()
     for (QLineEdit *fuel : fuelBoxes)
         accessoryReportValues << fuel->text();
     writeResultRow(ctx().projectFolder, resultRowValues());
+
+    AccessoryFigures figures;
+    figures.values = accessoryReportValues;
+    for (int k = 0; k < ComboBox1->count(); ++k)
+        figures.flows << ComboBox1->itemText(k);
+    figures.hotWaterPump = Edit7->text();
+    figures.persons = ctx().part<HotWaterHandover>().hotWaterPersonCount;
+    raportulfinal().setFigures(figures);
+
+    QMenu *menu = ctx().quickProjectMode == 1 ? PopupMenu2 : PopupMenu1;
+    if (ctx().quickProjectMode != 1) {
+        HotWaterHandover &hw = ctx().part<HotWaterHandover>();
+        hw.rapidReportChosen = 0;
+        hw.associationsReportChosen = 0;
+    }
+    updateReportMenus();
+    menu->popup(BitBtn3->mapToGlobal(QPoint(-200, 0)));
 }
 
 void Tmfaccesorii::FormClose()
