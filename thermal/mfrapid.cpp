@@ -322,7 +322,7 @@ void Tmfrapid::SpeedButton5Click()
     for (QLineEdit *e : {Edit3, Edit4, Edit5, Edit6, Edit7})
         e->setText(QStringLiteral("1"));
     ComboBox1->setEditText(QStringLiteral("1"));
-    tbrapid_->insert();
+    tbrapid_->append(); // a dBase table without index keeps new rows at its end
     setRoomNavigation(false);
 }
 
@@ -434,7 +434,7 @@ void Tmfrapid::SpeedButton13Click()
         e->setText(QStringLiteral("1"));
     ComboBox2->setEditText(QString());
     ComboBox3->setEditText(QString());
-    tbasociatii_->insert();
+    tbasociatii_->append();
     setAssociationNavigation(false);
 }
 
