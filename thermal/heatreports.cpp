@@ -305,7 +305,7 @@ Tstas1907::Tstas1907()
     overProjectTable(kStasTable);
     const double w = 281, first = 29, cw = (w - first) / 27;
     const FontSpec small = font(5);
-    const FontSpec smallBold = font(5, true);
+    const FontSpec smallBold = font(4.5, true);
     Band head = band(BandKind::ColumnHeader, 22, {}, QStringLiteral("ColumnHeader"));
     head.add(label(QStringLiteral("Raport STAS 1907"), {0, 0, w, 7}, font(12, true), Align::Center)
                  .named(QStringLiteral("title")));
@@ -315,7 +315,7 @@ Tstas1907::Tstas1907()
         "Dt", "Cm", "mADt/R prime", "Ac", "Ao", "1 + (Ac+Ao)/100", "QT(1 + (Ac+Ao)/100)", "L", "i",
         "v 4/3", "E", "V", "na", "Qi1", "Qi2", "Qi", "Q", "Rm="};
     static const char *const units[27] = {"", "m", "m", "mp", "mpK/W", "mp", "mp", "mpK/W", "", "K", "",
-                                          "",  "", "",  "", "W", "m", "", "(m/s) 4/3", "", "mc", "mc / s mc",
+                                          "",  "", "",  "", "W", "m", "", "(m/s) 4/3", "", "mc", "mc/s mc",
                                           "W", "W", "W", "W", ""};
     for (int k = 0; k < 27; ++k) {
         Element e = label(QString::fromLatin1(words[k]), {first + k * cw, 9, cw - 0.5, 4}, smallBold);

@@ -119,6 +119,7 @@ Tmfconsum::Tmfconsum(QWidget *parent) : zp::Form(parent)
     Edit4 = box(GroupBox6, QStringLiteral("Edit4"));
     for (QLineEdit *e : {Edit2, Edit3, Edit4})
         e->setEnabled(false);
+    Edit2->setMinimumWidth(280);
     auto *rf = new QFormLayout;
     rf->addRow(QStringLiteral("Numar de receptori "), Edit1);
     rf->addRow(QStringLiteral("Tipul de receptori"), Edit2);
@@ -188,6 +189,7 @@ Tmfconsum::Tmfconsum(QWidget *parent) : zp::Form(parent)
     left->addWidget(GroupBox1);
     left->addWidget(destination);
     left->addWidget(supply);
+    left->addStretch();
     auto *right = new QVBoxLayout;
     right->addWidget(GroupBox6);
     right->addWidget(values);
