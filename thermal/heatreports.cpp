@@ -175,15 +175,24 @@ Traport1::Traport1()
 
 // ---------------------------------------------------------------- raport2, raport3
 
+namespace {
+// The page header of the quick reports: title, subtitle and the common header block.
+Band quickReportHeader(const QString &subtitle, double width)
+{
+    Band head = band(BandKind::PageHeader, 46, {}, QStringLiteral("PageHeader"));
+    head.add(label(QStringLiteral("Proiect de Bilant Rerovi"), {0, 0, width, 8}, kTitle, Align::Center));
+    head.add(label(subtitle, {0, 8, width, 6}, kSubtitle, Align::Center));
+    addHeaderBlock(head, 16);
+    return head;
+}
+} // namespace
+
 Traport2::Traport2()
 {
     m_desc.title = QStringLiteral("raportrapid");
     overProjectTable(kQuickRoomsTable);
     const double w = 190;
-    Band head = band(BandKind::PageHeader, 46, {}, QStringLiteral("PageHeader"));
-    head.add(label(QStringLiteral("Proiect de Bilant Rerovi"), {0, 0, w, 8}, kTitle, Align::Center));
-    head.add(label(QStringLiteral("Proiectare Rapida"), {0, 8, w, 6}, kSubtitle, Align::Center));
-    addHeaderBlock(head, 16);
+    Band head = quickReportHeader(QStringLiteral("Proiectare Rapida"), w);
     Band detail = band(BandKind::Detail, 4.5, {}, QStringLiteral("Detail"));
     // The volume is kept in WPEMC and the specific load in VOLUM.
     addColumns(head, 35, detail,
@@ -206,11 +215,7 @@ Traport3::Traport3()
     m_desc.title = QStringLiteral("raport3");
     overProjectTable(kAssociationsTable);
     const double w = 190;
-    Band head = band(BandKind::PageHeader, 46, {}, QStringLiteral("PageHeader"));
-    head.add(label(QStringLiteral("Proiect de Bilant Rerovi"), {0, 0, w, 8}, kTitle, Align::Center));
-    head.add(label(QStringLiteral("Proiectare Rapida Asociatii de Proprietari"), {0, 8, w, 6}, kSubtitle,
-                   Align::Center));
-    addHeaderBlock(head, 16);
+    Band head = quickReportHeader(QStringLiteral("Proiectare Rapida Asociatii de Proprietari"), w);
     Band detail = band(BandKind::Detail, 4.5, {}, QStringLiteral("Detail"));
     addColumns(head, 35, detail,
                {{"APARTAMENT", "Tip Apartament", nullptr, 0, 55},

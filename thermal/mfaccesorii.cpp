@@ -32,11 +32,6 @@ using zp::text::parseExtended;
 
 namespace {
 
-QLineEdit *box(QWidget *owner, const QString &name, const QString &text = QString())
-{
-    return named(new QLineEdit(text, owner), name);
-}
-
 void colour(QPushButton *b, Qt::GlobalColor c)
 {
     paintRole(b, QPalette::ButtonText, c);
@@ -49,36 +44,36 @@ Tmfaccesorii::Tmfaccesorii(QWidget *parent) : zp::Form(parent)
     setObjectName(QStringLiteral("mfaccesorii"));
     setWindowTitle(QStringLiteral("Calcul accesorii"));
 
-    Edit1 = box(this, QStringLiteral("Edit1"), QStringLiteral("90"));
-    Edit2 = box(this, QStringLiteral("Edit2"), QStringLiteral("70"));
-    Edit3 = box(this, QStringLiteral("Edit3"));
-    Edit4 = box(this, QStringLiteral("Edit4"));
-    Edit5 = box(this, QStringLiteral("Edit5"), QStringLiteral("0,997"));
-    Edit23 = box(this, QStringLiteral("Edit23"), QStringLiteral("40"));
-    Edit8 = box(this, QStringLiteral("Edit8"));
-    Edit9 = box(this, QStringLiteral("Edit9"));
+    Edit1 = namedBox(this, QStringLiteral("Edit1"), QStringLiteral("90"));
+    Edit2 = namedBox(this, QStringLiteral("Edit2"), QStringLiteral("70"));
+    Edit3 = namedBox(this, QStringLiteral("Edit3"));
+    Edit4 = namedBox(this, QStringLiteral("Edit4"));
+    Edit5 = namedBox(this, QStringLiteral("Edit5"), QStringLiteral("0,997"));
+    Edit23 = namedBox(this, QStringLiteral("Edit23"), QStringLiteral("40"));
+    Edit8 = namedBox(this, QStringLiteral("Edit8"));
+    Edit9 = namedBox(this, QStringLiteral("Edit9"));
     Edit8->setEnabled(false);
     Edit9->setEnabled(false);
     ComboBox1 = named(new QComboBox(this), QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
-    Edit7 = box(this, QStringLiteral("Edit7"));
-    Edit10 = box(this, QStringLiteral("Edit10"));
-    Edit11 = box(this, QStringLiteral("Edit11"));
-    Edit14 = box(this, QStringLiteral("Edit14"), QStringLiteral("3"));
-    Edit15 = box(this, QStringLiteral("Edit15"), QStringLiteral("1,5"));
-    Edit12 = box(this, QStringLiteral("Edit12"));
-    Edit13 = box(this, QStringLiteral("Edit13"));
-    Edit16 = box(this, QStringLiteral("Edit16"), QStringLiteral("1"));
-    Edit24 = box(this, QStringLiteral("Edit24"));
+    Edit7 = namedBox(this, QStringLiteral("Edit7"));
+    Edit10 = namedBox(this, QStringLiteral("Edit10"));
+    Edit11 = namedBox(this, QStringLiteral("Edit11"));
+    Edit14 = namedBox(this, QStringLiteral("Edit14"), QStringLiteral("3"));
+    Edit15 = namedBox(this, QStringLiteral("Edit15"), QStringLiteral("1,5"));
+    Edit12 = namedBox(this, QStringLiteral("Edit12"));
+    Edit13 = namedBox(this, QStringLiteral("Edit13"));
+    Edit16 = namedBox(this, QStringLiteral("Edit16"), QStringLiteral("1"));
+    Edit24 = namedBox(this, QStringLiteral("Edit24"));
     SpeedButton1 = named(new QPushButton(QStringLiteral("Montati Boilere"), this), QStringLiteral("SpeedButton1"));
     SpeedButton2 = named(new QPushButton(QStringLiteral("Montati SCP"), this), QStringLiteral("SpeedButton2"));
-    Edit20 = box(this, QStringLiteral("Edit20"), QStringLiteral("0,95"));
-    Edit21 = box(this, QStringLiteral("Edit21"), QStringLiteral("0,95"));
-    Edit22 = box(this, QStringLiteral("Edit22"), QStringLiteral("0,9"));
+    Edit20 = namedBox(this, QStringLiteral("Edit20"), QStringLiteral("0,95"));
+    Edit21 = namedBox(this, QStringLiteral("Edit21"), QStringLiteral("0,95"));
+    Edit22 = namedBox(this, QStringLiteral("Edit22"), QStringLiteral("0,9"));
     static const int fuelBoxNumbers[24] = {17, 18, 19, 26, 27, 28, 29, 30, 31, 32, 33, 34,
                                            35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
     for (int k = 0; k < 24; ++k)
-        fuelBoxes[k] = box(this, QStringLiteral("Edit%1").arg(fuelBoxNumbers[k]));
+        fuelBoxes[k] = namedBox(this, QStringLiteral("Edit%1").arg(fuelBoxNumbers[k]));
     BitBtn3 = named(new QPushButton(QStringLiteral("Raport final"), this), QStringLiteral("BitBtn3"));
 
     // Layout: one group per subject, labels and units as printed beside the boxes.

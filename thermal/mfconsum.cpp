@@ -35,11 +35,6 @@ namespace {
 
 enum CatalogueNav { CFirst, CPrior, CNext, CLast, CDelete, CPost, CCancel };
 
-QLineEdit *box(QWidget *owner, const QString &name, const QString &text = QString())
-{
-    return named(new QLineEdit(text, owner), name);
-}
-
 QToolButton *navButton(QWidget *owner, const QString &name, const char *glyph, const char *hint)
 {
     auto *b = named(new QToolButton(owner), name);
@@ -48,8 +43,8 @@ QToolButton *navButton(QWidget *owner, const QString &name, const char *glyph, c
     return b;
 }
 
-void white(QLineEdit *e) { paintRole(e, QPalette::Base, Qt::white); }
-void yellow(QLineEdit *e) { paintRole(e, QPalette::Base, Qt::yellow); }
+void white(QLineEdit *e) { paintBox(e, Qt::white); }
+void yellow(QLineEdit *e) { paintBox(e, Qt::yellow); }
 
 } // namespace
 
@@ -61,9 +56,9 @@ Tmfconsum::Tmfconsum(QWidget *parent) : zp::Form(parent)
     // The catalogue of receiver types.
     GroupBox1 = named(new QGroupBox(QStringLiteral("  Tipul Punctelor de consum acm "), this),
                       QStringLiteral("GroupBox1"));
-    DBEdit1 = box(GroupBox1, QStringLiteral("DBEdit1"));
-    DBEdit2 = box(GroupBox1, QStringLiteral("DBEdit2"));
-    DBEdit3 = box(GroupBox1, QStringLiteral("DBEdit3"));
+    DBEdit1 = namedBox(GroupBox1, QStringLiteral("DBEdit1"));
+    DBEdit2 = namedBox(GroupBox1, QStringLiteral("DBEdit2"));
+    DBEdit3 = namedBox(GroupBox1, QStringLiteral("DBEdit3"));
     auto *cf = new QFormLayout;
     cf->addRow(QStringLiteral("Tipul"), DBEdit1);
     cf->addRow(QStringLiteral("Echivalent"), DBEdit2);
@@ -113,10 +108,10 @@ Tmfconsum::Tmfconsum(QWidget *parent) : zp::Form(parent)
 
     // The receivers of the project.
     GroupBox6 = named(new QGroupBox(QStringLiteral(" Numarul de Consumatori "), this), QStringLiteral("GroupBox6"));
-    Edit1 = box(GroupBox6, QStringLiteral("Edit1"), QStringLiteral("1"));
-    Edit2 = box(GroupBox6, QStringLiteral("Edit2"));
-    Edit3 = box(GroupBox6, QStringLiteral("Edit3"));
-    Edit4 = box(GroupBox6, QStringLiteral("Edit4"));
+    Edit1 = namedBox(GroupBox6, QStringLiteral("Edit1"), QStringLiteral("1"));
+    Edit2 = namedBox(GroupBox6, QStringLiteral("Edit2"));
+    Edit3 = namedBox(GroupBox6, QStringLiteral("Edit3"));
+    Edit4 = namedBox(GroupBox6, QStringLiteral("Edit4"));
     for (QLineEdit *e : {Edit2, Edit3, Edit4})
         e->setEnabled(false);
     Edit2->setMinimumWidth(280);
@@ -142,10 +137,10 @@ Tmfconsum::Tmfconsum(QWidget *parent) : zp::Form(parent)
 
     // Sums and the volume that goes on.
     auto *values = new QGroupBox(QStringLiteral(" Valori de Calcul  "), this);
-    Edit5 = box(values, QStringLiteral("Edit5"), QStringLiteral("0"));
-    Edit6 = box(values, QStringLiteral("Edit6"), QStringLiteral("0"));
-    Edit7 = box(values, QStringLiteral("Edit7"), QStringLiteral("0"));
-    Edit8 = box(values, QStringLiteral("Edit8"), QStringLiteral("0"));
+    Edit5 = namedBox(values, QStringLiteral("Edit5"), QStringLiteral("0"));
+    Edit6 = namedBox(values, QStringLiteral("Edit6"), QStringLiteral("0"));
+    Edit7 = namedBox(values, QStringLiteral("Edit7"), QStringLiteral("0"));
+    Edit8 = namedBox(values, QStringLiteral("Edit8"), QStringLiteral("0"));
     for (QLineEdit *e : {Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
         zp::installNumberFilter(e);
     for (QLineEdit *e : {Edit7, Edit8}) {
@@ -170,7 +165,7 @@ Tmfconsum::Tmfconsum(QWidget *parent) : zp::Form(parent)
     Panel1 = named(new QFrame(this), QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
-    Edit9 = box(Panel1, QStringLiteral("Edit9"), QStringLiteral("25"));
+    Edit9 = namedBox(Panel1, QStringLiteral("Edit9"), QStringLiteral("25"));
     zp::installNumberFilter(Edit9);
     BitBtn9 = named(new QPushButton(QStringLiteral("OK"), Panel1), QStringLiteral("BitBtn9"));
     BitBtn10 = named(new QPushButton(QStringLiteral("Inapoi"), Panel1), QStringLiteral("BitBtn10"));

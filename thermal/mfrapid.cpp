@@ -38,13 +38,8 @@ const char *const kNavigationHints[7] = {"Prima inregistrare", "Inregistrarea an
                                          "Sterge inregistrarea"};
 const char *const kNavigationGlyphs[7] = {"|<", "<", ">", ">|", "+", "OK", "-"};
 
-QLineEdit *box(QWidget *owner, const QString &name, const QString &text = QString())
-{
-    return named(new QLineEdit(text, owner), name);
-}
-
 // Shows the yellow of the boxes the designer must fill or read first.
-void yellow(QLineEdit *e) { paintRole(e, QPalette::Base, Qt::yellow); }
+void yellow(QLineEdit *e) { paintBox(e, Qt::yellow); }
 
 // A computed value, or the box's text as it stands when an input is not yet a number.
 bool tryNumber(const QString &t, long double &v) { return zp::text::tryParseExtended(t, v); }
@@ -65,19 +60,19 @@ Tmfrapid::Tmfrapid(QWidget *parent) : zp::Form(parent)
                       QStringLiteral("GroupBox2"));
     GroupBox3 = named(new QGroupBox(QStringLiteral("  Pasul urmator  "), this), QStringLiteral("GroupBox3"));
 
-    Edit1 = box(GroupBox1, QStringLiteral("Edit1"));
+    Edit1 = namedBox(GroupBox1, QStringLiteral("Edit1"));
     yellow(Edit1);
-    Edit2 = box(GroupBox1, QStringLiteral("Edit2"), QStringLiteral(" "));
-    Edit3 = box(GroupBox1, QStringLiteral("Edit3"), QStringLiteral(" "));
-    Edit4 = box(GroupBox1, QStringLiteral("Edit4"), QStringLiteral(" "));
-    Edit5 = box(GroupBox1, QStringLiteral("Edit5"), QStringLiteral(" "));
+    Edit2 = namedBox(GroupBox1, QStringLiteral("Edit2"), QStringLiteral(" "));
+    Edit3 = namedBox(GroupBox1, QStringLiteral("Edit3"), QStringLiteral(" "));
+    Edit4 = namedBox(GroupBox1, QStringLiteral("Edit4"), QStringLiteral(" "));
+    Edit5 = namedBox(GroupBox1, QStringLiteral("Edit5"), QStringLiteral(" "));
     ComboBox1 = named(new QComboBox(GroupBox1), QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->addItems(dwellingLoadItems());
     ComboBox1->setEditText(QStringLiteral("45"));
-    Edit6 = box(GroupBox1, QStringLiteral("Edit6"), QStringLiteral(" "));
-    Edit7 = box(GroupBox1, QStringLiteral("Edit7"), QStringLiteral(" "));
-    Edit8 = box(GroupBox1, QStringLiteral("Edit8"), QStringLiteral("1"));
+    Edit6 = namedBox(GroupBox1, QStringLiteral("Edit6"), QStringLiteral(" "));
+    Edit7 = namedBox(GroupBox1, QStringLiteral("Edit7"), QStringLiteral(" "));
+    Edit8 = namedBox(GroupBox1, QStringLiteral("Edit8"), QStringLiteral("1"));
     yellow(Edit8);
     Edit8->setReadOnly(true);
     Edit8->setEnabled(false);
@@ -115,16 +110,16 @@ Tmfrapid::Tmfrapid(QWidget *parent) : zp::Form(parent)
     ComboBox2->setEditable(true);
     ComboBox2->addItems(apartmentTypes());
     ComboBox2->setEditText(QString());
-    Edit9 = box(GroupBox2, QStringLiteral("Edit9"), QStringLiteral("1"));
-    Edit10 = box(GroupBox2, QStringLiteral("Edit10"), QStringLiteral("1"));
-    Edit11 = box(GroupBox2, QStringLiteral("Edit11"), QStringLiteral("1"));
-    Edit12 = box(GroupBox2, QStringLiteral("Edit12"), QStringLiteral("1"));
+    Edit9 = namedBox(GroupBox2, QStringLiteral("Edit9"), QStringLiteral("1"));
+    Edit10 = namedBox(GroupBox2, QStringLiteral("Edit10"), QStringLiteral("1"));
+    Edit11 = namedBox(GroupBox2, QStringLiteral("Edit11"), QStringLiteral("1"));
+    Edit12 = namedBox(GroupBox2, QStringLiteral("Edit12"), QStringLiteral("1"));
     ComboBox3 = named(new QComboBox(GroupBox2), QStringLiteral("ComboBox3"));
     ComboBox3->setEditable(true);
     ComboBox3->addItems(associationLoadItems());
     ComboBox3->setEditText(QStringLiteral("45"));
-    Edit13 = box(GroupBox2, QStringLiteral("Edit13"), QStringLiteral("1"));
-    Edit14 = box(GroupBox2, QStringLiteral("Edit14"), QStringLiteral("1"));
+    Edit13 = namedBox(GroupBox2, QStringLiteral("Edit13"), QStringLiteral("1"));
+    Edit14 = namedBox(GroupBox2, QStringLiteral("Edit14"), QStringLiteral("1"));
     yellow(Edit14);
     Edit14->setReadOnly(true);
     Edit14->setEnabled(false);

@@ -1,5 +1,7 @@
 // Quick sizing, hot water and the STAS 1907 lines as plain calculations,
 // tables of cases.
+#include "quickfixture.h"
+
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 #include "thermal/hotwater.h"
@@ -18,23 +20,16 @@ using zp::text::floatToText;
 namespace {
 QString t(const char *s) { return QString::fromUtf8(s); }
 
+// An element row of the fixture with its own type, areas, resistance and temperature difference.
 QStringList elementOf(const QString &number, const QString &room, const QString &kind, const QString &type,
-                    const QString &sc, const QString &ro, const QString &dT)
+                      const QString &sc, const QString &ro, const QString &dT)
 {
-    QStringList v(element::FieldCount);
-    v[element::NumarInc] = number;
-    v[element::NumeIncape] = room;
-    v[element::Denumire] = kind;
-    v[element::Orientare] = QStringLiteral("N");
-    v[element::Lungime] = QStringLiteral("4");
+    QStringList v = quickfixture::elementRow(number, room, kind, QStringLiteral("100"));
     v[element::Latime] = QStringLiteral("2,5");
     v[element::Suprafata] = sc;
-    v[element::SuprafScaz] = QStringLiteral("0");
     v[element::SCalculat] = sc;
     v[element::RezistO] = ro;
-    v[element::Masivit] = QStringLiteral("1");
     v[element::VariatT] = dT;
-    v[element::Qt] = QStringLiteral("100");
     v[element::Tipul] = type;
     return v;
 }
