@@ -24,7 +24,8 @@ once() {
   t0=$(date +%s%N)
   "$@" >/dev/null 2>&1 &
   pid=$!
-  xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null
+  # Polled rather than --sync, which looks only every half second.
+  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do :; done
   t1=$(date +%s%N)
   kill "$pid"; wait "$pid" 2>/dev/null || true
   echo $(( (t1 - t0) / 1000 ))

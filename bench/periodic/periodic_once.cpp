@@ -14,6 +14,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
+#include <QWindow>
 
 using zp::bench::ms;
 using zp::bench::report;
@@ -42,6 +43,7 @@ void makeRegister(const QString& folder)
 // activation.
 class Watch : public QObject {
 public:
+    QWidget* window = nullptr;
     bool mapped = false, activated = false;
     QElapsedTimer sinceMap;
     bool eventFilter(QObject*, QEvent* e) override
@@ -49,6 +51,10 @@ public:
         if (e->type() == QEvent::Expose && !mapped) {
             mapped = true;
             sinceMap.start();
+            // What a window manager does for a new window: make it active.
+            if (window && !activated)
+                QMetaObject::invokeMethod(window, [w = window] { QApplication::setActiveWindow(w); },
+                                          Qt::QueuedConnection);
         }
         if (e->type() == QEvent::WindowActivate)
             activated = true;
@@ -73,7 +79,11 @@ int main(int argc, char** argv)
     const long before = zp::bench::residentKb();
     periodic::Tmfprincipal mfprincipal;
     Watch watch;
+    watch.window = &mfprincipal;
     mfprincipal.installEventFilter(&watch);
+    // The native window is exposed (mapped); the widget hears of activation.
+    mfprincipal.winId();
+    mfprincipal.windowHandle()->installEventFilter(&watch);
     // Idle: the event loop is about to wait, with the window mapped and its
     // activation (which reads the register and shows the list) handled.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app, [&] {

@@ -216,11 +216,17 @@ ObjectId Drawing::addObject(ObjectPtr o, bool keepLayer)
 
 Object* Drawing::object(ObjectId id)
 {
+    // The caller may change the object: its box is read again on next use.
+    dropIndex();
     auto it = findIt(id);
     return it == objects_.end() || (*it)->deleted_ ? nullptr : it->get();
 }
 
-const Object* Drawing::object(ObjectId id) const { return const_cast<Drawing*>(this)->object(id); }
+const Object* Drawing::object(ObjectId id) const
+{
+    auto it = findIt(id);
+    return it == objects_.end() || (*it)->deleted_ ? nullptr : it->get();
+}
 
 void Drawing::deleteObject(ObjectId id)
 {

@@ -11,6 +11,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QSet>
 
+#include <algorithm>
 #include <cstring>
 
 // The block cipher of pxlib (exported by libpx, not declared in its header).
@@ -256,6 +257,8 @@ void readParadox(TableFile::Data& d, const QByteArray& file, const QByteArray* m
   const qint64 maxRecords = (size - headerSize) / blockSize * perBlock;
   if (qint64(numRecords) > maxRecords) corrupt(d, QStringLiteral("numarul de inregistrari"));
   d.rows.reserve(qsizetype(numRecords));
+  const bool withPictures = d.recordSize != recordSize
+      || std::any_of(fields.begin(), fields.end(), [](const Field& f) { return f.type == FieldType::Graphic; });
   for (int block = firstBlock; block != 0;) {
     if (seen.contains(block)) corrupt(d, QStringLiteral("lantul blocurilor"));
     seen.insert(block);
@@ -275,6 +278,21 @@ void readParadox(TableFile::Data& d, const QByteArray& file, const QByteArray* m
     if (n > perBlock) corrupt(d, QStringLiteral("bloc de date"));
     for (int r = 0; r < n; ++r) {
       const uchar* rec = b + kBlockHead + r * recordSize;
+      if (!withPictures) {
+        // Text fields only, laid out as we keep them: the record as it
+        // stands, each field blank after the NUL that ends its text.
+        Row row;
+        row.id = d.nextId++;
+        row.record = QByteArray(reinterpret_cast<const char*>(rec), recordSize);
+        char* dst = row.record.data();
+        for (int f = 0; f < fields.size(); ++f) {
+          char* field = dst + d.offsets[f];
+          if (void* nul = std::memchr(field, '\0', size_t(fields[f].width)))
+            std::memset(nul, ' ', size_t(field + fields[f].width - static_cast<char*>(nul)));
+        }
+        d.rows.append(std::move(row));
+        continue;
+      }
       Row row = d.blankRow();
       int off = 0;
       for (int f = 0; f < fields.size(); ++f) {
