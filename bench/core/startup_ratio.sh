@@ -42,4 +42,7 @@ m=$(printf '%s\n' "${main[@]}" | median)
 f=$(printf '%s\n' "${floor[@]}" | median)
 echo "main window mapped: $m ms (median of $runs)"
 echo "empty Qt window mapped: $f ms (median of $runs)"
-awk -v m="$m" -v f="$f" 'BEGIN {printf "ratio: %.2f\n", m / f}'
+awk -v m="$m" -v f="$f" 'BEGIN {printf "ratio of the medians: %.2f\n", m / f}'
+# Each start against the floor started just after it: steadier on a busy machine.
+r=$(for i in "${!main[@]}"; do awk -v a="${main[$i]}" -v b="${floor[$i]}" 'BEGIN {print a / b * 1000}'; done | median)
+echo "median of the ratios pair by pair: $(awk -v r="$r" 'BEGIN {printf "%.2f", r}')"

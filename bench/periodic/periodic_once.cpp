@@ -2,8 +2,9 @@
 // a register of 20,000 works (made first with "make"):
 //   periodic_once make    writes the register into the data root
 //   periodic_once         shows the window; prints when it mapped (since the
-//                         start of main) and how long after that the program
-//                         was idle with the list shown, then quits
+//                         start of main), how long after that the program
+//                         was idle with the list shown and the memory that
+//                         took, then quits
 // Run it on a real display (QT_QPA_PLATFORM=xcb under Xvfb).
 #include "bench/firstcall.h"
 #include "periodic/mfprincipal.h"
@@ -44,6 +45,7 @@ void makeRegister(const QString& folder)
 class Watch : public QObject {
 public:
     QWidget* window = nullptr;
+    long residentAtMap = 0; // kB
     bool mapped = false, activated = false;
     QElapsedTimer sinceMap;
     bool eventFilter(QObject*, QEvent* e) override
@@ -51,6 +53,7 @@ public:
         if (e->type() == QEvent::Expose && !mapped) {
             mapped = true;
             sinceMap.start();
+            residentAtMap = zp::bench::residentKb();
             // What a window manager does for a new window: make it active.
             if (window && !activated)
                 QMetaObject::invokeMethod(window, [w = window] { QApplication::setActiveWindow(w); },
@@ -76,7 +79,6 @@ int main(int argc, char** argv)
         makeRegister(folder);
         return 0;
     }
-    const long before = zp::bench::residentKb();
     periodic::Tmfprincipal mfprincipal;
     Watch watch;
     watch.window = &mfprincipal;
@@ -94,8 +96,11 @@ int main(int argc, char** argv)
         report("works_shown", double(mfprincipal.listRows().size()), "");
         const double size = double(QFileInfo(QDir(folder).filePath(QString::fromLatin1(periodic::registerFileName))).size());
         report("register_kb", size / 1024, "kB");
-        report("held_kb", double(zp::bench::residentKb() - before), "kB");
-        report("held_per_file_size", (zp::bench::residentKb() - before) * 1024.0 / size, "");
+        // What the register and its list hold: the growth from the mapped,
+        // still empty window to the idle one.
+        const long held = zp::bench::residentKb() - watch.residentAtMap;
+        report("held_kb", double(held), "kB");
+        report("held_per_file_size", held * 1024.0 / size, "");
         QCoreApplication::exit(0);
     });
     mfprincipal.showModeless();
