@@ -69,7 +69,18 @@ table::TablePtr openRegister(const QString &programFolder) {
 }
 
 QString clientDisplayName(const QString &surname, const QString &firstName) {
-    return surname + QLatin1Char(' ') + firstName;
+    const QString first = firstName.trimmed();
+    return first.isEmpty() ? surname.trimmed() : surname.trimmed() + QLatin1Char(' ') + first;
+}
+
+int rowSharingFolder(const table::TableFile &reg, int ownRow, const QString &surname, const QString &firstName) {
+    const QString folder = clientDisplayName(surname, firstName);
+    for (int r = 0; r < reg.rowCount(); ++r)
+        if (r != ownRow &&
+            clientDisplayName(reg.value(r, reg::Numele), reg.value(r, reg::Prenumele))
+                    .compare(folder, Qt::CaseInsensitive) == 0)
+            return r;
+    return -1;
 }
 
 QString projectFolderFor(const QString &programFolder, const QString &surname, const QString &firstName) {

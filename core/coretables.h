@@ -69,7 +69,12 @@ table::TablePtr openRegister(const QString &programFolder);
 // ---- Project start
 
 // "NUMELE PRENUMELE": the display name of a client and the name of its project folder.
+// Both names are trimmed; a client without a first name is the surname alone.
 QString clientDisplayName(const QString &surname, const QString &firstName);
+// The row of another client of the register (any row but `ownRow`) whose project folder
+// is the one these names make, compared without regard to case; -1 when none.
+int rowSharingFolder(const table::TableFile &reg, int ownRow, const QString &surname,
+                     const QString &firstName);
 // The client project folder under the program folder, or CoreError with the reason when
 // the names cannot form a folder name.
 QString projectFolderFor(const QString &programFolder, const QString &surname, const QString &firstName);

@@ -304,7 +304,7 @@ void Tmfdesign::Impl::buildMenus() {
 // the next still runs.
 void Tmfdesign::Impl::creationSteps() {
     // Numbers are shown and read with a decimal comma everywhere.
-    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    zp::useProgramLocale();
 
     zp::guard(q, [&] { ensureProgramTables(programFolder); });
     ctx().pendingObjectName = QStringLiteral(" ");

@@ -10,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -276,6 +277,14 @@ void Tmfinitializare::FormActivate() {
     auto table = zp::core::openRegister(folder);
     m_cursor = std::make_unique<Cursor>(table);
     m_model->setTable(table);
+    // A box takes no more than its field holds: nothing is cut without a word.
+    for (auto [w, field] : m_bound) {
+        QLineEdit *e = qobject_cast<QLineEdit *>(w);
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            e = c->lineEdit();
+        if (e)
+            e->setMaxLength(table->fieldWidth(field));
+    }
     connect(m_cursor.get(), &Cursor::afterScroll, this, [this] {
         loadControls();
         syncGridRow();
@@ -334,14 +343,32 @@ void Tmfinitializare::SpeedButton1Click() {
     }
     Context &c = ctx();
     const QString programFolder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
-    const QString surname = m_cursor->value(reg::Numele);
-    const QString firstName = m_cursor->value(reg::Prenumele);
+    const QString surname = m_cursor->value(reg::Numele).trimmed();
+    const QString firstName = m_cursor->value(reg::Prenumele).trimmed();
     // The names must make a folder before anything is stored or changed.
     const QString folder = projectFolderFor(programFolder, surname, firstName);
 
     // The new client's row is dated and stored; a row the designer left is never dated here.
     const bool isNewRow = c.newClientPending &&
                           (m_cursor->state() == Cursor::State::Insert || (m_newRow >= 0 && m_cursor->row() == m_newRow));
+    if (isNewRow || m_cursor->state() != Cursor::State::Browse) {
+        // Two clients never share one project folder.
+        const int own = m_cursor->state() == Cursor::State::Insert ? -1 : m_cursor->row();
+        const int other = rowSharingFolder(m_cursor->table(), own, surname, firstName);
+        if (other >= 0) {
+            Dialogs::info(this, QStringLiteral("Exista deja clientul \"%1\", care foloseste dosarul de proiect "
+                                               "\"%2\". Scrieti un nume diferit.")
+                                    .arg(clientDisplayName(m_cursor->table().value(other, reg::Numele),
+                                                           m_cursor->table().value(other, reg::Prenumele)),
+                                         QFileInfo(folder).fileName()));
+            return;
+        }
+        // The names are stored as they make the folder.
+        if (m_cursor->value(reg::Numele) != surname)
+            m_cursor->setValue(reg::Numele, surname);
+        if (m_cursor->value(reg::Prenumele) != firstName)
+            m_cursor->setValue(reg::Prenumele, firstName);
+    }
     if (isNewRow && m_cursor->value(reg::Data).isEmpty())
         m_cursor->setValue(reg::Data, m_today);
     if (m_cursor->state() != Cursor::State::Browse)

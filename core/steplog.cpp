@@ -2,12 +2,30 @@
 
 #include "core/coretables.h"
 
+#include <QDir>
+
 namespace zp::core {
+
+namespace {
+// A log the program may not write is a project folder it may not write: the
+// designer needs to know which folder refuses, not which log file.
+template <class F> void writingLog(const QString &projectFolder, F &&write) {
+    try {
+        write();
+    } catch (const table::TableError &e) {
+        if (e.reason() == table::ErrorReason::Permission)
+            throw CoreError(QStringLiteral("Dosarul proiectului %1 nu poate fi scris (acces interzis). "
+                                           "Copiati proiectul intr-un dosar in care aveti drept de scriere.")
+                                .arg(QDir::toNativeSeparators(projectFolder)));
+        throw;
+    }
+}
+} // namespace
 
 void StepLog::open(const QString &projectFolder) {
     close();
     const table::TableLayout layout = stepLogLayout();
-    table_ = table::TableFile::openOrCreate(projectFolder, layout.name, layout.fields);
+    writingLog(projectFolder, [&] { table_ = table::TableFile::openOrCreate(projectFolder, layout.name, layout.fields); });
     folder_ = projectFolder;
 }
 
@@ -22,7 +40,7 @@ void StepLog::append(const QString &step) {
     table_->reload(); // another writer of the same project may have appended meanwhile
     const int row = table_->appendRow();
     table_->setValue(row, 0, step);
-    table_->save();
+    writingLog(folder_, [&] { table_->save(); });
 }
 
 QStringList StepLog::steps() const {

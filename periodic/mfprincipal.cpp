@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -134,6 +135,7 @@ Tmfprincipal::Tmfprincipal(const QString& folder, QWidget* parent)
       m_model(new WorkListModel(this)),
       m_report(std::make_unique<Traportsit>())
 {
+    zp::useProgramLocale(); // the calendars in Romanian
     setObjectName(QStringLiteral("mfprincipal"));
     setWindowTitle(mainCaption());
     resize(788, 547);
@@ -323,6 +325,9 @@ void Tmfprincipal::connectHandlers()
 {
     using zp::connectGuarded;
     connectGuarded(zebdbgrid1, &QTableView::clicked, this, &Tmfprincipal::zebdbgrid1CellClick);
+    // The selected-data panel follows the highlighted row, however it moved.
+    connect(zebdbgrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { fillPanelFromList(current.isValid() ? current.row() : -1); });
     connectGuarded(SpeedButton1, &QToolButton::clicked, this, &Tmfprincipal::SpeedButton1Click);
     connectGuarded(SpeedButton2, &QToolButton::clicked, this, &Tmfprincipal::SpeedButton2Click);
     connectGuarded(SpeedButton3, &QToolButton::clicked, this, &Tmfprincipal::SpeedButton3Click);
@@ -402,6 +407,8 @@ void Tmfprincipal::showList(QList<int> shown)
     m_model->setRows(&m_register.rows(), std::move(shown));
     if (m_model->rowCount() > 0)
         zebdbgrid1->setCurrentIndex(m_model->index(0, 0));
+    // The panel shows the highlighted work, or none when the list is empty.
+    fillPanelFromList(m_model->rowCount() > 0 ? 0 : -1);
 }
 
 QList<WorkRow> Tmfprincipal::listRows() const
@@ -577,6 +584,50 @@ void Tmfprincipal::MonthCalendar1DblClick()
     MonthCalendar1->hide();
 }
 
+// Escape never ends the program: it closes the entry panel, asking first
+// when something was typed there.
+void Tmfprincipal::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        zp::Form::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    zp::guard(this, [this] {
+        if (!Panel6->isVisible())
+            return;
+        if (entryTyped() && !zp::Dialogs::askYesNo(this, QStringLiteral("Renuntati la datele scrise?")))
+            return;
+        SpeedButton6Click();
+    });
+}
+
+// Whether the entry panel holds something the designer typed: any text in a
+// new entry, any change to the work being modified.
+bool Tmfprincipal::entryTyped() const
+{
+    WorkRow now(FieldCount);
+    now[Nume] = Edit8->text();
+    now[Adresa] = Edit15->text();
+    now[Telefon] = Edit16->text();
+    now[Email] = Edit17->text();
+    now[Data] = Edit11->text();
+    now[Raspunde] = Edit9->text();
+    now[Luni] = Edit14->text();
+    now[Atribut] = Edit10->text();
+    now[Lucrarea] = Memo3->toPlainText();
+    WorkRow before(FieldCount);
+    if (m_editEntryPending)
+        for (int f = 0; f < FieldCount && f < m_editRef.values.size(); ++f)
+            before[f] = m_editRef.values[f];
+    else
+        before[Atribut] = QString::fromLatin1(openMark);
+    for (int f = 0; f < FieldCount; ++f)
+        if (now[f].trimmed() != before[f].trimmed())
+            return true;
+    return false;
+}
+
 void Tmfprincipal::SpeedButton6Click()
 {
     Panel6->hide();
@@ -705,7 +756,15 @@ void Tmfprincipal::StringGrid1SelectCell(int /*col*/, int row)
     if (row < 1 || row > m_gridRefs.size())
         return;
     m_selectedDueRow = row;
-    fillPanel(m_gridRefs[row - 1]);
+    const WorkRef ref = m_gridRefs[row - 1];
+    // The list highlights the same work, or nothing when the list does not hold it.
+    const int listRow = int(m_model->shown().indexOf(ref.position));
+    if (listRow >= 0) {
+        zebdbgrid1->setCurrentIndex(m_model->index(listRow, 0));
+    } else {
+        zebdbgrid1->selectionModel()->clear();
+    }
+    fillPanel(ref);
 }
 
 void Tmfprincipal::BitBtn9Click()
@@ -740,6 +799,9 @@ void Tmfprincipal::BitBtn9Click()
         reportRowGone();
         return;
     }
+    // The due list showed the register as it was: the choice in it is gone.
+    m_selectedDueRow = 0;
+    StringGrid1->clearCurrentCell();
     reloadList();
 }
 

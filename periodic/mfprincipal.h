@@ -118,6 +118,7 @@ public slots:
 
 protected:
     void FormClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -131,6 +132,7 @@ private:
     void fillPanelFromList(int listRow);
     void fillPanel(const WorkRef& ref);
     void clearEntry();
+    bool entryTyped() const;
     void reportRowGone();
     std::optional<WorkRow> entryRow();
     QDate today() const;

@@ -16,16 +16,17 @@ struct Column {
     const char* title1;
     const char* title2;
 };
+// The widths let every title stand inside its own column at the header font.
 const Column columns[] = {
     {Nume, 0, 34, "Numele clientului", nullptr},
-    {Adresa, 34, 38, "Adresa", nullptr},
-    {Telefon, 72, 24, "Telefon", nullptr},
-    {Email, 96, 34, "Email", nullptr},
-    {Data, 130, 20, "Data executiei", "Lucrarii"},
-    {Raspunde, 150, 24, "Persoana", "care raspunde"},
-    {Luni, 174, 16, "Perioada de", "functionare"},
-    {Atribut, 190, 14, "Rezolvat", nullptr},
-    {Lucrarea, 204, 67.6, "Lucrarea executata", nullptr},
+    {Adresa, 34, 36, "Adresa", nullptr},
+    {Telefon, 70, 22, "Telefon", nullptr},
+    {Email, 92, 34, "Email", nullptr},
+    {Data, 126, 26, "Data executiei", "Lucrarii"},
+    {Raspunde, 152, 26, "Persoana", "care raspunde"},
+    {Luni, 178, 21, "Perioada de", "functionare"},
+    {Atribut, 199, 15, "Rezolvat", nullptr},
+    {Lucrarea, 214, 57.6, "Lucrarea executata", nullptr},
 };
 
 } // namespace

@@ -49,14 +49,6 @@ QString withoutTrailingBlanks(QString s)
     return s;
 }
 
-// A number read from a box the form filled; nullopt for an empty box.
-std::optional<long double> boxNumber(const QLineEdit *box)
-{
-    if (box->text().trimmed().isEmpty())
-        return std::nullopt;
-    return zp::text::parseExtended(box->text());
-}
-
 constexpr int kTitleRow = 0;
 constexpr int kFixtureColumns = 7;
 
@@ -527,9 +519,10 @@ void Tmfcanalizaremenajera::Edit14Change()
     };
     std::optional<long double> qc, vp, qp;
     try {
-        qp = boxNumber(Edit14);
-        vp = boxNumber(Edit13);
-        qc = boxNumber(Edit11);
+        // Half-typed boxes give no number yet and no message.
+        qp = zp::typedNumber(Edit14);
+        vp = zp::typedNumber(Edit13);
+        qc = zp::typedNumber(Edit11);
     } catch (...) {
         clearResults();
         throw;

@@ -270,6 +270,7 @@ void Tmffinal::FormActivate()
         paint(box, Qt::white);
     }
     Edit5->setText(QStringLiteral("1"));
+    StringGrid1->clearCurrentCell(); // E is back at 1: the grid shows no factor chosen
     Edit6->setText(QStringLiteral("1"));
     for (QLineEdit *e : {Edit20, Edit21, Edit22, Edit23, Edit7, Edit8})
         e->clear();

@@ -78,24 +78,43 @@ template <class T> T *named(T *w, const char *name)
     return w;
 }
 
-long double numberOf(const QLineEdit *box) { return text::parseExtended(box->text()); }
+// The number a box must hold; the message names the box.
+long double numberOf(const QLineEdit *box) { return zp::boxNumber(box); }
+// The number of a box being typed in: none yet while the text is half typed.
+std::optional<long double> typed(const QLineEdit *box) { return zp::typedNumber(box); }
+
+// A temperature the designer gives, °C: a number between -50 and +50.
+long double temperatureOf(const QLineEdit *box)
+{
+    const long double t = numberOf(box);
+    if (t < -50 || t > 50)
+        throw std::runtime_error(QStringLiteral("%1: temperatura trebuie sa fie intre -50 si +50 °C ('%2')")
+                                     .arg(zp::boxCaption(box), box->text())
+                                     .toStdString());
+    return t;
+}
+
+// A whole number between `low` and `high` that the designer gives.
+long long wholeOf(const QLineEdit *box, long long low, long long high)
+{
+    long long n = 0;
+    if (!text::tryParseInt(box->text().trimmed(), n))
+        throw zp::ConvertError(QStringLiteral("%1: '%2' is not a valid integer value")
+                                   .arg(zp::boxCaption(box), box->text()));
+    if (n < low || n > high)
+        throw std::runtime_error(QStringLiteral("%1: scrieti un numar intreg intre %2 si %3 ('%4')")
+                                     .arg(zp::boxCaption(box))
+                                     .arg(low)
+                                     .arg(high)
+                                     .arg(box->text())
+                                     .toStdString());
+    return n;
+}
 
 void setTexts(std::initializer_list<QLineEdit *> boxes, const QString &text)
 {
     for (QLineEdit *box : boxes)
         box->setText(text);
-}
-
-// Writes a table; when the write fails, the rows in memory go back to what the
-// file holds, so the form never shows what was not stored.
-void saveOrReload(TableFile &t)
-{
-    try {
-        t.save();
-    } catch (...) {
-        t.reload();
-        throw;
-    }
 }
 
 QLabel *whiteLabel(const QString &caption, QWidget *parent)
@@ -105,11 +124,15 @@ QLabel *whiteLabel(const QString &caption, QWidget *parent)
     return l;
 }
 
-// A captioned box on the next line of a grid.
-void addCaptioned(QGridLayout *g, int &row, const QString &caption, QWidget *box)
+// A captioned box on the next line of a grid; messages name the box by its caption.
+QLabel *addCaptioned(QGridLayout *g, int &row, const QString &caption, QWidget *box)
 {
-    g->addWidget(whiteLabel(caption, box->parentWidget()), row, 0);
+    QLabel *label = whiteLabel(caption, box->parentWidget());
+    label->setBuddy(box);
+    box->setAccessibleName(caption.trimmed());
+    g->addWidget(label, row, 0);
     g->addWidget(box, row++, 1);
+    return label;
 }
 
 // The helper form and the result kind that supply Ro for an element kind.
@@ -201,9 +224,17 @@ void Tmfprincipal::buildUi()
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(128, 0, 0)); // maroon
+    pal.setColor(QPalette::WindowText, Qt::white);     // group titles and captions stay readable on it
     setPalette(pal);
 
-    auto *root = new QVBoxLayout(this);
+    // Building data and the element on the left; the element buttons and the
+    // helper panels (library list, contour band) on the right, where they
+    // share one place that keeps its size, so nothing moves when they show.
+    auto *root = new QHBoxLayout(this);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    root->addLayout(left, 3);
+    root->addLayout(right, 2);
     auto label = whiteLabel;
 
     // Building data.
@@ -231,7 +262,7 @@ void Tmfprincipal::buildUi()
         addCaptioned(g, r, QStringLiteral("Numarul de incaperi"), Edit5);
         g->addWidget(BitBtn1, r, 1);
     }
-    root->addWidget(GroupBox4);
+    left->addWidget(GroupBox4);
 
     // One element.
     GroupBox5 = named(new QGroupBox(QStringLiteral(" Calculatie "), this), "GroupBox5");
@@ -283,9 +314,9 @@ void Tmfprincipal::buildUi()
         row(QStringLiteral("Temperatura Ti"), Edit13);
         row(QStringLiteral("Variatia temperaturii"), Edit14);
         row(QStringLiteral("Caldura Qt"), Edit15);
-        row(QStringLiteral("Temp Exterioara elem. interioare"), Edit18);
+        m_edit18Caption = addCaptioned(g, r, QStringLiteral("Temp Exterioara elem. interioare"), Edit18);
         row(QStringLiteral("Numar de elemente"), Edit22);
-        g->addWidget(Label46, r++, 1);
+        Label42->setWordWrap(true);
 
         auto *bar = new QHBoxLayout;
         SpeedButton8 = speedButton(GroupBox5, "SpeedButton8", QStringLiteral("|<"), QStringLiteral("Prima inregistrare"));
@@ -304,8 +335,10 @@ void Tmfprincipal::buildUi()
                                SpeedButton23, SpeedButton24, SpeedButton25, SpeedButton21})
             bar->addWidget(b);
         g->addLayout(bar, r, 0, 1, 2);
+        g->setColumnStretch(1, 1);
     }
-    root->addWidget(GroupBox5);
+    left->addWidget(GroupBox5);
+    left->addStretch(1);
 
     // Element buttons; disabled until the building data are saved.
     GroupBox6 = named(new QGroupBox(QStringLiteral(" Elemente constructive in incapere "), this), "GroupBox6");
@@ -327,11 +360,20 @@ void Tmfprincipal::buildUi()
         int i = 0;
         for (const auto &[slot, names] : buttons) {
             *slot = speedButton(GroupBox6, names.first, QString::fromLatin1(names.second));
-            g->addWidget(*slot, i / 5, i % 5);
+            (*slot)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            g->addWidget(*slot, i / 2, i % 2);
             ++i;
         }
     }
-    root->addWidget(GroupBox6);
+    right->addWidget(GroupBox6);
+    // The helper area is there while an element is on screen (not for the
+    // building data alone), whether or not a helper panel shows in it.
+    m_helperArea = new QWidget(this);
+    auto *helpers = new QGridLayout(m_helperArea);
+    helpers->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(m_helperArea);
+    right->addStretch(1);
+    GroupBox5->installEventFilter(this);
 
     // Library list of walls or floors.
     Panel6 = named(new QFrame(this), "Panel6");
@@ -339,6 +381,7 @@ void Tmfprincipal::buildUi()
     {
         auto *v = new QVBoxLayout(Panel6);
         DBGrid1 = named(new QTableWidget(Panel6), "DBGrid1");
+        DBGrid1->setMinimumSize(360, 220);
         DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
         DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
         DBNavigator1 = named(new QWidget(Panel6), "DBNavigator1");
@@ -365,7 +408,7 @@ void Tmfprincipal::buildUi()
         v->addLayout(h);
     }
     Panel6->hide();
-    root->addWidget(Panel6);
+    helpers->addWidget(Panel6, 0, 0);
 
     // Contour band of a floor.
     Panel4 = named(new QFrame(this), "Panel4");
@@ -380,6 +423,7 @@ void Tmfprincipal::buildUi()
         StringGrid1->setRowCountTotal(7);
         StringGrid1->setFixedRows(0);
         StringGrid1->setFixedCols(0);
+        StringGrid1->setFixedHeight(StringGrid1->verticalHeader()->defaultSectionSize() * 7 + 4);
         v->addWidget(StringGrid1);
         auto *g = new QGridLayout;
         Edit19 = named(new QLineEdit(QString::fromLatin1(kDefaultBandResistance), Panel4), "Edit19");
@@ -395,7 +439,12 @@ void Tmfprincipal::buildUi()
         v->addLayout(g);
     }
     Panel4->hide();
-    root->addWidget(Panel4);
+    helpers->addWidget(Panel4, 0, 0);
+    for (QWidget *panel : {static_cast<QWidget *>(Panel6), static_cast<QWidget *>(Panel4)}) {
+        QSizePolicy keep = panel->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        panel->setSizePolicy(keep);
+    }
 }
 
 void Tmfprincipal::wireHandlers()
@@ -436,6 +485,8 @@ void Tmfprincipal::wireHandlers()
 
 bool Tmfprincipal::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == GroupBox5 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        m_helperArea->setVisible(event->type() == QEvent::Show);
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (box && box->isEnabled()) {
         if (event->type() == QEvent::MouseButtonRelease && box == Edit11)
@@ -495,8 +546,29 @@ void Tmfprincipal::FormActivate()
         return;
     }
     m_opened = true;
-    openOnProject();
+    try {
+        openOnProject();
+        m_helperArea->setVisible(!GroupBox5->isHidden());
+        adjustSize(); // the window fits the parts this entry shows
+    } catch (const zp::table::TableError &e) {
+        // A project table that could not be read whole is never written over:
+        // the form says why and closes, saving nothing.
+        setReadOnly();
+        Dialogs::error(this, e.message());
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
+
+void Tmfprincipal::setReadOnly()
+{
+    m_readOnly = true;
+    for (QWidget *w : std::initializer_list<QWidget *>{BitBtn1, SpeedButton22, SpeedButton23, SpeedButton24,
+                                                       SpeedButton25, GroupBox6, BitBtn2, DBNavigator1})
+        w->setEnabled(false);
+}
+
+// Every handler that writes asks first; a read-only form writes nothing.
+bool Tmfprincipal::writable() const { return !m_readOnly; }
 
 void Tmfprincipal::FormShow()
 {
@@ -696,6 +768,7 @@ void Tmfprincipal::startCommon(ElementKind kind, bool preset)
     h.pendingElementResistance = 0;
     h.pendingElementInertia = 0;
     Edit18->setVisible(true);
+    m_edit18Caption->setVisible(true);
     h.floorBandActive = kind == ElementKind::Floor ? 1 : 0;
     h.currentElementKind = storedKindText(kind);
     Label22->setText(h.currentElementKind);
@@ -892,7 +965,7 @@ void Tmfprincipal::fillLibraryGrid()
 
 void Tmfprincipal::libraryNavigate(const QString &action)
 {
-    if (!m_library)
+    if (!m_library || !writable())
         return;
     TableFile &t = *m_library;
     const int count = DBGrid1->rowCount();
@@ -900,7 +973,7 @@ void Tmfprincipal::libraryNavigate(const QString &action)
     const int col = qMax(0, DBGrid1->currentColumn());
     auto storeLibrary = [&] {
         try {
-            saveOrReload(t);
+            t.save();
         } catch (...) {
             fillLibraryGrid();
             throw;
@@ -942,8 +1015,10 @@ void Tmfprincipal::libraryNavigate(const QString &action)
 void Tmfprincipal::BitBtn2Click()
 {
     const int r = DBGrid1->currentRow();
-    if (r < 0 || r >= DBGrid1->rowCount())
+    if (r < 0 || r >= DBGrid1->rowCount()) {
+        libraryClosedWithoutPick(); // an empty list gives nothing to take
         return;
+    }
     auto cell = [&](int col) {
         const QTableWidgetItem *item = DBGrid1->item(r, col);
         return item ? item->text() : QString();
@@ -956,7 +1031,22 @@ void Tmfprincipal::BitBtn2Click()
     setTexts({Edit6, Edit7, Edit9}, QStringLiteral("1"));
 }
 
-void Tmfprincipal::SpeedButton29Click() { Panel6->hide(); }
+void Tmfprincipal::SpeedButton29Click() { libraryClosedWithoutPick(); }
+
+// The list closed without a choice: the element is entered by hand, as when
+// the designer answers No to the library (Ro and m editable, from "1").
+void Tmfprincipal::libraryClosedWithoutPick()
+{
+    Panel6->hide();
+    entryReset();
+    const auto kind = kindFromStored(roomHandover().currentElementKind);
+    if (kind == ElementKind::InteriorWall) {
+        Edit12->setText(QStringLiteral("1"));
+        Edit12->setEnabled(false);
+    } else {
+        Edit12->setEnabled(true);
+    }
+}
 
 // ------------------------------------------------------------------ helpers and their results
 
@@ -1080,6 +1170,9 @@ void Tmfprincipal::SpeedButton28Click()
 
 // ------------------------------------------------------------------ calculation chain
 
+// While the designer types, a half-typed box ("", "-", ",") leaves the
+// results that depend on it empty and says nothing; a text that is no number
+// at all gets the conversion message naming its box.
 void Tmfprincipal::refreshDeltaT(bool emptyFirst)
 {
     auto &h = roomHandover();
@@ -1092,7 +1185,13 @@ void Tmfprincipal::refreshDeltaT(bool emptyFirst)
     if (!kind)
         return;
     const QLineEdit *other = kindInfo(*kind).otherSide == OtherSide::Exterior ? Edit4 : Edit18;
-    Edit14->setText(text::floatToText(temperatureDifference(numberOf(Edit13), numberOf(other))));
+    const auto inside = typed(Edit13);
+    const auto outside = typed(other);
+    if (!inside || !outside) {
+        Edit14->clear();
+        return;
+    }
+    Edit14->setText(text::floatToText(temperatureDifference(*inside, *outside)));
 }
 
 std::optional<ContourBand> Tmfprincipal::bandForQt(bool forSave)
@@ -1109,11 +1208,17 @@ bool Tmfprincipal::recomputeQt(bool forSave)
     if (m_loading)
         return true;
     if (!forSave) {
-        for (const QLineEdit *box : std::initializer_list<const QLineEdit *>{Edit14, Edit11, Edit12, Edit13, Edit10})
-            if (box->text().isEmpty())
-                return true;
-        if (roomHandover().floorBandActive && (Edit19->text().isEmpty() || Edit20->text().isEmpty()))
+        std::initializer_list<const QLineEdit *> inputs{Edit14, Edit11, Edit12, Edit13, Edit10};
+        bool complete = true;
+        for (const QLineEdit *box : inputs)
+            complete = typed(box).has_value() && complete;
+        if (roomHandover().floorBandActive)
+            for (const QLineEdit *box : {Edit19, Edit20})
+                complete = typed(box).has_value() && complete;
+        if (!complete) {
+            Edit15->clear();
             return true;
+        }
     }
     HeatLossInput in;
     in.deltaT_K = numberOf(Edit14);
@@ -1136,43 +1241,54 @@ bool Tmfprincipal::recomputeQt(bool forSave)
     return true;
 }
 
+void Tmfprincipal::showArea()
+{
+    const auto length = typed(Edit6);
+    const auto width = typed(Edit7);
+    Edit8->clear();
+    if (length && width)
+        Edit8->setText(text::floatToText(elementArea(*length, *width)));
+    refreshDeltaT(true);
+}
+
+void Tmfprincipal::showCalculationArea()
+{
+    const auto area = typed(Edit8);
+    const auto subtracted = typed(Edit9);
+    if (area && subtracted)
+        Edit10->setText(text::floatToText(calculationArea(*area, *subtracted)));
+    else
+        Edit10->clear();
+    refreshDeltaT(true);
+}
+
 void Tmfprincipal::Edit6Change()
 {
-    if (m_loading || Edit6->text().isEmpty() || Edit7->text().isEmpty())
-        return;
-    Edit8->clear();
-    Edit8->setText(text::floatToText(elementArea(numberOf(Edit6), numberOf(Edit7))));
-    refreshDeltaT(true);
+    if (!m_loading)
+        showArea();
 }
 
 void Tmfprincipal::Edit7Change()
 {
-    if (m_loading || Edit7->text().isEmpty())
-        return;
-    Edit8->clear();
-    Edit8->setText(text::floatToText(elementArea(numberOf(Edit6), numberOf(Edit7))));
-    refreshDeltaT(true);
+    if (!m_loading)
+        showArea();
 }
 
 void Tmfprincipal::Edit8Change()
 {
-    if (m_loading || Edit9->text().isEmpty() || Edit8->text().isEmpty())
-        return;
-    Edit10->setText(text::floatToText(calculationArea(numberOf(Edit8), numberOf(Edit9))));
-    refreshDeltaT(true);
+    if (!m_loading)
+        showCalculationArea();
 }
 
 void Tmfprincipal::Edit9Change()
 {
-    if (m_loading || Edit9->text().isEmpty())
-        return;
-    Edit10->setText(text::floatToText(calculationArea(numberOf(Edit8), numberOf(Edit9))));
-    refreshDeltaT(true);
+    if (!m_loading)
+        showCalculationArea();
 }
 
 void Tmfprincipal::Edit13Change()
 {
-    if (m_loading || Edit13->text().isEmpty())
+    if (m_loading)
         return;
     refreshDeltaT(false);
     recomputeQt(false); // Ti also enters the band term
@@ -1205,10 +1321,14 @@ void Tmfprincipal::StringGrid1SelectCell(int col, int row) { Edit19->setText(Str
 
 void Tmfprincipal::BitBtn1Click()
 {
+    if (!writable())
+        return;
     auto &h = roomHandover();
-    // Read what is handed on before anything is written.
-    const int declared = int(text::parseInt(Edit5->text().trimmed()));
-    const double wind = text::parseFloat(Edit2->text());
+    // Every value is checked, and what is handed on read, before anything is written.
+    temperatureOf(Edit4);
+    wholeOf(Edit1, 1, 4);
+    const double wind = double(numberOf(Edit2));
+    const int declared = int(wholeOf(Edit5, 1, 9999));
     GroupBox5->setEnabled(true);
     GroupBox6->setEnabled(true);
     const auto building = TableFile::openOrCreate(folder(), QString::fromLatin1(kBuildingTable));
@@ -1287,17 +1407,26 @@ QStringList Tmfprincipal::rowFromForm() const
 
 // Recomputes QT from the boxes so that the stored figure is never stale;
 // false (after its message) when a value is refused.
-bool Tmfprincipal::validateBeforeStore() { return recomputeQt(true); }
+bool Tmfprincipal::validateBeforeStore()
+{
+    temperatureOf(Edit13);
+    if (Edit18->isVisible())
+        temperatureOf(Edit18);
+    return recomputeQt(true);
+}
 
 void Tmfprincipal::afterSaveCleanup()
 {
     SpeedButton24->setEnabled(false);
     Edit18->setVisible(false);
+    m_edit18Caption->setVisible(false); // no caption left without its box
     ComboBox2->setEnabled(true);
 }
 
 void Tmfprincipal::SpeedButton24Click()
 {
+    if (!writable())
+        return;
     auto &c = zp::core::ctx();
     roomHandover().lastInteriorTemperature = Edit13->text();
     if (mfdesign())
@@ -1337,6 +1466,8 @@ void Tmfprincipal::SpeedButton24Click()
 
 void Tmfprincipal::SpeedButton25Click()
 {
+    if (!writable())
+        return;
     SpeedButton22->setEnabled(true);
     ComboBox2->setEnabled(true);
     if (!kindFromStored(Label22->text())) {
@@ -1352,13 +1483,15 @@ void Tmfprincipal::SpeedButton25Click()
         const QStringList values = rowFromForm();
         for (int i = 0; i < element::FieldCount; ++i)
             t.setValue(r, i, values[i]);
-        saveOrReload(t);
+        t.save(); // a failed write leaves the rows as the file holds them
     }
     afterSaveCleanup();
 }
 
 void Tmfprincipal::SpeedButton23Click()
 {
+    if (!writable())
+        return;
     auto &h = roomHandover();
     if (elements().rowCount() == 0)
         return;
@@ -1371,7 +1504,7 @@ void Tmfprincipal::SpeedButton23Click()
     if (ask(kDeleteQuestion)) {
         TableFile &t = elements();
         t.deleteRow(shown);
-        saveOrReload(t);
+        t.save();
         m_loadedId = 0;
     }
     // Then one row back, as after any delete.

@@ -164,6 +164,9 @@ public slots:
     // A helper form's result for the element on screen.
     void takeOverPick(zp::thermal::PickKind kind, const zp::thermal::ElementPick &pick);
 
+    // True when a project table failed to load: the form writes nothing.
+    bool isReadOnly() const { return m_readOnly; }
+
 protected:
     void FormShow() override;
     void FormClose() override;
@@ -172,6 +175,9 @@ protected:
 private:
     void buildUi();
     void wireHandlers();
+    void setReadOnly();
+    bool writable() const;
+    void libraryClosedWithoutPick();
 
     // Tables of the project folder.
     QString folder() const;
@@ -204,6 +210,8 @@ private:
 
     // Chain.
     void refreshDeltaT(bool emptyFirst);
+    void showArea();
+    void showCalculationArea();
     bool recomputeQt(bool forSave);
     std::optional<zp::thermal::ContourBand> bandForQt(bool forSave);
 
@@ -224,6 +232,9 @@ private:
     quint64 m_loadedId = 0;       // id of the row shown in the form (0: a new element)
     bool m_opened = false;        // the opening activation ran
     int m_loading = 0;            // >0 while a stored row is shown: no recomputation
+    bool m_readOnly = false;      // a project table failed to load: nothing is written
+    QLabel *m_edit18Caption = nullptr;
+    QWidget *m_helperArea = nullptr; // where the library list and the contour band show
 };
 
 // The instance of the form last opened (nullptr when none is open).

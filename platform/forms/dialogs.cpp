@@ -2,12 +2,36 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace zp {
+
+QString buttonCaption(Answer a)
+{
+    switch (a) {
+    case Answer::Yes:
+        return QStringLiteral("Da");
+    case Answer::No:
+        return QStringLiteral("Nu");
+    case Answer::Cancel:
+        return QStringLiteral("Anuleaza");
+    case Answer::Ok:
+    case Answer::None:
+        break;
+    }
+    return QStringLiteral("OK");
+}
+
+void useProgramLocale()
+{
+    // Calendars and dates in Romanian; numbers are the program's own texts.
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+}
 
 namespace {
 DialogScript *g_script = nullptr;
@@ -63,7 +87,11 @@ Answer showBox(QWidget *over, MessageKind kind, Buttons buttons, const QString &
     QMessageBox box(iconOf(kind), appCaption(caption), text, QMessageBox::NoButton, windowOf(over));
     markDialog(&box, over);
     QList<QPair<QAbstractButton *, Answer>> map;
-    auto add = [&](QMessageBox::StandardButton b, Answer a) { map.append({box.addButton(b), a}); };
+    auto add = [&](QMessageBox::StandardButton b, Answer a) {
+        QAbstractButton *button = box.addButton(b);
+        button->setText(buttonCaption(a == Answer::None ? Answer::Cancel : a));
+        map.append({button, a});
+    };
     switch (buttons) {
     case Buttons::Ok:
         add(QMessageBox::Ok, Answer::Ok);
@@ -87,6 +115,7 @@ Answer showBox(QWidget *over, MessageKind kind, Buttons buttons, const QString &
         add(QMessageBox::Yes, Answer::Yes);
         // Closing the box must not count as Yes: a hidden button takes Escape.
         QAbstractButton *closeButton = box.addButton(QMessageBox::Cancel);
+        closeButton->setText(buttonCaption(Answer::Cancel));
         closeButton->hide();
         box.setEscapeButton(closeButton);
         map.append({closeButton, Answer::None});
@@ -150,6 +179,8 @@ bool Dialogs::inputQuery(QWidget *over, const QString &caption, const QString &p
     dlg.setWindowTitle(caption);
     dlg.setLabelText(prompt);
     dlg.setTextValue(value);
+    dlg.setOkButtonText(buttonCaption(Answer::Ok));
+    dlg.setCancelButtonText(buttonCaption(Answer::Cancel));
     if (dlg.exec() != QDialog::Accepted)
         return false;
     value = dlg.textValue();
@@ -175,6 +206,13 @@ static QString fileDialog(QWidget *over, const QString &caption, const QString &
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!suffix.isEmpty())
         dlg.setDefaultSuffix(suffix);
+    // Qt's own dialog, so that its captions can be the program's language.
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Cauta in:"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Nume fisier:"));
+    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Tip fisier:"));
+    dlg.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Salveaza") : QStringLiteral("Deschide"));
+    dlg.setLabelText(QFileDialog::Reject, buttonCaption(Answer::Cancel));
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return QString();
     return dlg.selectedFiles().first();
@@ -207,6 +245,13 @@ std::optional<QColor> Dialogs::color(QWidget *over, const QColor &initial)
     }
     QColorDialog dlg(initial, windowOf(over));
     markDialog(&dlg, over);
+    dlg.setOption(QColorDialog::DontUseNativeDialog);
+    if (auto *buttons = dlg.findChild<QDialogButtonBox *>()) {
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(buttonCaption(Answer::Ok));
+        if (QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel))
+            cancel->setText(buttonCaption(Answer::Cancel));
+    }
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     return dlg.selectedColor();

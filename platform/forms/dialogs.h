@@ -22,6 +22,13 @@ enum class Buttons { Ok, YesNo, OkCancel, NoOk, YesOnly };
 
 enum class MessageKind { Information, Warning, Error, Confirmation };
 
+// The caption of the button that gives an answer: "Da", "Nu", "Anuleaza", "OK".
+QString buttonCaption(Answer a);
+
+// Every program calls this at start: calendars and dates read in Romanian
+// (the program's own number texts keep their decimal comma either way).
+void useProgramLocale();
+
 struct ShownMessage {
     MessageKind kind = MessageKind::Information;
     Buttons buttons = Buttons::Ok;

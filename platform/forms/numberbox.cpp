@@ -66,14 +66,36 @@ NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent)
     installNumberFilter(this);
 }
 
+QString boxCaption(const QWidget *box)
+{
+    return box ? box->accessibleName().trimmed() : QString();
+}
+
+long double boxNumber(const QLineEdit *box)
+{
+    long double v = 0;
+    if (text::tryParseExtended(box->text(), v))
+        return v;
+    const QString plain = QStringLiteral("'%1' is not a valid floating point value").arg(box->text());
+    const QString caption = boxCaption(box);
+    throw ConvertError(caption.isEmpty() ? plain : caption + QStringLiteral(": ") + plain);
+}
+
+std::optional<long double> typedNumber(const QLineEdit *box)
+{
+    if (text::isPartialNumber(box->text()))
+        return std::nullopt;
+    return boxNumber(box);
+}
+
 double NumberBox::value() const
 {
-    return text::parseFloat(text());
+    return double(boxNumber(this));
 }
 
 long double NumberBox::extendedValue() const
 {
-    return text::parseExtended(text());
+    return boxNumber(this);
 }
 
 void NumberBox::setValue(long double v)

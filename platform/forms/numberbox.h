@@ -5,6 +5,7 @@
 // text is not filtered: it is validated when the box is read.
 
 #include <QLineEdit>
+#include <optional>
 
 namespace zp {
 
@@ -18,11 +19,26 @@ void installNumberFilter(QLineEdit *edit);
 // (temperature boxes: design temperatures are negative).
 void installSignedNumberFilter(QLineEdit *edit);
 
+// The name a box goes by in messages: its accessible name, which forms set
+// to the caption beside the box; empty when it has none.
+QString boxCaption(const QWidget *box);
+
+// The number in a box while the designer types: std::nullopt while the text
+// is only the start of a number ("", "-", ",", "-,"), so change handlers
+// leave their results empty and say nothing; a complete text that is no
+// number throws zp::ConvertError naming the box:
+// "Lungimea: '1,2,3' is not a valid floating point value".
+std::optional<long double> typedNumber(const QLineEdit *box);
+// The number a box must hold (when storing or computing on demand): throws
+// the same message for any text that is no number, also a half-typed one.
+long double boxNumber(const QLineEdit *box);
+
 class NumberBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit NumberBox(QWidget *parent = nullptr);
-    // The box's number; throws zp::ConvertError naming the text when it holds none.
+    // The box's number; throws zp::ConvertError naming the box and the text
+    // when it holds none.
     double value() const;
     long double extendedValue() const;
     // Shows a computed value in general float text.

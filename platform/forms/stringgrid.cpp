@@ -1,6 +1,8 @@
 #include "platform/forms/stringgrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace zp {
@@ -25,8 +27,45 @@ StringGrid::StringGrid(QWidget *parent) : QTableWidget(parent)
             m_settingCurrent = false;
             return;
         }
+        m_chosenByPress = true;
         emit selectCell(col, row);
     });
+    // A click on the cell that is current already chooses it again.
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (m_chosenByPress || !choosable(col, row) || row != currentRow() || col != currentColumn())
+            return;
+        emit selectCell(col, row);
+    });
+}
+
+bool StringGrid::choosable(int col, int row) const
+{
+    return row >= m_fixedRows && col >= m_fixedCols && row < rowCount() && col < columnCount() &&
+           (!canSelectCell || canSelectCell(col, row));
+}
+
+void StringGrid::mousePressEvent(QMouseEvent *event)
+{
+    m_chosenByPress = false;
+    QTableWidget::mousePressEvent(event);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && choosable(col(), row())) {
+        emit selectCell(col(), row());
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void StringGrid::clearCurrentCell()
+{
+    m_settingCurrent = true;
+    QTableWidget::setCurrentCell(-1, -1);
+    clearSelection();
+    m_settingCurrent = false;
 }
 
 void StringGrid::setColCount(int n)

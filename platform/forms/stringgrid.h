@@ -1,7 +1,8 @@
 #pragma once
 // A grid of texts addressed as (column, row), with fixed (header) rows and
-// columns counted in: row 0 is the first fixed row. Selecting a cell that is
-// not fixed emits selectCell(col, row).
+// columns counted in: row 0 is the first fixed row. Choosing a cell that is
+// not fixed emits selectCell(col, row): when it becomes current, and also when
+// the designer clicks it (or presses Enter on it) while it is current already.
 
 #include <QTableWidget>
 #include <functional>
@@ -37,6 +38,9 @@ public:
     int col() const { return currentColumn(); }
     int row() const { return currentRow(); }
     void setCurrentCell(int col, int row);
+    // No current cell: the next click on any cell chooses it. Forms call this
+    // when they reset the value the grid gave.
+    void clearCurrentCell();
     void setColWidth(int col, int width) { setColumnWidth(col, width); }
 
     // Asked before a cell becomes current; false keeps the current cell.
@@ -45,13 +49,19 @@ public:
 signals:
     void selectCell(int col, int row);
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    bool choosable(int col, int row) const;
     // Styles the cells from row `fromRow` or column `fromCol` on.
     void styleFixed(int fromRow = 0, int fromCol = 0);
     void styleCell(int row, int col);
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     bool m_settingCurrent = false;
+    bool m_chosenByPress = false; // the current press already chose its cell
 };
 
 } // namespace zp

@@ -224,35 +224,41 @@ void Cursor::startNewRow(int at) {
 void Cursor::post() {
   if (state_ == State::Browse) return;
   TableFile::Data& d = table_->data();
+  // A failed save leaves the table as the file holds it and this cursor in
+  // its editing state, so the designer can store the same row again.
   if (state_ == State::Edit) {
     // The row being edited, wherever other cursors have moved it.
     const int r = rowId_ == 0 ? -1 : table_->rowOfId(rowId_);
     if (r < 0) throw TableError(d.name, ErrorReason::NoSuchRow);
     Row& row = d.rows[r];
-    Row old = row;
     row.record = pendingRecord_;
     row.pictures = pendingPictures_;
     try {
       table_->save();
     } catch (...) {
-      d.rows[r] = std::move(old);  // the file keeps the old row; so does memory
+      followCurrentRow();
+      rowsChanged();
       throw;
     }
-    row_ = r;
   } else {
     Row row = d.blankRow();
     row.record = pendingRecord_;
     row.pictures = pendingPictures_;
     const int at = (pendingAt_ < 0 || pendingAt_ > d.rows.size()) ? int(d.rows.size()) : pendingAt_;
     d.rows.insert(at, row);
+    const quint64 current = rowId_;
+    rowId_ = row.id;
     try {
       table_->save();
     } catch (...) {
-      d.rows.removeAt(at);
+      rowId_ = current;
+      followCurrentRow();
+      rowsChanged();
       throw;
     }
-    row_ = at;
   }
+  // Where the row stands now (another program's rows may have come in).
+  row_ = table_->rowOfId(rowId_);
   bof_ = eof_ = false;
   remember();
   pendingRecord_.clear();
@@ -280,12 +286,12 @@ void Cursor::del() {
   const int r = clampedRow();
   if (r < 0) return;
   TableFile::Data& d = table_->data();
-  Row old = d.rows[r];
   d.rows.removeAt(r);
   try {
-    table_->save();
+    table_->save();  // on failure the table keeps the row, as the file does
   } catch (...) {
-    d.rows.insert(r, std::move(old));
+    followCurrentRow();
+    rowsChanged();
     throw;
   }
   const int n = table_->rowCount();
@@ -301,14 +307,8 @@ void Cursor::del() {
 void Cursor::deleteAll() {
   cancel();
   TableFile::Data& d = table_->data();
-  QList<Row> old = d.rows;
   d.rows.clear();
-  try {
-    table_->save();
-  } catch (...) {
-    d.rows = std::move(old);
-    throw;
-  }
+  table_->save();
   row_ = -1;
   rowId_ = 0;
   bof_ = eof_ = true;

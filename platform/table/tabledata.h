@@ -45,6 +45,7 @@ struct TableFile::Data {
   QList<int> offsets;  // byte offset of every field inside Row::record (graphic: -1)
   int recordSize = 0;  // bytes of Row::record
   QList<Row> rows;
+  QList<Row> stored;     // the rows as the file holds them (last read or written)
   quint64 nextId = 1;
   int batchDepth = 0;
   bool batchDirty = false;
@@ -67,6 +68,10 @@ void setWriteHook(std::function<void(WriteStep)> hook);
 QString resolveTableFile(const QString& folder, const QString& name);
 void loadTable(TableFile::Data& d);         // read d.path() whole into d
 void storeTable(TableFile::Data& d);  // write d atomically
+// The save path of a loaded table: under the folder's lock, merges this
+// program's changes onto the file when another program changed it since it
+// was read, then writes; on any failure the rows go back to what the file holds.
+void saveTable(TableFile::Data& d);
 
 // Text of one field of a row: encoded, cut to the width and padded; read
 // without its trailing blanks.

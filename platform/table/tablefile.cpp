@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,10 @@ QString reasonText(ErrorReason r) {
     case ErrorReason::Permission: return QStringLiteral("acces interzis");
     case ErrorReason::WriteFailed: return QStringLiteral("scrierea tabelei a esuat");
     case ErrorReason::ReadFailed: return QStringLiteral("citirea tabelei a esuat");
+    case ErrorReason::Conflict:
+      return QStringLiteral("inregistrarea a fost modificata sau stearsa de alt program intre timp; "
+                            "modificarea nu a fost salvata");
+    case ErrorReason::Busy: return QStringLiteral("tabela este folosita de alt program");
   }
   return {};
 }
@@ -325,6 +330,7 @@ void loadTable(TableFile::Data& d) {
   fresh.batchDepth = d.batchDepth;
   fresh.batchDirty = d.batchDirty;
   fresh.stamp = fileStamp(d.path());
+  fresh.stored = fresh.rows;
   d = std::move(fresh);
 }
 
@@ -353,6 +359,154 @@ void storeTable(TableFile::Data& d) {
   if (d.format == Format::Paradox) {
     d.mbPlain = std::move(pictures.mbPlain);
     for (qsizetype i = 0; i < d.rows.size(); ++i) d.rows[i].blobOrigins = pictures.origins[size_t(i)];
+  }
+  d.stored = d.rows;
+}
+
+namespace {
+
+// An advisory lock on a table's folder for the read-compare-write of a save,
+// so that two programs saving tables of one project never interleave. The
+// folder is locked rather than the file because every write renames a new
+// file over the old one, and no lock file is left in the project.
+class FolderLock {
+ public:
+  FolderLock(const QString& table, const QString& folder) {
+    fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return;  // unreadable folder: the write itself reports it
+    // A save takes milliseconds; a holder that keeps it for seconds is stuck.
+    for (int waited = 0; ::flock(fd_, LOCK_EX | LOCK_NB) != 0; waited += 10) {
+      if (errno != EWOULDBLOCK && errno != EINTR) return;  // no locks here: go on unlocked
+      if (waited >= 10000) {
+        ::close(fd_);
+        fd_ = -1;
+        throw TableError(table, ErrorReason::Busy);
+      }
+      ::usleep(10000);
+    }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+bool sameContent(const Row& a, const Row& b) {
+  if (a.record != b.record) return false;
+  const qsizetype n = std::max(a.pictures.size(), b.pictures.size());
+  for (qsizetype i = 0; i < n; ++i)
+    if (a.pictures.value(i) != b.pictures.value(i)) return false;
+  return true;
+}
+
+// Re-reads the file another program changed and applies to its rows what this
+// program changed since its last read or write: rows that are new here go in
+// before the row they stood before (at the end when that row is gone), edits
+// and deletes go to the same row of the file. A stored row is found in the
+// file by its content (the n-th of equal rows by the n-th). An edit or delete
+// whose row the other program changed or removed throws Conflict; then the
+// table holds the file's rows and nothing is written.
+void mergeWithDisk(TableFile::Data& d) {
+  TableFile::Data fresh;
+  fresh.folder = d.folder;
+  fresh.name = d.name;
+  fresh.format = d.format;
+  fresh.nextId = d.nextId;
+  try {
+    loadTable(fresh);
+  } catch (const TableError& e) {
+    if (e.reason() == ErrorReason::NotFound) return;  // removed: this program's rows make it anew
+    throw;
+  }
+
+  // The file's row that each of our stored rows still is.
+  QHash<QByteArray, QList<int>> byRecord;
+  for (int i = 0; i < fresh.rows.size(); ++i) byRecord[fresh.rows[i].record].append(i);
+  QHash<quint64, int> freshOf;  // stored id -> row of the file
+  QHash<QByteArray, int> taken;
+  for (const Row& r : d.stored) {
+    const QList<int> candidates = byRecord.value(r.record);
+    int& next = taken[r.record];
+    while (next < candidates.size() && !sameContent(fresh.rows[candidates[next]], r)) ++next;
+    if (next < candidates.size()) freshOf.insert(r.id, candidates[next++]);
+  }
+  QList<Row> base = fresh.rows;  // the file's rows, ours keeping their identity
+  QHash<int, quint64> idOfFresh;
+  for (auto it = freshOf.cbegin(); it != freshOf.cend(); ++it) idOfFresh.insert(it.value(), it.key());
+  quint64 nextId = d.nextId;
+  for (int i = 0; i < base.size(); ++i) base[i].id = idOfFresh.contains(i) ? idOfFresh.value(i) : nextId++;
+
+  // What this program changed since the rows were read or written.
+  QHash<quint64, int> storedAt;
+  for (int i = 0; i < d.stored.size(); ++i) storedAt.insert(d.stored[i].id, i);
+  QSet<quint64> kept;
+  QList<Row> edited;
+  QList<std::pair<Row, quint64>> added;  // the new row, the stored row it stands before (0: end)
+  for (int i = 0; i < d.rows.size(); ++i) {
+    const Row& r = d.rows[i];
+    if (storedAt.contains(r.id)) {
+      kept.insert(r.id);
+      if (!sameContent(r, d.stored[storedAt.value(r.id)])) edited.append(r);
+      continue;
+    }
+    quint64 anchor = 0;
+    for (int j = i + 1; j < d.rows.size() && anchor == 0; ++j)
+      if (storedAt.contains(d.rows[j].id)) anchor = d.rows[j].id;
+    added.append({r, anchor});
+  }
+  QList<quint64> deleted;
+  for (const Row& r : d.stored)
+    if (!kept.contains(r.id)) deleted.append(r.id);
+
+  const bool conflict =
+      fresh.fields != d.fields ||
+      std::any_of(edited.begin(), edited.end(), [&](const Row& r) { return !freshOf.contains(r.id); }) ||
+      std::any_of(deleted.begin(), deleted.end(), [&](quint64 id) { return !freshOf.contains(id); });
+
+  // From here on the table stands on the file's rows.
+  d.fields = fresh.fields;
+  d.offsets = fresh.offsets;
+  d.recordSize = fresh.recordSize;
+  d.px = fresh.px;
+  d.mbPlain = fresh.mbPlain;
+  d.dbfTypes = fresh.dbfTypes;
+  d.stamp = fresh.stamp;
+  d.nextId = nextId;
+  d.rows = base;
+  d.stored = base;
+  if (conflict) throw TableError(d.name, ErrorReason::Conflict);
+
+  auto at = [&](quint64 id) {
+    for (int i = 0; i < d.rows.size(); ++i)
+      if (d.rows[i].id == id) return i;
+    return -1;
+  };
+  for (quint64 id : deleted) d.rows.removeAt(at(id));
+  for (const Row& r : edited) {
+    Row& target = d.rows[at(r.id)];
+    target.record = r.record;
+    target.pictures = r.pictures;
+  }
+  for (const auto& [row, anchor] : added) {
+    const int before = anchor == 0 ? -1 : at(anchor);
+    d.rows.insert(before < 0 ? d.rows.size() : before, row);
+  }
+}
+
+}  // namespace
+
+void saveTable(TableFile::Data& d) {
+  try {
+    FolderLock lock(d.name, d.folder);
+    if (fileStamp(d.path()) != d.stamp) mergeWithDisk(d);
+    storeTable(d);
+  } catch (...) {
+    d.rows = d.stored;  // memory shows what the file holds
+    throw;
   }
 }
 
@@ -620,7 +774,7 @@ void TableFile::save() {
     d_->batchDirty = true;
     return;
   }
-  storeTable(*d_);
+  saveTable(*d_);
 }
 
 void TableFile::reload() { loadTable(*d_); }
@@ -824,12 +978,7 @@ void Batch::commit() {
   TableFile::Data& d = table_.data();
   if (--d.batchDepth == 0 && d.batchDirty) {
     d.batchDirty = false;
-    try {
-      storeTable(d);
-    } catch (...) {
-      d.batchDirty = false;
-      throw;
-    }
+    saveTable(d);  // a failure leaves the rows as the file holds them
   }
 }
 

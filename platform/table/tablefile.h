@@ -39,6 +39,8 @@ enum class ErrorReason {
   Permission,      // no right to read or write the file or its folder
   WriteFailed,     // any other write failure
   ReadFailed,      // any other read failure
+  Conflict,        // another program changed or removed a row this one changed; nothing written
+  Busy,            // another program holds the table's folder locked for too long
 };
 
 // Thrown by every table operation that fails; what() is "<table>: <reason>".
@@ -166,7 +168,13 @@ class TableFile {
   int rowOfId(quint64 id) const;  // -1 when deleted
 
   // --- writing
-  // Writes the whole table atomically (deferred when a Batch is open).
+  // Writes the whole table atomically (deferred when a Batch is open). When
+  // another program changed the file since it was read, the file is read again
+  // and this program's changes (rows appended, inserted, edited, deleted since
+  // the last read or write) are applied to its rows; an edit or delete of a row
+  // the other program changed or removed throws Conflict and writes nothing.
+  // On any failure the rows in memory go back to what the file holds, so a
+  // retry never stores a change twice.
   void save();
   // Re-reads the table from its file, dropping unsaved changes.
   void reload();
@@ -211,7 +219,8 @@ using TablePtr = std::shared_ptr<TableFile>;
 // Defers the writes of every save() on a table until commit(); for forms that
 // rewrite many rows. Without commit() (an exception left the scope) the
 // changes saved inside are dropped by re-reading the file, which was never
-// touched. Nested batches on one table join the outermost.
+// touched; a commit that fails drops them too. Nested batches on one table
+// join the outermost.
 class Batch {
  public:
   explicit Batch(TableFile& table);

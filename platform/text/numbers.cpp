@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace zp {
 
@@ -159,8 +160,18 @@ bool tryParseExtended(const QString &text, long double &value)
         return false;
     if (errno == ERANGE && std::isinf(v))
         return false;
+    // Stored values are read back as doubles: nothing beyond their range.
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<double>::max())
+        return false;
     value = v;
     return true;
+}
+
+bool isPartialNumber(const QString &text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*[+-]?,?\\s*$|^\\s*[+-]?(\\d+(,\\d*)?|,\\d+)[eE][+-]?\\s*$"));
+    return re.match(text).hasMatch();
 }
 
 bool tryParseFloat(const QString &text, double &value)

@@ -18,12 +18,19 @@ public:
 
 namespace text {
 
-// Parses a number written with a decimal comma ("12,5", "-3", "1,5E-3",
+// Parses a number written with a decimal comma ("12,5", "-3", ",5", "1,5E-3",
 // surrounding blanks allowed). Throws ConvertError naming the text on failure.
+// Every value read must be one the program can store and read back as a
+// double: non-finite texts and values beyond the double range are refused,
+// also by the extended variants.
 double parseFloat(const QString &text);
 long double parseExtended(const QString &text);
 bool tryParseFloat(const QString &text, double &value);
 bool tryParseExtended(const QString &text, long double &value);
+
+// A text that is only the start of a number being typed ("", "-", ",", "-,",
+// "1,5E-"): no number yet, and no error either.
+bool isPartialNumber(const QString &text);
 
 // Parses a whole number ("12", "-3"); throws ConvertError
 // "'<text>' is not a valid integer value" on failure.

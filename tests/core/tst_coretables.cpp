@@ -4,12 +4,16 @@
 #include "platform/desktop/folders.h"
 #include "coretest.h"
 #include "platform/table/tablefile.h"
+#include "platform/table/tabledata.h"
+#include "core/steplog.h"
 #include "platform/text/numbers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace zp::core;
 using zp::table::TableFile;
@@ -59,6 +63,7 @@ private slots:
     void buildingHeatLoad_data();
     void buildingHeatLoad();
     void tablePasswordComesFromTheInstallation();
+    void readOnlyProjectNamesItsFolder();
 };
 
 void TestCoreTables::projectStartCreatesTheFiveTablesInOrder() {
@@ -176,11 +181,33 @@ void TestCoreTables::cdAddressIsEmptied() {
     QCOMPARE(TableFile::open(root.path(), QStringLiteral("adrcdscr.adr"))->rowCount(), 0);
 }
 
+// A project the program may not write: the step log says which folder, not
+// which log file, refuses.
+void TestCoreTables::readOnlyProjectNamesItsFolder() {
+    QTemporaryDir root;
+    StepLog log;
+    log.open(root.path());
+    zp::table::setWriteHook([](zp::table::WriteStep) { throw int(EACCES); });
+    QString message;
+    try {
+        log.append(QStringLiteral("Incaperi"));
+    } catch (const CoreError &e) {
+        message = e.message();
+    }
+    zp::table::setWriteHook({});
+    QVERIFY2(message.startsWith(QStringLiteral("Dosarul proiectului ") + QDir::toNativeSeparators(root.path()) +
+                                QStringLiteral(" nu poate fi scris")),
+             qPrintable(message));
+    QVERIFY(log.steps().isEmpty());
+}
+
 void TestCoreTables::clientFolderNames_data() {
     QTest::addColumn<QString>("surname");
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QString>("folderName"); // empty: refused
     QTest::newRow("plain") << "Alfa" << "Beta" << "Alfa Beta";
+    QTest::newRow("no first name") << "Alfa" << "" << "Alfa";
+    QTest::newRow("blanks around") << " Alfa " << "  Beta " << "Alfa Beta";
     QTest::newRow("diacritics") << QString::fromUtf8("Ştefănescu") << QString::fromUtf8("Ţuţu")
                                 << QString::fromUtf8("Ştefănescu Ţuţu");
     QTest::newRow("both empty") << "" << "" << "";

@@ -241,6 +241,53 @@ private slots:
         QCOMPARE(main->Edit1->text(), QStringLiteral("Alfa Beta"));
     }
 
+    // A name longer than its field cannot be typed in; names are trimmed, and a
+    // client without a first name gets a folder without a trailing blank.
+    void namesFitTheirFieldsAndAreTrimmed() {
+        Tmfinitializare *f = form();
+        DialogScript script;
+        script.answer(Answer::Yes);
+        f->SpeedButton6Click();
+        const int width = f->cursor()->table().fieldWidth(reg::Numele);
+        QCOMPARE(f->DBEdit1->maxLength(), width);
+        QTest::keyClicks(f->DBEdit1, QString(300, QLatin1Char('A')));
+        QCOMPARE(f->DBEdit1->text().size(), width);
+        f->DBEdit1->clear();
+        QTest::keyClicks(f->DBEdit1, QStringLiteral("  Gama  "));
+        f->DBComboBox5->setCurrentText(QStringLiteral("Amanuntit"));
+        QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+        QCOMPARE(ctx().projectFolder, projectOf(QStringLiteral("Gama")));
+        QVERIFY(QDir(projectOf(QStringLiteral("Gama"))).exists());
+        auto r = TableFile::open(program, QStringLiteral("proiecte.dbf"));
+        QCOMPARE(r->value(0, reg::Numele), QStringLiteral("Gama"));
+    }
+
+    // Two clients never share a project folder, whatever the case of their names.
+    void clientWhoseFolderIsTakenIsRefused_data() {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("firstName");
+        QTest::newRow("same names") << "Alfa" << "Beta";
+        QTest::newRow("other case") << "ALFA" << "beta";
+        QTest::newRow("blanks around") << " Alfa " << " Beta";
+    }
+    void clientWhoseFolderIsTakenIsRefused() {
+        QFETCH(QString, surname);
+        QFETCH(QString, firstName);
+        seed({{"Alfa", "Beta", "", "Amanuntit"}});
+        Tmfinitializare *f = form();
+        DialogScript script;
+        script.answer(Answer::Yes);
+        f->SpeedButton6Click();
+        QTest::keyClicks(f->DBEdit1, surname);
+        QTest::keyClicks(f->DBEdit2, firstName);
+        f->DBComboBox5->setCurrentText(QStringLiteral("Amanuntit"));
+        QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+        QVERIFY2(script.lastText().startsWith(QStringLiteral("Exista deja clientul \"Alfa Beta\"")),
+                 qPrintable(script.lastText()));
+        QCOMPARE(TableFile::open(program, QStringLiteral("proiecte.dbf"))->rowCount(), 1);
+        QCOMPARE(ctx().projectSelected, 0);
+    }
+
     void newRowLeftBehindIsNotDated() {
         seed({{"Alfa", "Beta", "", "Amanuntit"}});
         Tmfinitializare *f = form();

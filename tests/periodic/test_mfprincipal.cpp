@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QSignalSpy>
 
 using namespace periodic;
 using zp::Answer;
@@ -444,6 +445,83 @@ private slots:
         m_form->BitBtn8->click();
         QCOMPARE(m_form->StringGrid1->rowCountTotal(), 2);
         QCOMPARE(m_form->StringGrid1->cell(0, 1), QStringLiteral("Ion"));
+    }
+
+    // Escape never ends the program: it closes the entry panel, asking when
+    // something was typed, and does nothing else.
+    void escapeClosesTheEntryNeverTheProgram_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("panelStays");
+        QTest::newRow("nothing typed") << false << int(Answer::None) << false;
+        QTest::newRow("typed, keep it") << true << int(Answer::No) << true;
+        QTest::newRow("typed, drop it") << true << int(Answer::Yes) << false;
+    }
+    void escapeClosesTheEntryNeverTheProgram()
+    {
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
+        QFETCH(bool, panelStays);
+        startWith({work(QStringLiteral("Pop"), QStringLiteral("x"))});
+        m_form->show();
+        QSignalSpy finished(m_form.get(), &QDialog::finished);
+        zp::DialogScript script;
+        if (answer != int(Answer::None))
+            script.answer(Answer(answer));
+        m_form->BitBtn1->click();
+        QVERIFY(m_form->Panel6->isVisible());
+        if (typed)
+            QTest::keyClicks(m_form->Edit8, QStringLiteral("Ion"));
+        QTest::keyClick(m_form->Edit8, Qt::Key_Escape);
+        QCOMPARE(script.texts().size(), typed ? 1 : 0);
+        QCOMPARE(m_form->Panel6->isVisible(), panelStays);
+        QTest::keyClick(m_form.get(), Qt::Key_Escape);
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(storedRows().size(), 1);
+    }
+
+    // The highlighted row and the selected-data panel show the same work:
+    // after a selection, after a choice in the due list and after "Rezolvare".
+    void panelFollowsTheHighlightedRow()
+    {
+        startWith({work(QStringLiteral("Pop"), QStringLiteral("x"), QStringLiteral("01.01.2020")),
+                   work(QStringLiteral("Ion"), QStringLiteral("y"), QStringLiteral("01.01.2020"))});
+        auto highlighted = [this] {
+            const QModelIndex i = m_form->zebdbgrid1->currentIndex();
+            return i.isValid() ? m_form->listRows().value(i.row()).value(Nume) : QString();
+        };
+        clickListRow(1);
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Ion"));
+        m_form->RadioButton1->click();
+        m_form->Edit19->setText(QStringLiteral("Pop"));
+        QCOMPARE(highlighted(), QStringLiteral("Pop"));
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Pop"));
+        m_form->Edit19->setText(QStringLiteral("nimeni"));
+        QCOMPARE(highlighted(), QString());
+        QCOMPARE(m_form->Edit1->text(), QString());
+        m_form->Edit19->clear();
+        m_form->setToday(QDate(2026, 6, 1));
+        m_form->BitBtn8->click();
+        m_form->StringGrid1SelectCell(0, 2);
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Ion"));
+        QCOMPARE(highlighted(), QStringLiteral("Ion"));
+        zp::DialogScript script;
+        script.answer(Answer::Ok).answer(Answer::No);
+        m_form->BitBtn9->click();
+        QCOMPARE(m_form->selectedDueRow(), 0);
+        QCOMPARE(m_form->Edit1->text(), highlighted());
+        // Moving with the keyboard moves the panel too.
+        m_form->zebdbgrid1->setFocus();
+        m_form->zebdbgrid1->setCurrentIndex(m_form->zebdbgrid1->model()->index(1, 0));
+        QCOMPARE(m_form->Edit1->text(), highlighted());
+    }
+
+    void calendarsReadRomanian()
+    {
+        QCOMPARE(m_form->MonthCalendar1->locale().language(), QLocale::Romanian);
+        QCOMPARE(m_form->MonthCalendar1->locale().monthName(1), QStringLiteral("ianuarie"));
     }
 
     void resolutionWithRenewalFrom31January()

@@ -56,6 +56,22 @@ private slots:
         QVERIFY(footer->rect.top() > name->rect.bottom());
     }
 
+    // No column title runs into the next column's.
+    void columnTitlesStayApart()
+    {
+        const auto pages = Traportsit().pages({work(1)});
+        const auto& page = pages[0];
+        QList<const zp::report::Item*> titles;
+        for (const char* t : {"Numele clientului", "Adresa", "Telefon", "Email", "Data executiei", "Lucrarii",
+                              "Persoana", "care raspunde", "Perioada de", "functionare", "Rezolvat",
+                              "Lucrarea executata"})
+            titles << page.findText(QString::fromLatin1(t));
+        for (const auto* a : titles)
+            for (const auto* b : titles)
+                if (a != b)
+                    QVERIFY2(!a->rect.intersects(b->rect), qPrintable(a->text + QStringLiteral(" / ") + b->text));
+    }
+
     void longListRunsOverPages()
     {
         QList<WorkRow> rows;

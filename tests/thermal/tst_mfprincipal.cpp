@@ -686,7 +686,7 @@ private slots:
         auto f = openForm("Nr incaperi");
         type(f->Edit5, "doua");
         f->BitBtn1->click();
-        QCOMPARE(script.lastText(), QString("'doua' is not a valid integer value"));
+        QCOMPARE(script.lastText(), QString("Numarul de incaperi: 'doua' is not a valid integer value"));
         QCOMPARE(TableFile::open(projectFolder(), kBuildingTable)->rowCount(), 0);
     }
 

@@ -395,6 +395,32 @@ private slots:
         QCOMPARE(text(f, "Edit5"), QStringLiteral("1,20"));
     }
 
+    // Two rooms take the same height factor by a mouse click on the same cell:
+    // the second click, on the cell still highlighted, chooses it again.
+    void heightFactorClickedInEachRoom()
+    {
+        zp::DialogScript script;
+        for (const char *room : {"Birou", "Hol"}) {
+            ctx().currentRoomName = QString::fromLatin1(room);
+            activate(mfadaoscompensare());
+            click(mfadaoscompensare(), "BitBtn1");
+            Tmffinal *f = mffinal();
+            f->show();
+            activate(f);
+            QCOMPARE(text(f, "Edit5"), QStringLiteral("1"));
+            auto *grid = child<zp::StringGrid>(f, "StringGrid1");
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 2)).center());
+            QCOMPARE(text(f, "Edit5"), QStringLiteral("1,20"));
+            QTest::mouseClick(child(f, "Edit2"), Qt::LeftButton);
+            click(f, "BitBtn1");
+            click(f, "SpeedButton11");
+        }
+        const auto t = TableFile::open(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(t->rowCount(), 2);
+        for (int r = 0; r < 2; ++r)
+            QCOMPARE(t->value(r, AddHeightFactor), QStringLiteral("1,20"));
+    }
+
     void accessoriesOfADetailedProject()
     {
         zp::DialogScript script;

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace zp;
 
 // A small form in the way the suite's forms are written: a button whose
@@ -159,6 +161,130 @@ private slots:
                 QTest::keyClick(box, Qt::Key_Escape);
         });
         QCOMPARE(Dialogs::ask(&a, "Ati ales clientul?", Buttons::YesOnly), Answer::None);
+    }
+
+    // Every button the program shows reads in Romanian.
+    void buttonsReadRomanian_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("yes no") << int(Buttons::YesNo) << QStringList{"Da", "Nu"};
+        QTest::newRow("ok cancel") << int(Buttons::OkCancel) << QStringList{"OK", "Anuleaza"};
+        QTest::newRow("no ok") << int(Buttons::NoOk) << QStringList{"Nu", "OK"};
+        QTest::newRow("ok") << int(Buttons::Ok) << QStringList{"OK"};
+    }
+    void buttonsReadRomanian()
+    {
+        QFETCH(int, buttons);
+        QFETCH(QStringList, captions);
+        Tmfsample a;
+        a.show();
+        QStringList shown;
+        QTimer::singleShot(50, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                for (QAbstractButton *b : box->buttons())
+                    if (b->isVisible() || b->isVisibleTo(box))
+                        shown << b->text();
+                box->buttons().first()->click();
+            }
+        });
+        Dialogs::ask(&a, "Intrebare", Buttons(buttons));
+        std::sort(shown.begin(), shown.end());
+        std::sort(captions.begin(), captions.end());
+        QCOMPARE(shown, captions);
+    }
+
+    void inputBoxButtonsReadRomanian()
+    {
+        Tmfsample a;
+        a.show();
+        QStringList shown;
+        QTimer::singleShot(50, [&] {
+            if (QWidget *dlg = QApplication::activeModalWidget()) {
+                for (QPushButton *b : dlg->findChildren<QPushButton *>())
+                    shown << b->text();
+                QTest::keyClick(dlg, Qt::Key_Escape);
+            }
+        });
+        Dialogs::inputBox(&a, "Cautare", "Numele", "x");
+        std::sort(shown.begin(), shown.end());
+        QCOMPARE(shown, (QStringList{"Anuleaza", "OK"}));
+    }
+
+    void programLocaleIsRomanian()
+    {
+        useProgramLocale();
+        QCOMPARE(QLocale().language(), QLocale::Romanian);
+        QCOMPARE(QLocale().monthName(3), QStringLiteral("martie"));
+    }
+
+    // Reading number boxes while typing and when storing.
+    void typedNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("partial");
+        QTest::addColumn<QString>("error"); // empty: a number
+        QTest::newRow("empty") << "" << true << "Lungimea: '' is not a valid floating point value";
+        QTest::newRow("minus") << "-" << true << "Lungimea: '-' is not a valid floating point value";
+        QTest::newRow("comma") << "," << true << "Lungimea: ',' is not a valid floating point value";
+        QTest::newRow("minus comma") << "-," << true << "Lungimea: '-,' is not a valid floating point value";
+        QTest::newRow("leading comma") << ",5" << false << "";
+        QTest::newRow("negative leading comma") << "-,5" << false << "";
+        QTest::newRow("three parts") << "1,2,3" << false << "Lungimea: '1,2,3' is not a valid floating point value";
+        QTest::newRow("beyond double") << "1e400" << false << "Lungimea: '1e400' is not a valid floating point value";
+        QTest::newRow("nan") << "nan" << false << "Lungimea: 'nan' is not a valid floating point value";
+    }
+    void typedNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, partial);
+        QFETCH(QString, error);
+        NumberBox box;
+        box.setAccessibleName("Lungimea");
+        box.setText(text);
+        QString thrown;
+        try {
+            const auto v = typedNumber(&box);
+            QCOMPARE(!v.has_value(), partial);
+        } catch (const ConvertError &e) {
+            thrown = e.message();
+        }
+        QCOMPARE(thrown, partial ? QString() : error);
+        try {
+            box.value();
+            thrown.clear();
+        } catch (const ConvertError &e) {
+            thrown = e.message();
+        }
+        QCOMPARE(thrown, error);
+    }
+
+    // A click or Enter on the cell that is current already chooses it again.
+    void stringGridClickOnCurrentCell()
+    {
+        StringGrid g;
+        g.setColCount(3);
+        g.setRowCountTotal(3);
+        g.setCell(1, 1, "1,18");
+        g.show();
+        QSignalSpy spy(&g, &StringGrid::selectCell);
+        const QPoint at = g.visualItemRect(g.item(1, 1)).center();
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(spy.count(), 1); // becomes current: chosen once, not twice
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(spy.count(), 2);
+        QTest::keyClick(&g, Qt::Key_Return);
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(spy.last().at(0).toInt(), 1);
+        QCOMPARE(spy.last().at(1).toInt(), 1);
+        // A fixed cell is never chosen.
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(0, 0)).center());
+        QCOMPARE(spy.count(), 3);
+        // Cleared, the next click chooses the cell anew.
+        g.clearCurrentCell();
+        QCOMPARE(g.row(), -1);
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(spy.count(), 4);
     }
 
     void registryCreatesOnce()

@@ -11,6 +11,8 @@ private slots:
     void parse();
     void parseRejects_data();
     void parseRejects();
+    void partialTexts_data();
+    void partialTexts();
     void generalText_data();
     void generalText();
     void fixedFormats_data();
@@ -32,6 +34,8 @@ void TestNumbers::parse_data()
     QTest::newRow("blanks") << "  7,5 " << 7.5;
     QTest::newRow("exponent") << "1,5E-3" << 0.0015;
     QTest::newRow("exponent plus") << "2e+2" << 200.0;
+    QTest::newRow("negative leading comma") << "-,5" << -0.5;
+    QTest::newRow("largest double") << "1,7976931348623157E308" << 1.7976931348623157e308;
 }
 
 void TestNumbers::parse()
@@ -52,6 +56,13 @@ void TestNumbers::parseRejects_data()
     QTest::newRow("lone minus") << "-";
     QTest::newRow("overflow") << "1E5000";
     QTest::newRow("inner blank") << "1 5";
+    QTest::newRow("beyond double") << "1e400";
+    QTest::newRow("beyond double, negative") << "-1e400";
+    QTest::newRow("just beyond double") << "1,8E308";
+    QTest::newRow("nan") << "nan";
+    QTest::newRow("inf") << "inf";
+    QTest::newRow("negative inf") << "-INF";
+    QTest::newRow("three parts") << "1,2,3";
 }
 
 void TestNumbers::parseRejects()
@@ -65,6 +76,33 @@ void TestNumbers::parseRejects()
     }
     double v = 0;
     QVERIFY(!tryParseFloat(text, v));
+    // The extended reading refuses alike: what is stored must read back.
+    long double x = 0;
+    QVERIFY(!tryParseExtended(text, x));
+    QVERIFY_THROWS_EXCEPTION(zp::ConvertError, parseExtended(text));
+}
+
+void TestNumbers::partialTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("partial");
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("minus") << "-" << true;
+    QTest::newRow("comma") << "," << true;
+    QTest::newRow("minus comma") << "-," << true;
+    QTest::newRow("exponent started") << "1,5E" << true;
+    QTest::newRow("exponent sign") << "1,5E-" << true;
+    QTest::newRow("a number") << ",5" << false;
+    QTest::newRow("three parts") << "1,2,3" << false;
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("two commas") << ",," << false;
+}
+
+void TestNumbers::partialTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, partial);
+    QCOMPARE(isPartialNumber(text), partial);
 }
 
 void TestNumbers::generalText_data()
