@@ -69,7 +69,7 @@ QByteArray bottomUpRows(const QImage &image, int bytesPerPixel)
 
 // A Qt image decoded from bytes; null when the reader refuses it or it is
 // larger than a texture may be.
-QImage readImage(const QByteArray &bytes, const char *format, int maxSize)
+QImage readImage(const QByteArray &bytes, const char *format, int maxSize, bool fit)
 {
     QImageReader::setAllocationLimit(kDecodeAllocationLimitMb);
     QBuffer buffer;
@@ -80,6 +80,8 @@ QImage readImage(const QByteArray &bytes, const char *format, int maxSize)
     const QSize size = reader.size();
     if (size.isValid() && !sizeFits(size.width(), size.height(), maxSize))
         return {};
+    if (fit && size.isValid())
+        reader.setScaledSize(QSize(powerOfTwoBelow(size.width()), powerOfTwoBelow(size.height())));
     QImage image = reader.read();
     if (image.isNull() || !sizeFits(image.width(), image.height(), maxSize))
         return {};
@@ -100,7 +102,7 @@ PictureKind pictureKind(const QString &name)
     return PictureKind::None;
 }
 
-DecodedPicture decodeBmp(const QByteArray &bytes, const QString &, int maxSize)
+DecodedPicture decodeBmp(const QByteArray &bytes, const QString &, int maxSize, bool fit)
 {
     // The headers are checked against the file before Qt's reader sees it, so
     // a header that promises more than the file holds is named for what it is.
@@ -142,7 +144,7 @@ DecodedPicture decodeBmp(const QByteArray &bytes, const QString &, int maxSize)
         if (bytes.size() < end)
             return bmpFailure("Error reading bitmap data");
     }
-    const QImage image = readImage(bytes, "bmp", maxSize);
+    const QImage image = readImage(bytes, "bmp", maxSize, fit);
     if (image.isNull())
         return bmpFailure("Error reading bitmap data");
     DecodedPicture d;
@@ -153,9 +155,9 @@ DecodedPicture decodeBmp(const QByteArray &bytes, const QString &, int maxSize)
     return d;
 }
 
-DecodedPicture decodeJpeg(const QByteArray &bytes, const QString &name, int maxSize)
+DecodedPicture decodeJpeg(const QByteArray &bytes, const QString &name, int maxSize, bool fit)
 {
-    const QImage image = readImage(bytes, "jpeg", maxSize);
+    const QImage image = readImage(bytes, "jpeg", maxSize, fit);
     if (image.isNull())
         return jpegFailure(name);
     DecodedPicture d;
@@ -212,7 +214,38 @@ DecodedPicture decodeTga(const QByteArray &bytes, const QString &name, int maxSi
     return d;
 }
 
-DecodedPicture decodePictureFile(const QString &folder, const QString &name, int maxSize)
+int powerOfTwoBelow(int size)
+{
+    int p = 1;
+    while (p <= size / 2)
+        p *= 2;
+    return p;
+}
+
+DecodedPicture fitPowerOfTwo(const DecodedPicture &picture)
+{
+    if (!picture.ok())
+        return picture;
+    const int w = powerOfTwoBelow(picture.width);
+    const int h = powerOfTwoBelow(picture.height);
+    if (w == picture.width && h == picture.height)
+        return picture;
+    const int bpp = picture.bytesPerPixel();
+    const QImage source(reinterpret_cast<const uchar *>(picture.pixels.constData()), picture.width, picture.height,
+                        qsizetype(picture.width) * bpp,
+                        picture.format == PixelFormat::Rgba ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const QImage scaled = source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    DecodedPicture out = picture;
+    out.width = w;
+    out.height = h;
+    // Rows stay in their order (bottom first): scaling does not flip.
+    out.pixels = QByteArray(qsizetype(w) * h * bpp, Qt::Uninitialized);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(out.pixels.data() + qsizetype(y) * w * bpp, scaled.constScanLine(y), size_t(w) * bpp);
+    return out;
+}
+
+DecodedPicture decodePictureFile(const QString &folder, const QString &name, int maxSize, bool fit)
 {
     const PictureKind kind = pictureKind(name);
     if (kind == PictureKind::None)
@@ -242,11 +275,11 @@ DecodedPicture decodePictureFile(const QString &folder, const QString &name, int
     const QByteArray bytes = file.readAll();
     switch (kind) {
     case PictureKind::Bmp:
-        return decodeBmp(bytes, name, maxSize);
+        return decodeBmp(bytes, name, maxSize, fit);
     case PictureKind::Jpeg:
-        return decodeJpeg(bytes, name, maxSize);
+        return decodeJpeg(bytes, name, maxSize, fit);
     default:
-        return decodeTga(bytes, name, maxSize);
+        return fit ? fitPowerOfTwo(decodeTga(bytes, name, maxSize)) : decodeTga(bytes, name, maxSize);
     }
 }
 

@@ -29,7 +29,7 @@ int maxTextureSize()
 
 TextureMessage loadSceneTexture(const QString &folder, const QString &name, GLuint &texture)
 {
-    const DecodedPicture picture = decodePictureFile(folder, name, maxTextureSize());
+    const DecodedPicture picture = decodePictureFile(folder, name, maxTextureSize(), true);
     if (!picture.ok())
         return {picture.error, picture.caption};
     texture = buildTexture(picture.width, picture.height, picture.format, picture.pixels);

@@ -38,6 +38,17 @@ const QString &pictureFolder()
     return path;
 }
 
+// The decoding alone (no OpenGL), for comparison.
+void BM_DecodeTenJpegs(benchmark::State &state)
+{
+    const QString folder = pictureFolder();
+    for (auto _ : state)
+        for (int k = 0; k < 10; ++k)
+            benchmark::DoNotOptimize(
+                decodePictureFile(folder, QStringLiteral("poza%1.jpg").arg(k), 4096, true).pixels.size());
+}
+BENCHMARK(BM_DecodeTenJpegs)->Unit(benchmark::kMillisecond);
+
 void BM_DecodeAndUploadTenJpegs(benchmark::State &state)
 {
     const QString folder = pictureFolder();

@@ -304,6 +304,33 @@ private slots:
         QTEST(d.caption, "caption");
     }
 
+    void scaledToPowersOfTwo_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("fitWidth");
+        QTest::addColumn<int>("fitHeight");
+        QTest::addRow("1024 x 768") << 1024 << 768 << 1024 << 512;
+        QTest::addRow("100 x 50") << 100 << 50 << 64 << 32;
+        QTest::addRow("already 64 x 32") << 64 << 32 << 64 << 32;
+        QTest::addRow("1 x 3") << 1 << 3 << 1 << 2;
+    }
+    void scaledToPowersOfTwo()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const DecodedPicture d = fitPowerOfTwo(decodeJpeg(jpeg(width, height), QStringLiteral("p.jpg"), kMax));
+        QVERIFY(d.ok());
+        const DecodedPicture read = decodeJpeg(jpeg(width, height), QStringLiteral("p.jpg"), kMax, true);
+        QCOMPARE(read.width, d.width);
+        QCOMPARE(read.height, d.height);
+        QTEST(d.width, "fitWidth");
+        QTEST(d.height, "fitHeight");
+        QCOMPARE(d.pixels.size(), qsizetype(d.width) * d.height * 4);
+        QVERIFY(qAbs(int(uchar(d.pixels[0])) - 200) < 8);
+        QCOMPARE(uchar(d.pixels[d.pixels.size() - 1]), uchar(255));
+    }
+
     void fileDecodes()
     {
         QTemporaryDir dir;
