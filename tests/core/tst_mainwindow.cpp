@@ -505,18 +505,28 @@ private slots:
         QCOMPARE(ctx().viewTrackingOff, 0);
     }
 
+    void companionPrograms_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("file");
+        QTest::addRow("periodic works") << "GestiunePeriodica1" << "zadurore.diz";
+        QTest::addRow("presentation") << "ServiciiOnline1" << "Korvalent.exe";
+    }
     void companionPrograms() {
+        QFETCH(QString, entry);
+        QFETCH(QString, file);
         DialogScript script;
-        QVERIFY(main->runEntry(QStringLiteral("GestiunePeriodica1"))); // missing: nothing happens
+        QVERIFY(main->runEntry(entry)); // missing: nothing happens
         QVERIFY(script.shown().isEmpty());
         const QString marker = program + QStringLiteral("/pornit.txt");
-        QFile prog(program + QStringLiteral("/zadurore.diz"));
+        QFile::remove(marker);
+        QFile prog(program + QLatin1Char('/') + file);
         QVERIFY(prog.open(QIODevice::WriteOnly));
         prog.write("#!/bin/sh\necho pornit > pornit.txt\n");
         prog.close();
         prog.setPermissions(prog.permissions() | QFileDevice::ExeOwner);
-        main->runEntry(QStringLiteral("GestiunePeriodica1"));
+        main->runEntry(entry);
         QTRY_VERIFY(QFileInfo::exists(marker));
+        QFile::remove(prog.fileName());
     }
 
     void cdAddressRefresh() {

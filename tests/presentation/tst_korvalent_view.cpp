@@ -1,0 +1,145 @@
+// The presentation window on a real X server (xcb, Mesa): its window, a drawn
+// frame showing panel 1's picture, a click handing the panel's address over,
+// texture messages, and Escape ending it. Skipped only where no OpenGL
+// context can be made.
+#include "platform/desktop/folders.h"
+#include "platform/desktop/launch.h"
+#include "platform/forms/dialogs.h"
+#include "presentation/sceneview.h"
+#include "presentation/textures.h"
+
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QSettings>
+#include <QtTest>
+
+using namespace korvalent;
+
+namespace {
+
+bool canMakeContext()
+{
+    QOpenGLContext probe;
+    probe.setFormat(SceneView::sceneFormat());
+    return probe.create();
+}
+
+} // namespace
+
+class TestKorvalentView : public QObject {
+    Q_OBJECT
+    QString folder_;
+    QList<QStringList> handed_;
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("the view needs the xcb platform");
+        if (!canMakeContext())
+            QSKIP("no OpenGL context can be made here");
+        folder_ = zp::desktop::programFolder(zp::desktop::Program::Korvalent);
+        // A one-colour picture for panel 1, a page for its address, a tunnel picture.
+        QImage red(64, 64, QImage::Format_RGB32);
+        red.fill(QColor(255, 0, 0));
+        QVERIFY(red.save(folder_ + QStringLiteral("/rosu.jpg"), "JPG", 100));
+        QImage grey(32, 32, QImage::Format_RGB32);
+        grey.fill(QColor(60, 60, 60));
+        QVERIFY(grey.save(folder_ + QStringLiteral("/tunnel2.bmp"), "BMP"));
+        QFile page(folder_ + QStringLiteral("/panou1.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body>Panou</body></html>");
+        page.close();
+        QSettings ini(folder_ + QStringLiteral("/zantrel.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("panouri/imagine1"), QStringLiteral("rosu.jpg"));
+        ini.setValue(QStringLiteral("panouri/adresa1"), QStringLiteral("panou1.html"));
+        ini.setValue(QStringLiteral("panouri/imagine2"), QStringLiteral("lipsa.tga"));
+        ini.setValue(QStringLiteral("panouri/adresa2"), QStringLiteral("file:///etc/passwd"));
+        ini.sync();
+        zp::desktop::setHandOffRunner([this](const QString &program, const QStringList &args, zp::desktop::HandOffDone) {
+            handed_ << (QStringList{program} + args);
+        });
+    }
+    void cleanupTestCase() { zp::desktop::setHandOffRunner({}); }
+
+    void windowAndFrame()
+    {
+        zp::DialogScript script;
+        SceneView view;
+        QCOMPARE(view.windowTitle(), QStringLiteral("Korvalent Software Company"));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.size(), QSize(800, 600));
+        QCOMPARE(view.format().profile(), QSurfaceFormat::CompatibilityProfile);
+        QVERIFY(view.format().depthBufferSize() >= 16);
+        QVERIFY(view.panelTexture(1) != 0);
+        QVERIFY(view.tunnelTexture() != 0);
+        QCOMPARE(view.panelTexture(2), GLuint(0)); // its picture is missing: untextured
+        QCOMPARE(view.textureMessages(), QStringList{QStringLiteral("File not found  - lipsa.tga")});
+        QTRY_VERIFY(script.texts().contains(QStringLiteral("File not found  - lipsa.tga")));
+
+        view.restartScene();
+        const QImage frame = view.grabFramebuffer();
+        QCOMPARE(frame.size(), QSize(800, 600));
+        const QColor c = frame.pixelColor(395, 300);
+        QVERIFY2(c.red() > 200 && c.green() < 50 && c.blue() < 50, qPrintable(c.name()));
+        QVERIFY(view.state().frames >= 1);
+        frame.save(QDir::tempPath() + QStringLiteral("/korvalent-frame.png"));
+
+        // The title counts the frames of the last second.
+        QTRY_VERIFY_WITH_TIMEOUT(view.windowTitle().endsWith(QStringLiteral(" FPS]")), 3000);
+        QVERIFY(view.windowTitle().startsWith(QStringLiteral("Korvalent Software Company   [")));
+    }
+
+    void clickOpensThePanelsAddress()
+    {
+        zp::DialogScript script;
+        SceneView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.restartScene();
+        handed_.clear();
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(395, 300));
+        QCOMPARE(handed_.size(), 1);
+        QCOMPARE(handed_[0].last(), QUrl::fromLocalFile(QFileInfo(folder_ + QStringLiteral("/panou1.html")).canonicalFilePath()).toString());
+        // Above the panel, and on panel 2 whose address is refused: nothing.
+        view.restartScene();
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(400, 195));
+        view.restartScene();
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(577, 300));
+        QCOMPARE(handed_.size(), 1);
+    }
+
+    void escapeEndsAndFrees()
+    {
+        zp::DialogScript script;
+        auto *view = new SceneView;
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QVERIFY(view->panelTexture(1) != 0);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(!view->isVisible());
+        QCOMPARE(view->panelTexture(1), GLuint(0));
+        QCOMPARE(view->tunnelTexture(), GLuint(0));
+        delete view;
+    }
+
+    void arrowKeysChangeTheSpeed()
+    {
+        zp::DialogScript script;
+        SceneView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::keyPress(&view, Qt::Key_Down);
+        QVERIFY(view.state().slower);
+        QTest::keyRelease(&view, Qt::Key_Down);
+        QVERIFY(!view.state().slower);
+        QTest::keyPress(&view, Qt::Key_Left);
+        QVERIFY(view.state().faster);
+        QTest::keyRelease(&view, Qt::Key_Left);
+    }
+};
+
+QTEST_MAIN(TestKorvalentView)
+#include "tst_korvalent_view.moc"
