@@ -1,0 +1,135 @@
+#include "core/mfpreluarecompleta.h"
+
+#include "core/context.h"
+#include "core/coretables.h"
+#include "core/mfdesign.h"
+#include "core/menuwiring.h"
+#include "core/takeover.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/tablemodel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace reg = zp::core::reg;
+using zp::Dialogs;
+
+namespace {
+const QString kSameClient =
+    QStringLiteral("Atentie! Trebuie selectionat un alt client de unde doriti preluaea proiectului!");
+
+QString currentClient() {
+    Tmfdesign *main = mfdesign();
+    return main ? main->Edit1->text() : zp::core::ctx().clientName;
+}
+} // namespace
+
+Tmfpreluarecompleta::Tmfpreluarecompleta(QWidget *parent) : zp::Form(parent) {
+    setObjectName(QStringLiteral("mfpreluarecompleta"));
+    setWindowTitle(QStringLiteral("Preluare calcul de la un client anterior"));
+
+    m_model = new zp::TableRowsModel(this);
+    zebdbgrid1 = new QTableView(this);
+    zebdbgrid1->setObjectName(QStringLiteral("zebdbgrid1"));
+    zebdbgrid1->setModel(m_model);
+    zebdbgrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    zebdbgrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    zebdbgrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    zebdbgrid1->setAlternatingRowColors(true);
+    zebdbgrid1->verticalHeader()->setDefaultSectionSize(20);
+    zebdbgrid1->verticalHeader()->hide();
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    BitBtn1 = new QPushButton(QStringLiteral("Preia"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setAutoDefault(false);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(new QLabel(QStringLiteral("Nume client"), this));
+    bottom->addWidget(Edit1, 1);
+    bottom->addWidget(BitBtn1);
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(zebdbgrid1, 1);
+    v->addLayout(bottom);
+    resize(760, 420);
+
+    connect(zebdbgrid1, &QTableView::clicked, this,
+            [this](const QModelIndex &ix) { zp::guard(this, [&] { zebdbgrid1CellClick(ix.row()); }); });
+    zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmfpreluarecompleta::BitBtn1Click);
+}
+
+void Tmfpreluarecompleta::FormActivate() {
+    m_register = zp::core::openRegister(zp::desktop::programFolder(zp::desktop::Program::Plenora));
+    m_register->reload();
+    m_model->setRows(m_register, m_register->allRows());
+    if (m_register->rowCount() > 0)
+        zebdbgrid1->selectRow(0);
+}
+
+void Tmfpreluarecompleta::zebdbgrid1CellClick(int gridRow) {
+    const int row = m_model->tableRow(gridRow);
+    if (row < 0)
+        return;
+    Edit1->setText(zp::core::clientDisplayName(m_register->value(row, reg::Numele),
+                                               m_register->value(row, reg::Prenumele)));
+    if (Edit1->text() == currentClient())
+        Dialogs::info(this, kSameClient);
+}
+
+void Tmfpreluarecompleta::BitBtn1Click() {
+    using namespace zp::core;
+    if (!m_register)
+        FormActivate();
+    const QString wanted = Edit1->text();
+    // The source is a register row: the one clicked, or the one the typed name names.
+    int source = -1;
+    const int selected = m_model->tableRow(zebdbgrid1->currentIndex().row());
+    auto nameOf = [this](int row) {
+        return clientDisplayName(m_register->value(row, reg::Numele), m_register->value(row, reg::Prenumele));
+    };
+    if (selected >= 0 && nameOf(selected) == wanted)
+        source = selected;
+    for (int r = 0; source < 0 && r < m_register->rowCount(); ++r)
+        if (nameOf(r) == wanted)
+            source = r;
+    if (source < 0) {
+        Dialogs::warning(this, QStringLiteral("Clientul \"%1\" nu se afla in baza de date.").arg(wanted));
+        return;
+    }
+    if (wanted == currentClient()) {
+        Dialogs::warning(this, kSameClient);
+        return;
+    }
+    const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+    const QString from = projectFolderFor(program, m_register->value(source, reg::Numele),
+                                          m_register->value(source, reg::Prenumele));
+    const QString to = ctx().projectFolder;
+    if (to.isEmpty() || QFileInfo(from).absoluteFilePath() == QFileInfo(to).absoluteFilePath()) {
+        Dialogs::warning(this, kSameClient);
+        return;
+    }
+    const TakeOverResult result = takeOverProject(from, to);
+    Dialogs::info(this, takeOverSummary(result));
+}
+
+Tmfpreluarecompleta *mfpreluarecompleta() { return zp::formInstance<Tmfpreluarecompleta>(); }
+
+// No menu entry shows it; whoever opens it finds it behind the client check.
+ZP_REGISTER_OPENER(mfpreluarecompleta, [](const zp::core::OpenRequest &rq) {
+    if (Tmfdesign *main = mfdesign()) {
+        if (!main->requireClient())
+            return;
+    } else if (!zp::core::ctx().projectSelected) {
+        Dialogs::info(rq.owner, QStringLiteral("Alegeti un client din baza de date"));
+        return;
+    }
+    mfpreluarecompleta()->showModeless();
+});
