@@ -270,6 +270,8 @@ Tmfdesenare::Tmfdesenare(QWidget *parent) : zp::Form(parent) {
     RotateImage1 = new QLabel(this);
     RotateImage1->setObjectName(QStringLiteral("RotateImage1"));
     RotateImage1->setFixedHeight(64);
+    RotateImage1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    RotateImage1->setToolTip(QStringLiteral("Imaginea rotita"));
     RotateImage1->setAlignment(Qt::AlignCenter);
     StatusPanel0 = new QLabel(this);
     StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));

@@ -111,7 +111,8 @@ Tmffluxdeproiectare::Tmffluxdeproiectare(QWidget *parent) : zp::Form(parent) {
 
 void Tmffluxdeproiectare::FormActivate() {
     using namespace zp::core;
-    StringGrid1->setColWidth(0, 50);
+    // 50 pixels, or as wide as "Pasul 27" needs in the font in use, so no step label is cut.
+    StringGrid1->setColWidth(0, std::max(50, StringGrid1->fontMetrics().horizontalAdvance(QStringLiteral("Pasul 27")) + 12));
     StringGrid1->setColWidth(1, 850);
     StringGrid1->setCell(0, 0, QStringLiteral("Pasul"));
     StringGrid1->setCell(1, 0, QStringLiteral("Pasul executat in fluxul de proiectare"));

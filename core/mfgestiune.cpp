@@ -112,14 +112,7 @@ Tmfgestiune::Tmfgestiune(QWidget *parent) : zp::Form(parent) {
           &Tmfgestiune::Dupapersoanaresponsabila1Click);
 
     m_model = new zp::TableRowsModel(this);
-    DBGrid1 = new QTableView(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(m_model);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setAlternatingRowColors(true);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(20);
-    DBGrid1->verticalHeader()->hide();
+    DBGrid1 = zp::recordGrid(this, "DBGrid1", m_model);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
     auto *form = new QGridLayout;

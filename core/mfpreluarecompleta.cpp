@@ -36,15 +36,8 @@ Tmfpreluarecompleta::Tmfpreluarecompleta(QWidget *parent) : zp::Form(parent) {
     setWindowTitle(QStringLiteral("Preluare calcul de la un client anterior"));
 
     m_model = new zp::TableRowsModel(this);
-    zebdbgrid1 = new QTableView(this);
-    zebdbgrid1->setObjectName(QStringLiteral("zebdbgrid1"));
-    zebdbgrid1->setModel(m_model);
-    zebdbgrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    zebdbgrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    zebdbgrid1 = zp::recordGrid(this, "zebdbgrid1", m_model);
     zebdbgrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    zebdbgrid1->setAlternatingRowColors(true);
-    zebdbgrid1->verticalHeader()->setDefaultSectionSize(20);
-    zebdbgrid1->verticalHeader()->hide();
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));

@@ -2,6 +2,9 @@
 
 #include "platform/forms/guard.h"
 
+#include <QHeaderView>
+#include <QTableView>
+
 namespace zp {
 
 void TableRowsModel::setRows(table::TablePtr table, QList<int> rows, QList<int> fields) {
@@ -73,6 +76,18 @@ bool TableRowsModel::setData(const QModelIndex &index, const QVariant &value, in
     }
     emit dataChanged(index, index);
     return true;
+}
+
+QTableView *recordGrid(QWidget *parent, const char *objectName, TableRowsModel *model) {
+    auto *grid = new QTableView(parent);
+    grid->setObjectName(QLatin1String(objectName));
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setAlternatingRowColors(true);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->verticalHeader()->hide();
+    return grid;
 }
 
 } // namespace zp

@@ -7,6 +7,8 @@
 #include "platform/table/tablefile.h"
 
 #include <QAbstractTableModel>
+
+class QTableView;
 #include <QList>
 #include <QSet>
 
@@ -43,5 +45,9 @@ private:
     QList<int> m_fields;
     QSet<int> m_editable;
 };
+
+// A striped grid of whole rows over a TableRowsModel, as the register windows show them:
+// one row selected at a time, no row numbers, low rows. Returns the grid.
+QTableView *recordGrid(QWidget *parent, const char *objectName, TableRowsModel *model);
 
 } // namespace zp

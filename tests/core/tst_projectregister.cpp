@@ -33,8 +33,9 @@ using zp::table::TableFile;
 
 class TestProjectRegister : public QObject {
     Q_OBJECT
-    QString program;
-    Tmfdesign *main = nullptr;
+    coretest::MainWindowCase fixture;
+    QString &program = fixture.program;
+    Tmfdesign *&main = fixture.main;
 
     // NUMELE, PRENUMELE, ADRESA, PERSOANA, ZIUA, LUNA, ANUL, REZOLVAT
     void seed(const QList<QStringList> &rows) {
@@ -78,15 +79,10 @@ class TestProjectRegister : public QObject {
     }
 
 private slots:
-    void init() {
-        program = coretest::freshProgramFolder();
-        main = new Tmfdesign;
-    }
+    void init() { fixture.setUp(); }
     void cleanup() {
         setRemovalGuard({});
-        zp::FormRegistry::destroyAll();
-        delete main;
-        main = nullptr;
+        fixture.tearDown();
     }
 
     void filtersAndTheirLabel() {

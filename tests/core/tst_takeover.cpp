@@ -33,8 +33,9 @@ int rowsOf(const QString &folder, const QString &name) { return TableFile::openU
 
 class TestTakeOver : public QObject {
     Q_OBJECT
-    QString program;
-    Tmfdesign *main = nullptr;
+    coretest::MainWindowCase fixture;
+    QString &program = fixture.program;
+    Tmfdesign *&main = fixture.main;
     QString source, dest;
 
     // "Alfa Beta" with its calculation, "Gama Delta" just started.
@@ -59,15 +60,8 @@ class TestTakeOver : public QObject {
     }
 
 private slots:
-    void init() {
-        program = coretest::freshProgramFolder();
-        main = new Tmfdesign;
-    }
-    void cleanup() {
-        zp::FormRegistry::destroyAll();
-        delete main;
-        main = nullptr;
-    }
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
 
     void freshProjectTakesTheCalculation() {
         prepare();
