@@ -9,16 +9,15 @@
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
-#include "platform/forms/tablemodel.h"
+#include "platform/forms/dbcontrols.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -111,8 +110,8 @@ Tmfgestiune::Tmfgestiune(QWidget *parent) : zp::Form(parent) {
     entry(PopupMenu2, "Dupapersoanaresponsabila1", "Dupa persoana responsabila",
           &Tmfgestiune::Dupapersoanaresponsabila1Click);
 
-    m_model = new zp::TableRowsModel(this);
-    DBGrid1 = zp::recordGrid(this, "DBGrid1", m_model);
+    DBGrid1 = new zp::DBGrid(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
     auto *form = new QGridLayout;
@@ -164,30 +163,30 @@ Tmfgestiune::Tmfgestiune(QWidget *parent) : zp::Form(parent) {
     connect(nbRefresh, &QToolButton::clicked, this, [this] { zp::guard(this, [&] { refreshFromDisk(); }); });
     connect(DBComboBox1, &QComboBox::currentTextChanged, this, [this] {
         if (!m_loading)
-            m_solvedEdited = true;
+            m_solvedRow = currentRow();
     });
     zp::connectGuarded(SpeedButton1, &QToolButton::clicked, this, &Tmfgestiune::SpeedButton1Click);
     zp::connectGuarded(SpeedButton2, &QToolButton::clicked, this, &Tmfgestiune::SpeedButton2Click);
     zp::connectGuarded(SpeedButton3, &QToolButton::clicked, this, &Tmfgestiune::SpeedButton3Click);
     zp::connectGuarded(SpeedButton4, &QToolButton::clicked, this, &Tmfgestiune::SpeedButton4Click);
     zp::connectGuarded(SpeedButton5, &QToolButton::clicked, this, &Tmfgestiune::SpeedButton5Click);
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex &ix) {
+    connect(DBGrid1, &zp::DBGrid::currentChanged, this, [this] {
         zp::guard(this, [&] {
-            if (ix.isValid() && ix.row() != m_pos) {
-                postPending();
-                goToListed(ix.row());
-            }
+            postPending(); // the row left keeps its "Proiect rezolvat"
+            loadControls();
         });
     });
+    connect(DBGrid1, &zp::DBGrid::cellEdited, this,
+            [this](int row, int field) { zp::guard(this, [&] { gridCellEdited(row, field); }); });
 }
 
 Tmfgestiune::~Tmfgestiune() = default;
 
 Tmfgestiune *mfgestiune() { return zp::formInstance<Tmfgestiune>(); }
 
-QList<int> Tmfgestiune::listedRows() const { return m_model->rows(); }
+QList<int> Tmfgestiune::listedRows() const { return DBGrid1->rows(); }
 
-int Tmfgestiune::currentRow() const { return m_model->tableRow(m_pos); }
+int Tmfgestiune::currentRow() const { return DBGrid1->currentRow(); }
 
 void Tmfgestiune::FormActivate() {
     const QString folder = programFolder();
@@ -201,31 +200,32 @@ void Tmfgestiune::FormActivate() {
 
 void Tmfgestiune::relist(quint64 keepRowId) {
     const zp::table::TableFile &t = m_cursor->table();
-    QList<int> rows = m_filter.isEmpty() ? t.allRows() : t.rowsWhereEqual(m_filter);
-    // NUMELE and PRENUMELE name the folder: the grid edits only the other columns.
-    const QList<int> columns = {t.fieldIndex(kName), t.fieldIndex(kPerson), t.fieldIndex(kYear), t.fieldIndex(kMonth),
-                                t.fieldIndex(kDay)};
-    m_model->setRows(m_cursor->tablePtr(), rows, columns);
-    m_model->setEditable({columns[1], columns[2], columns[3], columns[4]});
-    int pos = rows.isEmpty() ? -1 : 0;
-    if (keepRowId) {
-        const int keep = rows.indexOf(t.rowOfId(keepRowId));
-        if (keep >= 0)
-            pos = keep;
+    if (DBGrid1->table() != m_cursor->tablePtr()) {
+        DBGrid1->setTable(m_cursor->tablePtr(), {kName, kPerson, kYear, kMonth, kDay});
+        DBGrid1->setEditable(true);
+        // NUMELE and PRENUMELE name the folder: the grid edits only the other columns.
+        DBGrid1->setReadOnlyFields({t.fieldIndex(kName), t.fieldIndex(QStringLiteral("PRENUMELE"))});
     }
-    goToListed(pos);
+    if (m_filter.isEmpty()) {
+        DBGrid1->setFilter({});
+    } else {
+        const QList<int> kept = t.rowsWhereEqual(m_filter);
+        const QSet<int> keep(kept.cbegin(), kept.cend());
+        DBGrid1->setFilter([keep](const zp::table::TableFile &, int row) { return keep.contains(row); });
+    }
+    if (!keepRowId || !DBGrid1->goToTableRow(t.rowOfId(keepRowId)))
+        DBGrid1->first();
+    loadControls();
 }
 
 void Tmfgestiune::goToListed(int index) {
-    const int count = int(m_model->rows().size());
-    m_pos = count == 0 ? -1 : std::clamp(index, 0, count - 1);
-    if (m_cursor && m_pos >= 0)
-        m_cursor->moveTo(currentRow());
+    DBGrid1->setPosition(index);
     loadControls();
-    if (m_pos >= 0)
-        DBGrid1->selectRow(m_pos);
-    else
-        DBGrid1->clearSelection();
+}
+
+void Tmfgestiune::gridCellEdited(int, int) {
+    DBGrid1->saveTable(); // a failed write shows the rows as the file holds them
+    loadControls();
 }
 
 void Tmfgestiune::loadControls() {
@@ -241,31 +241,28 @@ void Tmfgestiune::loadControls() {
     DBEdit7->setText(v(reg::Luna));
     DBEdit8->setText(v(reg::Anul));
     DBComboBox1->setEditText(row >= 0 ? m_cursor->table().value(row, kSolved) : QString());
-    m_solvedEdited = false;
     m_loading = false;
 }
 
 void Tmfgestiune::postPending() {
-    if (!m_solvedEdited || !m_cursor || currentRow() < 0)
+    const int row = m_solvedRow;
+    m_solvedRow = -1;
+    if (row < 0 || !m_cursor || row >= m_cursor->recordCount())
         return;
-    m_solvedEdited = false;
-    m_cursor->moveTo(currentRow());
+    m_cursor->moveTo(row);
     m_cursor->setValue(kSolved, DBComboBox1->currentText());
     m_cursor->post();
-    m_model->refresh();
-    if (m_pos >= 0)
-        DBGrid1->selectRow(m_pos);
+    DBGrid1->refresh();
 }
 
 void Tmfgestiune::navigate(int step) {
     postPending();
-    const int count = int(m_model->rows().size());
     if (step == -2)
-        goToListed(0);
+        DBGrid1->first();
     else if (step == 2)
-        goToListed(count - 1);
+        DBGrid1->last();
     else
-        goToListed(m_pos + step);
+        goToListed(DBGrid1->position() + step);
 }
 
 void Tmfgestiune::refreshFromDisk() {
@@ -323,7 +320,7 @@ void Tmfgestiune::DupaNume1Click() {
         Dialogs::inputBox(this, QStringLiteral("Cautare dupa Nume"), QStringLiteral("Introduceti numele cautat"), current);
     // Whole value, case-sensitive, given as a value; no match leaves the current row.
     const QList<int> hits = m_cursor->table().rowsWhereEqual({{kName, wanted}});
-    const QList<int> &rows = m_model->rows();
+    const QList<int> &rows = DBGrid1->rows();
     for (int i = 0; i < rows.size(); ++i)
         if (hits.contains(rows[i])) {
             goToListed(i);
@@ -346,7 +343,7 @@ void Tmfgestiune::DupaData1Click() {
         FormActivate();
     const QString caption = QStringLiteral("Cautare dupa Data");
     auto firstListed = [this](int field) {
-        return m_model->rows().isEmpty() ? QString() : m_cursor->table().value(m_model->rows().first(), field);
+        return DBGrid1->isEmpty() ? QString() : m_cursor->table().value(DBGrid1->rows().first(), field);
     };
     const QString year = Dialogs::inputBox(this, caption, QStringLiteral("Introduceti anul"),
                                            currentRow() >= 0 ? m_cursor->table().value(currentRow(), reg::Anul)
@@ -387,7 +384,7 @@ void Tmfgestiune::SpeedButton5Click() {
                                    result.leftovers.join(QLatin1Char('\n')));
         return;
     }
-    const int pos = m_pos;
+    const int pos = DBGrid1->position();
     m_cursor->moveTo(row);
     m_cursor->del();
     relist();

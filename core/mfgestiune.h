@@ -15,11 +15,10 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTableView;
 class QToolButton;
 
 namespace zp {
-class TableRowsModel;
+class DBGrid;
 }
 
 class Tmfgestiune : public zp::Form {
@@ -56,7 +55,7 @@ public:
     QLineEdit *DBEdit8 = nullptr; // ANUL
     QComboBox *DBComboBox1 = nullptr; // REZOLVAT
     QLabel *Label9 = nullptr;         // the filter in force
-    QTableView *DBGrid1 = nullptr;
+    zp::DBGrid *DBGrid1 = nullptr;
     QToolButton *SpeedButton1 = nullptr;
     QToolButton *SpeedButton2 = nullptr;
     QToolButton *SpeedButton3 = nullptr;
@@ -70,17 +69,16 @@ public:
 private:
     void setFilter(const zp::table::FieldValues &filter);
     void relist(quint64 keepRowId = 0);
+    void gridCellEdited(int row, int field);
     void loadControls();
     void postPending();
     void navigate(int step);
     void refreshFromDisk();
 
     std::unique_ptr<zp::table::Cursor> m_cursor;
-    zp::TableRowsModel *m_model = nullptr;
     zp::table::FieldValues m_filter; // in force until replaced or removed, also across activations
-    int m_pos = -1;                  // index in the listed rows
     bool m_loading = false;
-    bool m_solvedEdited = false;     // "Proiect rezolvat" changed and not yet stored
+    int m_solvedRow = -1;            // table row whose "Proiect rezolvat" was changed and not yet stored
 };
 
 Tmfgestiune *mfgestiune();

@@ -8,14 +8,12 @@
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
-#include "platform/forms/tablemodel.h"
+#include "platform/forms/dbcontrols.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace reg = zp::core::reg;
@@ -35,9 +33,8 @@ Tmfpreluarecompleta::Tmfpreluarecompleta(QWidget *parent) : zp::Form(parent) {
     setObjectName(QStringLiteral("mfpreluarecompleta"));
     setWindowTitle(QStringLiteral("Preluare calcul de la un client anterior"));
 
-    m_model = new zp::TableRowsModel(this);
-    zebdbgrid1 = zp::recordGrid(this, "zebdbgrid1", m_model);
-    zebdbgrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    zebdbgrid1 = new zp::DBGrid(this);
+    zebdbgrid1->setObjectName(QStringLiteral("zebdbgrid1"));
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -54,21 +51,21 @@ Tmfpreluarecompleta::Tmfpreluarecompleta(QWidget *parent) : zp::Form(parent) {
     v->addLayout(bottom);
     resize(760, 420);
 
-    connect(zebdbgrid1, &QTableView::clicked, this,
-            [this](const QModelIndex &ix) { zp::guard(this, [&] { zebdbgrid1CellClick(ix.row()); }); });
+    connect(zebdbgrid1, &zp::DBGrid::rowClicked, this,
+            [this] { zp::guard(this, [&] { zebdbgrid1CellClick(zebdbgrid1->position()); }); });
     zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmfpreluarecompleta::BitBtn1Click);
 }
 
 void Tmfpreluarecompleta::FormActivate() {
     m_register = zp::core::openRegister(zp::desktop::programFolder(zp::desktop::Program::Plenora));
     m_register->reload();
-    m_model->setRows(m_register, m_register->allRows());
-    if (m_register->rowCount() > 0)
-        zebdbgrid1->selectRow(0);
+    zebdbgrid1->setTable(m_register);
+    zebdbgrid1->first();
 }
 
 void Tmfpreluarecompleta::zebdbgrid1CellClick(int gridRow) {
-    const int row = m_model->tableRow(gridRow);
+    zebdbgrid1->setPosition(gridRow);
+    const int row = zebdbgrid1->currentRow();
     if (row < 0)
         return;
     Edit1->setText(zp::core::clientDisplayName(m_register->value(row, reg::Numele),
@@ -84,7 +81,7 @@ void Tmfpreluarecompleta::BitBtn1Click() {
     const QString wanted = Edit1->text();
     // The source is a register row: the one clicked, or the one the typed name names.
     int source = -1;
-    const int selected = m_model->tableRow(zebdbgrid1->currentIndex().row());
+    const int selected = zebdbgrid1->currentRow();
     auto nameOf = [this](int row) {
         return clientDisplayName(m_register->value(row, reg::Numele), m_register->value(row, reg::Prenumele));
     };

@@ -7,10 +7,8 @@
 
 class QLineEdit;
 class QPushButton;
-class QTableView;
-
 namespace zp {
-class TableRowsModel;
+class DBGrid;
 }
 
 class Tmfpreluarecompleta : public zp::Form {
@@ -22,13 +20,12 @@ public:
     void zebdbgrid1CellClick(int gridRow);
     void BitBtn1Click(); // "Preia"
 
-    QTableView *zebdbgrid1 = nullptr; // the client register
+    zp::DBGrid *zebdbgrid1 = nullptr; // the client register
     QLineEdit *Edit1 = nullptr;       // "Nume client": the client taken over from
     QPushButton *BitBtn1 = nullptr;
 
 private:
     zp::table::TablePtr m_register;
-    zp::TableRowsModel *m_model = nullptr;
 };
 
 Tmfpreluarecompleta *mfpreluarecompleta();

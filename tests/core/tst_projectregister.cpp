@@ -8,6 +8,7 @@
 #include "core/raportlistacompleta.h"
 #include "coretest.h"
 #include "platform/desktop/folders.h"
+#include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "platform/report/render.h"
 #include "platform/table/tablefile.h"

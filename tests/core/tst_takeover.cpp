@@ -7,6 +7,7 @@
 #include "core/menuwiring.h"
 #include "core/takeover.h"
 #include "coretest.h"
+#include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "platform/table/tablefile.h"
 
@@ -106,7 +107,6 @@ private slots:
         Tmfpreluarecompleta *f = mfpreluarecompleta();
         f->FormActivate();
         DialogScript script;
-        f->zebdbgrid1->selectRow(0);
         f->zebdbgrid1CellClick(0);
         QCOMPARE(f->Edit1->text(), QStringLiteral("Alfa Beta"));
         f->BitBtn1Click();
