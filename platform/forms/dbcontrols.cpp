@@ -39,13 +39,14 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
         Qt::ItemFlags f = QAbstractTableModel::flags(index);
-        if (m_grid->m_editable)
+        if (m_grid->m_editable && index.isValid() && !m_grid->m_readOnly.contains(m_columns.at(index.column())))
             f |= Qt::ItemIsEditable;
         return f;
     }
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
-        if (role != Qt::EditRole || !m_grid->m_editable || !m_grid->table() || index.row() >= m_grid->count())
+        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !m_grid->table() ||
+            index.row() >= m_grid->count())
             return false;
         const int row = m_grid->rows().at(index.row());
         const int field = m_columns.at(index.column());

@@ -62,6 +62,8 @@ public:
     // form decides when to check and save them.
     void setEditable(bool editable);
     bool editable() const { return m_editable; }
+    // Fields whose cells stay read-only in an editable grid (positions in the table).
+    void setReadOnlyFields(const QList<int> &fields) { m_readOnly = fields; }
 
     bool atFirst() const { return m_pos <= 0; }
     bool atLast() const { return m_pos >= count() - 1; }
@@ -86,6 +88,7 @@ private:
     int m_pos = -1;
     bool m_syncing = false;
     bool m_editable = false;
+    QList<int> m_readOnly;
     friend class DBGridModel;
 };
 

@@ -619,6 +619,28 @@ bool TableFile::copyTemplate(const QString& fromFolder, const QString& toFolder,
   return true;
 }
 
+void TableFile::copyOver(const QString& fromFolder, const QString& toFolder, const QString& name) {
+  const QString from = resolveTableFile(fromFolder, name);
+  if (from.isEmpty()) throw TableError(name, ErrorReason::NotFound);
+  // The destination keeps its own spelling when it exists.
+  const QString existing = resolveTableFile(toFolder, name);
+  const QString diskName = existing.isEmpty() ? QFileInfo(from).fileName() : QFileInfo(existing).fileName();
+  QList<PendingFile> files;
+  if (formatOfName(name) == Format::Paradox) {
+    const QString mbFrom = resolveTableFile(fromFolder, blobName(QFileInfo(from).fileName()));
+    if (!mbFrom.isEmpty()) {
+      const QString mbTo = resolveTableFile(toFolder, blobName(diskName));
+      files.append({mbTo.isEmpty() ? QDir(toFolder).filePath(blobName(diskName)) : mbTo,
+                    readWhole(name, mbFrom), {}});
+    }
+  }
+  const QString target = QDir(toFolder).filePath(diskName);
+  files.append({target, readWhole(name, from), {}});
+  atomicReplace(diskName, QDir(toFolder).absolutePath(), files);
+  if (auto open = openTables().value(tableKey(target)).lock())
+    if (!open->inBatch()) open->reload();
+}
+
 QString TableFile::name() const { return d_->name; }
 QString TableFile::path() const { return d_->path(); }
 QString TableFile::folder() const { return d_->folder; }

@@ -131,6 +131,10 @@ class TableFile {
   // Throws NotFound when the source is missing, or a write error.
   static bool copyTemplate(const QString& fromFolder, const QString& toFolder,
                            const QString& name);
+  // Copies a table (and its .MB companion) over the one of the same name in
+  // the other folder, atomically; a copy of it open in the program is re-read.
+  // Throws NotFound when the source is missing, or a write error.
+  static void copyOver(const QString& fromFolder, const QString& toFolder, const QString& name);
 
   // --- description
   QString name() const;    // file name as spelt on disk

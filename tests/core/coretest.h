@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the core's tests.
 #include "core/context.h"
+#include "core/mfdesign.h"
+#include "platform/forms/form.h"
 #include "platform/desktop/folders.h"
 #include "platform/table/tablefile.h"
 
@@ -27,5 +29,21 @@ inline void writeAdditions(const QString &folder, const QStringList &totals_W) {
         t->setValue(t->appendRow(), 13, q);
     t->save();
 }
+
+// A fresh program folder and main window for each test function:
+// call setUp() from init() and tearDown() from cleanup().
+struct MainWindowCase {
+    QString program;
+    Tmfdesign *main = nullptr;
+    void setUp() {
+        program = freshProgramFolder();
+        main = new Tmfdesign;
+    }
+    void tearDown() {
+        zp::FormRegistry::destroyAll();
+        delete main;
+        main = nullptr;
+    }
+};
 
 } // namespace coretest

@@ -1,0 +1,152 @@
+// Taking a calculation over from an earlier client: which files come, which stay, the
+// layers merged, the step log appended afterwards, the window's refusals.
+#include "core/context.h"
+#include "core/coretables.h"
+#include "core/mfdesign.h"
+#include "core/mfpreluarecompleta.h"
+#include "core/menuwiring.h"
+#include "core/takeover.h"
+#include "coretest.h"
+#include "platform/forms/dbcontrols.h"
+#include "platform/forms/dialogs.h"
+#include "platform/table/tablefile.h"
+
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest>
+
+using namespace zp::core;
+using zp::DialogScript;
+using zp::table::TableFile;
+
+namespace {
+zp::table::Fields someFields(const char *first) {
+    return zp::table::alphaFields({{first, 40}, {"B", 20}});
+}
+void fill(const QString &folder, const QString &name, int rows, const zp::table::Fields &fields) {
+    auto t = TableFile::exists(folder, name) ? TableFile::open(folder, name) : TableFile::create(folder, name, fields);
+    for (int i = 0; i < rows; ++i)
+        t->appendRow({QStringLiteral("r%1").arg(i)});
+    t->save();
+}
+int rowsOf(const QString &folder, const QString &name) { return TableFile::openUnshared(folder, name)->rowCount(); }
+} // namespace
+
+class TestTakeOver : public QObject {
+    Q_OBJECT
+    coretest::MainWindowCase fixture;
+    QString &program = fixture.program;
+    Tmfdesign *&main = fixture.main;
+    QString source, dest;
+
+    // "Alfa Beta" with its calculation, "Gama Delta" just started.
+    void prepare() {
+        auto reg = openRegister(program);
+        reg->appendRow({QStringLiteral("Alfa"), QStringLiteral("Beta")});
+        reg->appendRow({QStringLiteral("Gama"), QStringLiteral("Delta")});
+        reg->save();
+        source = projectFolderFor(program, QStringLiteral("Alfa"), QStringLiteral("Beta"));
+        dest = projectFolderFor(program, QStringLiteral("Gama"), QStringLiteral("Delta"));
+        createProjectTables(source);
+        createProjectTables(dest);
+        fill(source, QStringLiteral("datebaza.dbf"), 1, {});
+        fill(source, QStringLiteral("datecalcul.dbf"), 4, {});
+        fill(source, QStringLiteral("tbadaosuri.dbf"), 1, someFields("NUMEINCAPE"));
+        fill(source, QStringLiteral("pereti.db"), 2, someFields("Nume"));
+        fill(source, QStringLiteral("tbstraturi.db"), 5, {});
+        fill(source, QStringLiteral("fluxulpr.db"), 3, {});
+        ctx().projectSelected = 1;
+        ctx().projectFolder = dest;
+        main->setClient(QStringLiteral("Gama Delta"));
+    }
+
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void freshProjectTakesTheCalculation() {
+        prepare();
+        main->Table6.open(dest); // the main window holds the destination's step log open
+        const TakeOverResult r = takeOverProject(source, dest);
+        for (auto [name, rows] : {std::pair{"datebaza.dbf", 1}, {"datecalcul.dbf", 4}, {"tbadaosuri.dbf", 1},
+                                  {"pereti.db", 2}, {"tbstraturi.db", 5}, {"fluxulpr.db", 3}})
+            QCOMPARE(rowsOf(dest, QLatin1String(name)), rows);
+        QVERIFY(r.copied.contains(QStringLiteral("fluxulpr.db")));
+        QVERIFY(r.missing.contains(QStringLiteral("rezultat.dbf")));
+        QVERIFY(r.kept.isEmpty());
+        // The open log sees the taken-over steps without a restart.
+        main->logStep(QStringLiteral("Pasul urmator"));
+        QCOMPARE(rowsOf(dest, QStringLiteral("fluxulpr.db")), 4);
+        QCOMPARE(main->Table6.steps().size(), 4);
+        // The source is untouched.
+        QCOMPARE(rowsOf(source, QStringLiteral("datecalcul.dbf")), 4);
+    }
+
+    void tablesWithRowsAreKept() {
+        prepare();
+        fill(dest, QStringLiteral("datecalcul.dbf"), 2, {});
+        const TakeOverResult r = takeOverProject(source, dest);
+        QCOMPARE(rowsOf(dest, QStringLiteral("datecalcul.dbf")), 2);
+        QVERIFY(r.kept.contains(QStringLiteral("datecalcul.dbf")));
+        QVERIFY(takeOverSummary(r).contains(QStringLiteral("Pastrate (contin date): datecalcul.dbf")));
+    }
+
+    void layersAreMerged() {
+        prepare();
+        auto own = TableFile::open(dest, QStringLiteral("tbstraturi.db"));
+        own->appendRow({QStringLiteral("r0"), QStringLiteral("1")}); // the destination's own element r0
+        own->save();
+        takeOverProject(source, dest);
+        auto layers = TableFile::openUnshared(dest, QStringLiteral("tbstraturi.db"));
+        QCOMPARE(layers->rowCount(), 5); // its own r0 and the source's r1..r4
+        QCOMPARE(layers->value(0, 1), QStringLiteral("1"));
+    }
+
+    void windowTakesOverFromTheClickedRow() {
+        prepare();
+        Tmfpreluarecompleta *f = mfpreluarecompleta();
+        f->FormActivate();
+        DialogScript script;
+        f->zebdbgrid1CellClick(0);
+        QCOMPARE(f->Edit1->text(), QStringLiteral("Alfa Beta"));
+        f->BitBtn1Click();
+        QVERIFY(script.lastText().startsWith(QStringLiteral("Preluare incheiata.")));
+        QVERIFY(script.lastText().contains(QStringLiteral("Copiate: ")));
+        QVERIFY(script.lastText().contains(QStringLiteral("Lipsa la clientul anterior: ")));
+        QCOMPARE(rowsOf(dest, QStringLiteral("datecalcul.dbf")), 4);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("current client") << 1 << "Gama Delta"
+                                        << "Atentie! Trebuie selectionat un alt client de unde doriti preluaea proiectului!";
+        QTest::newRow("unknown name") << -1 << "Nimeni Altcineva" << "Clientul \"Nimeni Altcineva\" nu se afla in baza de date.";
+    }
+    void refusals() {
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        prepare();
+        Tmfpreluarecompleta *f = mfpreluarecompleta();
+        f->FormActivate();
+        DialogScript script;
+        if (row >= 0)
+            f->zebdbgrid1CellClick(row);
+        f->Edit1->setText(typed);
+        f->BitBtn1Click();
+        QCOMPARE(script.lastText(), message);
+        QCOMPARE(rowsOf(dest, QStringLiteral("datecalcul.dbf")), 0);
+    }
+
+    void openerChecksTheClient() {
+        zp::core::OpenRequest rq;
+        DialogScript script;
+        QVERIFY(openTarget(QStringLiteral("mfpreluarecompleta"), rq));
+        QCOMPARE(script.lastText(), QStringLiteral("Alegeti un client din baza de date"));
+    }
+};
+
+QTEST_MAIN(TestTakeOver)
+#include "tst_takeover.moc"
