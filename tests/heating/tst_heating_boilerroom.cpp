@@ -17,7 +17,9 @@
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QToolButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>

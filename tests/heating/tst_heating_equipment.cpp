@@ -312,5 +312,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHeatingEquipment)
+QTEST_MAIN(TestHeatingEquipment)
 #include "tst_heating_equipment.moc"
