@@ -398,12 +398,9 @@ ChoiceForm::Member powered(const char *instance, const char *caption, const char
                (kw ? QStringLiteral("KW! De acord?") : QStringLiteral("! De acord?"));
     };
     m.line = [nameField](const TableFile &t, int r, const QString &count) {
-        QStringList l = emptyPartsLine();
-        l[part::Echipament] = v(t, r, simple::Marca) + QLatin1Char(' ') + v(t, r, nameField);
+        QStringList l = partsLine(v(t, r, simple::Marca) + QLatin1Char(' ') + v(t, r, nameField), count,
+                                  v(t, r, simple::Pret), v(t, r, simple::Cod));
         l[part::Tip] = v(t, r, simple::Tip);
-        l[part::NumarDeEchipamente] = count;
-        l[part::PretUnitar] = v(t, r, simple::Pret);
-        l[part::Cod] = v(t, r, simple::Cod);
         return l;
     };
     return m;
@@ -452,12 +449,7 @@ ChoiceForm::Member others()
         return QStringLiteral("Ati ales echipamentul ") + v(t, r, other::Echipament) + QStringLiteral("! De acord?");
     };
     m.line = [](const TableFile &t, int r, const QString &count) {
-        QStringList l = emptyPartsLine();
-        l[part::Echipament] = v(t, r, other::Echipament);
-        l[part::NumarDeEchipamente] = count;
-        l[part::PretUnitar] = v(t, r, other::Pret);
-        l[part::Cod] = v(t, r, other::Cod);
-        return l;
+        return partsLine(v(t, r, other::Echipament), count, v(t, r, other::Pret), v(t, r, other::Cod));
     };
     return m;
 }
@@ -749,12 +741,8 @@ void Tmfalegereboiler::DBGrid1CellClick()
     if (!Dialogs::askYesNo(this, QStringLiteral("Ati ales SCP-ul ") + name + QStringLiteral(" de ") + power +
                                      QStringLiteral(" KW. Sunteti de acord? ")))
         return;
-    QStringList l = emptyPartsLine();
-    l[part::Echipament] = name;
+    QStringList l = partsLine(name, QStringLiteral("1"), v(t, r, plate::Pret), v(t, r, plate::Cod));
     l[part::PutereCalorifer] = power;
-    l[part::PretUnitar] = v(t, r, plate::Pret);
-    l[part::NumarDeEchipamente] = QStringLiteral("1");
-    l[part::Cod] = v(t, r, plate::Cod);
     appendPartsLine(projectFolder(), l);
     vals.coilBoilerChosen = false;
     vals.plateExchangerChosen = true;
@@ -776,14 +764,10 @@ void Tmfalegereboiler::DBGrid2CellClick()
     if (!Dialogs::askYesNo(this, QStringLiteral("Ati ales boilerul ") + name + QStringLiteral(" de ") + volume +
                                      QStringLiteral(" litri. Sunteti de acord? ")))
         return;
-    QStringList l = emptyPartsLine();
-    l[part::Echipament] = name;
+    QStringList l = partsLine(name, QStringLiteral("1"), v(t, r, coil::Pret), v(t, r, coil::Cod));
     l[part::PutereCalorifer] = power;
-    l[part::PretUnitar] = v(t, r, coil::Pret);
-    l[part::NumarDeEchipamente] = QStringLiteral("1");
     l[part::VolumInLitri] = v(t, r, coil::VolumApa);
     l[part::Tip] = volume;
-    l[part::Cod] = v(t, r, coil::Cod);
     appendPartsLine(projectFolder(), l);
     vals.coilBoilerChosen = true;
     vals.plateExchangerChosen = false;

@@ -187,6 +187,16 @@ QStringList emptyPartsLine()
     return line;
 }
 
+QStringList partsLine(const QString &name, const QString &count, const QString &price, const QString &code)
+{
+    QStringList line = emptyPartsLine();
+    line[part::Echipament] = name;
+    line[part::NumarDeEchipamente] = count;
+    line[part::PretUnitar] = price;
+    line[part::Cod] = code;
+    return line;
+}
+
 void appendPartsLine(const QString &folder, const QStringList &line)
 {
     const auto parts = openOrCreateTable(folder, kPartsTable);

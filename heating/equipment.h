@@ -123,6 +123,8 @@ bool isWallHung(const QString &kind);
 
 // A parts line of the parts list, positions of tbpiese.db set by the caller.
 QStringList emptyPartsLine();
+// A parts line of one chosen product: name, count, unit price and code.
+QStringList partsLine(const QString &name, const QString &count, const QString &price, const QString &code);
 // Appends a line to the parts list of the project and saves it.
 void appendPartsLine(const QString &folder, const QStringList &line);
 

@@ -47,7 +47,7 @@ Tmfexpansiune::Tmfexpansiune(QWidget *parent) : zp::Form(parent)
     ComboBox1 = named(new QComboBox(this), QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
     ComboBox1->setEditText(QStringLiteral("marca vasului de expansiune"));
-    ComboBox1->setMinimumWidth(200);
+    ComboBox1->setMinimumWidth(240);
     DBEdit1 = named(new DBEdit(this), QStringLiteral("DBEdit1"));
     DBEdit2 = named(new DBEdit(this), QStringLiteral("DBEdit2"));
     DBEdit3 = named(new DBEdit(this), QStringLiteral("DBEdit3"));
@@ -189,13 +189,10 @@ void Tmfexpansiune::BitBtn5Click()
         return;
     const TableFile &t = *DBGrid1->table();
     const int r = DBGrid1->currentRow();
-    QStringList l = emptyPartsLine();
-    l[part::Echipament] = t.value(r, vessel::Marca).trimmed() + QStringLiteral(" de ") +
-                          t.value(r, vessel::Volum).trimmed() + QStringLiteral(" litri");
+    QStringList l = partsLine(t.value(r, vessel::Marca).trimmed() + QStringLiteral(" de ") +
+                                  t.value(r, vessel::Volum).trimmed() + QStringLiteral(" litri"),
+                              QStringLiteral("1"), t.value(r, vessel::Pret).trimmed(), t.value(r, vessel::Cod).trimmed());
     l[part::VolumInLitri] = t.value(r, vessel::Volum).trimmed();
-    l[part::NumarDeEchipamente] = QStringLiteral("1");
-    l[part::PretUnitar] = t.value(r, vessel::Pret).trimmed();
-    l[part::Cod] = t.value(r, vessel::Cod).trimmed();
     appendPartsLine(projectFolder(), l);
     close();
 }

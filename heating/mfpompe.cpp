@@ -332,12 +332,9 @@ void Tmfpompe::BitBtn5Click()
         return;
     const TableFile &t = *catalogue->table();
     const int r = catalogue->currentRow();
-    QStringList l = emptyPartsLine();
-    l[part::Echipament] = t.value(r, pump::Marca).trimmed() + QLatin1Char(' ') + t.value(r, pump::Tip).trimmed();
+    QStringList l = partsLine(t.value(r, pump::Marca).trimmed() + QLatin1Char(' ') + t.value(r, pump::Tip).trimmed(),
+                              QStringLiteral("1"), t.value(r, pump::Pret).trimmed(), t.value(r, pump::Cod).trimmed());
     l[part::Debit] = entryValue(ComboBox2->currentText());
-    l[part::NumarDeEchipamente] = QStringLiteral("1");
-    l[part::PretUnitar] = t.value(r, pump::Pret).trimmed();
-    l[part::Cod] = t.value(r, pump::Cod).trimmed();
     appendPartsLine(projectFolder(), l);
     close();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Fixtures of the boiler-room tests: pipe catalogues with inner diameters,
 // segment rows, the results row of the thermal balance and small catalogues.
+#include "heatingtest.h"
+
 #include "heating/equipment.h"
 #include "heating/networktables.h"
 #include "platform/desktop/folders.h"
@@ -15,12 +17,7 @@ namespace equipmenttest {
 
 using zp::table::TableFile;
 
-inline void removeTable(const QString &folder, const QString &name)
-{
-    const QString path = TableFile::resolvedPath(folder, name);
-    if (!path.isEmpty())
-        QFile::remove(path);
-}
+using heatingtest::removeTable;
 
 // A table of the folder holding exactly these rows (layout from the registry,
 // or the given fields).
