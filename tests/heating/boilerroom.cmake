@@ -1,0 +1,2 @@
+zp_test(tst_heating_equipment SOURCES tst_heating_equipment.cpp LIBS zp_heating)
+zp_test(tst_heating_boilerroom SOURCES tst_heating_boilerroom.cpp LIBS zp_heating)

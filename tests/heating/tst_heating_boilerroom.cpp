@@ -1,0 +1,464 @@
+// The boiler-room forms driven headless by their controls' names: the hub and
+// its log rows, the boiler decision table, the water heaters, the pump choice,
+// the expansion vessel, a simple member and the catalogue menu.
+#include "equipmenttest.h"
+
+#include "core/context.h"
+#include "core/coretables.h"
+#include "core/menuwiring.h"
+#include "core/steplog.h"
+#include "heating/boilerroom.h"
+#include "heating/catalogueforms.h"
+#include "heating/mfexpansiune.h"
+#include "heating/mfpompe.h"
+#include "platform/forms/dbcontrols.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/numberbox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QToolButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zp::heating;
+using zp::Answer;
+using zp::core::ctx;
+using zp::table::TableFile;
+
+namespace {
+
+void activate(zp::Form *form)
+{
+    zp::guard(form, [form] { form->FormActivate(); });
+}
+
+QStringList boilerRow(const QString &brand, const QString &kind, const QString &power)
+{
+    QStringList r(boiler::FieldCount);
+    r[boiler::Marca] = brand;
+    r[boiler::Tip] = QStringLiteral("T") + power;
+    r[boiler::Constructie] = kind;
+    r[boiler::Putere] = power;
+    r[boiler::Rezistenta] = QStringLiteral("1,5");
+    r[boiler::Pret] = QStringLiteral("5000");
+    r[boiler::Cod] = QStringLiteral("C") + power;
+    return r;
+}
+
+QStringList pumpRow(const char *series, const char *type, const char *flow, const char *head)
+{
+    QStringList r(pump::FieldCount);
+    r[pump::Marca] = QStringLiteral("Generic");
+    r[pump::Tip] = QString::fromLatin1(type);
+    r[pump::Seria] = QString::fromLatin1(series);
+    r[pump::Alimentare] = QStringLiteral("230");
+    r[pump::Debit] = QString::fromLatin1(flow);
+    r[pump::Inaltime] = QString::fromLatin1(head);
+    r[pump::Pret] = QStringLiteral("1200");
+    r[pump::Cod] = QStringLiteral("P-") + QString::fromLatin1(type);
+    const double q = QString::fromLatin1(flow).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    const double h = QString::fromLatin1(head).toDouble();
+    for (int k = 0; k < 5; ++k) {
+        const double x = q * k / 4;
+        r[pump::Q1 + 2 * k] = QString::number(x).replace(QLatin1Char('.'), QLatin1Char(','));
+        r[pump::Q1 + 2 * k + 1] = QString::number(h * (1 - (x / q) * (x / q))).replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    return r;
+}
+
+} // namespace
+
+class TestHeatingBoilerRoom : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString folder() const { return dir_.path(); }
+    QString cat() const { return zp::desktop::catalogFolder(); }
+
+    QList<QStringList> parts()
+    {
+        const auto t = TableFile::openUnshared(folder(), QString::fromLatin1(kPartsTable));
+        QList<QStringList> out;
+        for (int r = 0; r < t->rowCount(); ++r)
+            out << t->rowValues(r);
+        return out;
+    }
+    static QStringList texts(const zp::DialogScript &s)
+    {
+        QStringList out;
+        for (const auto &m : s.shown())
+            out << m.text;
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        zp::core::resetContext();
+        zp::FormRegistry::destroyAll();
+        for (const QString &f : QDir(folder()).entryList(QDir::Files))
+            QFile::remove(QDir(folder()).filePath(f));
+        ctx().projectFolder = folder();
+        zp::core::createProjectTables(folder());
+        const QString prog = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        zp::core::ensureProgramTables(prog);
+        setDataSheetFolder(QStringLiteral("D:\\"));
+    }
+    void cleanup() { zp::FormRegistry::destroyAll(); }
+
+    void hubShowsResultsAndLogsEveryPress()
+    {
+        equipmenttest::writeResults(folder(), QStringLiteral("80"), QStringLiteral("20"));
+        QStringList opened;
+        zp::core::registerOpener(QStringLiteral("mfalegerearzatoare"),
+                                 [&](const zp::core::OpenRequest &) { opened << QStringLiteral("arzatoare"); });
+        Tmfalegerecazan *hub = mfalegerecazan();
+        zp::DialogScript script;
+        activate(hub);
+        QVERIFY(script.shown().isEmpty());
+        QCOMPARE(hub->Edit6->text(), QStringLiteral("80"));
+        QCOMPARE(hub->Edit3->text(), QStringLiteral("12"));
+        QCOMPARE(boilerRoom().heatingPowerKw, 80.0);
+        QCOMPARE(boilerRoom().hotWaterPowerKw, 20.0);
+        hub->SpeedButton6->click();
+        hub->SpeedButton6->click();
+        zp::core::StepLog log;
+        log.open(folder());
+        const QStringList steps = log.steps();
+        QCOMPARE(steps.mid(steps.size() - 2),
+                 QStringList(2, QStringLiteral(" Dimensionarea retelei - Alegerea arzatorului")));
+        QCOMPARE(opened.size(), 2);
+        hub->SpeedButton2->click();
+        QCOMPARE(boilerRoom().vesselVolumeText, QStringLiteral("12"));
+        zp::core::unregisterOpener(QStringLiteral("mfalegerearzatoare"));
+        QVERIFY(zp::core::hasOpener(QStringLiteral("mfalegerecazan")));
+        for (const char *t : {"mfalegerecazane", "mfalegeregeneratoareaercald", "mfalegereboiler", "mfpompe",
+                              "mfexpansiune", "mfalegereseminee", "mfalegereradiante", "mfalegeresistemesolare",
+                              "mfalegereautomatizari", "mfalegealtele", "mfdatemateriale"})
+            QVERIFY2(zp::core::hasOpener(QString::fromLatin1(t)), t);
+    }
+
+    void hubWithoutResults()
+    {
+        Tmfalegerecazan *hub = mfalegerecazan();
+        zp::DialogScript script;
+        activate(hub);
+        QVERIFY(!hub->noResults->isHidden());
+        QVERIFY(hub->noResults->text().contains(QStringLiteral("rezultat.dbf")));
+        QVERIFY(hub->Edit6->text().isEmpty());
+    }
+
+    void boilerDecisions_data()
+    {
+        QTest::addColumn<QStringList>("powers");   // picked one after the other
+        QTest::addColumn<QList<int>>("answers");   // 1 yes, 0 no, for every question asked after the confirmation
+        QTest::addColumn<QStringList>("asked");    // the power questions asked
+        QTest::addColumn<int>("lines");
+        const QString much = kTooMuchBoilerPower, cascade = kCascadeQuestion;
+        QTest::newRow("125 yes") << QStringList{"125"} << QList<int>{1} << QStringList{much} << 1;
+        QTest::newRow("125 no") << QStringList{"125"} << QList<int>{0} << QStringList{much} << 0;
+        QTest::newRow("60 no still appends") << QStringList{"60"} << QList<int>{0} << QStringList{cascade} << 1;
+        QTest::newRow("70") << QStringList{"70"} << QList<int>{} << QStringList{} << 1;
+        QTest::newRow("120") << QStringList{"120"} << QList<int>{} << QStringList{} << 1;
+        QTest::newRow("60 then 60") << QStringList{"60", "60"} << QList<int>{1} << QStringList{cascade} << 2;
+    }
+    void boilerDecisions()
+    {
+        QFETCH(QStringList, powers);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(int, lines);
+        equipmenttest::writeResults(folder(), QStringLiteral("80"), QStringLiteral("20"));
+        QList<QStringList> rows;
+        for (const char *p : {"60", "70", "120", "125"})
+            rows << boilerRow(QStringLiteral("Generic"), QStringLiteral("Pardoseala"), QString::fromLatin1(p));
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kBoilerCatalogue), rows);
+        auto *f = zp::formInstance<Tmfalegerecazane>();
+        zp::DialogScript script;
+        activate(f);
+        for (int i = 0; i < powers.size(); ++i) {
+            const QString &p = powers[i];
+            script.answer(Answer::Yes);
+            if (i == 0)
+                for (int a : answers)
+                    script.answer(a ? Answer::Yes : Answer::No);
+            f->DBGrid1->setPosition(int(QList<QString>{"60", "70", "120", "125"}.indexOf(p)));
+            f->DBGrid1CellClick();
+        }
+        QStringList powerQuestions;
+        for (const QString &t : texts(script))
+            if (t == kTooMuchBoilerPower || t == kCascadeQuestion)
+                powerQuestions << t;
+        QCOMPARE(powerQuestions, asked);
+        const auto p = parts();
+        QCOMPARE(int(p.size()), lines);
+        if (lines) {
+            QCOMPARE(p[0][part::Echipament], QStringLiteral("Generic T%1 %1 KW").arg(powers.first()));
+            QCOMPARE(p[0][part::NumarDeEchipamente], QStringLiteral("1"));
+            QCOMPARE(p[0][part::PretFinal], QStringLiteral("5000"));
+            QCOMPARE(p[0][part::RezistentaHidraulica], QStringLiteral("1,5"));
+        }
+    }
+
+    void brandFilterAndWallHung()
+    {
+        equipmenttest::writeResults(folder(), QStringLiteral("20"), QStringLiteral("0"));
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kBoilerCatalogue),
+                                  {boilerRow(QStringLiteral("A'1"), QStringLiteral("MURAL"), QStringLiteral("18")),
+                                   boilerRow(QStringLiteral("A'1"), QStringLiteral("MURAL"), QStringLiteral("24")),
+                                   boilerRow(QStringLiteral("B"), QStringLiteral("Pardoseala"), QStringLiteral("30"))});
+        auto *f = zp::formInstance<Tmfalegerecazane>();
+        zp::DialogScript script;
+        activate(f);
+        QCOMPARE(f->ComboBox1->count(), 2);
+        f->Edit1->setText(QStringLiteral("20"));
+        f->ComboBox1->setCurrentIndex(0);
+        f->ComboBox1Click();
+        QCOMPARE(f->DBGrid1->count(), 2);
+        QCOMPARE(f->DBGrid1->value(boiler::Putere), QStringLiteral("24"));
+        script.answer(Answer::Yes);
+        f->DBGrid1CellClick();
+        QVERIFY(boilerRoom().wallHungBoilerChosen);
+        Tmfalegerecazan *hub = mfalegerecazan();
+        activate(hub);
+        QVERIFY(texts(script).contains(QStringLiteral(
+            "Ati montat un cazan mural in retea. Aceasta implica deja prezenta pompelor si a vasului de expansiune!")));
+    }
+
+    void waterHeaters()
+    {
+        auto coil = [](const char *power) {
+            QStringList r(coil::FieldCount);
+            r[coil::Denumire] = QStringLiteral("Boiler %1").arg(QString::fromLatin1(power));
+            r[coil::Volum] = QStringLiteral("120");
+            r[coil::VolumApa] = QStringLiteral("118");
+            r[coil::Putere] = QString::fromLatin1(power);
+            r[coil::Pret] = QStringLiteral("1500");
+            r[coil::Cod] = QStringLiteral("B") + QString::fromLatin1(power);
+            return r;
+        };
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kCoilBoilerCatalogue), {coil("5"), coil("7"), coil("9")});
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kPlateExchangerCatalogue), {});
+        boilerRoom().hotWaterPowerText = QStringLiteral("10");
+        boilerRoom().hotWaterPowerKw = 10;
+        auto *f = zp::formInstance<Tmfalegereboiler>();
+        zp::DialogScript script;
+        activate(f);
+        QCOMPARE(f->Edit1->text(), QStringLiteral("10"));
+        f->Label2Click();
+        QCOMPARE(f->DBGrid2->value(coil::Putere), QStringLiteral("7"));
+        f->Label1Click();
+        QVERIFY(texts(script).contains(
+            QStringLiteral("Atentie nu aveti baza de date a schimbatoarelor de caldura in placi")));
+        script.answer(Answer::Yes);
+        f->DBGrid2CellClick();
+        QVERIFY(boilerRoom().coilBoilerChosen);
+        QCOMPARE(boilerRoom().hotWaterPowerKw, 7.0);
+        const auto p = parts();
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p[0][part::VolumInLitri], QStringLiteral("118"));
+        QCOMPARE(p[0][part::Tip], QStringLiteral("120"));
+        // The boiler choice no longer asks to choose the water heater first.
+        equipmenttest::writeResults(folder(), QStringLiteral("20"), QStringLiteral("10"));
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kBoilerCatalogue), {});
+        boilerRoom().heatingPowerKw = 20;
+        auto *b = zp::formInstance<Tmfalegerecazane>();
+        zp::DialogScript quiet;
+        activate(b);
+        QCOMPARE(b->Edit1->text(), QStringLiteral("27"));
+        QVERIFY(quiet.shown().isEmpty());
+    }
+
+    void pumpChoice()
+    {
+        equipmenttest::writeResults(folder(), QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("2,4"));
+        using equipmenttest::segment;
+        equipmenttest::writeTable(folder(), QString::fromLatin1(kTreeTable),
+                                  {segment("A", "5", "1\"", "1000", "Otel", "1", "0"),
+                                   segment("B", "5", "1\"", "3000", "Otel", "1", "2"),
+                                   segment("C", "5", "1\"", "500", "Otel", "2", "0")});
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kPumpCatalogue),
+                                  {pumpRow("25-40", "25-40", "2,5", "4"), pumpRow("25-40", "25-40/B", "3", "4"),
+                                   pumpRow("25-60", "25-60", "2", "6"), pumpRow("32-80", "32-80", "7", "8")});
+        Tmfpompe *f = mfpompe();
+        zp::DialogScript script;
+        activate(f);
+        QCOMPARE(f->ComboBox3->count(), 2);
+        QCOMPARE(f->ComboBox3->itemText(0), QStringLiteral("Col. 1 - 0,301297"));
+        QCOMPARE(f->ComboBox3->itemText(1), QStringLiteral("Col. 2 - 0,05"));
+        QCOMPARE(f->ComboBox2->itemText(0), QStringLiteral("Col. 1 - 2,4"));
+        f->ComboBox2->setCurrentIndex(0);
+        f->ComboBox3->setCurrentIndex(0);
+        f->SpeedButton1Click();
+        QCOMPARE(f->ComboBox1->count(), 2);
+        QCOMPARE(f->ComboBox1->itemText(0), QStringLiteral("25-40"));
+        f->ComboBox1->setCurrentIndex(1);
+        f->ComboBox1Click();
+        QVERIFY(!f->diagram().isNull());
+        QCOMPARE(f->diagram().size(), QSize(kDiagramWidth, kDiagramHeight));
+        f->Image2MouseMove(200);
+        f->Image3MouseMove(240);
+        f->BitBtn2Click();
+        QCOMPARE(f->diagram().pixelColor(200, 200), QColor(Qt::red));
+        f->BitBtn4Click();
+        QVERIFY(!f->Panel8->isHidden());
+        f->BitBtn5Click();
+        const auto p = parts();
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p[0][part::Echipament], QStringLiteral("Generic 32-80"));
+        QCOMPARE(p[0][part::Debit], QStringLiteral("2,4"));
+        QCOMPARE(p[0][part::Cod], QStringLiteral("P-32-80"));
+    }
+
+    void vessel()
+    {
+        equipmenttest::writePipeCatalogues();
+        equipmenttest::writeTable(folder(), QString::fromLatin1(kPartsTable),
+                                  {equipmenttest::partWithVolume(QStringLiteral("Cazan"), QStringLiteral("50")),
+                                   equipmenttest::partWithVolume(QStringLiteral("Boiler"), QStringLiteral("30"))});
+        using equipmenttest::segment;
+        equipmenttest::writeTable(folder(), QString::fromLatin1(kTreeTable),
+                                  {segment("T1", "10", "1/2\"", "1200"), segment("T2", "4", "1\"", "800")});
+        auto vesselRow = [](const char *v) {
+            return QStringList{QStringLiteral("Vas"), QString::fromLatin1(v), QStringLiteral("100"),
+                               QStringLiteral("V") + QString::fromLatin1(v)};
+        };
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kVesselCatalogue),
+                                  {vesselRow("2"), vesselRow("8"), vesselRow("12"), vesselRow("18")});
+        Tmfexpansiune *f = mfexpansiune();
+        zp::DialogScript script;
+        activate(f);
+        f->BitBtn2Click();
+        QCOMPARE(f->Edit1->text(), QStringLiteral("3"));
+        QCOMPARE(f->DBGrid1->value(vessel::Volum), QStringLiteral("8"));
+        f->Edit1->setText(QStringLiteral("12"));
+        QCOMPARE(f->DBGrid1->value(vessel::Volum), QStringLiteral("12"));
+        script.text(QStringLiteral("multa"));
+        f->BitBtn3Click();
+        QCOMPARE(f->Edit1->text(), QStringLiteral("12"));
+        f->BitBtn5Click();
+        const auto p = parts();
+        QCOMPARE(p.last()[part::Echipament], QStringLiteral("Vas de 12 litri"));
+        QCOMPARE(p.last()[part::VolumInLitri], QStringLiteral("12"));
+    }
+
+    void simpleMemberPick()
+    {
+        equipmenttest::writeResults(folder(), QStringLiteral("30"), QStringLiteral("10"));
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kBurnerCatalogue),
+                                  {{"Generic", "Gaz 15-40", "40", "gaz natural", "1800", "AR-1"},
+                                   {"Generic", "Gaz 25-60", "60", "gaz natural", "2000", "AR-2"},
+                                   {"Generic", "Gaz 40-100", "", "gaz natural", "2500", "AR-3"}});
+        Tmfalegerecazan *hub = mfalegerecazan();
+        activate(hub);
+        auto *f = zp::formInstance<Tmfalegerearzatoare>();
+        zp::DialogScript script;
+        activate(f);
+        QCOMPARE(f->Edit1->text(), QStringLiteral("40"));
+        QCOMPARE(f->DBGrid1->value(simple::Putere), QStringLiteral("40")); // the first row is examined
+        script.answer(Answer::No);
+        f->DBGrid1CellClick();
+        QVERIFY(parts().isEmpty());
+        script.answer(Answer::Yes).text(QStringLiteral("doua"));
+        zp::guard(f, [f] { f->DBGrid1CellClick(); });
+        QVERIFY(parts().isEmpty());
+        script.answer(Answer::Yes).text(QString());
+        f->DBGrid1CellClick();
+        const auto p = parts();
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p[0][part::Echipament], QStringLiteral("Generic gaz natural"));
+        QCOMPARE(p[0][part::NumarDeEchipamente], QStringLiteral("1"));
+        QVERIFY(texts(script).contains(QStringLiteral("Ati ales echipamentul Generic Gaz 15-40 de 40KW! De acord?")));
+        // The catalogue is never written by the positioning.
+        const auto t = TableFile::openUnshared(cat(), QString::fromLatin1(kBurnerCatalogue));
+        QVERIFY(t->value(2, simple::Putere).isEmpty());
+    }
+
+    void catalogueMenu()
+    {
+        equipmenttest::removeTable(cat(), QString::fromLatin1(kSolarCatalogue));
+        Tmfdatemateriale *menu = mfdatemateriale();
+        QCOMPARE(menu->labels.size(), 19);
+        zp::Form *f = menu->open(QStringLiteral("Solare"), false);
+        QVERIFY(f);
+        activate(f);
+        auto *form = static_cast<CatalogueForm *>(f);
+        QVERIFY(form->DBGrid1->table());
+        QCOMPARE(form->DBGrid1->table()->fieldCount(), 6);
+        form->DBNavigator1->button(zp::DBNavigator::Insert)->click();
+        form->DBGrid1->table()->setValue(form->DBGrid1->currentRow(), 0, QStringLiteral("Generic"));
+        emit form->DBGrid1->cellEdited(form->DBGrid1->currentRow(), 0);
+        QCOMPARE(TableFile::openUnshared(cat(), QString::fromLatin1(kSolarCatalogue))->value(0, 0),
+                 QStringLiteral("Generic"));
+        QCOMPARE(MaterialCatalogueForm::catalogueOf(QStringLiteral("Polipropilena"), false),
+                 QStringLiteral("teavapvc.db"));
+        QCOMPARE(MaterialCatalogueForm::catalogueOf(QStringLiteral("Pexal"), true), QStringLiteral("fitingpexal.db"));
+        f->close();
+    }
+
+    // ZP_SHOT_DIR set: the new forms are saved as pictures to look at.
+    void screenshots()
+    {
+        const QString shots = qEnvironmentVariable("ZP_SHOT_DIR");
+        if (shots.isEmpty())
+            QSKIP("ZP_SHOT_DIR not set");
+        QDir().mkpath(shots);
+        equipmenttest::writeResults(folder(), QStringLiteral("80"), QStringLiteral("20"));
+        QList<QStringList> rows;
+        for (const char *p : {"24", "35", "60", "120"})
+            rows << boilerRow(QStringLiteral("Generic"), QStringLiteral("Pardoseala"), QString::fromLatin1(p));
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kBoilerCatalogue), rows);
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kPumpCatalogue),
+                                  {pumpRow("25-60", "25-60", "3,5", "6"), pumpRow("25-60", "25-60/2", "2,5", "4"),
+                                   pumpRow("32-80", "32-80", "7", "8")});
+        zp::DialogScript script;
+        auto save = [&](QWidget *w, const char *name) {
+            w->show();
+            QTest::qWait(150);
+            w->grab().save(QDir(shots).filePath(QStringLiteral("19-%1.png").arg(QString::fromLatin1(name))));
+        };
+        Tmfalegerecazan *hub = mfalegerecazan();
+        activate(hub);
+        save(hub, "mfalegerecazan");
+        Tmfpompe *pf = mfpompe();
+        activate(pf);
+        pf->ComboBox2->setCurrentIndex(pf->ComboBox2->count() - 1);
+        pf->SpeedButton1Click();
+        pf->ComboBox1->setCurrentIndex(0);
+        pf->ComboBox1Click();
+        pf->Image2MouseMove(250);
+        pf->Image3MouseMove(200);
+        pf->BitBtn2Click();
+        save(pf, "mfpompe");
+        auto *cz = zp::formInstance<Tmfalegerecazane>();
+        activate(cz);
+        save(cz, "mfalegerecazane");
+        auto *ar = zp::formInstance<Tmfalegerearzatoare>();
+        activate(ar);
+        save(ar, "mfalegerearzatoare");
+        Tmfexpansiune *ex = mfexpansiune();
+        activate(ex);
+        save(ex, "mfexpansiune");
+        auto *bo = zp::formInstance<Tmfalegereboiler>();
+        activate(bo);
+        save(bo, "mfalegereboiler");
+        Tmfdatemateriale *menu = mfdatemateriale();
+        activate(menu);
+        save(menu, "mfdatemateriale");
+        auto *dp = zp::formInstance<Tmfdatepompe>();
+        activate(dp);
+        dp->CheckBox1->setChecked(true);
+        dp->DBNavigator1->button(zp::DBNavigator::Next)->click();
+        save(dp, "mfdatepompe");
+        auto *bl = zp::formInstance<Tmfboiler>();
+        activate(bl);
+        save(bl, "mfboiler");
+    }
+};
+
+QTEST_MAIN(TestHeatingBoilerRoom)
+#include "tst_heating_boilerroom.moc"
