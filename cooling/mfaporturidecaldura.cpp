@@ -117,7 +117,7 @@ QComboBox *dbCombo(QWidget *parent, const char *name, zp::DBEdit *edit, const QS
 // area towards the level it keeps for large windows.
 QPixmap c3Chart()
 {
-    QPixmap pm(300, 190);
+    QPixmap pm(300, 200);
     pm.fill(Qt::white);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -148,7 +148,7 @@ QPixmap c3Chart()
         p.drawText(QPointF(plot.left() + 150, plot.bottom() - 40 + 12 * legend++), QString::fromLatin1(c.name));
     }
     p.setPen(Qt::black);
-    p.drawText(QRectF(0, 156, 300, 34), Qt::AlignCenter,
+    p.drawText(QRectF(0, 158, 300, 40), Qt::AlignCenter,
                QStringLiteral("Grafic orientativ; S in mp. Vitrine C3 = 1,\nusi de balcon C3 = 0,5"));
     return pm;
 }
@@ -283,6 +283,7 @@ QWidget *Tmfaporturidecaldura::buildInternalTab()
         }
         *result.box = box(g, result.name, QString::fromLatin1(result.initial));
         captioned(gl, line, QString::fromUtf8(result.caption), *result.box, QStringLiteral("W"));
+        gl->setRowStretch(line, 1);
     };
     simpleGroup(QStringLiteral(" Caldura introdusa prin aerul exterior  "), 0, 1,
                 {{&Edit10, "Edit10", "Debitul de aer in mc/h", ""},
@@ -501,7 +502,9 @@ QWidget *Tmfaporturidecaldura::buildOutdoorTab()
 QWidget *Tmfaporturidecaldura::buildElementsGroup(QWidget *parent)
 {
     auto *g = new QGroupBox(QStringLiteral(" Elemente constructive ale incaperii "), parent);
-    auto *h = new QHBoxLayout(g);
+    auto *outer = new QVBoxLayout(g);
+    auto *h = new QHBoxLayout;
+    outer->addLayout(h);
     auto *left = new QVBoxLayout;
     DBGrid3 = named(new zp::DBGrid(g), "DBGrid3");
     DBGrid3->setMinimumSize(420, 160);
@@ -514,7 +517,7 @@ QWidget *Tmfaporturidecaldura::buildElementsGroup(QWidget *parent)
     navs->addWidget(DBNavigator5);
     navs->addStretch();
     left->addLayout(navs);
-    left->addWidget(buildWindowPanel(g));
+    outer->addWidget(buildWindowPanel(g));
     h->addLayout(left, 2);
 
     auto *f = new QGridLayout;
@@ -581,6 +584,7 @@ QWidget *Tmfaporturidecaldura::buildWindowPanel(QWidget *parent)
         grid->setColWidth(1, 200);
         grid->setColWidth(2, 40);
         grid->setMinimumHeight(140);
+        grid->setMinimumWidth(360);
     };
     StringGrid2 = named(new zp::StringGrid(Panel1), "StringGrid2");
     fill(StringGrid2, {"Tip", "Fereastra", "C1"},
@@ -608,6 +612,7 @@ QWidget *Tmfaporturidecaldura::buildWindowPanel(QWidget *parent)
     zebdbgrid1->setMinimumHeight(140);
     Image1 = named(new QLabel(Panel1), "Image1");
     Image1->setPixmap(c3Chart());
+    Image1->setMinimumSize(300, 200);
     g->addWidget(new QLabel(QStringLiteral("Tipul de fereastra"), Panel1), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Tipul dispozitivului de ecranare"), Panel1), 0, 1);
     g->addWidget(StringGrid2, 1, 0);
@@ -628,6 +633,8 @@ QWidget *Tmfaporturidecaldura::buildWindowPanel(QWidget *parent)
     captioned(v, r, QStringLiteral("Coeficientul C2"), Edit49);
     captioned(v, r, QStringLiteral("Coeficientul C3"), Edit50);
     captioned(v, r, QStringLiteral("Coeficientul m"), Edit51);
+    for (QLineEdit *e : {Edit48, Edit49, Edit50, Edit51})
+        e->setMinimumWidth(70);
     Label109 = named(new QLabel(Panel1), "Label109");
     Label112 = named(new QLabel(Panel1), "Label112");
     Label114 = named(new QLabel(Panel1), "Label114");

@@ -394,6 +394,32 @@ private slots:
         QVERIFY(out.contains(f.Label116->text()));
     }
 
+    // With ZP_SHOT_DIR set (under a real X server), saves pictures of both
+    // tabs with the acceptance values; skipped otherwise.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("ZP_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("ZP_SHOT_DIR not set");
+        DialogScript script;
+        Tmfaporturidecaldura f;
+        enterAcceptanceGains(&f, script);
+        enterWall(&f);
+        post(f.DBNavigator4);
+        f.BitBtn3->click();
+        newRow(f.DBNavigator5);
+        f.DBEdit15->setText("Fereastra sud");
+        f.DBComboBox1->setCurrentText("S");
+        f.DBEdit36->setText("4");
+        f.DBComboBox2->setCurrentText("Fereastra");
+        f.show();
+        QTest::qWait(200);
+        f.grab().save(dir + "/23-mfaporturidecaldura-exterior.png");
+        f.TabbedNotebook1->setCurrentIndex(0);
+        QTest::qWait(200);
+        f.grab().save(dir + "/23-mfaporturidecaldura-interior.png");
+    }
+
     void menuEntryOpensANewInstanceEachTime()
     {
         QVERIFY(zp::core::hasOpener("mfaporturidecaldura"));
