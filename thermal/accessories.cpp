@@ -139,7 +139,8 @@ AccessoryResult computeAccessories(const AccessoryInput &in)
     const long double dT = static_cast<long double>(r.tempDrop_K);
     r.meanTemp_C = static_cast<long double>(in.supply_C + in.return_C) / 2;
     r.heat_kW = in.heat_kW;
-    r.hotWaterHeat_kW = hotWaterHeat_kW(in.riseHotWater_K, in.c, in.hotWaterFlow_l_h);
+    r.hotWaterHeat_kW = in.hotWaterPercent > 0 ? in.heat_kW * in.hotWaterPercent / 100
+                                               : hotWaterHeat_kW(in.riseHotWater_K, in.c, in.hotWaterFlow_l_h);
     if (!in.singleFlow)
         r.flows = columnFlows(in.rooms, dT);
     if (r.flows.empty())

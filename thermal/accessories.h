@@ -96,6 +96,12 @@ struct HotWaterHandover {
     double hotWaterPersonCount = 0;   // persons of the by-persons sizing; 0 when not in use
     int hotWaterFromAdditions = 0;    // 1 when the hot-water step was opened from the room additions
     QString quickTotalHeat;           // total heat of the quick sizing, W, as text
+    // The "Rapid" choice of the draw-point form: the hot water takes this
+    // percentage of the heat for heating (Qacm = Q x percentage / 100); 0 when
+    // the hot water comes from a flow.
+    double hotWaterPercent = 0;
+    int rapidReportChosen = 0;        // 1 after the quick report for dwellings was shown
+    int associationsReportChosen = 0; // 1 after the owners' associations report was shown
 };
 
 // Everything the accessories form computes, from its inputs.
@@ -106,6 +112,7 @@ struct AccessoryInput {
     long double riseHotWater_K = 40;    // temperature rise of the hot water
     long double heat_kW = 0;            // Q for heating
     long double hotWaterFlow_l_h = 0;   // hourly hot-water volume
+    long double hotWaterPercent = 0;    // > 0: Qacm is this percentage of Q, the flow is not used
     bool singleFlow = false;            // quick project: one flow for the building
     QList<RoomHeat> rooms;              // rooms of tbadaosuri.dbf
     long double maxPressure_bar = 3;

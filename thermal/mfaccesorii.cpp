@@ -7,6 +7,10 @@
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 #include "thermal/accessories.h"
+#include "thermal/heatreports.h"
+#include "thermal/hotwater.h"
+#include "thermal/quicksizing.h"
+#include "thermal/roomtables.h"
 #include "thermal/totalstables.h"
 #include "thermal/totalsui.h"
 
@@ -16,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
@@ -26,11 +31,6 @@ using zp::text::floatToText;
 using zp::text::parseExtended;
 
 namespace {
-
-QLineEdit *box(QWidget *owner, const QString &name, const QString &text = QString())
-{
-    return named(new QLineEdit(text, owner), name);
-}
 
 void colour(QPushButton *b, Qt::GlobalColor c)
 {
@@ -44,36 +44,36 @@ Tmfaccesorii::Tmfaccesorii(QWidget *parent) : zp::Form(parent)
     setObjectName(QStringLiteral("mfaccesorii"));
     setWindowTitle(QStringLiteral("Calcul accesorii"));
 
-    Edit1 = box(this, QStringLiteral("Edit1"), QStringLiteral("90"));
-    Edit2 = box(this, QStringLiteral("Edit2"), QStringLiteral("70"));
-    Edit3 = box(this, QStringLiteral("Edit3"));
-    Edit4 = box(this, QStringLiteral("Edit4"));
-    Edit5 = box(this, QStringLiteral("Edit5"), QStringLiteral("0,997"));
-    Edit23 = box(this, QStringLiteral("Edit23"), QStringLiteral("40"));
-    Edit8 = box(this, QStringLiteral("Edit8"));
-    Edit9 = box(this, QStringLiteral("Edit9"));
+    Edit1 = namedBox(this, QStringLiteral("Edit1"), QStringLiteral("90"));
+    Edit2 = namedBox(this, QStringLiteral("Edit2"), QStringLiteral("70"));
+    Edit3 = namedBox(this, QStringLiteral("Edit3"));
+    Edit4 = namedBox(this, QStringLiteral("Edit4"));
+    Edit5 = namedBox(this, QStringLiteral("Edit5"), QStringLiteral("0,997"));
+    Edit23 = namedBox(this, QStringLiteral("Edit23"), QStringLiteral("40"));
+    Edit8 = namedBox(this, QStringLiteral("Edit8"));
+    Edit9 = namedBox(this, QStringLiteral("Edit9"));
     Edit8->setEnabled(false);
     Edit9->setEnabled(false);
     ComboBox1 = named(new QComboBox(this), QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
-    Edit7 = box(this, QStringLiteral("Edit7"));
-    Edit10 = box(this, QStringLiteral("Edit10"));
-    Edit11 = box(this, QStringLiteral("Edit11"));
-    Edit14 = box(this, QStringLiteral("Edit14"), QStringLiteral("3"));
-    Edit15 = box(this, QStringLiteral("Edit15"), QStringLiteral("1,5"));
-    Edit12 = box(this, QStringLiteral("Edit12"));
-    Edit13 = box(this, QStringLiteral("Edit13"));
-    Edit16 = box(this, QStringLiteral("Edit16"), QStringLiteral("1"));
-    Edit24 = box(this, QStringLiteral("Edit24"));
+    Edit7 = namedBox(this, QStringLiteral("Edit7"));
+    Edit10 = namedBox(this, QStringLiteral("Edit10"));
+    Edit11 = namedBox(this, QStringLiteral("Edit11"));
+    Edit14 = namedBox(this, QStringLiteral("Edit14"), QStringLiteral("3"));
+    Edit15 = namedBox(this, QStringLiteral("Edit15"), QStringLiteral("1,5"));
+    Edit12 = namedBox(this, QStringLiteral("Edit12"));
+    Edit13 = namedBox(this, QStringLiteral("Edit13"));
+    Edit16 = namedBox(this, QStringLiteral("Edit16"), QStringLiteral("1"));
+    Edit24 = namedBox(this, QStringLiteral("Edit24"));
     SpeedButton1 = named(new QPushButton(QStringLiteral("Montati Boilere"), this), QStringLiteral("SpeedButton1"));
     SpeedButton2 = named(new QPushButton(QStringLiteral("Montati SCP"), this), QStringLiteral("SpeedButton2"));
-    Edit20 = box(this, QStringLiteral("Edit20"), QStringLiteral("0,95"));
-    Edit21 = box(this, QStringLiteral("Edit21"), QStringLiteral("0,95"));
-    Edit22 = box(this, QStringLiteral("Edit22"), QStringLiteral("0,9"));
+    Edit20 = namedBox(this, QStringLiteral("Edit20"), QStringLiteral("0,95"));
+    Edit21 = namedBox(this, QStringLiteral("Edit21"), QStringLiteral("0,95"));
+    Edit22 = namedBox(this, QStringLiteral("Edit22"), QStringLiteral("0,9"));
     static const int fuelBoxNumbers[24] = {17, 18, 19, 26, 27, 28, 29, 30, 31, 32, 33, 34,
                                            35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
     for (int k = 0; k < 24; ++k)
-        fuelBoxes[k] = box(this, QStringLiteral("Edit%1").arg(fuelBoxNumbers[k]));
+        fuelBoxes[k] = namedBox(this, QStringLiteral("Edit%1").arg(fuelBoxNumbers[k]));
     BitBtn3 = named(new QPushButton(QStringLiteral("Raport final"), this), QStringLiteral("BitBtn3"));
 
     // Layout: one group per subject, labels and units as printed beside the boxes.
@@ -164,6 +164,84 @@ Tmfaccesorii::Tmfaccesorii(QWidget *parent) : zp::Form(parent)
     zp::connectGuarded(SpeedButton1, &QPushButton::clicked, this, &Tmfaccesorii::SpeedButton1Click);
     zp::connectGuarded(SpeedButton2, &QPushButton::clicked, this, &Tmfaccesorii::SpeedButton2Click);
     zp::connectGuarded(BitBtn3, &QPushButton::clicked, this, &Tmfaccesorii::BitBtn3Click);
+    buildReportMenus();
+}
+
+void Tmfaccesorii::buildReportMenus()
+{
+    auto item = [this](QMenu *menu, const QString &name, const QString &caption, auto handler) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, handler] { zp::guard(this, [this, handler] { handler(); }); });
+        return a;
+    };
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    PopupMenu2 = named(new QMenu(this), QStringLiteral("PopupMenu2"));
+    Raportamanuntit1 = item(PopupMenu1, QStringLiteral("Raportamanuntit1"), QStringLiteral("Raport amanuntit"),
+                            [this] { previewReport(raport1()); });
+    Raportadaosuridecompensare1 =
+        item(PopupMenu1, QStringLiteral("Raportadaosuridecompensare1"), QStringLiteral("Raport adaosuri de compensare"),
+             [this] { previewReport(raportadaosuri()); });
+    Raportapacaldamenajera1 = item(PopupMenu1, QStringLiteral("Raportapacaldamenajera1"),
+                                   QStringLiteral("Raport apa calda menajera"), [this] { previewReport(raportacm()); });
+    Raportaccesorii1 = item(PopupMenu1, QStringLiteral("Raportaccesorii1"), QStringLiteral("Raport accesorii"),
+                            [this] { previewReport(raportulfinal()); });
+    // The element lists of the libraries: disabled until their reports are built.
+    auto *lists = named(new QMenu(QStringLiteral("Raport elemente constructive introduse in calcul"), PopupMenu1),
+                        QStringLiteral("Raportelementeconstructiveintroduseincalcul1"));
+    for (const char *caption : {"Pereti", "Ferestre", "Usi", "Luminatoare", "Tavane"})
+        lists->addAction(QString::fromLatin1(caption));
+    Raportelementeconstructive1 = PopupMenu1->addMenu(lists);
+    Raportelementeconstructive1->setObjectName(QStringLiteral("Raportelementeconstructive1"));
+    Raportelementeconstructive1->setEnabled(false);
+    Raportelementeconstructive1->setToolTip(QStringLiteral(ZP_NOT_YET_AVAILABLE));
+    PopupMenu1->setToolTipsVisible(true);
+    RaportSTAS19071 = item(PopupMenu1, QStringLiteral("RaportSTAS19071"), QStringLiteral("Raport STAS 1907"), [this] {
+        zp::core::OpenRequest rq;
+        rq.owner = this;
+        zp::core::openTarget(QStringLiteral("raportstas"), rq);
+    });
+    RaportRapid1 = item(PopupMenu2, QStringLiteral("RaportRapid1"), QStringLiteral("Raport Rapid"), [this] {
+        previewReport(raport2());
+        ctx().part<HotWaterHandover>().rapidReportChosen = 1;
+    });
+    Raportasociatiideproprietari1 = item(PopupMenu2, QStringLiteral("Raportasociatiideproprietari1"),
+                                         QStringLiteral("Raport asociatii de proprietari"), [this] {
+                                             previewReport(raport3());
+                                             ctx().part<HotWaterHandover>().associationsReportChosen = 1;
+                                         });
+    Raportapacaldamenajera2 = item(PopupMenu2, QStringLiteral("Raportapacaldamenajera2"),
+                                   QStringLiteral("Raport apa calda menajera"), [this] { previewReport(raportacm()); });
+    Raportaccesorii2 = item(PopupMenu2, QStringLiteral("Raportaccesorii2"), QStringLiteral("Raport accesorii"),
+                            [this] { previewReport(raportulfinal()); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { zp::guard(this, [this] { updateReportMenus(); }); });
+    connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { zp::guard(this, [this] { updateReportMenus(); }); });
+}
+
+void Tmfaccesorii::updateReportMenus()
+{
+    const QString folder = ctx().projectFolder;
+    auto has = [&folder](const char *table) {
+        return !folder.isEmpty() && zp::table::TableFile::exists(folder, QString::fromLatin1(table));
+    };
+    Raportamanuntit1->setEnabled(has(kElementTable));
+    Raportadaosuridecompensare1->setEnabled(has(kAdditionsTable));
+    Raportapacaldamenajera1->setEnabled(has(kDrawPointsTable));
+    Raportaccesorii1->setEnabled(true);
+    RaportSTAS19071->setEnabled(has(kElementTable));
+    RaportRapid1->setEnabled(has(kQuickRoomsTable));
+    Raportasociatiideproprietari1->setEnabled(has(kAssociationsTable));
+    Raportapacaldamenajera2->setEnabled(has(kDrawPointsTable));
+    Raportaccesorii2->setEnabled(true);
+}
+
+void Tmfaccesorii::previewReport(const HeatReport &report)
+{
+    try {
+        report.preview(this);
+    } catch (const zp::report::ReportError &e) {
+        zp::Dialogs::error(this, e.message());
+    }
 }
 
 void Tmfaccesorii::FormActivate()
@@ -205,6 +283,7 @@ void Tmfaccesorii::recompute(bool activation)
     in.c = parseExtended(Edit5->text());
     in.riseHotWater_K = parseExtended(Edit23->text());
     in.hotWaterFlow_l_h = ctx().part<HotWaterHandover>().hotWaterFlow;
+    in.hotWaterPercent = ctx().part<HotWaterHandover>().hotWaterPercent;
     in.maxPressure_bar = parseExtended(Edit14->text());
     in.minPressure_bar = parseExtended(Edit15->text());
     in.boilerEff = parseExtended(Edit20->text());
@@ -309,6 +388,23 @@ void Tmfaccesorii::BitBtn3Click()
     for (QLineEdit *fuel : fuelBoxes)
         accessoryReportValues << fuel->text();
     writeResultRow(ctx().projectFolder, resultRowValues());
+
+    AccessoryFigures figures;
+    figures.values = accessoryReportValues;
+    for (int k = 0; k < ComboBox1->count(); ++k)
+        figures.flows << ComboBox1->itemText(k);
+    figures.hotWaterPump = Edit7->text();
+    figures.persons = ctx().part<HotWaterHandover>().hotWaterPersonCount;
+    raportulfinal().setFigures(figures);
+
+    QMenu *menu = ctx().quickProjectMode == 1 ? PopupMenu2 : PopupMenu1;
+    if (ctx().quickProjectMode != 1) {
+        HotWaterHandover &hw = ctx().part<HotWaterHandover>();
+        hw.rapidReportChosen = 0;
+        hw.associationsReportChosen = 0;
+    }
+    updateReportMenus();
+    menu->popup(BitBtn3->mapToGlobal(QPoint(-200, 0)));
 }
 
 void Tmfaccesorii::FormClose()

@@ -8,11 +8,14 @@
 
 #include <array>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 namespace zp::thermal {
 struct AccessoryResult;
+class HeatReport;
 }
 
 class Tmfaccesorii : public zp::Form {
@@ -44,6 +47,22 @@ public:
     std::array<QLineEdit *, 24> fuelBoxes{}; // Edit17..Edit19, Edit26..Edit46, row by row
     QPushButton *BitBtn3 = nullptr; // "Raport final"
 
+    // The report menus "Raport final" opens: PopupMenu1 for a detailed
+    // project, PopupMenu2 for a quick one. Each item's enabled state is
+    // decided when its menu opens, from the current project's tables.
+    QMenu *PopupMenu1 = nullptr;
+    QMenu *PopupMenu2 = nullptr;
+    QAction *Raportamanuntit1 = nullptr;             // raport1
+    QAction *Raportadaosuridecompensare1 = nullptr;  // raportadaosuri
+    QAction *Raportapacaldamenajera1 = nullptr;      // raportacm
+    QAction *Raportaccesorii1 = nullptr;             // raportulfinal
+    QAction *Raportelementeconstructive1 = nullptr;  // the element lists (submenu)
+    QAction *RaportSTAS19071 = nullptr;              // the STAS 1907 table form
+    QAction *RaportRapid1 = nullptr;                 // raport2
+    QAction *Raportasociatiideproprietari1 = nullptr; // raport3
+    QAction *Raportapacaldamenajera2 = nullptr;      // raportacm
+    QAction *Raportaccesorii2 = nullptr;             // raportulfinal
+
     int boilersMounted = 0; // 1 after "Montati Boilere", 0 after "Montati SCP"
     int boilerPower = 0;    // kW of the standard boiler last chosen
     // The 39 figures "Raport final" captured last, in the order the accessories
@@ -60,6 +79,8 @@ public:
 
     // The twelve values of rezultat.dbf as the boxes show them.
     QStringList resultRowValues() const;
+    // Enables the items of both report menus from the current project's tables.
+    void updateReportMenus();
 
 protected:
     void FormClose() override;
@@ -69,6 +90,8 @@ private:
     QString boilerValue() const;   // the standard size, or the computed volume when none fits
     QString hotWaterValue() const; // the mounted boiler's power, or the heat for hot water
     void apply(const zp::thermal::AccessoryResult &r, bool activation);
+    void buildReportMenus();
+    void previewReport(const zp::thermal::HeatReport &report);
 
     bool applying_ = false;
 };

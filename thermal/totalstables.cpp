@@ -2,6 +2,7 @@
 
 #include "platform/table/layouts.h"
 #include "platform/text/numbers.h"
+#include "thermal/quicksizing.h"
 
 namespace zp::thermal {
 
@@ -31,10 +32,7 @@ namespace {
 const table::Registration additionsLayout{{QString::fromLatin1(kAdditionsTable), additionsFields()}};
 const table::Registration resultLayout{{QString::fromLatin1(kResultTable), resultFields()}};
 // The rooms of a quick project, one row per room: its name (2) and heat need in W (7).
-const table::Registration quickRoomLayout{
-    {QStringLiteral("daterapide.dbf"),
-     table::alphaFields({{"Nrincap", 10}, {"numarul", 10}, {"numele", 60}, {"suprafata", 40}, {"inaltimea", 40},
-                         {"volum", 40}, {"Wpemc", 40}, {"caldura", 40}})}};
+const table::Registration quickRoomLayout{{QString::fromLatin1(kQuickRoomsTable), quickRoomFields()}};
 } // namespace
 
 QList<ElementRow> readRoomElements(const QString &folder, const QString &room)

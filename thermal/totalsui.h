@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/dialogs.h"
 
+#include <QLineEdit>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,15 @@ inline void paintRole(QWidget *w, QPalette::ColorRole role, Qt::GlobalColor colo
     p.setColor(role, colour);
     w->setPalette(p);
 }
+
+// A named text box with its first text.
+inline QLineEdit *namedBox(QWidget *owner, const QString &name, const QString &text = QString())
+{
+    return named(new QLineEdit(text, owner), name);
+}
+
+// The box's background colour (yellow marks what the designer fills or chooses).
+inline void paintBox(QLineEdit *box, Qt::GlobalColor colour) { paintRole(box, QPalette::Base, colour); }
 
 // True when a client project is open; otherwise tells the designer to choose
 // a client, so no table is ever read or written outside a project folder.

@@ -1,0 +1,397 @@
+// The quick-sizing, hot-water and STAS forms and the accessories report menu,
+// driven headless by their controls' names.
+#include "quickfixture.h"
+
+#include "core/context.h"
+#include "core/menuwiring.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/stringgrid.h"
+#include "platform/report/render.h"
+#include "platform/table/cursor.h"
+#include "platform/text/numbers.h"
+#include "thermal/accessories.h"
+#include "thermal/hotwater.h"
+#include "thermal/mfaccesorii.h"
+#include "thermal/mfacm.h"
+#include "thermal/mfacmpersoane.h"
+#include "thermal/mfconsum.h"
+#include "thermal/mfrapid.h"
+#include "thermal/quicksizing.h"
+#include "thermal/raportstas.h"
+#include "thermal/stas1907.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace zp::thermal;
+using namespace quickfixture;
+using zp::Answer;
+using zp::core::ctx;
+
+namespace {
+
+void activate(zp::Form *form)
+{
+    zp::guard(form, [form] { form->FormActivate(); });
+}
+
+HotWaterHandover &hw() { return ctx().part<HotWaterHandover>(); }
+
+} // namespace
+
+class TestQuickForms : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QStringList opened_;
+
+    // Forms a form opens are only noted, so nothing shows during the tests.
+    void noteOpeners()
+    {
+        for (const char *target : {"mfacm", "mfacmpersoane", "mfconsum", "mfaccesorii", "raportstas"})
+            zp::core::registerOpener(QString::fromLatin1(target), [this, target](const zp::core::OpenRequest &) {
+                opened_ << QString::fromLatin1(target);
+            });
+    }
+
+private slots:
+    void init()
+    {
+        zp::core::resetContext();
+        zp::FormRegistry::destroyAll();
+        opened_.clear();
+        noteOpeners();
+        writeOfficeProject(dir_.path());
+    }
+
+    void dwellingsRowsAndTotal()
+    {
+        ctx().quickForDwellings = 1;
+        ctx().quickProjectMode = 1;
+        Tmfrapid *f = mfrapid();
+        activate(f);
+        QVERIFY(f->GroupBox2->isHidden());
+        QCOMPARE(f->Edit8->text(), QStringLiteral("0"));
+        f->Edit1->setText(QStringLiteral("3"));
+        f->Edit2->setText(QStringLiteral("1"));
+        f->Edit3->setText(QStringLiteral("Dormitor"));
+        f->Edit4->setText(QStringLiteral("20"));
+        f->Edit5->setText(QStringLiteral("3"));
+        f->ComboBox1->setEditText(QStringLiteral("45"));
+        QCOMPARE(f->Edit6->text(), QStringLiteral("60"));
+        QCOMPARE(f->Edit7->text(), QStringLiteral("2700"));
+        f->Edit4->setText(QStringLiteral("10")); // every input change recomputes the room
+        QCOMPARE(f->Edit7->text(), QStringLiteral("1350"));
+        f->SpeedButton6->click();
+        QCOMPARE(f->Edit8->text(), QStringLiteral("1350"));
+        const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kQuickRoomsTable));
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->value(0, QrLoad), QStringLiteral("45"));
+        QCOMPARE(t->value(0, QrVolume), QStringLiteral("30"));
+
+        for (int k = 2; k <= 3; ++k) {
+            f->SpeedButton5->click();
+            QCOMPARE(f->Edit2->text(), QString::number(k));
+            QVERIFY(!f->SpeedButton1->isEnabled());
+            f->Edit3->setText(QStringLiteral("Camera %1").arg(k));
+            f->Edit4->setText(QStringLiteral("10"));
+            f->Edit5->setText(QStringLiteral("2"));
+            f->ComboBox1->setEditText(QStringLiteral("50"));
+            f->SpeedButton6->click();
+        }
+        QCOMPARE(f->Edit8->text(), QStringLiteral("3350"));
+        zp::DialogScript script;
+        f->SpeedButton5->click();
+        QCOMPARE(script.lastText(), QStringLiteral("Atentie depasiti numarul de camere declarate"));
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kQuickRoomsTable))->rowCount(), 3);
+
+        // A height that is not a number stops the validation; nothing is written.
+        f->Edit5->setText(QStringLiteral("abc"));
+        f->SpeedButton6->click();
+        QVERIFY(script.lastText().contains(QStringLiteral("is not a valid floating point value")));
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kQuickRoomsTable))->value(2, QrHeight),
+                 QStringLiteral("2"));
+
+        // Delete shows the row before the deleted one.
+        f->SpeedButton4->click();
+        f->SpeedButton7->click();
+        QCOMPARE(f->Edit3->text(), QStringLiteral("Camera 2"));
+        QCOMPARE(f->Edit8->text(), QStringLiteral("2350"));
+    }
+
+    void handOverAsksBeforeReplacingDetailedRooms()
+    {
+        ctx().quickForDwellings = 1;
+        QList<QStringList> rooms;
+        for (int k = 1; k <= 3; ++k)
+            rooms << QStringList{QStringLiteral("3"), QString::number(k), QStringLiteral("Camera %1").arg(k),
+                                 QStringLiteral("20"), QStringLiteral("3"), QStringLiteral("45"),
+                                 QStringLiteral("60"), QStringLiteral("2700")};
+        writeRows(dir_.path(), QString::fromLatin1(kQuickRoomsTable), rooms, quickRoomFields());
+        Tmfrapid *f = mfrapid();
+        activate(f);
+        QCOMPARE(f->Edit8->text(), QStringLiteral("8100"));
+        {
+            zp::DialogScript script;
+            script.answer(Answer::No);
+            f->SpeedButton16->click();
+            QCOMPARE(script.shown().size(), 1);
+        }
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable))->value(0, AddTotal),
+                 QStringLiteral("1804,90"));
+        QVERIFY(opened_.isEmpty());
+        {
+            zp::DialogScript script;
+            script.answer(Answer::Yes);
+            f->SpeedButton16->click();
+        }
+        const auto add = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(add->rowCount(), 3);
+        QCOMPARE(add->value(2, AddRoom), QStringLiteral("Camera 3"));
+        QCOMPARE(add->value(2, AddTotal), QStringLiteral("2700"));
+        QCOMPARE(hw().quickTotalHeat, QStringLiteral("8100"));
+        QCOMPARE(opened_, QStringList{QStringLiteral("mfacm")});
+        // A quick table replaced by the quick sizing is not asked about again.
+        zp::DialogScript script;
+        f->SpeedButton16->click();
+        QCOMPARE(script.shown().size(), 0);
+    }
+
+    void associationsHandOverOneRowPerType()
+    {
+        ctx().quickForAssociations = 1;
+        writeRows(dir_.path(), QString::fromLatin1(kAdditionsTable), {}, additionsFields());
+        Tmfrapid *f = mfrapid();
+        activate(f);
+        QVERIFY(f->GroupBox1->isHidden());
+        QCOMPARE(f->Edit14->text(), QStringLiteral("0"));
+        f->SpeedButton13->click();
+        f->ComboBox2->setEditText(QStringLiteral("Garsoniera"));
+        f->Edit9->setText(QStringLiteral("4"));
+        f->Edit10->setText(QStringLiteral("50"));
+        f->Edit11->setText(QStringLiteral("3"));
+        f->ComboBox3->setEditText(QStringLiteral("45"));
+        QCOMPARE(f->Edit12->text(), QStringLiteral("150"));
+        QCOMPARE(f->Edit13->text(), QStringLiteral("27000"));
+        f->SpeedButton14->click();
+        QCOMPARE(f->Edit14->text(), QStringLiteral("27000"));
+        f->SpeedButton16->click();
+        const auto add = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(add->rowCount(), 1);
+        QCOMPARE(add->value(0, AddRoom), QStringLiteral("Garsoniera"));
+        QCOMPARE(add->value(0, AddTotal), QStringLiteral("27000"));
+        QCOMPARE(hw().quickTotalHeat, QStringLiteral("27000"));
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAssociationsTable))->value(0, AsHotWater),
+                 QStringLiteral("1"));
+    }
+
+    void chooserOffersWhatTheProjectChose()
+    {
+        Tmfacm *f = mfacm();
+        activate(f);
+        QVERIFY(!f->Panel1->isHidden() && !f->Panel2->isHidden());
+        writeRows(dir_.path(), QString::fromLatin1(kPersonsTable), {},
+                  zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
+        activate(f);
+        QVERIFY(!f->Panel1->isHidden() && f->Panel2->isHidden());
+        writeRows(dir_.path(), QString::fromLatin1(kDrawPointMarkTable), {}, drawPointMarkFields());
+        activate(f);
+        QVERIFY(f->Panel1->isHidden() && f->Panel2->isHidden());
+    }
+
+    void personsNeedGoesToTheAccessories()
+    {
+        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        writeRows(program, QString::fromLatin1(kPersonsTable),
+                  {{QStringLiteral("Locuinte"), QStringLiteral("60"), QString()},
+                   {QStringLiteral("Birouri"), QStringLiteral("5"), QString()}},
+                  zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
+        Tmfacmpersoane *f = mfacmpersoane();
+        activate(f);
+        QCOMPARE(f->DBGrid1->cell(0, 1), QStringLiteral("Locuinte"));
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("60"));
+        f->DBEdit3->setText(QStringLiteral("4"));
+        hw().hotWaterPercent = 25;
+        f->SpeedButton1->click();
+        QCOMPARE(hw().hotWaterNeedByPersons, 204.0);
+        QCOMPARE(hw().hotWaterPersonCount, 4.0);
+        QCOMPARE(hw().hotWaterPercent, 0.0);
+        QCOMPARE(opened_, QStringList{QStringLiteral("mfaccesorii")});
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kPersonsTable))->value(0, PePersons),
+                 QStringLiteral("4"));
+        // A persons count that is not a whole number is refused before it is stored.
+        zp::DialogScript script;
+        f->DBEdit3->setText(QStringLiteral("2,5"));
+        f->SpeedButton1->click();
+        QVERIFY(script.lastText().contains(QStringLiteral("is not a valid integer value")));
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kPersonsTable))->value(0, PePersons),
+                 QStringLiteral("4"));
+    }
+
+    void drawPointsFlowAndHandOver()
+    {
+        Tmfconsum *f = mfconsum();
+        {
+            zp::DialogScript script; // the catalogue is missing here: one message
+            activate(f);
+        }
+        QVERIFY(TableFile::exists(dir_.path(), QString::fromLatin1(kDrawPointMarkTable)));
+        QVERIFY(TableFile::exists(dir_.path(), QString::fromLatin1(kDrawPointsTable)));
+        f->supplyButtons[0]->click();
+        QCOMPARE(f->Label7->text(), QStringLiteral("0,15"));
+        QCOMPARE(f->Label11->text(), QStringLiteral("24"));
+        QCOMPARE(f->ComboBox1->currentText(), QString::fromLatin1(kDestinations[0]));
+        f->Edit1->setText(QStringLiteral("2"));
+        f->Edit2->setText(QStringLiteral("Lavoar"));
+        f->Edit3->setText(QStringLiteral("1"));
+        {
+            zp::DialogScript script;
+            script.answer(Answer::Yes);
+            f->SpeedButton6->click();
+        }
+        QCOMPARE(f->Edit4->text(), QStringLiteral("0,308"));
+        // The same receiver modified for a school: every field is written.
+        f->ComboBox1->setCurrentText(QStringLiteral("Institutii de invatamant"));
+        f->Edit2->setText(QStringLiteral("Dus"));
+        {
+            zp::DialogScript script;
+            script.answer(Answer::No);
+            f->SpeedButton6->click();
+        }
+        const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kDrawPointsTable));
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->value(0, DpType), QStringLiteral("Dus"));
+        QCOMPARE(t->value(0, DpFlow), QStringLiteral("0,54"));
+
+        f->BitBtn3->click();
+        QCOMPARE(f->Edit6->text(), QStringLiteral("0,54"));
+        QCOMPARE(f->Edit7->text(), QStringLiteral("1944"));
+        QCOMPARE(f->Edit8->text(), QStringLiteral("324"));
+        f->Edit7Click();
+        QCOMPARE(hw().hotWaterFlow, 1944.0);
+        QVERIFY(f->BitBtn1->isEnabled());
+        // After a quick report the receivers' simultaneity reduces the flow, once.
+        hw().rapidReportChosen = 1;
+        f->BitBtn1->click();
+        QCOMPARE(hw().hotWaterFlow, 1944.0 * 85 / 100);
+        f->BitBtn1->click();
+        QCOMPARE(hw().hotWaterFlow, 1944.0 * 85 / 100);
+        hw().rapidReportChosen = 0;
+        f->BitBtn1->click();
+        QCOMPARE(hw().hotWaterFlow, 1944.0);
+
+        // "Rapid": a share of the heat for heating.
+        hw().hotWaterNeedByPersons = 300;
+        f->BitBtn2->click();
+        QVERIFY(!f->Panel1->isHidden());
+        f->BitBtn9->click();
+        QCOMPARE(hw().hotWaterPercent, 25.0);
+        QCOMPARE(hw().hotWaterNeedByPersons, 0.0);
+
+        // Delete asks, then the boxes show the current row.
+        f->SpeedButton6->setEnabled(true);
+        {
+            zp::DialogScript script;
+            script.answer(Answer::Yes);
+            f->SpeedButton7->click();
+        }
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kDrawPointsTable))->rowCount(), 0);
+        QVERIFY(f->Edit2->text().isEmpty());
+    }
+
+    void rapidPercentageGivesTheHotWaterHeat()
+    {
+        ctx().quickProjectMode = 1;
+        hw().quickTotalHeat = QStringLiteral("10000");
+        hw().hotWaterPercent = 25;
+        hw().hotWaterFlow = 5000; // a stale flow does not count
+        Tmfaccesorii *a = mfaccesorii();
+        activate(a);
+        QCOMPARE(a->Edit8->text(), QStringLiteral("10"));
+        QCOMPARE(a->Edit9->text(), QStringLiteral("2,5"));
+    }
+
+    void reportMenusFollowTheProjectTables()
+    {
+        Tmfaccesorii *a = mfaccesorii();
+        activate(a);
+        a->BitBtn3Click();
+        QVERIFY(a->PopupMenu1->isVisible());
+        QVERIFY(a->Raportamanuntit1->isEnabled());
+        QVERIFY(a->Raportadaosuridecompensare1->isEnabled());
+        QVERIFY(!a->Raportapacaldamenajera1->isEnabled());
+        QVERIFY(a->Raportaccesorii1->isEnabled());
+        QVERIFY(a->RaportSTAS19071->isEnabled());
+        QVERIFY(!a->Raportelementeconstructive1->isEnabled());
+        QCOMPARE(a->Raportelementeconstructive1->toolTip(), QStringLiteral(ZP_NOT_YET_AVAILABLE));
+        a->PopupMenu1->close();
+
+        std::vector<zp::report::Page> shown;
+        zp::report::ScopedPreviewHandler handler(
+            [&](const zp::report::ReportDescription &, const std::vector<zp::report::Page> &pages) { shown = pages; });
+        a->Raportamanuntit1->trigger();
+        QVERIFY(!shown.empty() && shown[0].findText(QStringLiteral("Birou")));
+        a->Raportaccesorii1->trigger();
+        QVERIFY(shown.at(0).findText(QStringLiteral("Raport calcul accesorii")));
+        QCOMPARE(shown.at(0).itemsOf(QStringLiteral("heat")).at(0)->text, QStringLiteral("2,755"));
+        a->RaportSTAS19071->trigger();
+        QCOMPARE(opened_, QStringList{QStringLiteral("raportstas")});
+
+        // A draw-point table enables the hot-water report when the menu opens.
+        writeRows(dir_.path(), QString::fromLatin1(kDrawPointsTable), {}, drawPointFields());
+        a->BitBtn3Click();
+        QVERIFY(a->Raportapacaldamenajera1->isEnabled());
+        a->PopupMenu1->close();
+
+        // A quick project opens the quick menu.
+        ctx().quickProjectMode = 1;
+        writeRows(dir_.path(), QString::fromLatin1(kQuickRoomsTable), {}, quickRoomFields());
+        a->BitBtn3Click();
+        QVERIFY(a->PopupMenu2->isVisible());
+        QVERIFY(a->RaportRapid1->isEnabled());
+        QVERIFY(!a->Raportasociatiideproprietari1->isEnabled());
+        a->PopupMenu2->close();
+        a->RaportRapid1->trigger();
+        QVERIFY(shown.at(0).findText(QStringLiteral("Proiectare Rapida")));
+        QCOMPARE(hw().rapidReportChosen, 1);
+    }
+
+    void stasFormBuildsAndPrintsItsGrid()
+    {
+        Traportstas *f = raportstas();
+        activate(f);
+        QCOMPARE(f->StringGrid1->cell(0, 0), QStringLiteral("Denumire"));
+        QCOMPARE(f->StringGrid1->cell(5, 1), QStringLiteral("mpK/W"));
+        QCOMPARE(f->StringGrid1->cell(0, 2), QStringLiteral("Birou"));
+        QCOMPARE(f->StringGrid1->rowCountTotal(), 2 + 7);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Raport STAS 1907 pentru Pop Ion"));
+        f->StringGrid1->setCell(26, 2, QStringLiteral("1900"));
+        std::vector<zp::report::Page> shown;
+        zp::report::ScopedPreviewHandler handler(
+            [&](const zp::report::ReportDescription &, const std::vector<zp::report::Page> &pages) { shown = pages; });
+        f->BitBtn2->click();
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kStasTable))->rowCount(), 7);
+        QCOMPARE(shown.at(0).itemsOf(QStringLiteral("col26")).at(0)->text, QStringLiteral("1900"));
+        // Another project: no line of the previous table stays.
+        QTemporaryDir other;
+        writeOfficeProject(other.path());
+        writeRows(other.path(), QString::fromLatin1(kElementTable),
+                  {elementRow(QStringLiteral("1"), QStringLiteral("Sala"), QStringLiteral("Tavan"), QStringLiteral("50"))});
+        activate(f);
+        QCOMPARE(f->StringGrid1->rowCountTotal(), 2 + 2);
+        QCOMPARE(f->StringGrid1->cell(0, 2), QStringLiteral("Sala"));
+    }
+};
+
+QTEST_MAIN(TestQuickForms)
+#include "tst_quick_forms.moc"
