@@ -232,7 +232,10 @@ void DBGrid::showPosition()
 
 DBEdit::DBEdit(QWidget *parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, [this] { m_modified = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!m_reloading)
+            m_modified = true;
+    });
 }
 
 void DBEdit::bind(DBGrid *grid, const QString &field)
@@ -246,7 +249,9 @@ void DBEdit::bind(DBGrid *grid, const QString &field)
 
 void DBEdit::reload()
 {
+    m_reloading = true;
     setText(m_grid && m_grid->table() ? m_grid->value(m_field) : QString());
+    m_reloading = false;
     m_modified = false;
 }
 
@@ -293,6 +298,16 @@ DBNavigator::DBNavigator(QWidget *parent, const QList<Button> &buttons, const QS
             });
         });
     }
+}
+
+bool DBNavigator::pending() const
+{
+    if (m_inserting)
+        return true;
+    for (const DBEdit *e : m_edits)
+        if (e->modified())
+            return true;
+    return false;
 }
 
 QToolButton *DBNavigator::button(Button b) const { return m_buttons.value(b); }

@@ -102,12 +102,17 @@ public:
     DBGrid *grid() const { return m_grid; }
     const QString &field() const { return m_field; }
     void reload();  // the field's value of the current row (empty when none)
+    // Changed since the row was shown (typed, or set by a handler).
     bool modified() const { return m_modified; }
+    // True while the box shows a newly current row: change handlers that
+    // compute from typed values skip those changes.
+    bool reloading() const { return m_reloading; }
 
 private:
     DBGrid *m_grid = nullptr;
     QString m_field;
     bool m_modified = false;
+    bool m_reloading = false;
     QMetaObject::Connection m_link;
 };
 
@@ -127,6 +132,8 @@ public:
     // Checks the boxes before a post; returns a message to show, or an empty text.
     std::function<QString()> validate;
     bool inserting() const { return m_inserting; }
+    // A new row or a changed box waits to be posted.
+    bool pending() const;
 
     // The actions (also what the buttons do).
     void doFirst();
