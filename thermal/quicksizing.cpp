@@ -25,7 +25,7 @@ const table::Fields &associationFields()
 }
 
 namespace {
-const table::Registration quickLayout{{QString::fromLatin1(kQuickRoomsTable), quickRoomFields()}};
+// (the rooms' layout is registered with the other room totals)
 const table::Registration associationLayout{{QString::fromLatin1(kAssociationsTable), associationFields()}};
 
 QStringList loadItems(int lastEveryWhole, QList<int> tail)

@@ -2,6 +2,7 @@
 
 #include "platform/table/layouts.h"
 #include "platform/text/numbers.h"
+#include "thermal/quicksizing.h"
 
 namespace zp::thermal {
 
@@ -30,6 +31,8 @@ const table::Fields &resultFields()
 namespace {
 const table::Registration additionsLayout{{QString::fromLatin1(kAdditionsTable), additionsFields()}};
 const table::Registration resultLayout{{QString::fromLatin1(kResultTable), resultFields()}};
+// The rooms of a quick project, one row per room: its name (2) and heat need in W (7).
+const table::Registration quickRoomLayout{{QString::fromLatin1(kQuickRoomsTable), quickRoomFields()}};
 } // namespace
 
 QList<ElementRow> readRoomElements(const QString &folder, const QString &room)

@@ -1,0 +1,93 @@
+#pragma once
+// Fixtures shared by the heating tests: a radiator catalogue of chosen rows in
+// the catalogue folder, and the thermal-balance tables of small projects.
+#include "heating/networktables.h"
+#include "heating/radiatorchoice.h"
+#include "platform/desktop/folders.h"
+#include "platform/table/layouts.h"
+#include "platform/table/tablefile.h"
+#include "thermal/totalstables.h"
+
+#include <QFile>
+#include <QDir>
+#include <QStringList>
+
+namespace heatingtest {
+
+// One catalogue row: name, type, width mm, height mm, output W.
+struct Radiator {
+    const char *name;
+    const char *type;
+    int width_mm;
+    int height_mm;
+    int output_W;
+};
+
+// The fields of the shipped calorifere.db, in its order.
+// Removes a table file of the folder when there is one.
+inline void removeTable(const QString &folder, const QString &name)
+{
+    const QString path = zp::table::TableFile::resolvedPath(folder, name);
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+inline zp::table::Fields catalogueFields()
+{
+    return zp::table::layoutOf(QString::fromLatin1(zp::heating::kRadiatorCatalogue)).fields;
+}
+
+inline QStringList catalogueRow(const Radiator &r)
+{
+    return {QString::fromUtf8(r.name), QString::fromLatin1(r.type), QString::number(r.width_mm),
+            QString::number(r.height_mm), QString::number(r.output_W), QStringLiteral("2,5"),
+            QStringLiteral("1/2\""), QString::number(r.output_W / 10),
+            QStringLiteral("P%1-%2-%3").arg(QString::fromLatin1(r.type)).arg(r.height_mm).arg(r.width_mm),
+            QStringLiteral("1,33")};
+}
+
+// Replaces the catalogue of the catalogue folder with these rows.
+inline void writeCatalogue(const QList<Radiator> &rows)
+{
+    const QString folder = zp::desktop::catalogFolder();
+    removeTable(folder, QStringLiteral("calorifere.db"));
+    const auto t = zp::table::TableFile::create(folder, QStringLiteral("calorifere.db"), catalogueFields());
+    for (const Radiator &r : rows)
+        t->appendRow(catalogueRow(r));
+    t->save();
+}
+
+// tbadaosuri.dbf of a detailed project: room name and QTOTAL, W.
+inline void writeAdditions(const QString &folder, const QList<std::pair<QString, QString>> &rooms)
+{
+    removeTable(folder, QStringLiteral("tbadaosuri.dbf"));
+    const auto t = zp::table::TableFile::create(folder, QStringLiteral("tbadaosuri.dbf"),
+                                                zp::thermal::additionsFields());
+    for (const auto &[room, total] : rooms) {
+        QStringList v(zp::thermal::AdditionsFieldCount);
+        v[zp::thermal::AddRoom] = room;
+        v[zp::thermal::AddTotal] = total;
+        t->appendRow(v);
+    }
+    t->save();
+}
+
+// daterapide.dbf of a quick project: room name (numele) and need (caldura), W.
+inline void writeQuickRooms(const QString &folder, const QList<std::pair<QString, QString>> &rooms)
+{
+    removeTable(folder, QStringLiteral("daterapide.dbf"));
+    const auto t = zp::table::TableFile::create(folder, QStringLiteral("daterapide.dbf"),
+                                                zp::table::layoutOf(QStringLiteral("daterapide.dbf")).fields);
+    int k = 0;
+    for (const auto &[room, need] : rooms) {
+        QStringList v(8);
+        v[0] = QString::number(++k);
+        v[1] = v[0];
+        v[2] = room;
+        v[7] = need;
+        t->appendRow(v);
+    }
+    t->save();
+}
+
+} // namespace heatingtest
