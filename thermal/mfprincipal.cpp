@@ -1009,6 +1009,9 @@ void Tmfprincipal::takeOverPick(PickKind kind, const ElementPick &pick)
         Label42->setText(pick.typeName);
         h.pendingElementInertia = pick.inertiaD;
         showResistance();
+        // The ceiling library hands its masivity coefficient too.
+        h.masivityCoefficient = pick.masivity;
+        Edit12->setText(text::floatToText(pick.masivity));
         break;
     case PickKind::Masivity:
         h.masivityCoefficient = pick.masivity;

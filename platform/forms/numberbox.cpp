@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace zp {
 
@@ -18,7 +19,7 @@ QChar numberBoxKey(QChar typed)
 namespace {
 class NumberKeyFilter : public QObject {
 public:
-    using QObject::QObject;
+    NumberKeyFilter(QObject *parent, bool leadingMinus) : QObject(parent), m_leadingMinus(leadingMinus) {}
     bool eventFilter(QObject *obj, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress)
@@ -31,6 +32,12 @@ public:
         // Control characters (Enter, Tab, Escape, Ctrl+C/V…) keep their meaning.
         if (c.unicode() < 0x20 || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
+        if (m_leadingMinus && c == QLatin1Char('-')) {
+            // A minus sign passes at the start of a box that has none yet.
+            auto *edit = qobject_cast<QLineEdit *>(obj);
+            if (edit && edit->cursorPosition() == 0 && !edit->text().startsWith(c))
+                return false;
+        }
         const QChar out = numberBoxKey(c);
         if (out == c)
             return false;
@@ -38,12 +45,20 @@ public:
         QCoreApplication::sendEvent(obj, &replaced);
         return true;
     }
+
+private:
+    bool m_leadingMinus;
 };
 } // namespace
 
 void installNumberFilter(QLineEdit *edit)
 {
-    edit->installEventFilter(new NumberKeyFilter(edit));
+    edit->installEventFilter(new NumberKeyFilter(edit, false));
+}
+
+void installSignedNumberFilter(QLineEdit *edit)
+{
+    edit->installEventFilter(new NumberKeyFilter(edit, true));
 }
 
 NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent)

@@ -14,6 +14,9 @@ QChar numberBoxKey(QChar typed);
 
 // Puts the number-box key filter on any line edit.
 void installNumberFilter(QLineEdit *edit);
+// The same, except that a minus sign typed at the start of the box stays one
+// (temperature boxes: design temperatures are negative).
+void installSignedNumberFilter(QLineEdit *edit);
 
 class NumberBox : public QLineEdit {
     Q_OBJECT

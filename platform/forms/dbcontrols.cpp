@@ -1,0 +1,380 @@
+#include "platform/forms/dbcontrols.h"
+
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+
+#include <QAbstractTableModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QToolButton>
+
+namespace zp {
+
+using zp::table::TableFile;
+
+class DBGridModel : public QAbstractTableModel {
+public:
+    explicit DBGridModel(DBGrid *grid) : QAbstractTableModel(grid), m_grid(grid) {}
+
+    void reset(const QList<int> &columns, const QStringList &captions)
+    {
+        beginResetModel();
+        m_columns = columns;
+        m_captions = captions;
+        endResetModel();
+    }
+    void rowsChanged()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_grid->count(); }
+    int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_columns.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !m_grid->table() || index.row() >= m_grid->count())
+            return {};
+        return m_grid->table()->value(m_grid->rows().at(index.row()), m_columns.at(index.column()));
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (m_grid->m_editable)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole || !m_grid->m_editable || !m_grid->table() || index.row() >= m_grid->count())
+            return false;
+        const int row = m_grid->rows().at(index.row());
+        const int field = m_columns.at(index.column());
+        m_grid->table()->setValue(row, field, value.toString());
+        emit dataChanged(index, index);
+        emit m_grid->cellEdited(row, field);
+        return true;
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (o == Qt::Horizontal)
+            return section < m_captions.size() ? m_captions.at(section) : QVariant();
+        return {};
+    }
+
+private:
+    DBGrid *m_grid;
+    QList<int> m_columns;
+    QStringList m_captions;
+};
+
+DBGrid::DBGrid(QWidget *parent) : QTableView(parent), m_model(new DBGridModel(this))
+{
+    setModel(m_model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (!i.isValid())
+            return;
+        m_pos = i.row();
+        emit currentChanged();
+        emit rowClicked();
+    });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
+        if (m_syncing || !cur.isValid() || cur.row() == m_pos)
+            return;
+        m_pos = cur.row();
+        emit currentChanged();
+    });
+}
+
+DBGrid::~DBGrid() = default;
+
+void DBGrid::setTable(zp::table::TablePtr table, const QStringList &fields, const QStringList &captions)
+{
+    m_table = std::move(table);
+    QList<int> columns;
+    QStringList heads;
+    if (m_table) {
+        if (fields.isEmpty()) {
+            for (int f = 0; f < m_table->fieldCount(); ++f) {
+                columns << f;
+                heads << m_table->fieldName(f);
+            }
+        } else {
+            for (int i = 0; i < fields.size(); ++i) {
+                columns << m_table->requireFieldIndex(fields.at(i));
+                heads << (i < captions.size() ? captions.at(i) : fields.at(i));
+            }
+        }
+    }
+    m_model->reset(columns, heads);
+    // Every caption stays readable.
+    for (int c = 0; c < heads.size(); ++c)
+        setColumnWidth(c, qMax(60, fontMetrics().horizontalAdvance(heads.at(c)) + 24));
+    m_pos = -1;
+    refresh();
+}
+
+void DBGrid::setFilter(RowFilter keep)
+{
+    m_keep = std::move(keep);
+    m_pos = -1;
+    refresh();
+}
+
+void DBGrid::refresh()
+{
+    const int oldRow = currentRow();
+    const int oldPos = m_pos;
+    m_rows.clear();
+    if (m_table) {
+        const int n = m_table->rowCount();
+        m_rows.reserve(n);
+        for (int r = 0; r < n; ++r)
+            if (!m_keep || m_keep(*m_table, r))
+                m_rows.append(r);
+    }
+    m_model->rowsChanged();
+    int pos = oldRow >= 0 ? int(m_rows.indexOf(oldRow)) : -1;
+    if (pos < 0)
+        pos = oldPos;
+    m_pos = m_rows.isEmpty() ? -1 : qBound(0, pos, int(m_rows.size()) - 1);
+    showPosition();
+    emit currentChanged();
+}
+
+void DBGrid::saveTable()
+{
+    try {
+        m_table->save();
+    } catch (...) {
+        m_table->reload();
+        refresh();
+        throw;
+    }
+    refresh();
+}
+
+int DBGrid::appendRow(const QStringList &values)
+{
+    const int row = m_table->appendRow(values);
+    saveTable();
+    goToTableRow(row);
+    return row;
+}
+
+int DBGrid::currentRow() const { return m_pos >= 0 && m_pos < m_rows.size() ? m_rows.at(m_pos) : -1; }
+
+QString DBGrid::value(const QString &field) const
+{
+    const int r = currentRow();
+    return r < 0 ? QString() : m_table->value(r, field);
+}
+
+QString DBGrid::value(int field) const
+{
+    const int r = currentRow();
+    return r < 0 ? QString() : m_table->value(r, field);
+}
+
+void DBGrid::setEditable(bool editable)
+{
+    m_editable = editable;
+    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+void DBGrid::setPosition(int pos)
+{
+    if (m_rows.isEmpty())
+        return;
+    m_pos = qBound(0, pos, int(m_rows.size()) - 1);
+    showPosition();
+    emit currentChanged();
+}
+
+void DBGrid::first() { setPosition(0); }
+void DBGrid::prior() { setPosition(m_pos - 1); }
+void DBGrid::next() { setPosition(m_pos + 1); }
+void DBGrid::last() { setPosition(count() - 1); }
+
+bool DBGrid::goToTableRow(int row)
+{
+    const int pos = int(m_rows.indexOf(row));
+    if (pos < 0)
+        return false;
+    setPosition(pos);
+    return true;
+}
+
+void DBGrid::showPosition()
+{
+    m_syncing = true;
+    if (m_pos >= 0) {
+        const QModelIndex i = m_model->index(m_pos, qMax(0, currentIndex().column()));
+        setCurrentIndex(i);
+        selectRow(m_pos);
+        scrollTo(i);
+    } else {
+        clearSelection();
+    }
+    m_syncing = false;
+}
+
+// ------------------------------------------------------------------ DBEdit
+
+DBEdit::DBEdit(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { m_modified = true; });
+}
+
+void DBEdit::bind(DBGrid *grid, const QString &field)
+{
+    disconnect(m_link);
+    m_grid = grid;
+    m_field = field;
+    m_link = connect(grid, &DBGrid::currentChanged, this, &DBEdit::reload);
+    reload();
+}
+
+void DBEdit::reload()
+{
+    setText(m_grid && m_grid->table() ? m_grid->value(m_field) : QString());
+    m_modified = false;
+}
+
+// ------------------------------------------------------------------ DBNavigator
+
+QString DBNavigator::buttonName(Button b)
+{
+    static const char *const names[] = {"First", "Prior", "Next", "Last", "Insert",
+                                        "Delete", "Edit", "Post", "Cancel", "Refresh"};
+    return QString::fromLatin1(names[b]);
+}
+
+DBNavigator::DBNavigator(QWidget *parent, const QList<Button> &buttons, const QStringList &hints) : QWidget(parent)
+{
+    static const char *const glyphs[] = {"|<", "<", ">", ">|", "+", "-", "^", "v", "x", "@"};
+    auto *h = new QHBoxLayout(this);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(1);
+    for (int i = 0; i < buttons.size(); ++i) {
+        const Button b = buttons.at(i);
+        auto *t = new QToolButton(this);
+        t->setObjectName(buttonName(b));
+        t->setText(QString::fromLatin1(glyphs[b]));
+        t->setMinimumWidth(24);
+        if (i < hints.size())
+            t->setToolTip(hints.at(i));
+        h->addWidget(t);
+        m_buttons.insert(b, t);
+        connect(t, &QToolButton::clicked, this, [this, b] {
+            guard(this, [&] {
+                switch (b) {
+                case First: doFirst(); break;
+                case Prior: doPrior(); break;
+                case Next: doNext(); break;
+                case Last: doLast(); break;
+                case Insert: doInsert(); break;
+                case Delete: doDelete(); break;
+                case Edit: doEdit(); break;
+                case Post: doPost(); break;
+                case Cancel: doCancel(); break;
+                case Refresh: doRefresh(); break;
+                }
+                emit clicked(b);
+            });
+        });
+    }
+}
+
+QToolButton *DBNavigator::button(Button b) const { return m_buttons.value(b); }
+
+void DBNavigator::reloadEdits()
+{
+    for (DBEdit *e : m_edits)
+        e->reload();
+}
+
+void DBNavigator::doFirst() { m_inserting = false; if (m_grid) m_grid->first(); }
+void DBNavigator::doPrior() { m_inserting = false; if (m_grid) m_grid->prior(); }
+void DBNavigator::doNext() { m_inserting = false; if (m_grid) m_grid->next(); }
+void DBNavigator::doLast() { m_inserting = false; if (m_grid) m_grid->last(); }
+
+void DBNavigator::doInsert()
+{
+    if (!m_grid || !m_grid->table())
+        return;
+    m_inserting = true;
+    for (DBEdit *e : m_edits)
+        e->clear();
+}
+
+bool DBNavigator::doDelete()
+{
+    if (!m_grid || !m_grid->table() || m_grid->isEmpty())
+        return false;
+    if (Dialogs::ask(window(), QStringLiteral("Stergeti inregistrarea?"), Buttons::OkCancel) != Answer::Ok)
+        return false;
+    auto &t = *m_grid->table();
+    t.deleteRow(m_grid->currentRow());
+    t.save();
+    m_inserting = false;
+    m_grid->refresh();
+    emit deleted();
+    return true;
+}
+
+bool DBNavigator::doPost()
+{
+    if (!m_grid || !m_grid->table())
+        return false;
+    if (!m_inserting && m_grid->isEmpty())
+        return false;
+    if (validate) {
+        const QString problem = validate();
+        if (!problem.isEmpty()) {
+            Dialogs::info(window(), problem);
+            return false;
+        }
+    }
+    auto &t = *m_grid->table();
+    int row = m_grid->currentRow();
+    try {
+        if (m_inserting)
+            row = t.appendRow();
+        for (DBEdit *e : m_edits)
+            t.setValue(row, e->field(), e->text());
+    } catch (...) {
+        t.reload();  // nothing half-written stays in memory either
+        m_grid->refresh();
+        throw;
+    }
+    m_grid->saveTable();
+    m_inserting = false;
+    m_grid->goToTableRow(row);
+    emit posted();
+    return true;
+}
+
+void DBNavigator::doCancel()
+{
+    m_inserting = false;
+    reloadEdits();
+}
+
+void DBNavigator::doRefresh()
+{
+    if (m_grid && m_grid->table()) {
+        m_grid->table()->reload();
+        m_grid->refresh();
+    }
+}
+
+} // namespace zp

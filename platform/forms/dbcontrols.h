@@ -1,0 +1,153 @@
+#pragma once
+// Data-aware controls over a table file: a grid that shows some or all fields
+// of the rows a filter keeps and has a current row, boxes bound to a field of
+// the grid's current row, and a navigator that moves in the grid and inserts,
+// edits, posts, cancels and deletes rows. Every post and delete writes the
+// table at once (atomically, through TableFile::save).
+//
+// The grid keeps a list of the table rows it shows; navigation moves in that
+// list, so a filtered catalogue navigates only the rows it shows. The model
+// asks for cell texts only when they are painted, so a catalogue of many
+// thousand rows refilters in a few milliseconds.
+
+#include "platform/table/tablefile.h"
+
+#include <QLineEdit>
+#include <QTableView>
+#include <QWidget>
+
+#include <functional>
+
+class QToolButton;
+
+namespace zp {
+
+class DBGridModel;
+
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DBGrid(QWidget *parent = nullptr);
+    ~DBGrid() override;
+
+    // Shows `table` (nullptr: nothing); `fields` names the columns (all when
+    // empty), `captions` their headers (the field names when empty).
+    void setTable(zp::table::TablePtr table, const QStringList &fields = {}, const QStringList &captions = {});
+    const zp::table::TablePtr &table() const { return m_table; }
+    bool isOpen() const { return bool(m_table); }
+    void close() { setTable(nullptr); }
+
+    // Rows kept: those for which `keep` is true (every row when null).
+    using RowFilter = std::function<bool(const zp::table::TableFile &, int row)>;
+    void setFilter(RowFilter keep);
+    // Re-reads the rows shown after the table changed; stays on the same table
+    // row when it is still shown, else on the row at the same place.
+    void refresh();
+
+    // Writes the table; when the write fails the rows in memory go back to
+    // what the file holds (nothing half-stored is shown) and the error goes on.
+    void saveTable();
+    // Appends a row, writes the table (as saveTable) and makes the row current.
+    int appendRow(const QStringList &values);
+
+    int count() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    int position() const { return m_pos; }          // index among the rows shown, -1 when empty
+    int currentRow() const;                          // table row, -1 when empty
+    const QList<int> &rows() const { return m_rows; }
+    QString value(const QString &field) const;       // of the current row; empty when none
+    QString value(int field) const;
+
+    // Cells typed into change the row in memory only (signal cellEdited); the
+    // form decides when to check and save them.
+    void setEditable(bool editable);
+    bool editable() const { return m_editable; }
+
+    bool atFirst() const { return m_pos <= 0; }
+    bool atLast() const { return m_pos >= count() - 1; }
+    void first();
+    void prior();
+    void next();
+    void last();
+    void setPosition(int pos);                       // clamped
+    bool goToTableRow(int row);                      // false when that row is not shown
+
+signals:
+    void currentChanged();  // the current row changed, or its values did
+    void rowClicked();      // the designer clicked a cell
+    void cellEdited(int row, int field);
+
+private:
+    void showPosition();
+    zp::table::TablePtr m_table;
+    DBGridModel *m_model = nullptr;
+    RowFilter m_keep;
+    QList<int> m_rows;
+    int m_pos = -1;
+    bool m_syncing = false;
+    bool m_editable = false;
+    friend class DBGridModel;
+};
+
+// A box showing one field of a grid's current row. Its text is written back by
+// the navigator's post.
+class DBEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DBEdit(QWidget *parent = nullptr);
+    void bind(DBGrid *grid, const QString &field);
+    DBGrid *grid() const { return m_grid; }
+    const QString &field() const { return m_field; }
+    void reload();  // the field's value of the current row (empty when none)
+    bool modified() const { return m_modified; }
+
+private:
+    DBGrid *m_grid = nullptr;
+    QString m_field;
+    bool m_modified = false;
+    QMetaObject::Connection m_link;
+};
+
+// The navigator of a grid: buttons named after their action; bound boxes are
+// written into the current (or inserted) row by post. Delete asks first.
+class DBNavigator : public QWidget {
+    Q_OBJECT
+public:
+    enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
+    // `hints` in the order of `buttons`.
+    DBNavigator(QWidget *parent, const QList<Button> &buttons, const QStringList &hints = {});
+    void setGrid(DBGrid *grid) { m_grid = grid; }
+    void addEdit(DBEdit *edit) { m_edits.append(edit); }
+    QToolButton *button(Button b) const;
+    static QString buttonName(Button b); // object names: "First", "Prior", ... "Refresh"
+
+    // Checks the boxes before a post; returns a message to show, or an empty text.
+    std::function<QString()> validate;
+    bool inserting() const { return m_inserting; }
+
+    // The actions (also what the buttons do).
+    void doFirst();
+    void doPrior();
+    void doNext();
+    void doLast();
+    void doInsert();
+    bool doDelete();
+    void doEdit() {}
+    bool doPost();
+    void doCancel();
+    void doRefresh();
+
+signals:
+    void clicked(zp::DBNavigator::Button button);  // after the button's action
+    void posted();
+    void deleted();
+
+private:
+    void reloadEdits();
+    DBGrid *m_grid = nullptr;
+    QList<DBEdit *> m_edits;
+    QHash<int, QToolButton *> m_buttons;
+    bool m_inserting = false;
+};
+
+} // namespace zp

@@ -1,0 +1,873 @@
+// The element libraries, the layer calculator, the zone and mounted-element
+// pickers and the condensation check, driven by control name on a project
+// folder of their own with the shipped catalogues; questions are answered
+// through the dialog script.
+
+#include "core/context.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/dbcontrols.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/numberbox.h"
+#include "platform/table/tablefile.h"
+#include "platform/text/numbers.h"
+#include "thermal/formtabelrezist.h"
+#include "thermal/libraryhandover.h"
+#include "thermal/materialpanel.h"
+#include "thermal/mfclima.h"
+#include "thermal/mfeoliana.h"
+#include "thermal/mffereastraexterioara.h"
+#include "thermal/mfferestre.h"
+#include "thermal/mfindicererovi.h"
+#include "thermal/mfluminatoare.h"
+#include "thermal/mfpardoseli.h"
+#include "thermal/mfpereteexterior.h"
+#include "thermal/mfperetiexteriori.h"
+#include "thermal/mfprincipal.h"
+#include "thermal/mfrezistentaro.h"
+#include "thermal/mftavan.h"
+#include "thermal/mftavane.h"
+#include "thermal/mfusaexterioara.h"
+#include "thermal/mfusi.h"
+#include "thermal/roomhandover.h"
+#include "thermal/roomtables.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace zp::thermal;
+using zp::Answer;
+using zp::DialogScript;
+using zp::table::TableFile;
+
+namespace {
+
+QString projectFolder() { return QDir(zp::desktop::dataRoot()).filePath(QStringLiteral("rerovi/plenora/Pop Ion")); }
+QString programFolder() { return zp::desktop::programFolder(zp::desktop::Program::Plenora); }
+
+void clickRow(zp::DBGrid *grid, int tableRow)
+{
+    QVERIFY(grid->goToTableRow(tableRow));
+    emit grid->rowClicked();
+}
+
+int rowOf(const TableFile &t, const QString &field, const QString &value)
+{
+    const QList<int> rows = t.rowsWhereEqual({{field, value}});
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+// Picks a material of the shipped catalogue in a composer's panel.
+void chooseMaterial(MaterialPanel *panel, const QString &name)
+{
+    panel->openCatalogue();
+    const auto &t = *panel->DBGrid2->table();
+    const int row = rowOf(t, "MATERIALUL", name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    panel->ComboBox3->setCurrentText(t.value(row, 0));
+    QVERIFY(panel->DBGrid2->goToTableRow(row));
+}
+
+void addLayer(Tmfpereteexterior *c, const QString &material, const QString &thickness, const QString &unit)
+{
+    chooseMaterial(c->Panel2, material);
+    c->Edit2->setText(thickness);
+    c->ComboBox4->setCurrentText(unit);
+    c->BitBtn2->click();
+}
+
+QList<QStringList> layersOf(const QString &element)
+{
+    QList<QStringList> rows;
+    const auto t = TableFile::open(projectFolder(), "tbstraturi.db");
+    for (int r : t->rowsWhereEqual({{"Nume", element}}))
+        rows << t->rowValues(r);
+    return rows;
+}
+
+void writeTable(const QString &folder, const QString &name, const QList<QStringList> &rows)
+{
+    const auto t = TableFile::openOrCreate(folder, name);
+    t->deleteAll();
+    for (const QStringList &r : rows)
+        t->appendRow(r);
+    t->save();
+}
+
+// The shipped materials: λ of the acceptance wall's layers.
+const double kPlasterLambda = 0.7, kPlasterS = 8.07;
+const double kBrickLambda = 0.77, kBrickS = 9.72;
+const double kEpsLambda = 0.036, kEpsS = 0.32;
+
+} // namespace
+
+class TestLibraries : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { zp::desktop::seedProgramFolder(zp::desktop::Program::Plenora); }
+    void init()
+    {
+        zp::core::resetContext();
+        QDir(projectFolder()).removeRecursively();
+        QDir().mkpath(projectFolder());
+        zp::core::ctx().projectFolder = projectFolder();
+    }
+    void cleanup() { zp::FormRegistry::destroyAll(); }
+
+    // ---------------------------------------------------------------- climate and wind
+
+    void climatePickerHandsOverAChosenLocality()
+    {
+        DialogScript script;
+        Tmfclima *f = mfclima();
+        f->FormActivate();
+        const auto &t = *f->zebdbgrid1->table();
+        QVERIFY(t.rowCount() >= 40);
+        const int cluj = rowOf(t, "Localitatea", "Cluj-Napoca");
+        clickRow(f->zebdbgrid1, cluj);
+        QCOMPARE(f->Edit1->text(), QString("Cluj-Napoca"));
+        QCOMPARE(f->Edit2->text(), QString("-18"));
+        QCOMPARE(f->Edit3->text(), QString("3"));
+        f->SpeedButton1->click();
+        QCOMPARE(zonePicks().climateLocality, QString("Cluj-Napoca"));
+        QCOMPARE(zonePicks().climateDesignTemperature, QString("-18"));
+        QCOMPARE(zonePicks().climateZone, QString("3"));
+    }
+
+    void climatePickerRefusesAnIncompleteChoice()
+    {
+        DialogScript script;
+        Tmfclima *f = mfclima();
+        f->FormActivate();
+        f->SpeedButton1->click(); // nothing chosen
+        QCOMPARE(script.lastText(), QString("Alegeti o localitate din lista"));
+        f->Edit1->setText("Arad");
+        f->Edit2->setText("rece");
+        f->Edit3->setText("2");
+        f->SpeedButton1->click();
+        QCOMPARE(script.lastText(), QString("Temperatura exterioara de calcul trebuie sa fie un numar"));
+        QVERIFY(zonePicks().climateLocality.isEmpty());
+    }
+
+    void climateSearch_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("found") << "Iași" << "Iaşi"; // stored with the cedilla
+        QTest::newRow("not in the catalogue: the current row") << "Atlantida" << "Arad";
+        QTest::newRow("case matters") << "iași" << "Arad";
+    }
+    void climateSearch()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, shown);
+        DialogScript script;
+        Tmfclima *f = mfclima();
+        f->FormActivate();
+        f->zebdbgrid1->goToTableRow(rowOf(*f->zebdbgrid1->table(), "Localitatea", "Arad"));
+        script.text(answer);
+        f->SpeedButton2->click();
+        QCOMPARE(f->Edit1->text(), shown);
+    }
+
+    void temperatureBoxesTakeALeadingMinus()
+    {
+        Tmfclima *f = mfclima();
+        f->Edit2->clear();
+        QTest::keyClicks(f->Edit2, "-15.5");
+        QCOMPARE(f->Edit2->text(), QString("-15,5"));
+        f->Edit2->setText("12");
+        f->Edit2->setCursorPosition(2);
+        QTest::keyClicks(f->Edit2, "-");
+        QCOMPARE(f->Edit2->text(), QString("12,"));
+        f->DBEdit2->clear();
+        QTest::keyClicks(f->DBEdit2, "-3");
+        QCOMPARE(f->DBEdit2->text(), QString(",3")); // the zone box keeps the plain filter
+    }
+
+    void climateCatalogueRefusesANonNumericTemperature()
+    {
+        DialogScript script;
+        Tmfclima *f = mfclima();
+        f->FormActivate();
+        const int before = f->zebdbgrid1->table()->rowCount();
+        f->DBNavigator1->button(zp::DBNavigator::Insert)->click();
+        f->DBEdit3->setText("Localitate noua");
+        f->DBEdit1->setText("x");
+        f->DBEdit2->setText("2");
+        f->DBNavigator1->button(zp::DBNavigator::Post)->click();
+        QCOMPARE(script.lastText(), QString("Temperatura trebuie sa fie un numar"));
+        f->DBEdit1->setText("-16");
+        f->DBNavigator1->button(zp::DBNavigator::Post)->click();
+        QCOMPARE(TableFile::openUnshared(programFolder(), "temperaturi.db")->rowCount(), before + 1);
+    }
+
+    void windTermFollowsTheBoxes()
+    {
+        Tmfeoliana *f = mfeoliana();
+        QCOMPARE(f->Edit1->text(), QString("Viteza"));
+        f->ComboBox2->setCurrentText("3");
+        QCOMPARE(f->Edit1->text(), QString("Viteza")); // siting still untouched
+        f->ComboBox1->setCurrentText("In interiorul Localitatii");
+        QCOMPARE(f->Edit1->text(), QString("7,45"));
+        f->ComboBox1->setCurrentText("In afara Localitatii");
+        QCOMPARE(f->Edit1->text(), QString("10,9"));
+        f->ComboBox2->setCurrentText("4");
+        QCOMPARE(f->Edit1->text(), QString("6,35"));
+        f->ComboBox1->setCurrentText("In interiorul Localitatii");
+        QCOMPARE(f->Edit1->text(), QString("6,35"));
+        f->Edit1->setText("5");
+        f->ComboBox1->setCurrentText("In afara localitatii"); // lower-case l: no entry
+        QCOMPARE(f->Edit1->text(), QString("5"));
+    }
+
+    void windPickerHandsOverOnlyACompleteChoice()
+    {
+        DialogScript script;
+        Tmfeoliana *f = mfeoliana();
+        f->SpeedButton1->click();
+        QCOMPARE(script.lastText(), QString("Alegeti asezarea cladirii din lista"));
+        f->ComboBox1->setCurrentText("In afara Localitatii");
+        f->ComboBox2->setCurrentText("2");
+        f->Edit1->setText("12,5"); // a typed term is kept when it is a number
+        f->SpeedButton1->click();
+        QCOMPARE(zonePicks().windSpeed, QString("12,5"));
+        QCOMPARE(zonePicks().windZone, QString("2"));
+        QCOMPARE(zonePicks().windSiting, QString("In afara Localitatii"));
+    }
+
+    // ---------------------------------------------------------------- mounted pickers
+
+    void pickerWithoutAProjectList()
+    {
+        DialogScript script;
+        mffereastraexterioara()->FormActivate();
+        QCOMPARE(script.lastText(), QString("Nu aveti nici o baza de date a ferestrelor creata."));
+        mfusaexterioara()->FormActivate();
+        QCOMPARE(script.lastText(), QString("Nu aveti nici o baza de date a usilor creata."));
+    }
+
+    void windowPickGoesToTheFormThatAsked()
+    {
+        writeTable(projectFolder(), "ferestremontate.db", {{"Fereastra PVC dubla", "F1", "0,73"}, {"Lemn cuplat", "F2", "0,39"}});
+        Tmffereastraexterioara *f = mffereastraexterioara();
+        f->FormActivate();
+        clickRow(f->DBGrid1, 1);
+        QCOMPARE(f->ComboBox1->currentText(), QString("0,39"));
+        f->ComboBox1->setCurrentText("0,5"); // typed Ro wins over the row's
+        f->Edit1->setText("1,2");
+        std::optional<ElementPick> got;
+        QObject asker;
+        awaitPick(PickKind::Window, &asker, [&](const ElementPick &p) { got = p; });
+        f->SpeedButton1->click();
+        QVERIFY(got);
+        QCOMPARE(got->typeName, QString("F2 Lemn cuplat"));
+        QCOMPARE(got->resistance_m2K_W, 0.5);
+        QCOMPARE(*got->extraJoint_m, 1.2);
+        QVERIFY(!deliverPick(PickKind::Window, {})); // consumed once
+    }
+
+    void emptyListHandsABlankName()
+    {
+        writeTable(projectFolder(), "luminatoaremontate.db", {});
+        Tmfluminatoare *f = mfluminatoare();
+        f->FormActivate();
+        std::optional<ElementPick> got;
+        QObject asker;
+        awaitPick(PickKind::Skylight, &asker, [&](const ElementPick &p) { got = p; });
+        f->SpeedButton1->click();
+        QCOMPARE(got->typeName, QString(" "));
+        QCOMPARE(got->resistance_m2K_W, 0.172);
+    }
+
+    void doorPickerListsTheProjectDoors()
+    {
+        writeTable(programFolder(), "usimontate.db", {}); // the template stays empty
+        writeTable(projectFolder(), "usimontate.db", {{"Usa lemn", "U1", "0,43"}});
+        Tmfusaexterioara *f = mfusaexterioara();
+        f->FormActivate();
+        QCOMPARE(f->DBGrid1->count(), 1);
+        QCOMPARE(f->ComboBox1->currentText(), QString("0,43")); // first row on opening
+    }
+
+    void aBadResistanceKeepsThePickerOpen()
+    {
+        DialogScript script;
+        writeTable(projectFolder(), "usimontate.db", {{"Usa lemn", "U1", "0,43"}});
+        Tmfusaexterioara *f = mfusaexterioara();
+        f->FormActivate();
+        f->ComboBox1->setCurrentText("abc");
+        QObject asker;
+        bool delivered = false;
+        awaitPick(PickKind::Door, &asker, [&](const ElementPick &) { delivered = true; });
+        f->SpeedButton1->click();
+        QVERIFY(!delivered);
+        QVERIFY(script.lastText().contains("abc"));
+        cancelPick(PickKind::Door);
+    }
+
+    // ---------------------------------------------------------------- layer calculator
+
+    void aLayerOfTheSameThicknessInAnyUnit_data()
+    {
+        QTest::addColumn<QString>("thickness");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("cm") << "30" << "cm";
+        QTest::newRow("mm") << "300" << "mm";
+        QTest::newRow("metri") << "0,3" << "metri";
+    }
+    void aLayerOfTheSameThicknessInAnyUnit()
+    {
+        QFETCH(QString, thickness);
+        QFETCH(QString, unit);
+        Tmfpereteexterior *c = mfpereteexterior();
+        c->setElementName("P");
+        c->FormActivate();
+        addLayer(c, "Cărămidă plină (zidărie, UK code)", thickness, unit);
+        QCOMPARE(layersOf("P").size(), 1);
+        QCOMPARE(layersOf("P").first().at(7), QString("0,39"));
+        QCOMPARE(layersOf("P").first().at(6), thickness); // as typed
+        QCOMPARE(layersOf("P").first().at(11), QString()); // no damping outside cooling mode
+    }
+
+    void layersBelongToTheirElementByExactName()
+    {
+        writeTable(projectFolder(), "tbstraturi.db",
+                   {{"Perete", "1", "M", "1", "1", "1", "1", "0,50", "1,00"},
+                    {"Perete exterior 2", "1", "M", "1", "1", "1", "1", "0,70", "2,00"}});
+        Tmfpereteexterior *c = mfpereteexterior();
+        c->setElementName("Perete");
+        c->FormActivate();
+        QCOMPARE(c->zebdbgrid1->count(), 1);
+        QCOMPARE(c->Label37->text(), QString("0,50"));
+        QCOMPARE(c->Label41->text(), QString("1,00"));
+        c->SpeedButton6->click();
+        c->SpeedButton6->click();
+        QCOMPARE(c->Label37->text(), QString("0,50"));
+        c->SpeedButton3->click(); // the only layer
+        QCOMPARE(c->Label37->text(), QString("0"));
+        QCOMPARE(layersOf("Perete exterior 2").size(), 1);
+    }
+
+    void zeroConductivityIsRefused()
+    {
+        DialogScript script;
+        auto cat = TableFile::open(zp::desktop::catalogFolder(), "materiale.dbf");
+        const int row = cat->appendRow({"Test", "Material fara lambda", "100", "0", "1"});
+        cat->save();
+        Tmfpereteexterior *c = mfpereteexterior();
+        c->setElementName("Q");
+        c->FormActivate();
+        addLayer(c, "Material fara lambda", "1", "cm");
+        QCOMPARE(script.lastText(), QString("Conductivitatea termica a materialului trebuie sa fie mai mare decat 0"));
+        QCOMPARE(layersOf("Q").size(), 0);
+        cat->deleteRow(row);
+        cat->save();
+    }
+
+    void closingHandsTheSumsBack()
+    {
+        writeTable(projectFolder(), "tbstraturi.db",
+                   {{"E", "1", "M", "1", "1", "1", "1", "1,00", "1,00"}, {"E", "2", "M", "1", "1", "1", "1", "0,50", "0,50"}});
+        Tmfpereteexterior *c = mfpereteexterior();
+        c->setElementName("E");
+        c->FormActivate();
+        std::optional<ElementPick> got;
+        QObject asker;
+        awaitPick(PickKind::LayerCalculator, &asker, [&](const ElementPick &p) { got = p; });
+        c->SpeedButton5->click(); // "Iesire" hands back too
+        QCOMPARE(libraryHandover().layerCalcResistance, 1.669);
+        QCOMPARE(libraryHandover().layerCalcLayerCount, 2);
+        QCOMPARE(libraryHandover().layerCalcInertia, 1.5);
+        QVERIFY(got);
+        QCOMPARE(got->resistance_m2K_W, 1.669);
+    }
+
+    // The cooling-load form's double-click opens the calculator in cooling
+    // mode; a stand-in object plays that form here.
+    void coolingModeWritesTheSumAndDampingBack()
+    {
+        QObject coolingForm;
+        QStringList written;
+        Tmfpereteexterior *c = mfpereteexterior();
+        c->openForCooling("Perete sud", "8", &coolingForm,
+                          [&](const QString &r, const QString &n) { written << r << n; });
+        c->FormActivate();
+        QCOMPARE(c->Label47->text(), QString("1"));
+        addLayer(c, "Cărămidă plină (zidărie, UK code)", "30", "cm");
+        addLayer(c, "Polistiren expandat EPS", "10", "cm");
+        const auto rows = layersOf("Perete sud");
+        QCOMPARE(rows.size(), 2);
+        // Each layer's factor from its own D, α 8; n their product rounded at each step.
+        const double d1 = kBrickS * (0.30 / kBrickLambda), d2 = kEpsS * (0.10 / kEpsLambda);
+        const QString f1 = twoDecimals(layerDamping(d1, kBrickS, 8)), f2 = twoDecimals(layerDamping(d2, kEpsS, 8));
+        QCOMPARE(rows[0].at(11), f1);
+        QCOMPARE(rows[1].at(11), f2);
+        const QString n = twoDecimals(zp::text::parseFloat(twoDecimals(zp::text::parseFloat(f1))) * zp::text::parseFloat(f2));
+        QCOMPARE(c->Label47->text(), n);
+        c->SpeedButton2->click();
+        QCOMPARE(written, (QStringList{"3,17", n})); // ΣR 0,39 + 2,78 without the surface resistances
+        QCOMPARE(libraryHandover().layerCalcForCooling, 0);
+        // A second element starts again at n 1.
+        c->openForCooling("Planseu", "5,8", &coolingForm, [&](const QString &, const QString &) {});
+        c->FormActivate();
+        QCOMPARE(c->Label47->text(), QString("1"));
+    }
+
+    void coolingModeRefusesAZeroAssimilation()
+    {
+        DialogScript script;
+        auto cat = TableFile::open(zp::desktop::catalogFolder(), "materiale.dbf");
+        const int row = cat->appendRow({"Test", "Material fara s", "100", "1", "0"});
+        cat->save();
+        QObject coolingForm;
+        Tmfpereteexterior *c = mfpereteexterior();
+        c->openForCooling("R", "8", &coolingForm, [](const QString &, const QString &) {});
+        c->FormActivate();
+        addLayer(c, "Material fara s", "1", "cm");
+        QCOMPARE(script.lastText(), QString("Coeficientul de asimilare al materialului trebuie sa fie mai mare decat 0"));
+        QCOMPARE(layersOf("R").size(), 0);
+        cat->deleteRow(row);
+        cat->save();
+    }
+
+    void nothingGoesBackToAGoneCoolingForm()
+    {
+        bool called = false;
+        Tmfpereteexterior *c = mfpereteexterior();
+        {
+            QObject coolingForm;
+            c->openForCooling("S", "8", &coolingForm, [&](const QString &, const QString &) { called = true; });
+        }
+        c->FormActivate();
+        c->SpeedButton2->click();
+        QVERIFY(!called);
+    }
+
+    // ---------------------------------------------------------------- acceptance
+
+    // A wall of three layers from the shipped catalogue, stored in the wall
+    // library and picked into the room form.
+    void acceptanceWallFromLayersIntoTheRoomForm()
+    {
+        DialogScript script;
+        const QString wall = "Perete exterior caramida";
+        Tmfperetiexteriori *lib = mfperetiexteriori();
+        lib->FormActivate();
+        lib->Edit1->setText(wall);
+        lib->BitBtn3->click(); // "Ro": the calculator on this wall
+        Tmfpereteexterior *c = mfpereteexterior();
+        QCOMPARE(c->Label45->text(), wall);
+        c->FormActivate();
+        addLayer(c, "Tencuială de var", "2", "cm");
+        addLayer(c, "Cărămidă plină (zidărie, UK code)", "30", "cm");
+        addLayer(c, "Polistiren expandat EPS", "10", "cm");
+        const auto rows = layersOf(wall);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].at(7), QString("0,03"));
+        QCOMPARE(rows[1].at(7), QString("0,39"));
+        QCOMPARE(rows[2].at(7), QString("2,78"));
+        QCOMPARE(rows[2].at(1), QString("3"));
+        // D by hand: s × d/λ of each layer, two decimals each.
+        const QString d1 = twoDecimals(kPlasterS * 0.02 / kPlasterLambda); // 0,23
+        const QString d2 = twoDecimals(kBrickS * 0.30 / kBrickLambda);     // 3,79
+        const QString d3 = twoDecimals(kEpsS * 0.10 / kEpsLambda);         // 0,89
+        QCOMPARE(rows[0].at(8), d1);
+        QCOMPARE(rows[1].at(8), d2);
+        QCOMPARE(rows[2].at(8), d3);
+        const double d = zp::text::parseFloat(d1) + zp::text::parseFloat(d2) + zp::text::parseFloat(d3);
+        QCOMPARE(c->Label41->text(), twoDecimals(d));
+        QCOMPARE(c->Label37->text(), QString("3,20"));
+        c->SpeedButton2->click();
+        QCOMPARE(libraryHandover().layerCalcInertia, zp::text::parseFloat(twoDecimals(d)));
+        const double ro = 0.125 + 3.20 + 0.044;
+        QCOMPARE(lib->Edit2->text(), zp::text::floatToText(ro));
+        QCOMPARE(lib->Edit4->text(), QString("3"));
+        lib->Edit3->setText("1");
+        lib->BitBtn7->click();
+        const auto stored = TableFile::open(projectFolder(), "pereti.db");
+        QCOMPARE(stored->rowCount(), 1);
+        QCOMPARE(stored->value(0, 0), wall);
+        QCOMPARE(stored->value(0, 2), QString("3,369"));
+
+        // The room form: a 5 × 2,5 m North wall at Ti 20, Te −20 (ΔT 40).
+        writeTable(projectFolder(), kBuildingTable, {{"3", "-20", "2", "In afara localitatii", "13,39", "3", "Cluj", ""}});
+        script.answer(Answer::No); // not from the wall library list
+        zp::core::ctx().roomElementKind = "Perete Exterior";
+        auto room = std::make_unique<Tmfprincipal>();
+        room->FormActivate();
+        room->Edit17->setText("Birou");
+        room->ComboBox2->setCurrentText("Nord");
+        room->Edit13->setText("20");
+        room->Edit6->setText("5");
+        room->Edit7->setText("2,5");
+        room->Edit9->setText("0");
+        room->Edit11Click(); // Ro from the calculator, on the same wall
+        QCOMPARE(c->Label45->text(), wall);
+        c->FormActivate();
+        c->SpeedButton2->click();
+        QCOMPARE(room->Edit11->text(), QString("3,369"));
+        QCOMPARE(roomHandover().pendingElementInertia, zp::text::parseFloat(twoDecimals(d)));
+        room->Edit12Click(); // m from D 4,91: the class 4,1 to 5 proposes 1,00
+        mfindicererovi()->SpeedButton1->click();
+        QCOMPARE(zp::text::parseFloat(room->Edit12->text()), 1.0);
+        // By hand: QT = m · S · ΔT / Ro = 1 · 12,5 · 40 / 3,369.
+        QCOMPARE(room->Edit14->text(), QString("40"));
+        QCOMPARE(zp::text::parseFloat(room->Edit15->text()), zp::text::parseFloat(zp::text::floatToText(12.5 * 40 / 3.369L)));
+        room->close();
+    }
+
+    // ---------------------------------------------------------------- wall and floor libraries
+
+    void deletingATypeDeletesItsLayersOnly()
+    {
+        DialogScript script;
+        writeTable(projectFolder(), "pereti.db", {{"Perete", "1", "1", "1", "1"}, {"Perete exterior 2", "1", "2", "1", "1"}});
+        writeTable(projectFolder(), "tbstraturi.db",
+                   {{"Perete", "1", "A"}, {"Perete exterior 2", "1", "B"}, {"Perete", "2", "C"}});
+        Tmfperetiexteriori *lib = mfperetiexteriori();
+        lib->FormActivate();
+        lib->BitBtn1->click();
+        QCOMPARE(lib->Edit1->text(), QString("Perete"));
+        lib->BitBtn9->click();
+        QCOMPARE(lib->Edit1->text(), QString("Perete exterior 2")); // the new first row
+        QCOMPARE(layersOf("Perete").size(), 0);
+        QCOMPARE(layersOf("Perete exterior 2").size(), 1);
+        lib->BitBtn9->click(); // the only row
+        QCOMPARE(lib->Edit1->text(), QString());
+    }
+
+    void savingTwiceWritesTheSameRow()
+    {
+        DialogScript script;
+        writeTable(projectFolder(), "pardoseli.db",
+                   {{"A", "1", "1", "1", "1"}, {"B", "1", "1", "1", "1"}, {"C", "1", "1", "1", "1"}});
+        Tmfpardoseli *lib = mfpardoseli();
+        lib->FormActivate();
+        lib->BitBtn6->click();
+        QCOMPARE(lib->Edit1->text(), QString("C"));
+        lib->Edit2->setText("2,5");
+        lib->BitBtn8->click();
+        lib->Edit2->setText("2,6");
+        lib->BitBtn8->click();
+        const auto t = TableFile::open(projectFolder(), "pardoseli.db");
+        QCOMPARE(t->value(0, 2), QString("1"));
+        QCOMPARE(t->value(2, 2), QString("2,6"));
+    }
+
+    void libraryChecksItsBoxes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ro");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty name") << "" << "1" << "Completati denumirea";
+        QTest::newRow("name taken") << "A" << "1" << "Exista deja un tip cu denumirea A";
+        QTest::newRow("Ro not a number") << "B" << "1,2,3" << "Rezistenta Ro trebuie sa fie un numar";
+    }
+    void libraryChecksItsBoxes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ro);
+        QFETCH(QString, message);
+        DialogScript script;
+        writeTable(projectFolder(), "pereti.db", {{"A", "1", "1", "1", "1"}});
+        Tmfperetiexteriori *lib = mfperetiexteriori();
+        lib->FormActivate();
+        lib->Edit1->setText(name);
+        lib->Edit2->setText(ro);
+        lib->BitBtn7->click();
+        QCOMPARE(script.lastText(), message);
+        QCOMPARE(TableFile::open(projectFolder(), "pereti.db")->rowCount(), 1);
+    }
+
+    void wallLibraryWarnsWhenRPrimeExceedsRo_data()
+    {
+        QTest::addColumn<double>("rprime");
+        QTest::addColumn<QString>("ro");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<int>("pendingAfter");
+        QTest::newRow("1,20 over 0,95") << 1.2 << "0,95" << true << 0;
+        QTest::newRow("0,80 under 0,95") << 0.8 << "0,95" << false << 0;
+        QTest::newRow("Ro empty: later") << 1.2 << "" << false << 1;
+    }
+    void wallLibraryWarnsWhenRPrimeExceedsRo()
+    {
+        QFETCH(double, rprime);
+        QFETCH(QString, ro);
+        QFETCH(bool, warned);
+        QFETCH(int, pendingAfter);
+        DialogScript script;
+        Tmfperetiexteriori *lib = mfperetiexteriori();
+        lib->Edit2->setText(ro);
+        libraryHandover().minimumResistance = rprime;
+        libraryHandover().wallCondensationPending = 1;
+        lib->FormActivate();
+        QCOMPARE(script.texts().contains("Rezistenta calculata este mai mica decat cea a punctului de roua. "
+                                         "Introduceti straturi izolatoare peretelui! "),
+                 warned);
+        QCOMPARE(libraryHandover().wallCondensationPending, pendingAfter);
+    }
+
+    // ---------------------------------------------------------------- condensation
+
+    void condensationForTheKindAsked_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("wall") << int(CondensationElement::Wall) << "0,875";
+        QTest::newRow("floor") << int(CondensationElement::Floor) << "0,546875";
+    }
+    void condensationForTheKindAsked()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, shown);
+        writeTable(programFolder(), "stas6472.db", {{"Locuinte", "60", "20", "15", "16", "12"}});
+        writeTable(projectFolder(), kBuildingTable, {{"2", "-15", "2", "", "", "", "", ""}});
+        Tmfrezistentaro *f = mfrezistentaro();
+        f->openFor(CondensationElement(kind), 4.5, "1,1");
+        QCOMPARE(f->Edit1->text(), QString("1"));
+        QCOMPARE(f->Edit4->text(), QString("1,1"));
+        f->BitBtn1->click();
+        QCOMPARE(f->Edit3->text(), shown);
+        QCOMPARE(zp::text::floatToText(libraryHandover().minimumResistance), shown);
+        f->BitBtn2->click();
+        QVERIFY(!f->isVisible());
+        QFile::remove(TableFile::resolvedPath(programFolder(), "stas6472.db"));
+        zp::desktop::seedProgramFolder(zp::desktop::Program::Plenora);
+    }
+
+    void condensationRefusals_data()
+    {
+        QTest::addColumn<double>("d");
+        QTest::addColumn<QString>("wallTheta");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ti equal to θ") << 1.0 << "20" << "Temperatura interioara este egala cu temperatura minima a suprafetei: alegeti alt tip de cladire";
+        QTest::newRow("D 24,5") << 24.5 << "15" << "Indicele de inertie D trebuie sa fie mai mic decat 24,5";
+    }
+    void condensationRefusals()
+    {
+        QFETCH(double, d);
+        QFETCH(QString, wallTheta);
+        QFETCH(QString, message);
+        DialogScript script;
+        writeTable(programFolder(), "stas6472.db", {{"Locuinte", "60", "20", wallTheta, "16", "12"}});
+        writeTable(projectFolder(), kBuildingTable, {{"2", "-15", "2", "", "", "", "", ""}});
+        Tmfrezistentaro *f = mfrezistentaro();
+        f->openFor(CondensationElement::Wall, d, "1");
+        f->BitBtn1->click();
+        QCOMPARE(script.lastText(), message);
+        QVERIFY(f->Edit3->text().isEmpty());
+        f->BitBtn2->click();
+        QCOMPARE(script.lastText(), QString("Calculati rezistenta Rnec apeland butonul de calcul"));
+        QFile::remove(TableFile::resolvedPath(programFolder(), "stas6472.db"));
+        zp::desktop::seedProgramFolder(zp::desktop::Program::Plenora);
+    }
+
+    void emptyInertiaClosesTheForm()
+    {
+        Tmfrezistentaro *f = mfrezistentaro();
+        f->openFor(CondensationElement::Wall, 1, "1");
+        f->Edit2->clear();
+        f->BitBtn1->click();
+        QVERIFY(!f->isVisible());
+    }
+
+    // ---------------------------------------------------------------- ceilings
+
+    void ceilingComposerSteps()
+    {
+        DialogScript script;
+        Tmftavan *c = mftavan();
+        c->FormActivate();
+        c->Edit1->setText("2");
+        chooseMaterial(c->Panel2, "Beton armat");
+        c->Panel2->Edit2->setText("20");
+        c->Panel2->ComboBox4->setCurrentText("cm");
+        c->BitBtn2->click();
+        QVERIFY(c->SpeedButton1->isEnabled());
+        QVERIFY(!c->BitBtn2->isEnabled());
+        QVERIFY(!c->SpeedButton2->isEnabled());
+        c->SpeedButton1->click();
+        QCOMPARE(c->Label3->text(), QString("2"));
+        c->BitBtn2->click();
+        QVERIFY(c->SpeedButton2->isEnabled());
+        c->SpeedButton1->click();
+        QCOMPARE(script.lastText(), QString("Atentie introduceti un strat in plus nedeclarat"));
+        QCOMPARE(c->Label3->text(), QString("2"));
+    }
+
+    void ceilingComposerHandsRoAndD()
+    {
+        auto cat = TableFile::open(zp::desktop::catalogFolder(), "materiale.dbf");
+        const int row = cat->appendRow({"Betoane", "Beton de proba", "2400", "2", "18"});
+        cat->save();
+        Tmftavan *c = mftavan();
+        c->FormActivate();
+        chooseMaterial(c->Panel2, "Beton de proba");
+        c->Panel2->Edit2->setText("20");
+        c->Panel2->ComboBox4->setCurrentText("cm");
+        c->BitBtn2->click();
+        QCOMPARE(c->Label37->text(), QString("0,1"));
+        QCOMPARE(c->Label41->text(), QString("1,8"));
+        c->SpeedButton2->click();
+        QCOMPARE(libraryHandover().ceilingPickResistance, 0.269);
+        QCOMPARE(libraryHandover().ceilingPickInertia, 1.8);
+        Tmftavane *lib = mftavane();
+        lib->FormActivate();
+        QCOMPARE(lib->Edit2->text(), QString("0,269"));
+        QCOMPARE(lib->Edit4->text(), QString("1"));
+        // "Inapoi" hands m in its own value and leaves D to the composer.
+        lib->Edit1->setText("Planseu beton");
+        lib->Edit3->setText("1,05");
+        std::optional<ElementPick> got;
+        QObject asker;
+        awaitPick(PickKind::Ceiling, &asker, [&](const ElementPick &p) { got = p; });
+        lib->BitBtn10->click();
+        QVERIFY(got);
+        QCOMPARE(got->masivity, 1.05);
+        QCOMPARE(got->inertiaD, 1.8);
+        QCOMPARE(got->resistance_m2K_W, 0.269);
+        QCOMPARE(got->typeName, QString("Planseu beton"));
+        cat->deleteRow(row);
+        cat->save();
+    }
+
+    void ceilingChoiceFromTheTable_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("handed");
+        QTest::newRow("OK") << int(Answer::Ok) << true;
+        QTest::newRow("Cancel") << int(Answer::Cancel) << false;
+    }
+    void ceilingChoiceFromTheTable()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, handed);
+        DialogScript script;
+        writeTable(projectFolder(), "tavane.db", {{"Terasa", "3", "2,1", "0,95"}});
+        libraryHandover().ceilingPickInertia = 3; // left by an earlier composition
+        Tmftavane *lib = mftavane();
+        lib->FormActivate();
+        std::optional<ElementPick> got;
+        QObject asker;
+        awaitPick(PickKind::Ceiling, &asker, [&](const ElementPick &p) { got = p; });
+        script.answer(Answer(answer));
+        clickRow(lib->DBGrid1, 0);
+        QCOMPARE(script.texts().first(), QString("Ati ales Terasa! De acord?"));
+        QCOMPARE(bool(got), handed);
+        if (handed) {
+            QCOMPARE(got->resistance_m2K_W, 2.1);
+            QCOMPARE(got->masivity, 0.95);
+            QCOMPARE(got->inertiaD, 0.0); // a stored type keeps no D
+        } else {
+            QCOMPARE(libraryHandover().ceilingPickInertia, 3.0);
+            cancelPick(PickKind::Ceiling);
+        }
+    }
+
+    // ---------------------------------------------------------------- window, door, skylight libraries
+
+    void mountedLibraryAddsCatalogueTypes()
+    {
+        DialogScript script;
+        Tmfferestre *lib = mfferestre();
+        lib->FormActivate();
+        QVERIFY(lib->DBGrid2->count() > 10);
+        clickRow(lib->DBGrid2, 0);
+        QCOMPARE(lib->Edit2->text(), lib->DBGrid2->table()->value(0, 0));
+        lib->Edit1->setText("F1");
+        lib->BitBtn2->click();
+        lib->Edit1->setText("F2");
+        lib->BitBtn2->click();
+        lib->Edit1->setText("F2");
+        lib->BitBtn2->click();
+        QCOMPARE(script.lastText(), QString("Codul F2 exista deja in constructie"));
+        lib->Edit1->clear();
+        lib->BitBtn2->click(); // an empty code is allowed
+        lib->Edit1->clear();
+        lib->BitBtn2->click();
+        const auto t = TableFile::open(projectFolder(), "ferestremontate.db");
+        QCOMPARE(t->rowCount(), 4);
+        QCOMPARE(t->value(0, 0), t->value(1, 0));
+        QCOMPARE(t->value(1, 1), QString("F2"));
+        lib->DBNavigator1->button(zp::DBNavigator::First)->click();
+        QCOMPARE(lib->Edit1->text(), QString("F1"));
+        script.answer(Answer::Ok);
+        lib->DBNavigator1->button(zp::DBNavigator::Delete)->click();
+        QCOMPARE(lib->Edit1->text(), QString("F2"));
+    }
+
+    // With ZP_SHOT_DIR set (under a real X server), saves a picture of every
+    // form of the libraries for review; skipped otherwise.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("ZP_SHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("ZP_SHOT_DIR not set");
+        QDir().mkpath(dir);
+        DialogScript script;
+        auto shoot = [&](QWidget *w, const QString &name) {
+            w->show();
+            QTest::qWait(150);
+            w->grab().save(dir + "/15-" + name + ".png");
+            w->hide();
+        };
+        Tmfclima *clima = mfclima();
+        clima->FormActivate();
+        clickRow(clima->zebdbgrid1, 3);
+        shoot(clima, "mfclima");
+        mfeoliana()->ComboBox1->setCurrentText("In interiorul Localitatii");
+        mfeoliana()->ComboBox2->setCurrentText("3");
+        shoot(mfeoliana(), "mfeoliana");
+        Tmfpereteexterior *c = mfpereteexterior();
+        c->setElementName("Perete exterior caramida");
+        c->FormActivate();
+        addLayer(c, "Tencuială de var", "2", "cm");
+        addLayer(c, "Cărămidă plină (zidărie, UK code)", "30", "cm");
+        addLayer(c, "Polistiren expandat EPS", "10", "cm");
+        shoot(c, "mfpereteexterior");
+        writeTable(projectFolder(), "ferestremontate.db", {{"Fereastra PVC dubla", "F1", "0,73"}});
+        mffereastraexterioara()->FormActivate();
+        shoot(mffereastraexterioara(), "mffereastraexterioara");
+        writeTable(projectFolder(), "usimontate.db", {{"Usa lemn", "U1", "0,43"}});
+        mfusaexterioara()->FormActivate();
+        shoot(mfusaexterioara(), "mfusaexterioara");
+        mfluminatoare()->FormActivate();
+        shoot(mfluminatoare(), "mfluminatoare");
+        writeTable(projectFolder(), "pereti.db", {{"Perete exterior caramida", "3", "3,369", "1", "0,9"}});
+        mfperetiexteriori()->FormActivate();
+        mfperetiexteriori()->BitBtn1->click();
+        shoot(mfperetiexteriori(), "mfperetiexteriori");
+        mfpardoseli()->FormActivate();
+        shoot(mfpardoseli(), "mfpardoseli");
+        mftavane()->FormActivate();
+        shoot(mftavane(), "mftavane");
+        mftavan()->FormActivate();
+        shoot(mftavan(), "mftavan");
+        mfrezistentaro()->openFor(CondensationElement::Wall, 4.91, "3,369");
+        mfrezistentaro()->BitBtn1->click();
+        shoot(mfrezistentaro(), "mfrezistentaro");
+        mfferestre()->FormActivate();
+        shoot(mfferestre(), "mfferestre");
+        mfusi()->FormActivate();
+        shoot(mfusi(), "mfusi");
+        shoot(formtabelrezist(), "formtabelrezist");
+    }
+
+    void surfaceTableFromTheCalculator()
+    {
+        Tmfpereteexterior *c = mfpereteexterior();
+        c->SpeedButton7->click();
+        QVERIFY(formtabelrezist()->isVisible());
+        QCOMPARE(formtabelrezist()->ComboBox1->currentText(), QString("0,125"));
+        formtabelrezist()->BitBtn2->click();
+        QVERIFY(!formtabelrezist()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestLibraries)
+#include "tst_libraries.moc"

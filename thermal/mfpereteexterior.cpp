@@ -1,0 +1,318 @@
+#include "thermal/mfpereteexterior.h"
+
+#include "core/context.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/dbcontrols.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/numberbox.h"
+#include "platform/text/numbers.h"
+#include "thermal/formbits.h"
+#include "thermal/formtabelrezist.h"
+#include "thermal/layers.h"
+#include "thermal/libraryhandover.h"
+#include "thermal/materialpanel.h"
+#include "thermal/roomhandover.h"
+#include "thermal/surfacetable.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+using namespace zp::thermal;
+using namespace zp::thermal::bits;
+using zp::Dialogs;
+using zp::table::TableFile;
+namespace text = zp::text;
+
+namespace {
+const QString kLayers = QStringLiteral("tbstraturi.db");
+const QString kNoProject = QStringLiteral("Alegeti un client din baza de date");
+
+enum LayerField { Nume, Numar, Material, Densitate, Conductivitate, Asimilare, Grosime, Rezistenta, Inertia,
+                  Beta, Epsilon, Amortizarea };
+} // namespace
+
+Tmfpereteexterior *mfpereteexterior() { return zp::formInstance<Tmfpereteexterior>(); }
+
+ZP_REGISTER_OPENER(mfpereteexterior, [](const zp::core::OpenRequest &rq) { showOver(mfpereteexterior(), rq); });
+
+Tmfpereteexterior::Tmfpereteexterior(QWidget *parent) : zp::Form(parent)
+{
+    ensureLibraryLayouts();
+    setObjectName(QStringLiteral("mfpereteexterior"));
+    setWindowTitle(QStringLiteral("Perete Exterior,  Interior sau Pardoseli"));
+    auto *root = new QVBoxLayout(this);
+
+    // Surface resistances.
+    const SurfaceBoxes surface = addSurfaceResistances(this, root);
+    ComboBox1 = surface.inner;
+    ComboBox2 = surface.outer;
+
+    // Material catalogue.
+    Panel2 = new MaterialPanel(this, {}, {});
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    ComboBox3 = Panel2->ComboBox3;
+    DBGrid2 = Panel2->DBGrid2;
+    DBEdit1 = Panel2->DBEdit1;
+    DBEdit2 = Panel2->DBEdit2;
+    DBEdit3 = Panel2->DBEdit3;
+    DBEdit4 = Panel2->DBEdit4;
+    DBEdit5 = Panel2->DBEdit5;
+    DBNavigator1 = Panel2->DBNavigator1;
+    DBNavigator2 = Panel2->DBNavigator2;
+    Edit2 = Panel2->Edit2;
+    ComboBox4 = Panel2->ComboBox4;
+    BitBtn2 = pushButton(Panel2, "BitBtn2", QStringLiteral("Calculeaza si valideaza stratul selectat"));
+    Panel2->addLine(BitBtn2);
+    root->addWidget(Panel2);
+
+    // The element and its layers.
+    auto *el = new QGroupBox(QStringLiteral("Straturi calculate"), this);
+    auto *ev = new QVBoxLayout(el);
+    auto *sums = new QGridLayout;
+    Label45 = named(new QLabel(QStringLiteral("-"), el), "Label45");
+    Label37 = named(new QLabel(QStringLiteral("0"), el), "Label37");
+    Label41 = named(new QLabel(QStringLiteral("0"), el), "Label41");
+    Label47 = named(new QLabel(QStringLiteral("1"), el), "Label47");
+    sums->addWidget(new QLabel(QStringLiteral("Numele elementului constructiv"), el), 0, 0);
+    sums->addWidget(Label45, 0, 1, 1, 5);
+    sums->addWidget(new QLabel(QStringLiteral("Rezistenta rerovia pana acum"), el), 1, 0);
+    sums->addWidget(Label37, 1, 1);
+    sums->addWidget(new QLabel(QStringLiteral("Inertia rerovia pana acum"), el), 1, 2);
+    sums->addWidget(Label41, 1, 3);
+    sums->addWidget(new QLabel(QStringLiteral("Coeficient de amortizare n"), el), 1, 4);
+    sums->addWidget(Label47, 1, 5);
+    ev->addLayout(sums);
+    auto *gl = new QHBoxLayout;
+    zebdbgrid1 = named(new zp::DBGrid(el), "zebdbgrid1");
+    zebdbgrid1->setAlternatingRowColors(true);
+    zebdbgrid1->setEditable(true);
+    zebdbgrid1->setMinimumHeight(130);
+    gl->addWidget(zebdbgrid1, 1);
+    auto *bv = new QVBoxLayout;
+    SpeedButton6 = toolButton(el, "SpeedButton6", QStringLiteral("Refresh"));
+    SpeedButton3 = toolButton(el, "SpeedButton3", QStringLiteral("Sterge Stratul"));
+    SpeedButton4 = toolButton(el, "SpeedButton4", QStringLiteral("Salveaza modificarile"));
+    SpeedButton5 = toolButton(el, "SpeedButton5", QStringLiteral("Iesire"));
+    SpeedButton7 = toolButton(el, "SpeedButton7", QStringLiteral("Tabel rezistente"),
+                              QStringLiteral("Tabele de valori ale rezistentelor exterioare si interioare"));
+    for (QToolButton *b : {SpeedButton6, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7}) {
+        b->setMinimumWidth(150);
+        bv->addWidget(b);
+    }
+    bv->addStretch();
+    gl->addLayout(bv);
+    ev->addLayout(gl);
+    SpeedButton2 = toolButton(el, "SpeedButton2", QStringLiteral("Valideaza structura si revine la  baza de date"));
+    ev->addWidget(SpeedButton2);
+    root->addWidget(el, 1);
+
+    connect(Panel2, &MaterialPanel::catalogueChanged, this, [this] { zp::guard(this, [this] { DBNavigator2Click(); }); });
+    zp::connectGuarded(BitBtn2, &QPushButton::clicked, this, &Tmfpereteexterior::BitBtn2Click);
+    zp::connectGuarded(SpeedButton2, &QToolButton::clicked, this, &Tmfpereteexterior::SpeedButton2Click);
+    zp::connectGuarded(SpeedButton3, &QToolButton::clicked, this, &Tmfpereteexterior::SpeedButton3Click);
+    zp::connectGuarded(SpeedButton4, &QToolButton::clicked, this, &Tmfpereteexterior::SpeedButton4Click);
+    zp::connectGuarded(SpeedButton5, &QToolButton::clicked, this, &Tmfpereteexterior::SpeedButton5Click);
+    zp::connectGuarded(SpeedButton6, &QToolButton::clicked, this, &Tmfpereteexterior::SpeedButton6Click);
+    zp::connectGuarded(SpeedButton7, &QToolButton::clicked, this, &Tmfpereteexterior::SpeedButton7Click);
+    resize(980, 760);
+}
+
+QString Tmfpereteexterior::projectFolder() const
+{
+    const QString f = zp::core::ctx().projectFolder;
+    if (f.isEmpty())
+        throw std::runtime_error(kNoProject.toStdString());
+    return f;
+}
+
+void Tmfpereteexterior::setElementName(const QString &name) { Label45->setText(name); }
+
+void Tmfpereteexterior::openForCooling(const QString &elementName, const QString &surfaceCoefficient,
+                                       QObject *requester, CoolingWriteBack writeBack, QWidget *over)
+{
+    auto &l = libraryHandover();
+    l.layerCalcForCooling = 1;
+    l.surfaceCoefficientText = surfaceCoefficient;
+    m_coolingRequester = requester;
+    m_coolingWriteBack = std::move(writeBack);
+    setElementName(elementName);
+    if (over && parentWidget() != over)
+        setParent(over, windowFlags());
+    showModeless();
+}
+
+void Tmfpereteexterior::openLayers()
+{
+    m_layers = TableFile::openOrCreate(projectFolder(), kLayers);
+    const QString name = Label45->text();
+    // The layers of an element are the rows of exactly its name.
+    zebdbgrid1->setTable(m_layers,
+                         {QStringLiteral("Material"), QStringLiteral("Densitate"), QStringLiteral("Conductivitate"),
+                          QStringLiteral("Asimilare"), QStringLiteral("Grosime"), QStringLiteral("Rezistenta"),
+                          QStringLiteral("Inertia"), QStringLiteral("amortizarea")},
+                         {QStringLiteral("material"), QStringLiteral("densitate"), QStringLiteral("conductivitate"),
+                          QStringLiteral("asimilare"), QStringLiteral("grosime"), QStringLiteral("rezistenta"),
+                          QStringLiteral("inertia"), QStringLiteral("amortizarea")});
+    zebdbgrid1->setFilter([name](const TableFile &t, int r) { return t.value(r, Nume) == name; });
+    zebdbgrid1->setColumnWidth(0, 220);
+}
+
+void Tmfpereteexterior::showTotals()
+{
+    std::vector<StoredLayer> layers;
+    for (int r : zebdbgrid1->rows())
+        layers.push_back({m_layers->value(r, Rezistenta), m_layers->value(r, Inertia), m_layers->value(r, Amortizarea)});
+    const LayerTotals t = totalsOfLayers(layers);
+    Label37->setText(layers.empty() ? QStringLiteral("0") : twoDecimals(t.resistance_m2K_W, 10));
+    Label41->setText(layers.empty() ? QStringLiteral("0") : twoDecimals(t.inertiaD));
+    Label47->setText(layers.empty() ? QStringLiteral("1") : twoDecimals(t.damping));
+}
+
+void Tmfpereteexterior::FormActivate()
+{
+    auto &l = libraryHandover();
+    Label37->setText(QStringLiteral("0"));
+    Label41->setText(QStringLiteral("0"));
+    Label47->setText(QStringLiteral("1"));
+    BitBtn2->setEnabled(true);
+    if (l.layerCalcFromRoomData == 1)
+        Label45->setText(l.roomDataValue);
+    Panel2->refillFamilies();
+    openLayers();
+    showTotals();
+    setWindowTitle(QStringLiteral("Rezistenta rerovia"));
+}
+
+void Tmfpereteexterior::DBNavigator2Click()
+{
+    setWindowTitle(QStringLiteral("Rezistenta rerovia"));
+}
+
+void Tmfpereteexterior::BitBtn2Click()
+{
+    auto &l = libraryHandover();
+    if (!m_layers)
+        openLayers();
+    QString problem;
+    const auto material = Panel2->currentMaterial(problem);
+    if (!material) {
+        Dialogs::info(this, problem);
+        return;
+    }
+    const double lambda = material->conductivity;
+    const double s = material->assimilation;
+    const bool cooling = l.layerCalcForCooling == 1;
+    if (cooling && s <= 0) {
+        Dialogs::info(this, QStringLiteral("Coeficientul de asimilare al materialului trebuie sa fie mai mare decat 0"));
+        return;
+    }
+    const auto d = Panel2->thickness(problem);
+    if (!d) {
+        Dialogs::info(this, problem);
+        return;
+    }
+    const double r = layerResistance(*d, lambda);
+    const double inertia = s * r;
+    QString damping;
+    if (cooling)
+        damping = twoDecimals(layerDamping(inertia, s, text::parseFloat(l.surfaceCoefficientText)));
+
+    QStringList row(m_layers->fieldCount());
+    row[Nume] = Label45->text();
+    row[Numar] = QString::number(zebdbgrid1->count() + 1);
+    const TableFile &cat = *DBGrid2->table();
+    row[Material] = cat.value(material->row, 1);
+    row[Densitate] = cat.value(material->row, 2);
+    row[Conductivitate] = cat.value(material->row, 3);
+    row[Asimilare] = cat.value(material->row, 4);
+    row[Grosime] = Edit2->text();
+    row[Rezistenta] = twoDecimals(r);
+    row[Inertia] = twoDecimals(inertia);
+    row[Amortizarea] = damping; // empty outside cooling mode
+    zebdbgrid1->appendRow(row);
+    showTotals();
+}
+
+void Tmfpereteexterior::SpeedButton3Click()
+{
+    const int r = zebdbgrid1->currentRow();
+    if (r < 0)
+        return;
+    m_layers->deleteRow(r);
+    m_layers->save();
+    zebdbgrid1->refresh();
+    showTotals();
+}
+
+void Tmfpereteexterior::SpeedButton4Click()
+{
+    if (!m_layers)
+        return;
+    // Edited cells are stored only when every number of the element still reads as one.
+    for (int r : zebdbgrid1->rows())
+        for (int f : {Densitate, Conductivitate, Asimilare, Grosime, Rezistenta, Inertia}) {
+            const QString v = m_layers->value(r, f);
+            if (!v.trimmed().isEmpty() && !isNumber(v)) {
+                Dialogs::info(this, QStringLiteral("Valoarea '%1' din coloana %2 nu este un numar")
+                                        .arg(v, m_layers->fieldName(f).toLower()));
+                return;
+            }
+        }
+    m_layers->save();
+    zebdbgrid1->refresh();
+    showTotals();
+    setWindowTitle(QStringLiteral("Rezistenta rerovia"));
+}
+
+void Tmfpereteexterior::SpeedButton6Click()
+{
+    zebdbgrid1->refresh();
+    showTotals();
+}
+
+void Tmfpereteexterior::closeWithResults(bool validate)
+{
+    auto &l = libraryHandover();
+    const double rsi = text::parseFloat(ComboBox1->currentText());
+    const double rse = text::parseFloat(ComboBox2->currentText());
+    const double sum = text::parseFloat(Label37->text());
+    l.layerCalcResistance = totalResistance(rsi, sum, rse);
+    l.layerCalcInertia = text::parseFloat(Label41->text());
+    l.layerCalcLayerCount = zebdbgrid1->count();
+    l.layerCalcInnerResistance = rsi;
+    l.layerCalcOuterResistance = rse;
+    if (l.layerCalcForCooling == 1) {
+        const QString r = twoDecimals(sum);
+        const QString n = twoDecimals(text::parseFloat(Label47->text()));
+        l.layerCalcForCooling = 0;
+        auto writeBack = std::move(m_coolingWriteBack);
+        m_coolingWriteBack = nullptr;
+        if (m_coolingRequester && writeBack)
+            writeBack(r, n);
+        m_coolingRequester = nullptr;
+    }
+    ElementPick pick;
+    pick.typeName = Label45->text();
+    pick.resistance_m2K_W = l.layerCalcResistance;
+    pick.inertiaD = l.layerCalcInertia;
+    close();
+    deliverPick(PickKind::LayerCalculator, pick);
+    if (validate)
+        l.layerCalcFromRoomData = 0;
+}
+
+void Tmfpereteexterior::SpeedButton7Click()
+{
+    Tformtabelrezist *table = formtabelrezist();
+    if (table->parentWidget() != this)
+        table->setParent(this, table->windowFlags());
+    table->showModeless();
+}
+
+void Tmfpereteexterior::SpeedButton2Click() { closeWithResults(true); }
+
+void Tmfpereteexterior::SpeedButton5Click() { closeWithResults(false); }

@@ -1,0 +1,97 @@
+#pragma once
+// Tmfpereteexterior, the layer calculator ("Rezistenta rerovia"): builds an
+// opaque element layer by layer from the material catalogue materiale.dbf,
+// stores every layer in the project's tbstraturi.db under the element's exact
+// name, and shows the element's ΣR, D and (for the cooling loads) the damping
+// coefficient n. Closing with results sets the calculator results
+// (LibraryHandover), delivers Ro and D to the form that awaits a
+// PickKind::LayerCalculator pick and, in cooling mode, writes ΣR and n back to
+// the cooling form that opened it.
+
+#include "platform/forms/form.h"
+#include "platform/table/tablefile.h"
+
+#include <QPointer>
+
+#include <functional>
+
+namespace zp::thermal {
+class MaterialPanel;
+}
+namespace zp {
+class DBEdit;
+class DBGrid;
+class DBNavigator;
+} // namespace zp
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+class Tmfpereteexterior : public zp::Form {
+    Q_OBJECT
+public:
+    explicit Tmfpereteexterior(QWidget *parent = nullptr);
+
+    QComboBox *ComboBox1 = nullptr;   // Rsi, m²K/W
+    QComboBox *ComboBox2 = nullptr;   // Rse, m²K/W
+    zp::thermal::MaterialPanel *Panel2 = nullptr; // the material catalogue and the layer thickness
+    QLineEdit *Edit2 = nullptr;       // layer thickness
+    QComboBox *ComboBox4 = nullptr;   // thickness unit
+    QComboBox *ComboBox3 = nullptr;   // family filter
+    zp::DBGrid *DBGrid2 = nullptr;    // the catalogue rows of the family
+    zp::DBEdit *DBEdit1 = nullptr;    // FAMILIA
+    zp::DBEdit *DBEdit2 = nullptr;    // MATERIALUL
+    zp::DBEdit *DBEdit3 = nullptr;    // DENSITATE, kg/m³
+    zp::DBEdit *DBEdit4 = nullptr;    // CONDUCTIV, λ W/mK
+    zp::DBEdit *DBEdit5 = nullptr;    // ASIM, s W/m²K
+    zp::DBNavigator *DBNavigator1 = nullptr; // catalogue: first … insert, delete
+    zp::DBNavigator *DBNavigator2 = nullptr; // catalogue: post
+    QLabel *Label45 = nullptr;        // element name
+    QLabel *Label37 = nullptr;        // ΣR of the element's layers, m²K/W
+    QLabel *Label41 = nullptr;        // D of the element
+    QLabel *Label47 = nullptr;        // damping coefficient n
+    zp::DBGrid *zebdbgrid1 = nullptr; // "Straturi calculate"
+    QPushButton *BitBtn2 = nullptr;   // "Calculeaza si valideaza stratul selectat"
+    QToolButton *SpeedButton2 = nullptr; // "Valideaza structura si revine la  baza de date"
+    QToolButton *SpeedButton6 = nullptr; // "Refresh"
+    QToolButton *SpeedButton3 = nullptr; // "Sterge Stratul"
+    QToolButton *SpeedButton4 = nullptr; // "Salveaza modificarile"
+    QToolButton *SpeedButton5 = nullptr; // "Iesire"
+    QToolButton *SpeedButton7 = nullptr; // opens the surface resistance table
+
+    void FormActivate() override;
+
+    // Sets the element the layers belong to (Label45).
+    void setElementName(const QString &name);
+    // Cooling mode: the element of the cooling form, α for the damping ("8" or
+    // "5,8"), and where ΣR and n go when the calculator closes with results
+    // (both as texts with two decimals, ΣR first). Nothing goes back once the
+    // requester is gone.
+    using CoolingWriteBack = std::function<void(const QString &resistance, const QString &damping)>;
+    void openForCooling(const QString &elementName, const QString &surfaceCoefficient, QObject *requester,
+                        CoolingWriteBack writeBack, QWidget *over = nullptr);
+
+public slots:
+    void DBNavigator2Click();
+    void BitBtn2Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+
+private:
+    QString projectFolder() const;
+    void openLayers();
+    void showTotals();
+    void closeWithResults(bool validate);
+
+    zp::table::TablePtr m_layers;
+    QPointer<QObject> m_coolingRequester;
+    CoolingWriteBack m_coolingWriteBack;
+};
+
+Tmfpereteexterior *mfpereteexterior();
