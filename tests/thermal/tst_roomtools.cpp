@@ -101,7 +101,7 @@ private slots:
             zp::DialogScript script;
             script.text(QStringLiteral("Birou 2")).text(QStringLiteral("Birou 3"));
             f->BitBtn3->click();
-            QCOMPARE(script.shown().size(), 0);
+            QCOMPARE(script.shown().size(), 2); // the two names, no warning
         }
         const auto e = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable));
         QCOMPARE(e->rowCount(), 5 + 8);
