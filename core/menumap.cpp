@@ -249,9 +249,13 @@ std::vector<MenuItem> buildMap() {
 
     // ---- Aliniaza textul, Straturi, Ajutor
     b.menu("Aliniazatextul1", "", "Aliniaza textul");
-    b.open("Stanga1", "Aliniazatextul1", "Stanga", "plan.alignLeft");
-    b.open("Central1", "Aliniazatextul1", "Central", "plan.alignCentre");
-    b.open("Dreapta1", "Aliniazatextul1", "Dreapta", "plan.alignRight");
+    // Radio items of one group: each entry ticks itself and clears the other two.
+    for (const Cmd &c : {Cmd{"Stanga1", "Stanga", "plan.alignLeft"}, Cmd{"Central1", "Central", "plan.alignCentre"},
+                         Cmd{"Dreapta1", "Dreapta", "plan.alignRight"}}) {
+        MenuItem &m = b.open(c.name, "Aliniazatextul1", c.text, c.target);
+        m.kind = ItemKind::Check;
+        m.checkedAtStart = QLatin1String(c.name) == QLatin1String("Stanga1");
+    }
     b.open("Straturi1", "", "Straturi", "plan.layers", S::Modal);
     b.menu("Ajutor1", "", "Ajutor");
     b.act("Exemplu1", "Ajutor1", "Exemplu", Action::StartProgram).target = "slideshow/prezentare.exe";
@@ -264,14 +268,45 @@ std::vector<MenuItem> buildMap() {
 
     // ---- Popup menu of the plan view
     b.menu(kPopupMenu, "", "");
-    b.menu("Schemaizometrica1", kPopupMenu, "Schema izometrica");
-    b.open("Listadeapartenenta1", "Schemaizometrica1", "Lista de apartenenta", "mfapartenente");
-    b.open("Schitaautomata1", "Schemaizometrica1", "Schita automata", "mfschitaizometrica");
-    b.act("RefreshadresadeCD1", kPopupMenu, "Refresh adresa de CD", Action::ClearCdAddress);
+    const Cmd view[] = {{"Accept1", "OK", "plan.accept"},
+                        {"Cancel1", "Anuleaza", "plan.cancel"},
+                        {"Zoomarea1", "Arie de zoom", "plan.zoomArea"},
+                        {"Zoomin1", "Apropiere", "plan.zoomIn"},
+                        {"Zoomout1", "Departare", "plan.zoomOut"},
+                        {"Zoomall1", "Vedere intreaga", "plan.zoomAll"},
+                        {"Panning1", "Mutare", "plan.pan"},
+                        {"Setpoint1", "Aseaza un punct", "plan.setPoint"}};
+    for (const Cmd &c : view)
+        b.open(c.name, kPopupMenu, c.text, c.target);
     b.act("Showgrid1", kPopupMenu, "Vizualizeaza reteaua de grid", Action::ViewOption, ItemKind::Check);
     b.act("Keepaspect1", kPopupMenu, "Mentine aspectul", Action::ViewOption, ItemKind::Check).checkedAtStart = true;
     b.act("Usesnap1", kPopupMenu, "Foloseste snap", Action::ViewOption, ItemKind::Check);
     b.act("Useorto1", kPopupMenu, "Foloseste unghiuri drepte", Action::ViewOption, ItemKind::Check);
+    b.act("Useareatoselectobjects1", kPopupMenu, "Foloseste aria pentru selectionarea obiectelor", Action::None,
+          ItemKind::Check);
+    b.act("Afiseazapunctedecontrol1", kPopupMenu, "Afiseaza puncte de control", Action::ViewOption, ItemKind::Check);
+    b.open("Grid1", kPopupMenu, "Grid", "plan.grid");
+    b.open("Culoaredefundal1", kPopupMenu, "Culoare de fundal", "plan.backgroundColour");
+    b.menu("Imaginedefundal1", kPopupMenu, "Imagine de fundal");
+    b.open("Incarcaimagineadefundal1", "Imaginedefundal1", "Incarca imaginea de fundal", "plan.pictureLoad");
+    b.open("Stergeimagineadefundal1", "Imaginedefundal1", "Sterge imaginea de fundal", "plan.pictureHide");
+    b.menu("Extindeimagineadefundal1", kPopupMenu, "Extinde imaginea de fundal");
+    b.open("Activat1", "Extindeimagineadefundal1", "Activat", "plan.pictureStretch");
+    b.open("Dezactivat1", "Extindeimagineadefundal1", "Dezactivat", "plan.pictureOwnSize");
+    b.menu("Transparenta1", kPopupMenu, "Transparenta");
+    b.open("Inchisa1", "Transparenta1", "Inchisa", "plan.opaque");
+    b.open("Deschisa1", "Transparenta1", "Deschisa", "plan.transparent");
+    b.open("Incadreazaimagineadefundal1", kPopupMenu, "Incadreaza imaginea de fundal", "plan.pictureFrame");
+    b.menu("Afisareliniidecursor1", kPopupMenu, "Afisare linii de cursor");
+    b.open("Activata1", "Afisareliniidecursor1", "Activata", "plan.crossOn");
+    b.open("Dezactivata1", "Afisareliniidecursor1", "Dezactivata", "plan.crossOff");
+    b.open("Refresh2", kPopupMenu, "Refresh", "plan.refresh");
+    b.menu("Schemaizometrica1", kPopupMenu, "Schema izometrica");
+    b.open("Pentrudesenare1", "Schemaizometrica1", "Pentru desenare", "plan.segments");
+    b.open("Listadeapartenenta1", "Schemaizometrica1", "Lista de apartenenta", "mfapartenente");
+    b.open("Schitaautomata1", "Schemaizometrica1", "Schita automata", "mfschitaizometrica");
+    b.open("Valideazareteauadepardoseala1", kPopupMenu, "Valideaza reteaua de pardoseala", "plan.validateLoops");
+    b.act("RefreshadresadeCD1", kPopupMenu, "Refresh adresa de CD", Action::ClearCdAddress);
 
     // ---- CAD tool bar buttons of this map
     b.act("Masoaralungimile1", "", "Masoara lungimile", Action::Measure, ItemKind::Tool);

@@ -63,7 +63,7 @@ enum class Preset {
 };
 
 // The plan view's popup menu: a Menu item of this name that is not on the menu bar.
-inline constexpr const char *kPopupMenu = "PopupMenu1";
+inline constexpr const char *kPopupMenu = "LocalPopUp";
 
 struct MenuItem {
     QString name;        // object name of the action or button

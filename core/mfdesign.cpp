@@ -1,5 +1,8 @@
 #include "core/mfdesign.h"
 
+#include "core/backgroundpicture.h"
+#include "core/mfdesign_p.h"
+
 #include "core/context.h"
 #include "core/coretables.h"
 #include "core/menumap.h"
@@ -60,7 +63,7 @@ bool existsIn(const QString &folder, const char *name) {
 // Keeps the plan view's background picture the size of the view, behind it.
 class PlanArea : public QWidget {
 public:
-    QLabel *background = nullptr;
+    QWidget *background = nullptr;
     QWidget *view = nullptr;
     using QWidget::QWidget;
 
@@ -77,42 +80,6 @@ protected:
 
 Tmfdesign *mfdesign() { return theMainWindow().data(); }
 
-struct Tmfdesign::Impl {
-    Tmfdesign *q;
-    QHash<QString, QAction *> actions;        // menu entries and submenus by object name
-    QHash<QString, QToolButton *> buttons;    // quick-access and CAD tool buttons by object name
-    QSet<QString> projectDisabled;            // entries the project's files disable
-    QToolBar *quickBar = nullptr;
-    QToolBar *cadBar = nullptr;
-    QToolBar *topBar = nullptr;
-    QDockWidget *listBar = nullptr;
-    QLabel *DBImage2 = nullptr;
-    bool firstActivation = true;
-    bool libraryLoaded = false;               // Library.blk was read (or there was none)
-    QString programFolder;
-
-    explicit Impl(Tmfdesign *w) : q(w) {}
-
-    void buildMenus();
-    void buildBars();
-    void buildPlanArea();
-    void creationSteps();
-    bool saveLibrary();
-    bool runChecked(const QString &name);
-    void run(const MenuItem &raw);
-    bool prepare(const MenuItem &m);
-    void dispatch(const MenuItem &m);
-    void setProjectEnabled(const char *name, bool on) {
-        if (on)
-            projectDisabled.remove(QLatin1String(name));
-        else
-            projectDisabled.insert(QLatin1String(name));
-    }
-    void hotWaterRule(bool withButtons);
-    void fillRooms(const RoomList &rooms, bool quick);
-    void fillElements(const QList<ElementLine> &lines, bool withLengths);
-};
-
 // ---------------------------------------------------------------- construction
 
 Tmfdesign::Tmfdesign(QWidget *parent) : QMainWindow(parent), d(new Impl(this)) {
@@ -128,6 +95,10 @@ Tmfdesign::Tmfdesign(QWidget *parent) : QMainWindow(parent), d(new Impl(this)) {
     d->buildPlanArea();
     d->buildBars();
     d->buildMenus();
+    d->buildPlanEditor();
+    d->buildPrintPanel();
+    d->buildZonePanels();
+    d->registerPlanOpeners();
     d->creationSteps();
     setOpenerListener([this] { updateEntries(); });
     updateEntries();
@@ -149,9 +120,6 @@ void Tmfdesign::Impl::buildPlanArea() {
     white.setColor(QPalette::Window, Qt::white);
     area->setPalette(white);
     area->setAutoFillBackground(true); // the drawing sheet, under the background picture
-    DBImage2 = new QLabel(area);
-    DBImage2->setObjectName(QStringLiteral("DBImage2"));
-    DBImage2->setScaledContents(true);
     q->LocalCAD = new zp::cad::Drawing(q);
     q->LocalCAD->setObjectName(QStringLiteral("LocalCAD"));
     q->LocalView = new zp::cad::Viewport(area);
@@ -160,18 +128,13 @@ void Tmfdesign::Impl::buildPlanArea() {
     q->LocalView->setTransparent(true);
     q->LocalPrg = new zp::cad::Interaction(q->LocalView, q);
     q->LocalPrg->setObjectName(QStringLiteral("LocalPrg"));
-    area->background = DBImage2;
+    q->DBImage2 = new BackgroundPicture(q->LocalView, area);
+    q->DBImage2->setObjectName(QStringLiteral("DBImage2"));
+    q->DBImage2->lower();
+    area->background = q->DBImage2;
     area->view = q->LocalView;
     q->setCentralWidget(area);
-
-    // The hidden print panel with the texts of the A4 pages.
-    auto *printPanel = new QWidget(q);
-    printPanel->setObjectName(QStringLiteral("PanelPrint"));
-    printPanel->hide();
-    q->Memo1 = new QPlainTextEdit(printPanel);
-    q->Memo1->setObjectName(QStringLiteral("Memo1"));
-    q->Memo2 = new QPlainTextEdit(printPanel);
-    q->Memo2->setObjectName(QStringLiteral("Memo2"));
+    planArea = area;
 }
 
 void Tmfdesign::Impl::buildBars() {
@@ -253,11 +216,22 @@ void Tmfdesign::Impl::buildBars() {
     q->StringGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
     q->StringGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
     v->addWidget(q->StringGrid4, 1);
+    v->addWidget(new QLabel(QStringLiteral("Sterge Obiectul"), lists));
+    q->StringGrid1 = listGrid("StringGrid1", 0);
+    q->StringGrid1->setColWidth(0, 50);
+    q->StringGrid1->setColWidth(1, 230);
+    q->StringGrid1->verticalHeader()->setDefaultSectionSize(20);
+    QFont bold(QStringLiteral("DejaVu Sans"));
+    bold.setBold(true);
+    q->StringGrid1->setFont(bold);
+    q->StringGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: #fffbf0; }"));
+    v->addWidget(q->StringGrid1, 1);
     listBar->setWidget(lists);
     listBar->setMinimumWidth(320);
     q->addDockWidget(Qt::RightDockWidgetArea, listBar);
     zp::connectGuarded(q->StringGrid3, &zp::StringGrid::selectCell, q, &Tmfdesign::StringGrid3SelectCell);
     zp::connectGuarded(q->StringGrid4, &zp::StringGrid::selectCell, q, &Tmfdesign::StringGrid4SelectCell);
+    zp::connectGuarded(q->StringGrid1, &zp::StringGrid::selectCell, q, &Tmfdesign::StringGrid1SelectCell);
 
     q->statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     q->statusBar()->showMessage(kCaption);
@@ -273,7 +247,7 @@ void Tmfdesign::Impl::buildMenus() {
             QMenu *menu = nullptr;
             if (m.name == QLatin1String(kPopupMenu)) {
                 menu = new QMenu(q);
-                q->PopupMenu1 = menu;
+                q->LocalPopUp = menu;
             } else if (parent) {
                 menu = parent->addMenu(m.text);
             } else {
@@ -320,7 +294,10 @@ void Tmfdesign::Impl::buildMenus() {
 
     q->LocalView->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(q->LocalView, &QWidget::customContextMenuRequested, q,
-                     [this](const QPoint &p) { q->PopupMenu1->popup(q->LocalView->mapToGlobal(p)); });
+                     [this](const QPoint &p) {
+                         q->LocalPopUpPopup();
+                         q->LocalPopUp->popup(q->LocalView->mapToGlobal(p));
+                     });
 }
 
 // The main window's creation steps. Each runs on its own: one that fails is reported and
@@ -338,7 +315,7 @@ void Tmfdesign::Impl::creationSteps() {
         QImageReader reader(picture);
         const QImage image = reader.read();
         if (!image.isNull())
-            DBImage2->setPixmap(QPixmap::fromImage(image));
+            q->DBImage2->setPicture(image);
     }
 
     // The block library; a file that cannot be read is reported and never overwritten.
@@ -556,6 +533,9 @@ void Tmfdesign::Impl::dispatch(const MenuItem &m) {
             q->LocalPrg->setUseSnap(on);
         else if (m.name == QLatin1String("Useorto1"))
             q->LocalPrg->setUseOrto(on);
+        else if (m.name == QLatin1String("Afiseazapunctedecontrol1")) {
+            q->LocalView->setShowControlPoints(on);
+        }
         break;
     }
     }

@@ -99,6 +99,7 @@ public:
     // clicked ones (once); the plan editor uses it to frame its background picture.
     void overrideNextCorners(QPointF a, QPointF b) { nextCorners_ = {a, b}; }
     bool hasCornerOverride() const { return nextCorners_.has_value(); }
+    void clearCornerOverride() { nextCorners_.reset(); }
 
     // --- events
     void accept();  // user event 1

@@ -122,7 +122,6 @@ private slots:
         QTest::newRow("room form") << "PereteExterior1";
         QTest::newRow("room form button") << "SpeedButton11";
         QTest::newRow("cooling") << "Aportdecaldura1";
-        QTest::newRow("plan editor") << "Nou1";
         QTest::newRow("popup") << "Schitaautomata1";
     }
     void entriesWithoutTheirFormAreDisabled() {
