@@ -276,7 +276,7 @@ Tformular::Tformular()
     b.add(fixedLabel(QStringLiteral("Criteriu de identificare "), {138, 43, 45, 5}));
     b.add(line({184, 47.5, 90, 0}, 0.15));
     // Hot water box.
-    b.add(frameRect({0, 60, 110, 120}));
+    b.add(frameRect({0, 60, 110, 114}));
     b.add(fixedLabel(QStringLiteral("Apa calda menajera"), {2, 62, 60, 5}, kBold));
     b.add(fixedLabel(QStringLiteral("Numar de persoane"), {2, 69, 35, 5}));
     b.add(line({38, 73.5, 30, 0}, 0.15));
@@ -284,14 +284,14 @@ Tformular::Tformular()
                      {2, 76, 106, 5}, font(8)));
     addBlankTable(b, 2, 84, {{QStringLiteral("Tipul receptorilor"), 86}, {QStringLiteral("Nr."), 20}}, 7, 12);
     // Rooms box.
-    b.add(frameRect({115, 60, 162, 120}));
+    b.add(frameRect({115, 60, 162, 114}));
     b.add(fixedLabel(QStringLiteral("Camere pentru incalzire"), {117, 62, 60, 5}, kBold));
     b.add(fixedLabel(QStringLiteral("Numar total de camere___________"), {180, 62, 80, 5}));
     addBlankTable(b, 117, 69,
                   {{QStringLiteral("Numele camerei si identificare"), 58}, {QStringLiteral("T°C"), 20},
                    {QStringLiteral("Numele camerei si identificare"), 58}, {QStringLiteral("T°C"), 20}},
                   16, 6.2);
-    addSignature(b, 182 - 5);
+    addSignature(b, 178);
     m_desc.addBand(std::move(b));
 }
 
