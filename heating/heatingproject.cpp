@@ -6,9 +6,20 @@
 #include "platform/table/tablefile.h"
 #include "thermal/totalstables.h"
 
+#include <QWidget>
+
 namespace zp::heating {
 
 using table::TableFile;
+
+void keepUsableOver(QWidget *helper, QWidget *owner)
+{
+    if (!helper || !owner)
+        return;
+    QWidget *window = owner->window();
+    if (window->isModal() && helper->parentWidget() != window)
+        helper->setParent(window, helper->windowFlags());
+}
 
 QString projectFolder() { return core::ctx().projectFolder; }
 

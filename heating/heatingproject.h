@@ -9,7 +9,13 @@
 #include <QList>
 #include <QString>
 
+class QWidget;
+
 namespace zp::heating {
+
+// A helper form shown modeless over a modal form must belong to it to stay usable
+// while the modal form runs: it is given `owner` as parent (keeping its window kind).
+void keepUsableOver(QWidget *helper, QWidget *owner);
 
 // A failure the designer must read, in the forms' own words.
 using HeatingError = core::CoreError;

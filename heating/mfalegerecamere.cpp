@@ -4,6 +4,7 @@
 #include "heating/heatingproject.h"
 #include "heating/networktables.h"
 #include "heating/radiatorchoice.h"
+#include "heating/tablegrid.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
@@ -218,19 +219,10 @@ void Tmfalegerecamere::refreshParts()
     showInstalled();
 
     const int keep = DBGrid2->currentRow();
-    DBGrid2->clear();
-    DBGrid2->setColumnCount(parts->fieldCount());
-    QStringList headers;
-    for (int f = 0; f < parts->fieldCount(); ++f)
-        headers << parts->fieldName(f);
-    DBGrid2->setHorizontalHeaderLabels(headers);
-    DBGrid2->setRowCount(int(rows.size()));
+    showTableRows(DBGrid2, *parts, rows);
     partIds_.clear();
-    for (int i = 0; i < rows.size(); ++i) {
-        partIds_.append(parts->rowId(rows[i]));
-        for (int f = 0; f < parts->fieldCount(); ++f)
-            DBGrid2->setItem(i, f, new QTableWidgetItem(parts->value(rows[i], f)));
-    }
+    for (int r : rows)
+        partIds_.append(parts->rowId(r));
     DBGrid2->resizeColumnsToContents();
     DBGrid2->setColumnWidth(part::Echipament, qMax(180, DBGrid2->columnWidth(part::Echipament)));
     if (!rows.isEmpty())

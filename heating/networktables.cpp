@@ -90,6 +90,35 @@ bool tableExists(const QString &folder, const char *name)
     return !folder.isEmpty() && TableFile::exists(folder, QString::fromLatin1(name));
 }
 
+bool isRadiatorRow(const table::TableFile &parts, int row)
+{
+    if (parts.value(row, part::PutereCalorifer).trimmed().isEmpty())
+        return false;
+    return !parts.value(row, part::TipTeava).trimmed().isEmpty() ||
+           !parts.value(row, part::TipCalorifer).trimmed().isEmpty();
+}
+
+int fillReceptorRows(const QString &folder, table::TableFile &segments, int copies)
+{
+    if (!tableExists(folder, kPartsTable))
+        return 0;
+    const auto parts = TableFile::open(folder, QString::fromLatin1(kPartsTable));
+    table::Batch batch(segments);
+    int added = 0;
+    for (int pass = 0; pass < copies; ++pass)
+        for (int r = 0; r < parts->rowCount(); ++r) {
+            if (!isRadiatorRow(*parts, r))
+                continue;
+            const int s = segments.appendRow();
+            segments.setValue(s, seg::Nume, parts->value(r, part::Echipament));
+            segments.setValue(s, seg::Debit, parts->value(r, part::PutereCalorifer));
+            ++added;
+        }
+    segments.save();
+    batch.commit();
+    return added;
+}
+
 void addReceptorRows(const QString &folder, const QString &name, const QString &output_W)
 {
     if (tableExists(folder, kTreeTable))

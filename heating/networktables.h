@@ -59,6 +59,15 @@ bool tableExists(const QString &folder, const char *name);
 
 // ---- Receptor rows: a radiator waiting for its final segment
 
+// True for a radiator row of the parts list: an output in W and the connection the
+// radiator choice writes, or the radiator type the offers write. Plate exchangers
+// and coil boilers carry their power in kW and never become receptors.
+bool isRadiatorRow(const table::TableFile &parts, int row);
+// Appends the receptor rows of every radiator of the parts list to a segment table,
+// `copies` rows per radiator (1 for the tree, 2 for the ring), in one save; returns
+// how many rows were added.
+int fillReceptorRows(const QString &folder, table::TableFile &segments, int copies);
+
 // Appends the receptor rows of one radiator to every segment table that already
 // exists in the folder: one to the tree table, two (supply and return) to the ring
 // table. `name` is the radiator's parts-list text, `output_W` its output as stored.

@@ -1,5 +1,6 @@
-// Recomputing and storing every element of a generated project: 500 rooms of
-// 10 elements each (walls, windows, doors, a floor with its contour band and a
+// Recomputing and storing every element of a generated project of 500, 2,000
+// or 10,000 rooms (the benchmark's argument) of 10 elements each (walls,
+// windows, doors, a floor with its contour band and a
 // ceiling), read from datecalcul.dbf, recomputed and written back at once.
 
 #include "platform/table/tablefile.h"
@@ -15,9 +16,7 @@ using zp::table::TableFile;
 
 namespace {
 
-constexpr int kRooms = 500;
-
-void generateProject(const QString &folder)
+void generateProject(const QString &folder, int kRooms)
 {
     const auto t = TableFile::openOrCreate(folder, QString::fromLatin1(kElementTable));
     const char *const kinds[] = {"Perete exterior", "Perete exterior", "Perete interior", "Perete interior",
@@ -38,8 +37,9 @@ void generateProject(const QString &folder)
 
 void recomputeAndStore(benchmark::State &state)
 {
+    const int rooms = int(state.range(0));
     QTemporaryDir dir;
-    generateProject(dir.path());
+    generateProject(dir.path(), rooms);
     const ContourBand band{1.6L, 0.8L};
     int refused = 0;
     for (auto _ : state) {
@@ -55,10 +55,12 @@ void recomputeAndStore(benchmark::State &state)
         }
         t->save();
     }
-    state.counters["elements"] = kRooms * 10;
+    state.counters["elements"] = rooms * 10;
+    state.counters["seconds_per_room"] = benchmark::Counter(double(rooms), benchmark::Counter::kIsIterationInvariantRate
+                                                                        | benchmark::Counter::kInvert);
     state.counters["refused"] = refused;
 }
-BENCHMARK(recomputeAndStore)->Unit(benchmark::kMillisecond);
+BENCHMARK(recomputeAndStore)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
-// Room totals of a generated 500-room, 5,000-element project: the additions of
+// Room totals of a generated project of 500, 2,000 or 10,000 rooms of 10
+// elements (the benchmark's argument): the additions of
 // every room from the element table to a stored tbadaosuri.dbf, and the
-// accessories form's activation over those 500 rooms (flows per column,
+// accessories form's activation over those rooms (flows per column,
 // vessels, boiler, fuels, rezultat.dbf).
 #include "core/context.h"
 #include "platform/forms/dialogs.h"
@@ -15,6 +16,9 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <map>
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 using namespace zp::thermal;
@@ -22,20 +26,20 @@ using zp::table::TableFile;
 
 namespace {
 
-constexpr int kRooms = 500;
-
-QString projectFolder()
+// One project folder per size, made on first use.
+QString projectFolder(int rooms)
 {
-    static QTemporaryDir dir;
-    static bool made = false;
-    if (!made) {
-        made = true;
+    static std::map<int, std::unique_ptr<QTemporaryDir>> dirs;
+    auto& slot = dirs[rooms];
+    if (!slot) {
+        slot = std::make_unique<QTemporaryDir>();
+        QTemporaryDir& dir = *slot;
         const auto t = TableFile::openOrCreate(dir.path(), QString::fromLatin1(kElementTable));
         static const char *const kinds[] = {"Perete exterior", "Perete exterior",      "Fereastra exterioara",
                                             "Fereastra exterioara", "Usa exterioara", "Perete interior",
                                             "Usa interioara",  "Pardoseala",           "Tavan",
                                             "Fereastra interioara"};
-        for (int r = 0; r < kRooms; ++r) {
+        for (int r = 0; r < rooms; ++r) {
             const QString room = QStringLiteral("Camera %1").arg(r + 1);
             for (int e = 0; e < 10; ++e) {
                 const QString area = zp::text::floatToText(2 + (r * 7 + e * 3) % 17 * 0.5L);
@@ -48,7 +52,7 @@ QString projectFolder()
         }
         t->save();
     }
-    return dir.path();
+    return slot->path();
 }
 
 // Every room's additions, from its elements to its stored row.
@@ -101,17 +105,24 @@ void storeAdditionsOfAllRooms(const QString &folder)
     batch.commit();
 }
 
-void BM_AdditionsOf500Rooms(benchmark::State &state)
+void perRoom(benchmark::State &state)
 {
-    const QString folder = projectFolder();
+    state.counters["seconds_per_room"] = benchmark::Counter(
+        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_AdditionsOfRooms(benchmark::State &state)
+{
+    const QString folder = projectFolder(int(state.range(0)));
     for (auto _ : state)
         storeAdditionsOfAllRooms(folder);
+    perRoom(state);
 }
-BENCHMARK(BM_AdditionsOf500Rooms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdditionsOfRooms)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-void BM_AccessoriesOf500Rooms(benchmark::State &state)
+void BM_AccessoriesOfRooms(benchmark::State &state)
 {
-    const QString folder = projectFolder();
+    const QString folder = projectFolder(int(state.range(0)));
     storeAdditionsOfAllRooms(folder);
     zp::core::ctx().projectFolder = folder;
     zp::core::ctx().part<HotWaterHandover>().hotWaterFlow = 204;
@@ -119,7 +130,8 @@ void BM_AccessoriesOf500Rooms(benchmark::State &state)
     Tmfaccesorii *form = mfaccesorii();
     for (auto _ : state)
         form->FormActivate();
+    perRoom(state);
 }
-BENCHMARK(BM_AccessoriesOf500Rooms)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AccessoriesOfRooms)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,12 +1,136 @@
 #include "platform/cad/drawing.h"
 
+#include "platform/cad/vectorfont.h"
+
 #include <QSet>
+#include <cmath>
 #include <algorithm>
 
 namespace zp::cad {
 
 Drawing::Drawing(QObject* parent) : QObject(parent) { resetLayers(); }
+// The boxes of the objects in a grid of cells over their extent. An object
+// goes into every cell its box touches, or into the list of large ones when it
+// spans many cells (or its box is not finite).
+struct Drawing::BoxIndex {
+    std::vector<QRectF> boxes; // by position in objects_; null for deleted objects
+    QRectF extent;
+    int cols = 0, rows = 0;
+    double cellW = 1, cellH = 1;
+    std::vector<std::vector<int>> cells;
+    std::vector<int> large;
+    mutable std::vector<quint32> seen;
+    mutable quint32 stamp = 0;
+    int fontGeneration = 0;
+};
+
 Drawing::~Drawing() = default;
+
+void Drawing::dropIndex() { index_.reset(); }
+
+namespace {
+bool touches(const QRectF& b, const QRectF& a)
+{
+    return b.right() >= a.left() && b.left() <= a.right() && b.bottom() >= a.top() && b.top() <= a.bottom();
+}
+bool finiteBox(const QRectF& b)
+{
+    return std::isfinite(b.left()) && std::isfinite(b.top()) && std::isfinite(b.right()) && std::isfinite(b.bottom());
+}
+} // namespace
+
+const Drawing::BoxIndex& Drawing::boxIndex() const
+{
+    // Text boxes follow the registered fonts.
+    if (index_ && index_->fontGeneration == fontGeneration())
+        return *index_;
+    auto ix = std::make_unique<BoxIndex>();
+    ix->fontGeneration = fontGeneration();
+    const size_t n = objects_.size();
+    ix->boxes.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (objects_[i]->deleted_)
+            continue;
+        const QRectF b = objects_[i]->box();
+        ix->boxes[i] = b;
+        if (finiteBox(b))
+            ix->extent = ix->extent.isNull() ? b : ix->extent.united(b);
+    }
+    const int side = std::clamp(int(std::sqrt(double(n) / 8)), 1, 256);
+    ix->cols = ix->rows = side;
+    ix->cellW = std::max(ix->extent.width() / side, 1e-300);
+    ix->cellH = std::max(ix->extent.height() / side, 1e-300);
+    ix->cells.resize(size_t(side) * size_t(side));
+    for (size_t i = 0; i < n; ++i) {
+        if (objects_[i]->deleted_)
+            continue;
+        const QRectF& b = ix->boxes[i];
+        if (!finiteBox(b)) {
+            ix->large.push_back(int(i));
+            continue;
+        }
+        const int c0 = std::clamp(int((b.left() - ix->extent.left()) / ix->cellW), 0, side - 1);
+        const int c1 = std::clamp(int((b.right() - ix->extent.left()) / ix->cellW), 0, side - 1);
+        const int r0 = std::clamp(int((b.top() - ix->extent.top()) / ix->cellH), 0, side - 1);
+        const int r1 = std::clamp(int((b.bottom() - ix->extent.top()) / ix->cellH), 0, side - 1);
+        if ((c1 - c0 + 1) * (r1 - r0 + 1) > 16) {
+            ix->large.push_back(int(i));
+            continue;
+        }
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                ix->cells[size_t(r) * size_t(side) + size_t(c)].push_back(int(i));
+    }
+    ix->seen.assign(n, 0);
+    index_ = std::move(ix);
+    return *index_;
+}
+
+void Drawing::objectsTouching(const QRectF& area, std::vector<const Object*>& out) const
+{
+    out.clear();
+    const BoxIndex& ix = boxIndex();
+    const QRectF a = area.normalized();
+    const size_t n = objects_.size();
+    // A view over most of the drawing: one pass in order over the boxes.
+    if (ix.extent.isNull() || a.width() * a.height() >= 0.25 * ix.extent.width() * ix.extent.height()) {
+        out.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            if (!objects_[i]->deleted_ && (touches(ix.boxes[i], a) || !finiteBox(ix.boxes[i])))
+                out.push_back(objects_[i].get());
+        return;
+    }
+    if (++ix.stamp == 0) {
+        std::fill(ix.seen.begin(), ix.seen.end(), 0);
+        ix.stamp = 1;
+    }
+    std::vector<int> hits;
+    auto take = [&](int i) {
+        if (ix.seen[size_t(i)] == ix.stamp)
+            return;
+        ix.seen[size_t(i)] = ix.stamp;
+        if (!finiteBox(ix.boxes[size_t(i)]) || touches(ix.boxes[size_t(i)], a))
+            hits.push_back(i);
+    };
+    for (int i : ix.large)
+        take(i);
+    if (touches(ix.extent, a)) {
+        const int side = ix.cols;
+        const int c0 = std::clamp(int(std::floor((a.left() - ix.extent.left()) / ix.cellW)), 0, side - 1);
+        const int c1 = std::clamp(int(std::floor((a.right() - ix.extent.left()) / ix.cellW)), 0, side - 1);
+        const int r0 = std::clamp(int(std::floor((a.top() - ix.extent.top()) / ix.cellH)), 0, side - 1);
+        const int r1 = std::clamp(int(std::floor((a.bottom() - ix.extent.top()) / ix.cellH)), 0, side - 1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c)
+                for (int i : ix.cells[size_t(r) * size_t(side) + size_t(c)])
+                    take(i);
+    }
+    std::sort(hits.begin(), hits.end());
+    out.reserve(hits.size());
+    for (int i : hits)
+        if (!objects_[size_t(i)]->deleted_)
+            out.push_back(objects_[size_t(i)].get());
+}
 
 // ---------------------------------------------------------------- layers
 
@@ -81,6 +205,7 @@ ObjectId Drawing::addObject(ObjectPtr o, bool keepLayer)
         throw CadError(QStringLiteral("Obiect nul"));
     if (!keepLayer)
         o->setLayer(currentLayer_);
+    dropIndex();
     o->id_ = nextId_++;
     o->deleted_ = false;
     const ObjectId id = o->id_;
@@ -91,11 +216,17 @@ ObjectId Drawing::addObject(ObjectPtr o, bool keepLayer)
 
 Object* Drawing::object(ObjectId id)
 {
+    // The caller may change the object: its box is read again on next use.
+    dropIndex();
     auto it = findIt(id);
     return it == objects_.end() || (*it)->deleted_ ? nullptr : it->get();
 }
 
-const Object* Drawing::object(ObjectId id) const { return const_cast<Drawing*>(this)->object(id); }
+const Object* Drawing::object(ObjectId id) const
+{
+    auto it = findIt(id);
+    return it == objects_.end() || (*it)->deleted_ ? nullptr : it->get();
+}
 
 void Drawing::deleteObject(ObjectId id)
 {
@@ -111,6 +242,7 @@ void Drawing::pack()
 {
     if (deletedCount_ == 0)
         return;
+    dropIndex();
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const ObjectPtr& o) { return o->deleted_; }),
                    objects_.end());
     deletedCount_ = 0;
@@ -121,6 +253,7 @@ ObjectPtr Drawing::takeObject(ObjectId id)
     auto it = findIt(id);
     if (it == objects_.end() || (*it)->deleted_)
         throw CadError(QStringLiteral("Obiectul cu numarul %1 nu exista in desen").arg(id));
+    dropIndex();
     ObjectPtr o = std::move(*it);
     objects_.erase(it);
     emit changed();
@@ -129,6 +262,7 @@ ObjectPtr Drawing::takeObject(ObjectId id)
 
 void Drawing::appendObjects(std::vector<ObjectPtr> objs)
 {
+    dropIndex();
     objects_.reserve(objects_.size() + objs.size());
     for (ObjectPtr& o : objs) {
         o->id_ = nextId_++;
@@ -142,6 +276,7 @@ int Drawing::objectCount() const { return int(objects_.size()) - deletedCount_; 
 
 void Drawing::clearObjects()
 {
+    dropIndex();
     objects_.clear();
     nextId_ = 0;
     deletedCount_ = 0;
@@ -161,6 +296,7 @@ std::shared_ptr<SourceBlock> Drawing::findBlock(const QString& name) const
 
 void Drawing::addBlock(std::shared_ptr<SourceBlock> block)
 {
+    dropIndex(); // references to a replaced block change their boxes
     for (auto& b : blocks_) {
         if (b->name() == block->name()) {
             b = std::move(block);
@@ -212,6 +348,7 @@ std::shared_ptr<SourceBlock> Drawing::createSourceBlock(const QString& name, con
             kept.push_back(std::move(o));
         }
     }
+    dropIndex();
     objects_ = std::move(kept);
     auto block = std::make_shared<SourceBlock>(name, libraryMark);
     block->setBasePoint(box.topLeft()); // lower-left: y grows upwards
@@ -280,6 +417,7 @@ QList<ObjectId> Drawing::objectsInside(const QRectF& area) const
 
 void Drawing::transformObjects(const QList<ObjectId>& ids, const QTransform& t)
 {
+    dropIndex();
     for (ObjectId id : ids)
         if (Object* o = object(id))
             o->transform(t);
@@ -294,6 +432,8 @@ void Drawing::swapContent(Drawing& other)
     std::swap(nextId_, other.nextId_);
     std::swap(deletedCount_, other.deletedCount_);
     std::swap(blocks_, other.blocks_);
+    dropIndex();
+    other.dropIndex();
     emit changed();
     emit other.changed();
 }

@@ -84,6 +84,10 @@ public:
     QRectF extent() const;   // box of every visible object; null when empty
     // The topmost pickable object within aperture of p (drawing units), or NoObject.
     ObjectId pick(QPointF p, double aperture) const;
+    // Objects not deleted whose box touches the area, in drawing order. A grid
+    // of the objects' boxes, built on first use after a change, keeps the cost
+    // in proportion to what the area holds.
+    void objectsTouching(const QRectF& area, std::vector<const Object*>& out) const;
     // Pickable objects whose box lies inside the area.
     QList<ObjectId> objectsInside(const QRectF& area) const;
     void transformObjects(const QList<ObjectId>& ids, const QTransform& t);
@@ -93,7 +97,11 @@ public:
     // another drawing; the default layer colour, a setting of the view, stays.
     void swapContent(Drawing& other);
     // Tells the views to repaint (after edits made through object()).
-    void notifyChanged() { emit changed(); }
+    void notifyChanged()
+    {
+        dropIndex();
+        emit changed();
+    }
 
 signals:
     void changed();
@@ -106,6 +114,11 @@ private:
     ObjectId nextId_ = 0;
     int deletedCount_ = 0;
     std::vector<std::shared_ptr<SourceBlock>> blocks_;
+
+    struct BoxIndex;
+    mutable std::unique_ptr<BoxIndex> index_;
+    void dropIndex();
+    const BoxIndex& boxIndex() const;
 
     std::vector<ObjectPtr>::iterator findIt(ObjectId id);
     std::vector<ObjectPtr>::const_iterator findIt(ObjectId id) const;

@@ -3,13 +3,17 @@
 #include "platform/cad/drawing.h"
 #include "platform/cad/stream.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QtMath>
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <string>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -1092,26 +1096,124 @@ private:
 
 } // namespace
 
+namespace {
+
+// dxflib's own writer streams every line to its file with a flush. This one
+// gathers the lines in a buffer of about a megabyte and hands each full buffer
+// to the device in one write.
+class BufferWriter final : public DL_WriterA {
+public:
+    static constexpr size_t Chunk = size_t(1) << 20;
+    BufferWriter(DL_Codes::version version, QIODevice& sink) : DL_WriterA("", version), sink_(sink)
+    {
+        out_.reserve(Chunk + 4096);
+    }
+    // Writes what is left; false when any write failed.
+    bool finish()
+    {
+        pass();
+        return ok_;
+    }
+
+    void dxfReal(int gc, double value) const override
+    {
+        code(gc);
+        char buf[64];
+        if (!std::isfinite(value))
+            value = 0;
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+        if (ec != std::errc())
+            end = buf + std::snprintf(buf, sizeof buf, "%.17g", value);
+        // A real keeps its decimal point, as DXF readers expect.
+        if (std::none_of(buf, end, [](char c) { return c == '.' || c == 'e' || c == 'n' || c == 'i'; })) {
+            *end++ = '.';
+            *end++ = '0';
+        }
+        out_.append(buf, size_t(end - buf));
+        out_.push_back('\n');
+    }
+    void dxfInt(int gc, int value) const override
+    {
+        code(gc);
+        number(value);
+        out_.push_back('\n');
+    }
+    void dxfHex(int gc, int value) const override
+    {
+        code(gc);
+        char buf[16];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, unsigned(value), 16);
+        for (char* c = buf; c != end; ++c)
+            out_.push_back(char(std::toupper(static_cast<unsigned char>(*c))));
+        out_.push_back('\n');
+    }
+    void dxfString(int gc, const char* value) const override
+    {
+        code(gc);
+        out_.append(value ? value : "");
+        out_.push_back('\n');
+    }
+    void dxfString(int gc, const std::string& value) const override
+    {
+        code(gc);
+        out_.append(value);
+        out_.push_back('\n');
+    }
+private:
+    QIODevice& sink_;
+    mutable std::string out_;
+    mutable bool ok_ = true;
+
+    void pass() const
+    {
+        if (ok_ && !out_.empty())
+            ok_ = sink_.write(out_.data(), qint64(out_.size())) == qint64(out_.size());
+        out_.clear();
+    }
+
+    // Group codes right-aligned in three columns, as the usual writers do.
+    // Every value starts with its code, so a full buffer is passed on here.
+    void code(int gc) const
+    {
+        if (out_.size() >= Chunk)
+            pass();
+        if (gc >= 0 && gc < 10)
+            out_.append("  ");
+        else if (gc >= 10 && gc < 100)
+            out_.push_back(' ');
+        number(gc);
+        out_.push_back('\n');
+    }
+    void number(int v) const
+    {
+        char buf[16];
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+        out_.append(buf, size_t(end - buf));
+    }
+};
+
+bool writeDxf(const Drawing& drawing, QIODevice& out)
+{
+    DL_Dxf dxf;
+    BufferWriter w(DL_Codes::AC1015, out);
+    Exporter(drawing, dxf, w).write();
+    return w.finish();
+}
+
+} // namespace
+
 QByteArray dxfToBytes(const Drawing& drawing)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        throw CadError(QStringLiteral("Nu se poate crea un dosar temporar pentru DXF"));
-    const QString path = dir.filePath(QStringLiteral("export.dxf"));
-    {
-        DL_Dxf dxf;
-        std::unique_ptr<DL_WriterA> w(dxf.out(QFile::encodeName(path).constData(), DL_Codes::AC1015));
-        if (!w || w->openFailed())
-            throw CadError(QStringLiteral("Fisierul DXF nu poate fi scris"));
-        Exporter(drawing, dxf, *w).write();
-        w->close();
-    }
-    return readWholeFile(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeDxf(drawing, buffer);
+    return bytes;
 }
 
 void exportDxf(const Drawing& drawing, const QString& path)
 {
-    writeFileAtomically(path, dxfToBytes(drawing));
+    writeFileAtomically(path, [&drawing](QIODevice& out) { return writeDxf(drawing, out); });
 }
 
 QString encodeDxfText(const QString& text)

@@ -413,10 +413,43 @@ double Text::distanceTo(QPointF p) const
 
 void Text::draw(Renderer& r) const
 {
-    if (!r.visible(box()))
+    const auto f = font(font_);
+    if (!f)
         return;
-    for (const QPolygonF& s : strokes())
-        r.polyline(QList<QPointF>(s.begin(), s.end()), false);
+    const bool ascii = std::all_of(text_.begin(), text_.end(), [](QChar c) { return c.unicode() < 128; });
+    if (!ascii) {
+        // Accented letters take their marks from the font's full path.
+        for (const QPolygonF& s : strokes())
+            r.polyline(QList<QPointF>(s.begin(), s.end()), false);
+        return;
+    }
+    // The glyphs' own strokes, placed by one transform per text.
+    QTransform t;
+    t.translate(pos_.x(), pos_.y());
+    t.rotateRadians(angle_);
+    t.scale(height_, height_);
+    r.pushTransform(t);
+    const QChar* begin = text_.constData();
+    const QChar* const end = begin + text_.size();
+    for (int line = 0; begin <= end; ++line) {
+        const QChar* stop = std::find(begin, end, QLatin1Char('\n'));
+        double w = 0;
+        for (const QChar* c = begin; c != stop; ++c)
+            if (const auto* g = f->asciiGlyph(c->unicode()))
+                w += g->advance;
+        double x = just_ == Justification::Left ? 0 : just_ == Justification::Center ? -w / 2 : -w;
+        const double y = -1.6 * double(line);
+        for (const QChar* c = begin; c != stop; ++c) {
+            const auto* g = f->asciiGlyph(c->unicode());
+            if (!g)
+                continue;
+            for (const QPolygonF& s : g->strokes)
+                r.stroke(s.constData(), s.size(), QPointF(x, y));
+            x += g->advance;
+        }
+        begin = stop + 1;
+    }
+    r.popTransform();
 }
 
 // ---------------------------------------------------------------- blocks
@@ -469,8 +502,12 @@ void BlockRef::draw(Renderer& r) const
     if (!block_ || r.depth() >= MaxBlockNesting || !r.visible(box()))
         return;
     r.pushTransform(placement());
-    for (const ObjectPtr& o : block_->objects())
-        o->draw(r);
+    if (const SourceBlock::Outlines* o = block_->outlines()) {
+        r.chains(o->points, o->ends);
+    } else {
+        for (const ObjectPtr& o : block_->objects())
+            o->draw(r);
+    }
     r.popTransform();
 }
 
@@ -481,14 +518,112 @@ void SourceBlock::addObject(ObjectPtr o)
             depth_ = std::max(depth_, 1 + b->nestingDepth());
     o->id_ = ObjectId(objects_.size());
     objects_.push_back(std::move(o));
+    boxFonts_ = -1;
+    outlines_.reset();
 }
 
 QRectF SourceBlock::box() const
 {
+    if (boxFonts_ == fontGeneration())
+        return box_;
     QRectF b;
     for (const ObjectPtr& o : objects_)
         b = b.isNull() ? o->box() : b.united(o->box());
+    box_ = b;
+    boxFonts_ = fontGeneration();
     return b;
+}
+
+namespace {
+
+// Appends the outlines of the objects, mapped by t; false at a filled shape.
+bool collectOutlines(const std::vector<ObjectPtr>& objects, const QTransform& t, int depth,
+                     SourceBlock::Outlines& out)
+{
+    auto chain = [&](const QList<QPointF>& pts, bool closed) {
+        if (pts.size() < 2)
+            return;
+        for (const QPointF& p : pts)
+            out.points.push_back(t.map(p));
+        if (closed)
+            out.points.push_back(t.map(pts.front()));
+        out.ends.push_back(int(out.points.size()));
+    };
+    for (const ObjectPtr& o : objects) {
+        switch (o->kind()) {
+        case Kind::Line: {
+            const auto& l = static_cast<const Line&>(*o);
+            chain({l.a(), l.b()}, false);
+            break;
+        }
+        case Kind::Arc: {
+            const auto& a = static_cast<const Arc&>(*o);
+            const double sweep = a.sweep();
+            const int n = std::max(4, int(std::ceil(sweep / TwoPi * 72)));
+            QList<QPointF> pts;
+            pts.reserve(n + 1);
+            for (int i = 0; i <= n; ++i) {
+                const double ang = a.startAngle() + sweep * i / n;
+                pts.append(a.centre() + QPointF(std::cos(ang), std::sin(ang)) * a.radius());
+            }
+            chain(pts, false);
+            break;
+        }
+        case Kind::Polyline: {
+            const auto& p = static_cast<const Polyline&>(*o);
+            chain(p.points(), p.closed());
+            break;
+        }
+        case Kind::BSpline:
+            chain(static_cast<const BSpline&>(*o).curve(), false);
+            break;
+        case Kind::Frame:
+            chain(static_cast<const BoxShape&>(*o).corners(), true);
+            break;
+        case Kind::Ellipse: {
+            const auto& e = static_cast<const BoxShape&>(*o);
+            const double cs = std::cos(e.angle()), sn = std::sin(e.angle());
+            QList<QPointF> pts;
+            pts.reserve(72);
+            for (int i = 0; i < 72; ++i) {
+                const double u = TwoPi * i / 72;
+                const double x = e.halfWidth() * std::cos(u), y = e.halfHeight() * std::sin(u);
+                pts.append(e.centre() + QPointF(x * cs - y * sn, x * sn + y * cs));
+            }
+            chain(pts, true);
+            break;
+        }
+        case Kind::Text:
+            for (const QPolygonF& s : static_cast<const Text&>(*o).strokes())
+                chain(QList<QPointF>(s.begin(), s.end()), false);
+            break;
+        case Kind::BlockRef: {
+            const auto& r = static_cast<const BlockRef&>(*o);
+            if (!r.block() || depth >= MaxBlockNesting)
+                break;
+            if (!collectOutlines(r.block()->objects(), r.placement() * t, depth + 1, out))
+                return false;
+            break;
+        }
+        case Kind::Polygon:
+        case Kind::Rectangle:
+        case Kind::FilledEllipse:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+const SourceBlock::Outlines* SourceBlock::outlines() const
+{
+    if (outlineFonts_ != fontGeneration()) {
+        auto o = std::make_shared<Outlines>();
+        outlines_ = collectOutlines(objects_, QTransform(), 1, *o) ? std::move(o) : nullptr;
+        outlineFonts_ = fontGeneration();
+    }
+    return outlines_.get();
 }
 
 } // namespace zp::cad

@@ -321,7 +321,16 @@ public:
     void setBasePoint(QPointF p) { base_ = p; }
     const std::vector<ObjectPtr>& objects() const { return objects_; }
     void addObject(ObjectPtr o);
-    QRectF box() const;
+    QRectF box() const; // kept until an object is added or the fonts change
+
+    // The block's outlines as point chains in block coordinates, worked out
+    // once, so each reference is drawn by mapping points alone. Null when the
+    // block holds a filled shape, whose fill must keep its order.
+    struct Outlines {
+        std::vector<QPointF> points;
+        std::vector<int> ends; // one past the last point of each chain
+    };
+    const Outlines* outlines() const;
     // Depth of nested references (0 for a block without references), kept
     // as objects are added.
     int nestingDepth() const { return depth_; }
@@ -332,6 +341,10 @@ private:
     QPointF base_;
     std::vector<ObjectPtr> objects_;
     int depth_ = 0;
+    mutable QRectF box_;
+    mutable int boxFonts_ = -1;
+    mutable std::shared_ptr<const Outlines> outlines_;
+    mutable int outlineFonts_ = -1;
 };
 
 // Blocks may refer to blocks; drawing and hit-testing stop at this depth so a

@@ -3,6 +3,7 @@
 #include "platform/cad/drawing.h"
 
 #include <QtMath>
+#include <array>
 #include <cmath>
 
 namespace zp::cad {
@@ -47,6 +48,7 @@ Renderer::Renderer(QPainter& painter, const ViewMapping& mapping) : p_(painter),
     pen_ = QPen(Qt::black, 0);
     pen_.setCosmetic(true);
     buckets_.push_back(Bucket{pen_, {}});
+    updateAffine();
     applyPen();
     // Thin opaque lines go straight into a 32-bit image when nothing the
     // painter would do differs: no transform, no clip, no antialiasing.
@@ -91,19 +93,27 @@ void Renderer::applyPen() { p_.setPen(pen_); }
 void Renderer::pushTransform(const QTransform& t)
 {
     transforms_.push_back(transforms_.empty() ? t : t * transforms_.back());
+    updateAffine();
 }
 
 void Renderer::popTransform()
 {
     if (!transforms_.empty())
         transforms_.pop_back();
+    updateAffine();
 }
 
-QPointF Renderer::dev(QPointF p) const
+void Renderer::updateAffine()
 {
-    if (!transforms_.empty())
-        p = transforms_.back().map(p);
-    return map_.toView(p);
+    // view x = (x - x0) · sx, view y = (y1 - y) · sy, after the block transform.
+    const QPointF o = map_.toView(QPointF(0, 0));
+    const double sx = map_.pixelsPerUnitX(), sy = -map_.pixelsPerUnitY();
+    if (transforms_.empty()) {
+        toDev_ = Affine{sx, 0, 0, sy, o.x(), o.y()};
+        return;
+    }
+    const QTransform& t = transforms_.back();
+    toDev_ = Affine{t.m11() * sx, t.m12() * sy, t.m21() * sx, t.m22() * sy, t.dx() * sx + o.x(), t.dy() * sy + o.y()};
 }
 
 bool Renderer::visible(const QRectF& b) const
@@ -153,34 +163,120 @@ void Renderer::polygon(const QList<QPointF>& pts)
     p_.setBrush(Qt::NoBrush);
 }
 
+namespace {
+
+// Circles and ellipses are drawn as polygons of 72 sides, every 5°, whatever
+// the zoom: the unit polygon is worked out once for the whole run and each
+// outline is then two multiply-adds per point.
+constexpr int CircleSteps = 72;
+
+const std::array<QPointF, CircleSteps>& unitCircle()
+{
+    static const std::array<QPointF, CircleSteps> points = [] {
+        std::array<QPointF, CircleSteps> p;
+        for (int i = 0; i < CircleSteps; ++i) {
+            const double t = 2 * M_PI * i / CircleSteps;
+            p[size_t(i)] = QPointF(std::cos(t), std::sin(t));
+        }
+        return p;
+    }();
+    return points;
+}
+
+} // namespace
+
 void Renderer::ellipse(QPointF c, double rx, double ry, double angle, bool filled)
 {
     // A polygon of the outline keeps rotation and block transforms exact.
-    const int n = 72;
-    QList<QPointF> pts;
-    pts.reserve(n);
     const double cs = std::cos(angle), sn = std::sin(angle);
-    for (int i = 0; i < n; ++i) {
-        const double t = 2 * M_PI * i / n;
-        const double x = rx * std::cos(t), y = ry * std::sin(t);
-        pts.append(c + QPointF(x * cs - y * sn, x * sn + y * cs));
-    }
-    if (filled)
+    if (filled) {
+        const auto& unit = unitCircle();
+        QList<QPointF> pts;
+        pts.reserve(CircleSteps);
+        for (const QPointF& u : unit) {
+            const double x = rx * u.x(), y = ry * u.y();
+            pts.append(c + QPointF(x * cs - y * sn, x * sn + y * cs));
+        }
         polygon(pts);
-    else
-        polyline(pts, true);
+        return;
+    }
+    // The outline goes straight to view pixels: the ellipse's own axes are
+    // mapped once, each point is then two multiply-adds.
+    const QPointF o = dev(c);
+    const QPointF ax = dev(c + QPointF(rx * cs, rx * sn)) - o;
+    const QPointF ay = dev(c + QPointF(-ry * sn, ry * cs)) - o;
+    const auto& unit = unitCircle();
+    std::vector<QLineF>& out = lines();
+    QPointF first = o + ax;
+    QPointF prev = first;
+    for (int i = 1; i < CircleSteps; ++i) {
+        const QPointF& u = unit[size_t(i)];
+        const QPointF d = o + ax * u.x() + ay * u.y();
+        out.emplace_back(prev, d);
+        prev = d;
+    }
+    out.emplace_back(prev, first);
+    if (out.size() >= 4096)
+        flushBucket(buckets_[current_]);
 }
 
 void Renderer::arc(QPointF c, double r, double start, double sweep)
 {
-    const int n = std::max(4, int(std::ceil(sweep / (2 * M_PI) * 72)));
-    QList<QPointF> pts;
-    pts.reserve(n + 1);
-    for (int i = 0; i <= n; ++i) {
-        const double a = start + sweep * i / n;
-        pts.append(c + QPointF(std::cos(a), std::sin(a)) * r);
+    // Points by turning the radius a fixed step at a time: two sines and
+    // cosines per arc instead of two per point.
+    const QPointF o = dev(c);
+    const QPointF ax = dev(c + QPointF(r, 0)) - o;
+    const QPointF ay = dev(c + QPointF(0, r)) - o;
+    const int n = std::max(4, int(std::ceil(sweep / (2 * M_PI) * CircleSteps)));
+    const double step = sweep / n;
+    const double dc = std::cos(step), ds = std::sin(step);
+    double u = std::cos(start), v = std::sin(start);
+    std::vector<QLineF>& out = lines();
+    QPointF prev = o + ax * u + ay * v;
+    for (int i = 1; i <= n; ++i) {
+        const double nu = u * dc - v * ds;
+        v = u * ds + v * dc;
+        u = nu;
+        const QPointF d = o + ax * u + ay * v;
+        out.emplace_back(prev, d);
+        prev = d;
     }
-    polyline(pts, false);
+    if (out.size() >= 4096)
+        flushBucket(buckets_[current_]);
+}
+
+void Renderer::stroke(const QPointF* pts, qsizetype n, QPointF offset)
+{
+    if (n < 2)
+        return;
+    std::vector<QLineF>& out = lines();
+    QPointF prev = dev(pts[0] + offset);
+    for (qsizetype i = 1; i < n; ++i) {
+        const QPointF d = dev(pts[i] + offset);
+        out.emplace_back(prev, d);
+        prev = d;
+    }
+    if (out.size() >= 4096)
+        flushBucket(buckets_[current_]);
+}
+
+void Renderer::chains(const std::vector<QPointF>& pts, const std::vector<int>& ends)
+{
+    std::vector<QLineF>& out = lines();
+    int begin = 0;
+    for (int end : ends) {
+        if (end - begin >= 2) {
+            QPointF prev = dev(pts[size_t(begin)]);
+            for (int i = begin + 1; i < end; ++i) {
+                const QPointF d = dev(pts[size_t(i)]);
+                out.emplace_back(prev, d);
+                prev = d;
+            }
+        }
+        begin = end;
+    }
+    if (out.size() >= 4096)
+        flushBucket(buckets_[current_]);
 }
 
 void Renderer::flush()
@@ -242,10 +338,18 @@ bool Renderer::drawLinesDirectly(const Bucket& b)
     const qsizetype stride = img.bytesPerLine();
     for (const QLineF& l : b.lines) {
         double x0 = l.x1(), y0 = l.y1(), x1 = l.x2(), y1 = l.y2();
-        if (!clipSegment(x0, y0, x1, y1, wl, hl))
+        // Most segments lie inside the image: only the others are clipped.
+        const bool inside = x0 >= 0 && x0 < wl && x1 >= 0 && x1 < wl && y0 >= 0 && y0 < hl && y1 >= 0 && y1 < hl;
+        if (!inside && !clipSegment(x0, y0, x1, y1, wl, hl))
             continue;
-        int ix0 = int(std::floor(x0)), iy0 = int(std::floor(y0));
-        const int ix1 = int(std::floor(x1)), iy1 = int(std::floor(y1));
+        // Inside the image the coordinates are not negative: truncation is floor.
+        int ix0 = int(x0), iy0 = int(y0);
+        const int ix1 = int(x1), iy1 = int(y1);
+        if (ix0 == ix1 && iy0 == iy1) {
+            if (unsigned(ix0) < unsigned(w) && unsigned(iy0) < unsigned(h))
+                reinterpret_cast<quint32*>(bits + iy0 * stride)[ix0] = colour;
+            continue;
+        }
         const int dx = std::abs(ix1 - ix0), dy = -std::abs(iy1 - iy0);
         const int sx = ix0 < ix1 ? 1 : -1, sy = iy0 < iy1 ? 1 : -1;
         int err = dx + dy;
@@ -289,12 +393,12 @@ void renderDrawing(QPainter& painter, const Drawing& d, const ViewMapping& m, co
     Renderer r(painter, m);
     int lastLayer = -1;
     QList<ObjectId> marked;
-    for (const ObjectPtr& o : d.objects()) {
-        if (Drawing::isDeleted(*o))
-            continue;
+    std::vector<const Object*> shown;
+    d.objectsTouching(m.visibleWindow(), shown);
+    for (const Object* o : shown) {
         const int li = o->layer();
         const Layer& l = d.layer(li);
-        if (!l.visible || !r.visible(o->box()))
+        if (!l.visible)
             continue;
         const bool hl = opt.highlighted && opt.highlighted->contains(o->id());
         if (li != lastLayer || hl) {

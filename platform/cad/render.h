@@ -62,6 +62,10 @@ public:
     void polygon(const QList<QPointF>& points); // filled with the brush when opaque
     void ellipse(QPointF centre, double rx, double ry, double angle_rad, bool filled);
     void arc(QPointF centre, double radius, double start_rad, double sweep_rad);
+    // An open chain of points moved by an offset first.
+    void stroke(const QPointF* points, qsizetype count, QPointF offset);
+    // Point chains back to back; ends holds one past the last point of each.
+    void chains(const std::vector<QPointF>& points, const std::vector<int>& ends);
     void flush();
 
     // Whether a box in drawing units can touch the view.
@@ -85,7 +89,14 @@ private:
     QBrush brush_;
     bool opaque_ = true;
     QColor override_;
-    QPointF dev(QPointF p) const;
+    // Drawing units (under the current block transform) to view pixels.
+    struct Affine {
+        double m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;
+        QPointF map(QPointF p) const { return {m11 * p.x() + m21 * p.y() + dx, m12 * p.x() + m22 * p.y() + dy}; }
+    };
+    Affine toDev_;
+    void updateAffine();
+    QPointF dev(QPointF p) const { return toDev_.map(p); }
     void applyPen();
     std::vector<QLineF>& lines() { return buckets_[current_].lines; }
     void flushBucket(Bucket& b);

@@ -548,13 +548,25 @@ void saveLibrary(const Drawing& d, const QString& path) { writeFileAtomically(pa
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    writeFileAtomically(path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+}
+
+void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& fill)
+{
     // QSaveFile writes a temporary file beside the target, syncs it to disk on
     // commit and renames it over the target.
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         throw CadError(QStringLiteral("Fisierul %1 nu poate fi scris: %2")
                            .arg(QDir::toNativeSeparators(path), f.errorString()));
-    if (f.write(bytes) != bytes.size()) {
+    bool written = false;
+    try {
+        written = fill(f);
+    } catch (...) {
+        f.cancelWriting();
+        throw;
+    }
+    if (!written) {
         const QString why = f.errorString();
         f.cancelWriting();
         throw CadError(QStringLiteral("Fisierul %1 nu poate fi scris: %2").arg(QDir::toNativeSeparators(path), why));

@@ -14,6 +14,8 @@
 #include "platform/cad/caderror.h"
 
 #include <QByteArray>
+#include <QIODevice>
+#include <functional>
 #include <QString>
 
 namespace zp::cad {
@@ -45,6 +47,9 @@ void saveLibrary(const Drawing& drawing, const QString& path);
 // Writes bytes to a file atomically (temporary file, sync, rename). Throws
 // CadError naming the file.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
+// The same, with the content written piece by piece by `fill`, which returns
+// false when a write failed; the old file stays unless the whole new one is in.
+void writeFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& fill);
 QByteArray readWholeFile(const QString& path); // throws CadError naming the file
 
 } // namespace zp::cad

@@ -1,5 +1,7 @@
 #include "platform/cad/vectorfont.h"
 
+#include <atomic>
+
 #include "platform/cad/caderror.h"
 
 #include <QDir>
@@ -155,11 +157,18 @@ double VectorFont::lineWidth(const QString& line) const
     return x;
 }
 
+namespace {
+std::atomic<int> generation{0};
+}
+
+int fontGeneration() { return generation.load(std::memory_order_relaxed); }
+
 void registerFont(int index, const QString& path)
 {
     auto f = VectorFont::load(path);
     QMutexLocker lock(&registryMutex);
     registry().insert(index, std::move(f));
+    ++generation;
 }
 
 std::shared_ptr<const VectorFont> font(int index)
@@ -172,6 +181,7 @@ void unregisterFonts()
 {
     QMutexLocker lock(&registryMutex);
     registry().clear();
+    ++generation;
 }
 
 QString systemHersheyFontPath()

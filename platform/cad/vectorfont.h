@@ -26,6 +26,12 @@ public:
         double advance = 0;        // capital heights
         QList<QPolygonF> strokes;  // capital heights
     };
+    // The glyph of an ASCII character, null when the font lacks it.
+    const Glyph* asciiGlyph(char16_t c) const
+    {
+        const Glyph& g = glyphs_[c < 32 || c >= 127 ? '?' : c];
+        return g.advance > 0 ? &g : nullptr;
+    }
 
 private:
     QString path_;
@@ -38,6 +44,8 @@ private:
 void registerFont(int index, const QString& path);
 std::shared_ptr<const VectorFont> font(int index);
 void unregisterFonts();
+// Counts the changes to the registered fonts (kept text boxes follow it).
+int fontGeneration();
 
 // The Hershey font the build installs as RomanC.fnt.
 QString systemHersheyFontPath();

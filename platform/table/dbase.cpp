@@ -179,10 +179,21 @@ void readDbf(TableFile::Data& d, const QByteArray& file) {
   d.rows.clear();
   d.rows.reserve(nRecords);
   const int* offsets = dbf.h->panFieldOffset;
+  bool allText = true;
+  for (int f = 0; f < nFields; ++f)
+    allText = allText && types[f] == 'C' && offsets[f] == 1 + d.offsets[f];
   for (int r = 0; r < nRecords; ++r) {
     const char* rec = DBFReadTuple(dbf.h, r);
     if (!rec) corrupt(d, QStringLiteral("inregistrarea %1").arg(r + 1));
     if (rec[0] == '*') continue;  // deleted row
+    if (allText && !std::memchr(rec + 1, '\0', size_t(d.recordSize))) {
+      // Text fields back to back, as we keep them: the record as it stands.
+      Row row;
+      row.id = d.nextId++;
+      row.record = QByteArray(rec + 1, d.recordSize);
+      d.rows.append(std::move(row));
+      continue;
+    }
     Row row = d.blankRow();
     char* dst = row.record.data();
     for (int f = 0; f < nFields; ++f) {

@@ -9,44 +9,68 @@
 #include "platform/table/tabledata.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QLibrary>
 #include <QtCore/QSet>
 
+#include <algorithm>
 #include <cstring>
 
+namespace zp::table {
+
+namespace {
+
 // The block cipher of pxlib (exported by libpx, not declared in its header).
-extern "C" {
-void px_encrypt_db_block(unsigned char* src, unsigned char* dest, unsigned long encryption,
-                         unsigned long blocksize, unsigned long blockno);
-void px_decrypt_db_block(unsigned char* src, unsigned char* dest, unsigned long encryption,
-                         unsigned long blocksize, unsigned long blockno);
-void px_encrypt_mb_block(unsigned char* src, unsigned char* dest, unsigned long encryption,
-                         unsigned long blocksize);
-void px_decrypt_mb_block(unsigned char* src, unsigned char* dest, unsigned long encryption,
-                         unsigned long blocksize);
-long px_passwd_checksum(const char* password);
+// The library is loaded on the first protected table only: with the
+// libraries it needs it would cost every start of every program a
+// noticeable time, for tables most projects never hold.
+struct PxCipher {
+  using DbBlock = void (*)(unsigned char*, unsigned char*, unsigned long, unsigned long, unsigned long);
+  using MbBlock = void (*)(unsigned char*, unsigned char*, unsigned long, unsigned long);
+  using Checksum = long (*)(const char*);
+  DbBlock encryptDb = nullptr, decryptDb = nullptr;
+  MbBlock encryptMb = nullptr, decryptMb = nullptr;
+  Checksum checksum = nullptr;
+};
+
+const PxCipher& pxCipher() {
+  static const PxCipher cipher = [] {
+    PxCipher c;
+    QLibrary lib(QStringLiteral("px"), 0);
+    if (!lib.load()) return c;
+    c.encryptDb = reinterpret_cast<PxCipher::DbBlock>(lib.resolve("px_encrypt_db_block"));
+    c.decryptDb = reinterpret_cast<PxCipher::DbBlock>(lib.resolve("px_decrypt_db_block"));
+    c.encryptMb = reinterpret_cast<PxCipher::MbBlock>(lib.resolve("px_encrypt_mb_block"));
+    c.decryptMb = reinterpret_cast<PxCipher::MbBlock>(lib.resolve("px_decrypt_mb_block"));
+    c.checksum = reinterpret_cast<PxCipher::Checksum>(lib.resolve("px_passwd_checksum"));
+    return c;
+  }();
+  if (!cipher.encryptDb || !cipher.decryptDb || !cipher.encryptMb || !cipher.decryptMb || !cipher.checksum)
+    throw TableError(QStringLiteral("libpx.so.0"), ErrorReason::Unsupported,
+                     QStringLiteral("tabelele protejate nu pot fi citite: biblioteca pxlib lipseste"));
+  return cipher;
 }
 
-namespace zp::table {
+}  // namespace
 
 quint32 paradoxPasswordChecksum(const QByteArray& password) {
   if (password.isEmpty()) return 0;
   // pxlib copies the password into a 256-byte buffer.
-  return quint32(px_passwd_checksum(password.left(255).constData()));
+  return quint32(pxCipher().checksum(password.left(255).constData()));
 }
 
 namespace {
 
 void paradoxDecryptBlock(uchar* b, int size, quint32 key, int blockNo) {
-  px_decrypt_db_block(b, b, key, unsigned(size), unsigned(blockNo));
+  pxCipher().decryptDb(b, b, key, unsigned(size), unsigned(blockNo));
 }
 void paradoxEncryptBlock(uchar* b, int size, quint32 key, int blockNo) {
-  px_encrypt_db_block(b, b, key, unsigned(size), unsigned(blockNo));
+  pxCipher().encryptDb(b, b, key, unsigned(size), unsigned(blockNo));
 }
 void paradoxDecryptMb(uchar* b, int size, quint32 key) {
-  px_decrypt_mb_block(b, b, key, unsigned(size));
+  pxCipher().decryptMb(b, b, key, unsigned(size));
 }
 void paradoxEncryptMb(uchar* b, int size, quint32 key) {
-  px_encrypt_mb_block(b, b, key, unsigned(size));
+  pxCipher().encryptMb(b, b, key, unsigned(size));
 }
 
 constexpr int kTypeAlpha = 0x01;
@@ -256,6 +280,8 @@ void readParadox(TableFile::Data& d, const QByteArray& file, const QByteArray* m
   const qint64 maxRecords = (size - headerSize) / blockSize * perBlock;
   if (qint64(numRecords) > maxRecords) corrupt(d, QStringLiteral("numarul de inregistrari"));
   d.rows.reserve(qsizetype(numRecords));
+  const bool withPictures = d.recordSize != recordSize
+      || std::any_of(fields.begin(), fields.end(), [](const Field& f) { return f.type == FieldType::Graphic; });
   for (int block = firstBlock; block != 0;) {
     if (seen.contains(block)) corrupt(d, QStringLiteral("lantul blocurilor"));
     seen.insert(block);
@@ -275,6 +301,21 @@ void readParadox(TableFile::Data& d, const QByteArray& file, const QByteArray* m
     if (n > perBlock) corrupt(d, QStringLiteral("bloc de date"));
     for (int r = 0; r < n; ++r) {
       const uchar* rec = b + kBlockHead + r * recordSize;
+      if (!withPictures) {
+        // Text fields only, laid out as we keep them: the record as it
+        // stands, each field blank after the NUL that ends its text.
+        Row row;
+        row.id = d.nextId++;
+        row.record = QByteArray(reinterpret_cast<const char*>(rec), recordSize);
+        char* dst = row.record.data();
+        for (int f = 0; f < fields.size(); ++f) {
+          char* field = dst + d.offsets[f];
+          if (void* nul = std::memchr(field, '\0', size_t(fields[f].width)))
+            std::memset(nul, ' ', size_t(field + fields[f].width - static_cast<char*>(nul)));
+        }
+        d.rows.append(std::move(row));
+        continue;
+      }
       Row row = d.blankRow();
       int off = 0;
       for (int f = 0; f < fields.size(); ++f) {

@@ -223,8 +223,7 @@ void atomicReplace(const QString& table, const QString& folder, QList<PendingFil
   }
 }
 
-QByteArray readWhole(const QString& table, const QString& path) {
-  QFile f(path);
+void openForReading(const QString& table, QFile& f) {
   if (!f.open(QIODevice::ReadOnly)) {
     if (!f.exists()) throw TableError(table, ErrorReason::NotFound);
     if (f.error() == QFileDevice::PermissionsError) throw TableError(table, ErrorReason::Permission);
@@ -232,8 +231,34 @@ QByteArray readWhole(const QString& table, const QString& path) {
                                                          QStringLiteral(" (") + f.errorString() +
                                                          QStringLiteral(")"));
   }
+}
+
+QByteArray readWhole(const QString& table, const QString& path) {
+  QFile f(path);
+  openForReading(table, f);
   return f.readAll();
 }
+
+// A table file mapped into memory while a backend reads it: no copy of the
+// file and no fresh memory for it, so a first open costs little more than the
+// rows it keeps. The bytes are valid while the object lives; the backends copy
+// what they keep. Our writes replace a file by renaming a new one over it, so
+// the mapped file itself never changes under the reader.
+class MappedFile {
+ public:
+  MappedFile(const QString& table, const QString& path) : f_(path) {
+    openForReading(table, f_);
+    const qint64 size = f_.size();
+    if (size > 0)
+      if (uchar* p = f_.map(0, size)) bytes_ = QByteArray::fromRawData(reinterpret_cast<const char*>(p), size);
+    if (bytes_.isNull()) bytes_ = f_.readAll();  // empty, or a file system that cannot map
+  }
+  const QByteArray& bytes() const { return bytes_; }
+
+ private:
+  QFile f_;
+  QByteArray bytes_;
+};
 
 // The .MB companion of a Paradox table: same base name, extension MB (any case).
 QString blobName(const QString& tableName) {
@@ -287,7 +312,8 @@ void loadTable(TableFile::Data& d) {
   fresh.name = d.name;
   fresh.format = d.format;
   fresh.nextId = d.nextId;
-  const QByteArray bytes = readWhole(d.name, d.path());
+  const MappedFile file(d.name, d.path());
+  const QByteArray& bytes = file.bytes();
   if (d.format == Format::DBase) {
     readDbf(fresh, bytes);
   } else {

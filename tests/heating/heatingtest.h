@@ -4,6 +4,8 @@
 #include "heating/networktables.h"
 #include "heating/radiatorchoice.h"
 #include "platform/desktop/folders.h"
+#include "platform/forms/form.h"
+#include "platform/forms/guard.h"
 #include "platform/table/layouts.h"
 #include "platform/table/tablefile.h"
 #include "thermal/totalstables.h"
@@ -13,6 +15,12 @@
 #include <QStringList>
 
 namespace heatingtest {
+
+// Activation as the program runs it: guarded, an error becomes a message.
+inline void activate(zp::Form *form)
+{
+    zp::guard(form, [form] { form->FormActivate(); });
+}
 
 // One catalogue row: name, type, width mm, height mm, output W.
 struct Radiator {

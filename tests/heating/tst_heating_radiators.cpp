@@ -24,13 +24,9 @@
 using namespace zp::heating;
 using zp::core::ctx;
 using zp::table::TableFile;
+using heatingtest::activate;
 
 namespace {
-
-void activate(zp::Form *form)
-{
-    zp::guard(form, [form] { form->FormActivate(); });
-}
 
 QList<heatingtest::Radiator> shopRadiators()
 {

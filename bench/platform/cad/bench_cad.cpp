@@ -1,14 +1,18 @@
-// Speed of the CAD engine on 100,000 entities: DXF import, drawing stream save
-// and load, and a full redraw at 1280 × 1024 into an image.
+// Speed of the CAD engine on a realistic drawing of 100,000 objects (lines,
+// polylines, arcs, circles, texts and references to five blocks on 20 layers):
+// DXF import and export, drawing stream save and load, a full redraw at
+// 1280 × 1024 into an image, a zoomed redraw, and a redraw of 20,000 objects
+// of each kind alone. Whole-process figures of the same drawing come from
+// cad_once.
 
 #include "platform/cad/drawing.h"
 #include "platform/cad/dxf.h"
 #include "platform/cad/render.h"
 #include "platform/cad/stream.h"
+#include "platform/cad/vectorfont.h"
+#include "tests/platform/cad/realisticdrawing.h"
 
 #include <QDir>
-#include <QGuiApplication>
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 
 using namespace zp::cad;
@@ -16,29 +20,33 @@ using namespace zp::cad;
 namespace {
 
 constexpr int EntityCount = 100000;
+constexpr int KindCount = 20000;
 
-// Lines scattered over (0, 0)-(1000, 1000), each up to 50 units long, on 8 layers.
-void fillLines(Drawing& d)
+void ensureFont()
 {
-    QRandomGenerator rng(42);
-    std::vector<ObjectPtr> objs;
-    objs.reserve(EntityCount);
-    for (int i = 0; i < EntityCount; ++i) {
-        const QPointF a(rng.bounded(1000.0), rng.bounded(1000.0));
-        const QPointF b = a + QPointF(rng.bounded(100.0) - 50, rng.bounded(100.0) - 50);
-        auto l = std::make_unique<Line>(a, b);
-        l->setLayer(i % 8);
-        objs.push_back(std::move(l));
-    }
-    d.appendObjects(std::move(objs));
+    static const bool done = [] {
+        registerFont(0, systemHersheyFontPath());
+        return true;
+    }();
+    (void)done;
 }
 
 Drawing& sample()
 {
+    ensureFont();
     static Drawing d;
     if (d.objectCount() == 0)
-        fillLines(d);
+        testing::fillRealisticDrawing(d, EntityCount);
     return d;
+}
+
+Drawing& kindSample(int kind)
+{
+    ensureFont();
+    static Drawing d[testing::RealisticKinds];
+    if (d[kind].objectCount() == 0)
+        testing::fillRealisticKind(d[kind], kind, KindCount);
+    return d[kind];
 }
 
 QString path(const QString& name) { return QDir::temp().filePath(QStringLiteral("zp_bench_cad_") + name); }
@@ -54,9 +62,18 @@ void dxfImport(benchmark::State& state)
     }
 }
 
+void dxfExport(benchmark::State& state)
+{
+    const QString file = path(QStringLiteral("100k_out.dxf"));
+    sample();
+    for (auto _ : state)
+        exportDxf(sample(), file);
+}
+
 void streamSave(benchmark::State& state)
 {
     const QString file = path(QStringLiteral("100k.zdq"));
+    sample();
     for (auto _ : state)
         saveDrawing(sample(), file);
 }
@@ -72,26 +89,33 @@ void streamLoad(benchmark::State& state)
     }
 }
 
-void redraw(benchmark::State& state, QRectF window)
+void redraw(benchmark::State& state, const Drawing& d, QRectF window)
 {
     QImage img(1280, 1024, QImage::Format_ARGB32_Premultiplied);
     const ViewMapping m(window, img.size(), 1.0);
     for (auto _ : state) {
         img.fill(Qt::white);
         QPainter p(&img);
-        renderDrawing(p, sample(), m);
+        renderDrawing(p, d, m);
         p.end();
         benchmark::DoNotOptimize(img.constBits());
     }
 }
 
-void redrawWhole(benchmark::State& state) { redraw(state, QRectF(0, 0, 1000, 1000)); }
-void redrawZoomed(benchmark::State& state) { redraw(state, QRectF(400, 400, 100, 100)); }
+void redrawWhole(benchmark::State& state) { redraw(state, sample(), QRectF(0, 0, 1000, 1000)); }
+void redrawZoomed(benchmark::State& state) { redraw(state, sample(), QRectF(400, 400, 100, 100)); }
+// 0 lines, 1 polylines, 2 arcs, 3 circles, 4 texts, 5 block references.
+void redrawKind(benchmark::State& state)
+{
+    redraw(state, kindSample(int(state.range(0))), QRectF(0, 0, 1000, 1000));
+}
 
 } // namespace
 
 BENCHMARK(dxfImport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(dxfExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(streamSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(streamLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(redrawWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(redrawZoomed)->Unit(benchmark::kMillisecond);
+BENCHMARK(redrawKind)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);

@@ -2,8 +2,10 @@
 // the entities read from a file of another program, corrupt files.
 
 #include "cadfixture.h"
+#include "realisticdrawing.h"
 #include "platform/cad/dxf.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QTest>
 
@@ -11,6 +13,44 @@ using namespace zp::cad;
 using namespace cadtest;
 
 namespace {
+
+// Runs the independent DXF auditor on a file; its output, and whether it
+// found no error. The listing gives the version, the model space's entities by
+// type, the block names and the layer names.
+std::pair<QString, bool> audit(const QString& path)
+{
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"),
+             {QStringLiteral("-c"),
+              QStringLiteral("import sys, collections, ezdxf\n"
+                             "from ezdxf import recover\n"
+                             "doc, auditor = recover.readfile(sys.argv[1])\n"
+                             "second = doc.audit()\n"
+                             "for e in auditor.errors + second.errors: print('ERROR', e.code, e.message)\n"
+                             "print('entities', len(doc.modelspace()))\n"
+                             "print('version', doc.dxfversion)\n"
+                             "kinds = collections.Counter(e.dxftype() for e in doc.modelspace())\n"
+                             "for k in sorted(kinds): print('kind', k, kinds[k])\n"
+                             "for b in doc.blocks:\n"
+                             "    if not b.name.startswith('*'): print('block', b.name)\n"
+                             "for l in doc.layers: print('layer', l.dxf.name)\n"
+                             "sys.exit(1 if auditor.has_errors or second.has_errors else 0)\n"),
+              path});
+    const bool finished = py.waitForFinished(120000);
+    const QString out = QString::fromUtf8(py.readAllStandardOutput() + py.readAllStandardError());
+    return {out, finished && py.exitStatus() == QProcess::NormalExit && py.exitCode() == 0};
+}
+
+// Objects by kind.
+QMap<Kind, int> kindCounts(const Drawing& d)
+{
+    QMap<Kind, int> counts;
+    for (const ObjectPtr& o : d.objects())
+        if (!Drawing::isDeleted(*o))
+            ++counts[o->kind()];
+    return counts;
+}
+
 const Object* firstOfKind(const Drawing& d, Kind k, int skip = 0)
 {
     for (const ObjectPtr& o : d.objects())
@@ -38,22 +78,48 @@ private slots:
         QVERIFY(readBytes(path).contains("  0\nSECTION\n  2\nHEADER"));
         QVERIFY(readBytes(path).contains("AC1015"));
 
-        QProcess py;
-        py.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, ezdxf\n"
-                                 "from ezdxf import recover\n"
-                                 "doc, auditor = recover.readfile(sys.argv[1])\n"
-                                 "second = doc.audit()\n"
-                                 "for e in auditor.errors + second.errors: print('ERROR', e.code, e.message)\n"
-                                 "print('entities', len(doc.modelspace()))\n"
-                                 "print('version', doc.dxfversion)\n"
-                                 "sys.exit(1 if auditor.has_errors or second.has_errors else 0)\n"),
-                  path});
-        QVERIFY(py.waitForFinished(60000));
-        const QString out = QString::fromUtf8(py.readAllStandardOutput() + py.readAllStandardError());
-        QVERIFY2(py.exitStatus() == QProcess::NormalExit && py.exitCode() == 0, qPrintable(out));
+        const auto [out, clean] = audit(path);
+        QVERIFY2(clean, qPrintable(out));
         QVERIFY2(out.contains(QLatin1String("version AC1015")), qPrintable(out));
+    }
+
+    // A plan's mix: the file is clean for the auditor, which finds every
+    // entity, block and layer, and reading it back gives the same objects.
+    void realisticDrawingPassesTheAuditAndRoundTrips()
+    {
+        Drawing d;
+        testing::fillRealisticDrawing(d, 6000);
+        const QString path = tempPath(QStringLiteral("plan.dxf"));
+        exportDxf(d, path);
+        const auto [out, clean] = audit(path);
+        QVERIFY2(clean, qPrintable(out));
+        const QStringList lines = out.split(QLatin1Char('\n'));
+        const QMap<Kind, int> counts = kindCounts(d);
+        const QMap<QString, int> byType{{QStringLiteral("LINE"), counts[Kind::Line]},
+                                        {QStringLiteral("LWPOLYLINE"), counts[Kind::Polyline]},
+                                        {QStringLiteral("ARC"), counts[Kind::Arc]},
+                                        {QStringLiteral("CIRCLE"), counts[Kind::Ellipse]},
+                                        {QStringLiteral("TEXT"), counts[Kind::Text]},
+                                        {QStringLiteral("INSERT"), counts[Kind::BlockRef]}};
+        QCOMPARE(counts.size(), 6);
+        for (auto it = byType.begin(); it != byType.end(); ++it)
+            QVERIFY2(lines.contains(QStringLiteral("kind %1 %2").arg(it.key()).arg(it.value())), qPrintable(out));
+        QVERIFY2(lines.contains(QStringLiteral("entities %1").arg(d.objectCount())), qPrintable(out));
+        for (const auto& b : d.blocks())
+            QVERIFY2(lines.contains(QStringLiteral("block ") + b->name()), qPrintable(b->name()));
+        // Layer 0 is always "0" in a DXF file.
+        for (int i = 1; i < testing::RealisticLayers; ++i)
+            QVERIFY2(lines.contains(QStringLiteral("layer ") + d.layer(i).name), qPrintable(d.layer(i).name));
+
+        Drawing e;
+        const LoadReport r = importDxf(e, path);
+        QVERIFY2(r.warnings.isEmpty(), qPrintable(r.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(kindCounts(e), counts);
+        QCOMPARE(e.blocks().size(), d.blocks().size());
+        for (const auto& b : d.blocks())
+            QVERIFY2(e.findBlock(b->name()), qPrintable(b->name()));
+        for (int i = 1; i < testing::RealisticLayers; ++i)
+            QCOMPARE(e.layer(i).name, d.layer(i).name);
     }
 
     void roundTripKeepsGeometryLayersAndBlocks()

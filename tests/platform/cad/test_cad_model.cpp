@@ -1,6 +1,7 @@
 // The drawing model: ids, deletion, layers, blocks, hit-testing, transforms.
 
 #include "cadfixture.h"
+#include "realisticdrawing.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -293,6 +294,44 @@ private slots:
         d.addObject(std::make_unique<Line>());
         d.deleteObject(0);
         QCOMPARE(spy.count(), 2);
+    }
+
+    // The objects a view asks for are those whose box touches it, in drawing
+    // order, whatever the size of the view; edits are seen at once.
+    void objectsTouchingAnAreaAreThoseWhoseBoxTouchesIt_data()
+    {
+        QTest::addColumn<QRectF>("area");
+        QTest::newRow("whole") << QRectF(-10, -10, 1020, 1020);
+        QTest::newRow("zoomed") << QRectF(400, 400, 100, 80);
+        QTest::newRow("a sliver") << QRectF(0, 500, 1000, 0.5);
+        QTest::newRow("outside") << QRectF(2000, 2000, 10, 10);
+    }
+    void objectsTouchingAnAreaAreThoseWhoseBoxTouchesIt()
+    {
+        QFETCH(QRectF, area);
+        registerInstalledFont();
+        Drawing d;
+        zp::cad::testing::fillRealisticDrawing(d, 3000);
+        d.deleteObject(5);
+        auto bruteForce = [&] {
+            std::vector<const Object*> all;
+            for (const ObjectPtr& o : d.objects()) {
+                const QRectF b = o->box();
+                if (!Drawing::isDeleted(*o) && b.right() >= area.left() && b.left() <= area.right()
+                    && b.bottom() >= area.top() && b.top() <= area.bottom())
+                    all.push_back(o.get());
+            }
+            return all;
+        };
+        std::vector<const Object*> got;
+        d.objectsTouching(area, got);
+        QVERIFY(got == bruteForce());
+        // An object moved into the area through the drawing is found there.
+        d.object(7)->move(area.center().x() - d.object(7)->box().center().x(),
+                          area.center().y() - d.object(7)->box().center().y());
+        d.objectsTouching(area, got);
+        QVERIFY(got == bruteForce());
+        QVERIFY(std::find(got.begin(), got.end(), d.object(7)) != got.end());
     }
 };
 

@@ -2,6 +2,7 @@
 // mouse events in drawing units, redraw notification, golden images.
 
 #include "cadfixture.h"
+#include "realisticdrawing.h"
 #include "platform/cad/render.h"
 #include "platform/cad/viewport.h"
 
@@ -193,20 +194,32 @@ private slots:
 
     void goldenImages_data()
     {
+        QTest::addColumn<bool>("realistic");
         QTest::addColumn<QRectF>("window");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("golden");
-        QTest::newRow("whole") << QRectF(0, 0, 100, 100) << "golden_whole.png";
-        QTest::newRow("zoomed") << QRectF(30, 30, 40, 30) << "golden_zoomed.png";
+        QTest::newRow("whole") << false << QRectF(0, 0, 100, 100) << QSize(320, 240) << "golden_whole.png";
+        QTest::newRow("zoomed") << false << QRectF(30, 30, 40, 30) << QSize(320, 240) << "golden_zoomed.png";
+        // A plan's mix of objects and block references, whole and zoomed in.
+        QTest::newRow("plan whole") << true << QRectF(0, 0, 1000, 1000) << QSize(640, 512)
+                                    << "golden_plan_whole.png";
+        QTest::newRow("plan zoomed") << true << QRectF(420, 380, 80, 64) << QSize(640, 512)
+                                     << "golden_plan_zoomed.png";
     }
     void goldenImages()
     {
+        QFETCH(bool, realistic);
         QFETCH(QRectF, window);
+        QFETCH(QSize, size);
         QFETCH(QString, golden);
         Drawing d;
-        fillSampleDrawing(d);
+        if (realistic)
+            testing::fillRealisticDrawing(d, 6000);
+        else
+            fillSampleDrawing(d);
         RenderOptions opt; // no antialiasing: the same pixels on every machine
-        opt.showControlPoints = window.width() < 50;
-        const QImage img = renderToImage(d, ViewMapping(window, QSize(320, 240), 1.0), Qt::white, opt);
+        opt.showControlPoints = !realistic && window.width() < 50;
+        const QImage img = renderToImage(d, ViewMapping(window, size, 1.0), Qt::white, opt);
         const QString path = QStringLiteral(ZP_TEST_FIXTURES "/") + golden;
         if (qEnvironmentVariableIsSet("ZP_UPDATE_GOLDEN")) {
             QVERIFY(img.save(path));

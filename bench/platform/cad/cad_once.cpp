@@ -1,0 +1,54 @@
+// One CAD operation in a fresh process, for whole-process and first-call
+// figures of the realistic drawing:
+//   cad_once make FILE.dxf [COUNT]   writes the realistic drawing (100,000 objects)
+//   cad_once import FILE.dxf         reads it once
+//   cad_once export FILE.dxf OUT.dxf reads it, then writes it once (timed)
+//   cad_once redraw FILE.dxf         reads it, then one full redraw at 1280 × 1024
+#include "bench/firstcall.h"
+#include "platform/cad/drawing.h"
+#include "platform/cad/dxf.h"
+#include "platform/cad/render.h"
+#include "platform/cad/vectorfont.h"
+#include "tests/platform/cad/realisticdrawing.h"
+
+#include <QGuiApplication>
+
+using namespace zp::cad;
+using zp::bench::ms;
+using zp::bench::report;
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "cad_once make|import|export|redraw FILE.dxf [OUT.dxf|COUNT]\n");
+        return 2;
+    }
+    registerFont(0, systemHersheyFontPath());
+    const QString op = args[1], file = args[2];
+    QElapsedTimer t;
+    if (op == QLatin1String("make")) {
+        Drawing d;
+        testing::fillRealisticDrawing(d, args.size() > 3 ? args[3].toInt() : 100000);
+        exportDxf(d, file);
+        return 0;
+    }
+    Drawing d;
+    t.start();
+    importDxf(d, file);
+    report("import_ms", ms(t), "ms");
+    report("objects", d.objectCount(), "");
+    if (op == QLatin1String("export") && args.size() > 3) {
+        t.start();
+        exportDxf(d, args[3]);
+        report("export_ms", ms(t), "ms");
+    } else if (op == QLatin1String("redraw")) {
+        t.start();
+        const QImage img = renderToImage(d, ViewMapping(QRectF(0, 0, 1000, 1000), QSize(1280, 1024)), Qt::white);
+        report("first_redraw_ms", ms(t), "ms");
+    }
+    return 0;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The segment sizing form the tree and the ring networks share. The tree network
+// is sized segment by segment from the radiators back to the boiler: a final
+// segment feeds one receptor (radiator), an intermediate one carries the
+// downstream segments picked for it. The ring network sizes supply ("Tur") and
+// return ("Retur") segments, every radiator being a receptor twice, and adds up
+// the flows of the rows picked for a segment. Each segment gets a pipe from the
+// catalogue candidates, its fittings through the fitting choice, its local loss Z
+// and its available pressure H, and is stored as one row per fitting kind under
+// one segment key: the name followed by the material.
+
+#include "heating/mffiting.h"
+#include "heating/pipesizing.h"
+#include "platform/forms/form.h"
+#include "platform/table/tablefile.h"
+
+#include <optional>
+
+class QEvent;
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+namespace zp {
+class NumberBox;
+class StringGrid;
+} // namespace zp
+
+namespace zp::heating {
+
+class SegmentForm : public zp::Form {
+    Q_OBJECT
+public:
+    enum class Network { Tree, Ring };
+    explicit SegmentForm(Network network, QWidget *parent = nullptr);
+    Network network() const { return network_; }
+
+    QComboBox *ComboBox1 = nullptr; // material
+    QComboBox *ComboBox2 = nullptr; // tree: "Final" / "Intermediar"; ring: "Tur" / "Retur"
+    QComboBox *ComboBox3 = nullptr; // tree: room of a final segment
+    QLabel *Label12 = nullptr;      // "Dimensionarea tronsonului " + type
+    QLineEdit *Edit1 = nullptr;     // segment name
+    zp::NumberBox *Edit[18] = {};   // Edit[2]..Edit[14], Edit[17]: number boxes by their number
+    QLineEdit *Edit5 = nullptr;     // fitting name (a click opens the fitting choice)
+    zp::StringGrid *StringGrid2 = nullptr; // pipe candidates
+    QTableWidget *DBGrid1 = nullptr; // the pipe catalogue of the material
+    QTableWidget *DBGrid2 = nullptr; // the tree table
+    QWidget *Panel6 = nullptr;      // fittings to install
+    zp::StringGrid *StringGrid1 = nullptr; // "Fitting", "Rez.", "Nr." (and the price, hidden)
+    QPushButton *Label22 = nullptr; // "Instaleaza aceste fitinguri in Tronson" (Label20 on the ring form)
+    QPushButton *Label23 = nullptr; // "Anuleaza" (Label21 on the ring form)
+    QPushButton *SpeedButton[9] = {}; // 1..8: navigation, save, delete, pressure, balancing or diagram
+
+    // A new showing from the menu: the segment being sized starts with nothing gathered.
+    void startVisit();
+    void FormActivate() override;
+    void ComboBox1Change();
+    void ComboBox2Change();
+    void DBGrid2CellClick(int row, int col);
+    void Edit9Change();
+    void StringGrid2SelectCell(int col, int row);
+    void Edit5Click();
+    void Edit6Change();
+    void Label22Click();
+    void Label23Click();
+    void SpeedButton7Click(); // pressure
+    void SpeedButton5Click(); // save
+    void SpeedButton6Click(); // delete
+    void navigate(int button); // 1 first, 2 prior, 3 next, 4 last
+    void SpeedButton8Click(); // tree: balancing check; ring: pressure diagram
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public:
+
+    // The segment key of the name in Edit1: the stored name is the name followed by
+    // the material entry; a name loaded from the table already carries it.
+    QString segmentKey() const;
+    zp::table::TableFile *table() const { return table_.get(); }
+    int currentRow() const; // the tree table's row under DBGrid2, -1 if none
+    const zp::heating::DownstreamSum &downstream() const { return downstream_; }
+
+private:
+    void openTables();
+    void fillTreeGrid();
+    void loadRow(int row);
+    void takeFitting();
+    QStringList segmentValues(const QString &name, const QString &fitting, const QString &count,
+                              const QString &resistance, const QString &price) const;
+    void setNumber(int box, const QString &text);
+
+    QStringList segmentRowValues(const QStringList &treeValues) const;
+
+    Network network_;
+    QList<QWidget *> treeOnly_; // the column and room boxes with their labels
+    bool membershipPending_ = false; // ring: a membership row is owed for the row picked last
+    const zp::heating::PipeMaterial *material_ = nullptr;
+    zp::table::TablePtr table_;
+    zp::table::TablePtr pipes_;
+    zp::heating::PipeCatalogue pipeNumbers_; // the numbers of pipes_, read once per material
+    QString openedFolder_;
+    QList<int> candidates_;
+    QString receptorName_;
+    QString pipeCode_;
+    zp::heating::DownstreamSum downstream_;
+    std::optional<zp::heating::FittingPick> pendingFitting_; // handed back, not yet taken
+    QString fittingZeta_ = QStringLiteral("0");             // coefficient of the fitting taken last
+    int nextFittingRow_ = 1;
+    bool returningFromFitting_ = false;
+    bool justCalculated_ = false;
+    bool navigation_ = false;
+    quint64 currentId_ = 0; // the receptor or segment row chosen, by identity
+};
+
+} // namespace zp::heating
