@@ -30,8 +30,11 @@ ReportHeader currentReportHeader()
     const QString designer = QStringLiteral("initializare.db");
     if (table::TableFile::exists(program, designer)) {
         const auto t = table::TableFile::open(program, designer);
-        if (t->rowCount() > 0 && t->fieldCount() > 3)
-            h.designer = t->value(0, 0) + QLatin1Char(' ') + t->value(0, 3);
+        if (t->rowCount() > 0 && t->fieldCount() > 3) {
+            h.firm = t->value(0, 0);
+            h.seat = t->value(0, 3);
+            h.designer = h.firm + QLatin1Char(' ') + h.seat;
+        }
     }
     return h;
 }
@@ -50,6 +53,12 @@ void HeatReport::overProjectTable(const char *table)
 {
     m_table = QString::fromLatin1(table);
     m_desc.hooks.dataFolder = [] { return ctx().projectFolder; };
+}
+
+void HeatReport::overClientTable(const char *table)
+{
+    m_table = QString::fromLatin1(table);
+    m_desc.hooks.dataFolder = [] { return ctx().clientFolder.isEmpty() ? ctx().projectFolder : ctx().clientFolder; };
 }
 
 namespace {
@@ -88,7 +97,7 @@ struct Column {
 };
 
 // Column headings at `y` in the header band and one field per column in the detail band.
-void addColumns(Band &head, double y, Band &detail, std::initializer_list<Column> columns)
+void addColumns(Band &head, double y, Band &detail, const std::vector<Column> &columns)
 {
     for (const Column &c : columns) {
         head.add(label(QString::fromUtf8(c.title1), {c.x, y, c.width - 1, 4}, kHead));
@@ -111,6 +120,56 @@ void addFooter(ReportDescription &d, const QString &text, double width, const QS
 }
 
 const QString kProduct = QStringLiteral("Proiectare Bilanturi Revurov - Zantrel PLENORA");
+
+// The columns of the element rows (with or without the heat loss), 277 mm wide.
+std::vector<Column> elementColumns(bool withHeat)
+{
+    std::vector<Column> c = {{"NUMEINCAPE", "Numele incaperii", nullptr, 0, 38},
+                             {"DENUMIRE", "Element ", "Constructiv", 38, 34},
+                             {"ORIENTARE", "Orientare", nullptr, 72, 18},
+                             {"LUNGIME", "Lungimea", nullptr, 90, 18},
+                             {"LATIME", "Latimea", nullptr, 108, 18},
+                             {"SUPRAFATA", "Suprafata", nullptr, 126, 19},
+                             {"SUPRAFSCAZ", "Suprafata", "scazuta", 145, 19},
+                             {"SCALCULAT", "Suprafata", "Calculata", 164, 19},
+                             {"VARIATT", "Variatia de", "Temperatura", 183, 22},
+                             {"REZISTO", "Rezistenta", "Ro", 205, 19},
+                             {"MASIVIT", "Grad de", "masivitate", 224, 20}};
+    if (withHeat)
+        c.push_back({"QT", "Caldura", "Calculata", 244, 33});
+    return c;
+}
+
+// The columns of the room additions across `width` mm.
+std::vector<Column> additionColumns(double width)
+{
+    const double first = 37, cw = (width - first) / 13;
+    auto col = [&](int k) { return first + k * cw; };
+    return {{"NUMEINCAP", "Numele Camerei", nullptr, 0, first},
+            {"SUMAROST", "Suma rosturilor", nullptr, col(0), cw},
+            {"ADAOSOR", "Adaos Orientare", nullptr, col(1), cw},
+            {"COEFI", "Coef. i", nullptr, col(2), cw},
+            {"FACTORE", "Factor E", nullptr, col(3), cw},
+            {"NAO", "Nao", nullptr, col(4), cw},
+            {"DENSITAER", "Densitate ", "aer", col(5), cw},
+            {"VOLUMINCA", "Volum", "camera", col(6), cw},
+            {"WMC", "W/mc", nullptr, col(7), cw},
+            {"QU", "Qu", nullptr, col(8), cw},
+            {"QI1", "Qi1", nullptr, col(9), cw},
+            {"QI2", "Qi2", nullptr, col(10), cw},
+            {"QIMAX", "Qimax", nullptr, col(11), cw},
+            {"QTOTAL", "Qtotal", nullptr, col(12), cw}};
+}
+
+// Long captions wrap inside their column.
+void wrapHeadings(Band &head, double y)
+{
+    for (Element &e : head.elements)
+        if (e.rect.y() == y && e.rect.width() < 30) {
+            e.autoSize = false;
+            e.wordWrap = true;
+        }
+}
 
 } // namespace
 
@@ -143,19 +202,7 @@ Traport1::Traport1()
     head.add(label(QStringLiteral("Datele de calcul amanuntite"), {0, 66, 100, 5}, kBold));
     head.add(label(QStringLiteral("Calculul Elementelor Constructive"), {0, 71, 100, 5}, kBold));
     Band detail = band(BandKind::Detail, 4.5, {}, QStringLiteral("Detail"));
-    addColumns(head, 78, detail,
-               {{"NUMEINCAPE", "Numele incaperii", nullptr, 0, 38},
-                {"DENUMIRE", "Element ", "Constructiv", 38, 34},
-                {"ORIENTARE", "Orientare", nullptr, 72, 18},
-                {"LUNGIME", "Lungimea", nullptr, 90, 18},
-                {"LATIME", "Latimea", nullptr, 108, 18},
-                {"SUPRAFATA", "Suprafata", nullptr, 126, 19},
-                {"SUPRAFSCAZ", "Suprafata", "scazuta", 145, 19},
-                {"SCALCULAT", "Suprafata", "Calculata", 164, 19},
-                {"VARIATT", "Variatia de", "Temperatura", 183, 22},
-                {"REZISTO", "Rezistenta", "Ro", 205, 19},
-                {"MASIVIT", "Grad de", "masivitate", 224, 20},
-                {"QT", "Caldura", "Calculata", 244, 33}});
+    addColumns(head, 78, detail, elementColumns(true));
     head.add(line({0, 86.5, w, 0}));
     m_desc.addBand(std::move(head));
     m_desc.addBand(std::move(detail));
@@ -245,34 +292,63 @@ Traportadaosuri::Traportadaosuri()
     head.add(label(QStringLiteral("Adaosuri de compensare"), {w - 80, 0, 80, 8}, kSubtitle, Align::Right));
     addHeaderBlock(head, 11);
     Band detail = band(BandKind::Detail, 4.5, {}, QStringLiteral("Detail"));
-    const double first = 37, cw = (w - first) / 13;
-    auto col = [&](int k) { return first + k * cw; };
-    addColumns(head, 30, detail,
-               {{"NUMEINCAP", "Numele Camerei", nullptr, 0, first},
-                {"SUMAROST", "Suma rosturilor", nullptr, col(0), cw},
-                {"ADAOSOR", "Adaos Orientare", nullptr, col(1), cw},
-                {"COEFI", "Coef. i", nullptr, col(2), cw},
-                {"FACTORE", "Factor E", nullptr, col(3), cw},
-                {"NAO", "Nao", nullptr, col(4), cw},
-                {"DENSITAER", "Densitate ", "aer", col(5), cw},
-                {"VOLUMINCA", "Volum", "camera", col(6), cw},
-                {"WMC", "W/mc", nullptr, col(7), cw},
-                {"QU", "Qu", nullptr, col(8), cw},
-                {"QI1", "Qi1", nullptr, col(9), cw},
-                {"QI2", "Qi2", nullptr, col(10), cw},
-                {"QIMAX", "Qimax", nullptr, col(11), cw},
-                {"QTOTAL", "Qtotal", nullptr, col(12), cw}});
-    // The long captions wrap inside their column.
-    for (Element &e : head.elements)
-        if (e.rect.y() == 30 && e.rect.width() < 30) {
-            e.autoSize = false;
-            e.wordWrap = true;
-        }
+    addColumns(head, 30, detail, additionColumns(w));
+    wrapHeadings(head, 30);
     head.add(line({0, 38.5, w, 0}));
     m_desc.addBand(std::move(head));
     m_desc.addBand(std::move(detail));
     addFooter(m_desc, kProduct, w, QStringLiteral("Pagina nr. "));
     m_desc.hooks.beforeReport = fillHeaderBlock;
+}
+
+// ---------------------------------------------------------------- the data view's reports
+
+Traportamanuntitintermediar::Traportamanuntitintermediar()
+{
+    m_desc.title = QStringLiteral("Calculul Elementelor Constructive");
+    m_desc.paper = Paper::Letter;
+    m_desc.orientation = Orientation::Landscape;
+    const double w = 259.4;
+    Band head = band(BandKind::PageHeader, 26, {}, QStringLiteral("PageHeader"));
+    head.add(label(QStringLiteral("Calculul Elementelor Constructive"), {0, 0, w, 8}, kTitle));
+    head.add(label(QStringLiteral("Datele de calcul amanuntite"), {0, 8, w, 6}, kSubtitle));
+    Band detail = band(BandKind::Detail, 4.5, {}, QStringLiteral("Detail"));
+    std::vector<Column> columns = elementColumns(false);
+    for (Column &c : columns) { // the Letter page is narrower: the same columns, scaled
+        c.x *= w / 277;
+        c.width *= w / 277;
+    }
+    addColumns(head, 16, detail, columns);
+    wrapHeadings(head, 16);
+    head.add(line({0, 24.5, w, 0}));
+    m_desc.addBand(std::move(head));
+    m_desc.addBand(std::move(detail));
+    addFooter(m_desc, kProduct, w, QStringLiteral("Pagina nr. "));
+}
+
+report::ReportData Traportamanuntitintermediar::dataOf(table::TablePtr elements, const QList<int> &rows)
+{
+    report::ReportData d;
+    d.rows = std::make_shared<TableRowSource>(std::move(elements), [rows](const table::TableFile &) { return rows; });
+    return d;
+}
+
+Traportadaosuriintermediar::Traportadaosuriintermediar()
+{
+    m_desc.title = QStringLiteral("Calculul adaosurilor de compensare");
+    m_desc.orientation = Orientation::Landscape;
+    overProjectTable(kAdditionsTable);
+    const double w = 277;
+    Band head = band(BandKind::PageHeader, 26, {}, QStringLiteral("PageHeader"));
+    head.add(label(QStringLiteral("Calculul adaosurilor de compensare"), {0, 0, 150, 8}, kTitle));
+    head.add(label(QStringLiteral("Adaosuri de compensare"), {w - 80, 0, 80, 8}, kSubtitle, Align::Right));
+    Band detail = band(BandKind::Detail, 4.5, {}, QStringLiteral("Detail"));
+    addColumns(head, 14, detail, additionColumns(w));
+    wrapHeadings(head, 14);
+    head.add(line({0, 24.5, w, 0}));
+    m_desc.addBand(std::move(head));
+    m_desc.addBand(std::move(detail));
+    addFooter(m_desc, kProduct, w, QStringLiteral("Pagina nr. "));
 }
 
 // ---------------------------------------------------------------- raportacm
@@ -556,5 +632,7 @@ Traportadaosuri &raportadaosuri() { static Traportadaosuri r; return r; }
 Traportacm &raportacm() { static Traportacm r; return r; }
 Traportulfinal &raportulfinal() { static Traportulfinal r; return r; }
 Tstas1907 &stas1907() { static Tstas1907 r; return r; }
+Traportamanuntitintermediar &raportamanuntitintermediar() { static Traportamanuntitintermediar r; return r; }
+Traportadaosuriintermediar &raportadaosuriintermediar() { static Traportadaosuriintermediar r; return r; }
 
 } // namespace zp::thermal

@@ -12,6 +12,9 @@
 #include <QStringList>
 
 class QWidget;
+namespace zp::table {
+class TableFile;
+}
 
 namespace zp::thermal {
 
@@ -20,6 +23,8 @@ struct ReportHeader {
     QString client;   // the main window's client box
     QString address;  // ADRESA of the chosen register row
     QString designer; // Firma and Sediu of initializare.db (program folder), empty when it has no row
+    QString firm;     // Firma alone
+    QString seat;     // Sediu alone
 };
 ReportHeader currentReportHeader();
 
@@ -38,6 +43,8 @@ protected:
     void overProjectTable(const char *table);
     report::ReportDescription m_desc;
     QString m_table;
+    // A report over a table of the block's client folder (the client chosen in the main window).
+    void overClientTable(const char *table);
 };
 
 class Traport1 : public HeatReport { public: Traport1(); };
@@ -46,6 +53,14 @@ class Traport3 : public HeatReport { public: Traport3(); };
 class Traportadaosuri : public HeatReport { public: Traportadaosuri(); };
 class Traportacm : public HeatReport { public: Traportacm(); };
 class Tstas1907 : public HeatReport { public: Tstas1907(); };
+
+// The calculation data view's element report runs over the rows it shows.
+class Traportamanuntitintermediar : public HeatReport {
+public:
+    Traportamanuntitintermediar();
+    static report::ReportData dataOf(std::shared_ptr<table::TableFile> elements, const QList<int> &rows);
+};
+class Traportadaosuriintermediar : public HeatReport { public: Traportadaosuriintermediar(); };
 
 // The accessories report prints the figures "Raport final" captured.
 struct AccessoryFigures {
@@ -73,6 +88,8 @@ Traportadaosuri &raportadaosuri();
 Traportacm &raportacm();
 Traportulfinal &raportulfinal();
 Tstas1907 &stas1907();
+Traportamanuntitintermediar &raportamanuntitintermediar();
+Traportadaosuriintermediar &raportadaosuriintermediar();
 
 // The centrifugal pump in front and side view, as the accessories report draws it.
 QImage pumpPicture();

@@ -9,6 +9,7 @@
 #include "thermal/accessories.h"
 #include "thermal/heatreports.h"
 #include "thermal/hotwater.h"
+#include "thermal/projectreports.h"
 #include "thermal/quicksizing.h"
 #include "thermal/roomtables.h"
 #include "thermal/totalstables.h"
@@ -186,16 +187,17 @@ void Tmfaccesorii::buildReportMenus()
                                    QStringLiteral("Raport apa calda menajera"), [this] { previewReport(raportacm()); });
     Raportaccesorii1 = item(PopupMenu1, QStringLiteral("Raportaccesorii1"), QStringLiteral("Raport accesorii"),
                             [this] { previewReport(raportulfinal()); });
-    // The element lists of the libraries: disabled until their reports are built.
+    // The element lists of the project's libraries.
     auto *lists = named(new QMenu(QStringLiteral("Raport elemente constructive introduse in calcul"), PopupMenu1),
                         QStringLiteral("Raportelementeconstructiveintroduseincalcul1"));
-    for (const char *caption : {"Pereti", "Ferestre", "Usi", "Luminatoare", "Tavane"})
-        lists->addAction(QString::fromLatin1(caption));
+    item(lists, QStringLiteral("Pereti1"), QStringLiteral("Pereti"), [this] { previewReport(Raportpereti()); });
+    item(lists, QStringLiteral("Ferestre1"), QStringLiteral("Ferestre"), [this] { previewReport(raportferestre()); });
+    item(lists, QStringLiteral("Usi1"), QStringLiteral("Usi"), [this] { previewReport(raportusi()); });
+    item(lists, QStringLiteral("Luminatoare1"), QStringLiteral("Luminatoare"),
+         [this] { previewReport(raportluminatoare()); });
+    item(lists, QStringLiteral("Tavane1"), QStringLiteral("Tavane"), [this] { previewReport(raporttavan()); });
     Raportelementeconstructive1 = PopupMenu1->addMenu(lists);
     Raportelementeconstructive1->setObjectName(QStringLiteral("Raportelementeconstructive1"));
-    Raportelementeconstructive1->setEnabled(false);
-    Raportelementeconstructive1->setToolTip(QStringLiteral(ZP_NOT_YET_AVAILABLE));
-    PopupMenu1->setToolTipsVisible(true);
     RaportSTAS19071 = item(PopupMenu1, QStringLiteral("RaportSTAS19071"), QStringLiteral("Raport STAS 1907"), [this] {
         zp::core::OpenRequest rq;
         rq.owner = this;

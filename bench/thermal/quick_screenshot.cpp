@@ -6,6 +6,7 @@
 
 #include "core/context.h"
 #include "core/menuwiring.h"
+#include "core/coretables.h"
 #include "platform/forms/dialogs.h"
 #include "platform/report/render.h"
 #include "thermal/accessories.h"
@@ -18,6 +19,11 @@
 #include "thermal/mfrapid.h"
 #include "thermal/quicksizing.h"
 #include "thermal/raportstas.h"
+#include "thermal/mfcoeficientdecorectie.h"
+#include "thermal/mfdate.h"
+#include "thermal/mfmultiplicare.h"
+#include "thermal/mfpreluaredate.h"
+#include "thermal/projectreports.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -147,5 +153,43 @@ int main(int argc, char **argv)
         stas->BitBtn2Click(); // writes stas1907.db
     }
     page(stas1907(), file("stas1907.png"));
+
+    // The room tools.
+    auto file22 = [&out](const char *name) { return out + QStringLiteral("/22-") + QString::fromLatin1(name); };
+    c.quickProjectMode = 0;
+    c.currentRoomName = QStringLiteral("Birou");
+    Tmfmultiplicare *multi = mfmultiplicare();
+    multi->FormActivate();
+    shoot(multi, file22("mfmultiplicare.png"));
+    multi->hide();
+    c.roomDataFromMenu = 1;
+    Tmfdate *data = mfdate();
+    data->FormActivate();
+    shoot(data, file22("mfdate.png"));
+    data->hide();
+    const auto reg = zp::core::openRegister(zp::desktop::programFolder(zp::desktop::Program::Plenora));
+    reg->appendRow({QStringLiteral("Ionescu"), QStringLiteral("Dan"), QStringLiteral("Str. Lunga 7, Cluj")});
+    reg->save();
+    Tmfpreluaredate *take = mfpreluaredate();
+    take->FormActivate();
+    shoot(take, file22("mfpreluaredate.png"));
+    take->hide();
+    Tmfcoeficientdecorectie *ka = mfcoeficientdecorectie();
+    ka->FormActivate();
+    shoot(ka, file22("mfcoeficientdecorectie.png"));
+    ka->hide();
+    writeRows(project.path(), QStringLiteral("pereti.db"),
+              {{QStringLiteral("Zid 30 caramida"), QStringLiteral("1"), QStringLiteral("1,8"), QStringLiteral("3"),
+                QStringLiteral("2,1")}},
+              zp::table::alphaFields({{"Denumirea", 40}, {"Masivitatea", 10}, {"Rezistenta", 10},
+                                      {"Numar de straturi", 10}, {"Rprim", 10}}));
+    page(Raportpereti(), file22("Raportpereti.png"));
+    page(formular(), file22("formular.png"));
+    page(raportformular2(), file22("raportformular2.png"));
+    page(raportrestul(), file22("raportrestul.png"));
+    page(raportpardoseli(), file22("raportpardoseli.png"));
+    page(raportformularcamere(), file22("raportformularcamere.png"));
+    page(raportcoeficientiKA(), file22("raportcoeficientiKA.png"));
+    page(raportadaosuriintermediar(), file22("raportadaosuriintermediar.png"));
     return 0;
 }

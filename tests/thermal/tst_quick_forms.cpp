@@ -332,8 +332,12 @@ private slots:
         QVERIFY(!a->Raportapacaldamenajera1->isEnabled());
         QVERIFY(a->Raportaccesorii1->isEnabled());
         QVERIFY(a->RaportSTAS19071->isEnabled());
-        QVERIFY(!a->Raportelementeconstructive1->isEnabled());
-        QCOMPARE(a->Raportelementeconstructive1->toolTip(), QStringLiteral(ZP_NOT_YET_AVAILABLE));
+        QVERIFY(a->Raportelementeconstructive1->isEnabled());
+        {   // The wall list names its missing table.
+            zp::DialogScript script;
+            a->findChild<QAction *>(QStringLiteral("Pereti1"))->trigger();
+            QVERIFY(script.lastText().contains(QStringLiteral("pereti.db")));
+        }
         a->PopupMenu1->close();
 
         std::vector<zp::report::Page> shown;

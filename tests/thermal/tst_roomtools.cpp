@@ -1,0 +1,470 @@
+// Room multiplication, the calculation data view, libraries from another
+// client, the element lists and blank forms, and the KA coefficients, over
+// the office project of the quick-sizing tests.
+#include "quickfixture.h"
+
+#include "core/context.h"
+#include "core/coretables.h"
+#include "core/menuwiring.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/stringgrid.h"
+#include "platform/report/render.h"
+#include "platform/text/numbers.h"
+#include "thermal/heatloss.h"
+#include "thermal/heatreports.h"
+#include "thermal/kacoefficients.h"
+#include "thermal/mfcoeficientdecorectie.h"
+#include "thermal/mfdate.h"
+#include "thermal/mfmultiplicare.h"
+#include "thermal/mfpreluaredate.h"
+#include "thermal/projectreports.h"
+#include "thermal/quicksizing.h"
+#include "thermal/roomhandover.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace zp::thermal;
+using namespace quickfixture;
+using zp::Answer;
+using zp::core::ctx;
+
+namespace {
+
+void activate(zp::Form *form) { zp::guard(form, [form] { form->FormActivate(); }); }
+
+QByteArray bytesOf(const QString &folder, const char *table)
+{
+    QFile f(TableFile::resolvedPath(folder, QString::fromLatin1(table)));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QString program() { return zp::desktop::programFolder(zp::desktop::Program::Plenora); }
+
+// A client of the register with its project folder.
+QString addClient(const QString &surname, const QString &first)
+{
+    const auto reg = zp::core::openRegister(program());
+    QStringList row(reg->fieldCount());
+    row[zp::core::reg::Numele] = surname;
+    row[zp::core::reg::Prenumele] = first;
+    reg->appendRow(row);
+    reg->save();
+    const QString folder = zp::core::projectFolderFor(program(), surname, first);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+class TestRoomTools : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QStringList opened_;
+
+private slots:
+    void init()
+    {
+        zp::core::resetContext();
+        zp::FormRegistry::destroyAll();
+        opened_.clear();
+        zp::core::registerOpener(QStringLiteral("mfpereteexterior"),
+                                 [this](const zp::core::OpenRequest &) { opened_ << QStringLiteral("mfpereteexterior"); });
+        writeOfficeProject(dir_.path());
+        QDir(program()).removeRecursively();
+        QDir().mkpath(program());
+        ctx().currentRoomName = QStringLiteral("Birou");
+    }
+
+    // ---------------------------------------------------------------- multiplication
+
+    void multiplicationCopiesTheRoom()
+    {
+        QCOMPARE(zp::text::floatToText(zp::core::buildingHeatLoadOf(dir_.path())), QStringLiteral("2755"));
+        Tmfmultiplicare *f = mfmultiplicare();
+        activate(f);
+        QCOMPARE(f->Label2->text(), QStringLiteral("Birou"));
+        QCOMPARE(f->StringGrid1->cell(12, 4), QStringLiteral("120"));
+        QCOMPARE(f->StringGrid2->cell(13, 1), QStringLiteral("1804,90"));
+        f->Edit1->setText(QStringLiteral("2"));
+        {
+            zp::DialogScript script;
+            script.text(QStringLiteral("Birou 2")).text(QStringLiteral("Birou 3"));
+            f->BitBtn3->click();
+            QCOMPARE(script.shown().size(), 2); // the two names, no warning
+        }
+        const auto e = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable));
+        QCOMPARE(e->rowCount(), 5 + 8);
+        QStringList numbers, tipul;
+        for (int r = 5; r < 13; ++r) {
+            numbers << e->value(r, element::NumarInc);
+            tipul << e->value(r, element::Tipul);
+        }
+        QCOMPARE(numbers, (QStringList{"3", "3", "3", "3", "4", "4", "4", "4"}));
+        QCOMPARE(e->value(12, element::NumeIncape), QStringLiteral("Birou 3"));
+        QCOMPARE(tipul.first(), QStringLiteral("Zid 30"));
+        const auto a = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(a->rowCount(), 4);
+        for (int r : {2, 3}) {
+            QCOMPARE(a->value(r, AddTotal), QStringLiteral("1804,90"));
+            QCOMPARE(a->value(r, AddSpecific), QStringLiteral("36,10"));
+            QCOMPARE(a->value(r, AddColumn), QStringLiteral("C1"));
+        }
+        QCOMPARE(zp::text::floatToText(zp::core::buildingHeatLoadOf(dir_.path())), QStringLiteral("6364,8"));
+    }
+
+    void multiplicationRefusals()
+    {
+        Tmfmultiplicare *f = mfmultiplicare();
+        activate(f);
+        const QByteArray elements = bytesOf(dir_.path(), kElementTable);
+        const QByteArray additions = bytesOf(dir_.path(), kAdditionsTable);
+        auto unchanged = [&] {
+            QCOMPARE(bytesOf(dir_.path(), kElementTable), elements);
+            QCOMPARE(bytesOf(dir_.path(), kAdditionsTable), additions);
+        };
+        {   // 2 rooms + 3 copies exceed the 4 declared: Yes abandons.
+            zp::DialogScript script;
+            script.answer(Answer::Yes);
+            f->Edit1->setText(QStringLiteral("3"));
+            f->BitBtn3->click();
+            QVERIFY(script.lastText().startsWith(QStringLiteral("Atentie depasiti numarul de camere declarate!")));
+            unchanged();
+        }
+        f->Edit1->setText(QStringLiteral("2"));
+        {   // A name of another room is refused.
+            zp::DialogScript script;
+            script.text(QStringLiteral("Hol"));
+            f->BitBtn3->click();
+            QCOMPARE(script.lastText(), QStringLiteral("Camera Hol exista deja in proiect"));
+            unchanged();
+        }
+        {   // A cancelled name cancels everything.
+            zp::DialogScript script;
+            script.text(QStringLiteral("Birou 2")).text(QString());
+            f->BitBtn3->click();
+            unchanged();
+        }
+        {   // The same name twice.
+            zp::DialogScript script;
+            script.text(QStringLiteral("Birou 2")).text(QStringLiteral("Birou 2"));
+            f->BitBtn3->click();
+            QVERIFY(script.lastText().contains(QStringLiteral("Birou 2")));
+            unchanged();
+        }
+        for (const char *n : {"0", "1001", "1,5", "x"}) {
+            zp::DialogScript script;
+            f->Edit1->setText(QString::fromLatin1(n));
+            f->BitBtn3->click();
+            QVERIFY(script.lastText().startsWith(QStringLiteral("Factorul de multiplicare")));
+            unchanged();
+        }
+        {   // A room without element rows.
+            ctx().currentRoomName = QStringLiteral("Nimic");
+            zp::DialogScript script;
+            f->Edit1->setText(QStringLiteral("1"));
+            f->BitBtn3->click();
+            QCOMPARE(script.lastText(), QStringLiteral("Camera Nimic nu are elemente constructive de multiplicat"));
+            unchanged();
+        }
+    }
+
+    // ---------------------------------------------------------------- data view
+
+    void dataViewPicksAreasToSubtract()
+    {
+        const auto e = TableFile::open(dir_.path(), QString::fromLatin1(kElementTable));
+        e->setValue(1, element::Suprafata, QStringLiteral("1,5"));
+        e->setValue(2, element::Suprafata, QStringLiteral("1,8"));
+        e->save();
+        roomHandover().subtractPickMode = 1;
+        double handed = -1;
+        QObject requester;
+        awaitPick(PickKind::SubtractedArea, &requester, [&](const ElementPick &p) { handed = p.area_m2; });
+        Tmfdate *f = mfdate();
+        activate(f);
+        QCOMPARE(f->currentElement(), 0); // Birou's first row
+        f->zebdbgrid1CellClick(2);
+        f->zebdbgrid1CellClick(3);
+        QCOMPARE(f->Label2->text(), QStringLiteral("3,3"));
+        {
+            zp::DialogScript script;
+            script.answer(Answer::No);
+            f->Label2DblClick();
+            QCOMPARE(f->Label2->text(), QStringLiteral("3,3"));
+        }
+        f->BitBtn1->click();
+        QCOMPARE(handed, 3.3);
+    }
+
+    void simulationRewritesTheChosenRow()
+    {
+        roomHandover().subtractPickMode = 0;
+        Tmfdate *f = mfdate();
+        activate(f);
+        f->zebdbgrid1CellClick(1); // Birou's wall: Sc 9,2, m 1, dT 40
+        f->Simulare1Click();
+        QCOMPARE(opened_, QStringList{QStringLiteral("mfpereteexterior")});
+        f->zebdbgrid1CellClick(2); // another row is current when the result comes
+        {
+            zp::DialogScript script;
+            ElementPick p;
+            p.resistance_m2K_W = 0;
+            deliverPick(PickKind::LayerCalculator, p);
+            QCOMPARE(script.lastText(), QString::fromUtf8(kResistanceNotPositive));
+        }
+        f->zebdbgrid1CellClick(1);
+        f->Simulare1Click();
+        f->zebdbgrid1CellClick(2);
+        zp::DialogScript script;
+        ElementPick p;
+        p.resistance_m2K_W = 2.3;
+        deliverPick(PickKind::LayerCalculator, p);
+        const auto e = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable));
+        QCOMPARE(e->value(0, element::RezistO), QStringLiteral("2,3"));
+        QCOMPARE(e->value(0, element::Qt), QStringLiteral("160"));
+        QCOMPARE(e->value(1, element::Qt), QStringLiteral("120"));
+        QCOMPARE(script.lastText(), QStringLiteral("Reluati adaosurile de compensare pentru camera Birou"));
+    }
+
+    void gridEditsRecomputeAndFilterByRoom()
+    {
+        writeRows(dir_.path(), QString::fromLatin1(kElementTable),
+                  {elementRow(QStringLiteral("1"), QStringLiteral("Birou"), QStringLiteral("Perete exterior"), QStringLiteral("230")),
+                   elementRow(QStringLiteral("3"), QStringLiteral("Dormitor d'oaspeti"), QStringLiteral("Pardoseala"),
+                              QStringLiteral("250"))});
+        writeRows(dir_.path(), QString::fromLatin1(kAdditionsTable),
+                  {additionsRow(QStringLiteral("Birou"), QStringLiteral("1804,90")),
+                   additionsRow(QStringLiteral("Dormitor d'oaspeti"), QStringLiteral("500"))},
+                  additionsFields());
+        ctx().roomDataFromMenu = 1;
+        Tmfdate *f = mfdate();
+        activate(f);
+        f->zebdbgrid2CellClick(2);
+        QCOMPARE(f->shownElements().size(), 1);
+        QCOMPARE(f->zebdbgrid1->cell(element::NumeIncape, 1), QStringLiteral("Dormitor d'oaspeti"));
+        // The floor keeps its band term: 250 - 230 = 20 on top of the plain term.
+        f->zebdbgrid1->setCell(element::Lungime, 1, QStringLiteral("5"));
+        auto e = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable));
+        QCOMPARE(e->value(1, element::Suprafata), QStringLiteral("11,5"));
+        QCOMPARE(e->value(1, element::SCalculat), QStringLiteral("11,5"));
+        QCOMPARE(e->value(1, element::Qt), QStringLiteral("307,5"));
+        {
+            zp::DialogScript script;
+            f->zebdbgrid1->setCell(element::RezistO, 1, QStringLiteral("abc"));
+            QVERIFY(script.lastText().contains(QStringLiteral("is not a valid floating point value")));
+            QCOMPARE(f->zebdbgrid1->cell(element::RezistO, 1), QStringLiteral("1,6"));
+        }
+        e = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable));
+        QCOMPARE(e->value(1, element::RezistO), QStringLiteral("1,6"));
+
+        std::vector<zp::report::Page> shown;
+        zp::report::ScopedPreviewHandler handler(
+            [&](const zp::report::ReportDescription &, const std::vector<zp::report::Page> &pages) { shown = pages; });
+        f->BitBtn2->click();
+        QVERIFY(shown.at(0).findText(QStringLiteral("Calculul Elementelor Constructive")));
+        QCOMPARE(int(shown.at(0).itemsOf(QStringLiteral("NUMEINCAPE")).size()), 1);
+        QVERIFY(shown.at(0).findText(QStringLiteral("Dormitor d'oaspeti")));
+        f->BitBtn3->click();
+        QVERIFY(shown.at(0).findText(QStringLiteral("Adaosuri de compensare")));
+        QCOMPARE(int(shown.at(0).itemsOf(QStringLiteral("QTOTAL")).size()), 2);
+    }
+
+    // ---------------------------------------------------------------- libraries of another client
+
+    void librariesComeFromAnotherClient()
+    {
+        const QString other = addClient(QStringLiteral("Dan"), QStringLiteral("Ionescu"));
+        const auto wallFields = zp::table::alphaFields({{"Denumirea", 40}, {"Masivitatea", 10}, {"Rezistenta", 10},
+                                                        {"Numar de straturi", 10}, {"Rprim", 10}});
+        writeRows(other, QStringLiteral("pereti.db"),
+                  {{QStringLiteral("Zid 30"), QStringLiteral("1"), QStringLiteral("1,8"), QStringLiteral("2"), QStringLiteral("2")}},
+                  wallFields);
+        writeRows(other, QStringLiteral("tbstraturi.db"),
+                  {{QStringLiteral("Zid 30"), QStringLiteral("1")}, {QStringLiteral("Zid 30"), QStringLiteral("2")},
+                   {QStringLiteral("Zid 3"), QStringLiteral("1")}});
+        writeRows(other, QStringLiteral("usimontate.db"), {{QStringLiteral("Usa 1")}},
+                  zp::table::alphaFields({{"Denumire", 40}, {"Cod", 10}, {"Rezistenta", 10}}));
+        writeRows(dir_.path(), QStringLiteral("tbstraturi.db"), {{QStringLiteral("Propriu"), QStringLiteral("1")}});
+        writeRows(dir_.path(), QStringLiteral("usimontate.db"), {{QStringLiteral("Usa mea")}},
+                  zp::table::alphaFields({{"Denumire", 40}, {"Cod", 10}, {"Rezistenta", 10}}));
+        Tmfpreluaredate *f = mfpreluaredate();
+        activate(f);
+        f->checkBoxes[0]->setChecked(true);
+        f->checkBoxes[2]->setChecked(true);
+        f->checkBoxes[5]->setChecked(true);
+        {
+            zp::DialogScript script;
+            f->BitBtn1->click();
+            QCOMPARE(script.lastText(), QStringLiteral("Alegeti din lista clientul de la care preluati datele"));
+        }
+        f->DBGrid1CellClick(0);
+        QCOMPARE(f->Label1->text(), QStringLiteral("Dan Ionescu"));
+        zp::DialogScript script;
+        f->BitBtn1->click();
+        QVERIFY(script.lastText().contains(QStringLiteral("Preluate: pereti.db")));
+        QVERIFY(script.lastText().contains(QStringLiteral("Pastrate (proiectul le are deja completate): usimontate.db")));
+        QVERIFY(script.lastText().contains(QStringLiteral("Lipsesc la clientul ales: pardoseli.db")));
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QStringLiteral("pereti.db"))->rowCount(), 1);
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QStringLiteral("usimontate.db"))->value(0, 0), QStringLiteral("Usa mea"));
+        const auto layers = TableFile::openUnshared(dir_.path(), QStringLiteral("tbstraturi.db"));
+        QStringList names;
+        for (int r = 0; r < layers->rowCount(); ++r)
+            names << layers->value(r, 0);
+        QCOMPARE(names, (QStringList{"Propriu", "Zid 30", "Zid 30"}));
+    }
+
+    // ---------------------------------------------------------------- element lists and blank forms
+
+    void wallListRunsOverTwoPages()
+    {
+        writeDesigner(QStringLiteral("Termo Proiect SRL"), QStringLiteral("Cluj, Str. Mica 2"));
+        QList<QStringList> walls;
+        for (int k = 1; k <= 70; ++k)
+            walls << QStringList{QStringLiteral("Perete %1").arg(k), QStringLiteral("1"), QStringLiteral("1,8"),
+                                 QStringLiteral("3"), QStringLiteral("2")};
+        writeRows(dir_.path(), QStringLiteral("pereti.db"), walls,
+                  zp::table::alphaFields({{"Denumirea", 40}, {"Masivitatea", 10}, {"Rezistenta", 10},
+                                          {"Numar de straturi", 10}, {"Rprim", 10}}));
+        const auto pages = Raportpereti().pages();
+        QCOMPARE(pages.size(), size_t(2));
+        QCOMPARE(Raportpereti().description().paper, zp::report::Paper::Letter);
+        for (const auto &p : pages) {
+            QVERIFY(p.findText(QStringLiteral("Termo Proiect SRL")));
+            QVERIFY(p.findText(QStringLiteral("Pop Ion")));
+        }
+        QCOMPARE(int(pages[0].itemsOf(QStringLiteral("Denumirea")).size() +
+                     pages[1].itemsOf(QStringLiteral("Denumirea")).size()),
+                 70);
+        QCOMPARE(pages[1].itemsOf(QStringLiteral("Denumirea")).back()->text, QStringLiteral("Perete 70"));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString pdf = dir_.filePath(QStringLiteral("pereti.pdf"));
+        QVERIFY(zp::report::exportPdf(pdf, Raportpereti().description(), pages));
+        QProcess p;
+        p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char *t : {"Termo Proiect SRL", "Pop Ion", "Perete 1", "Perete 70",
+                              "Baza de date a Peretilor introdusi in constructie"})
+            QVERIFY2(text.contains(QString::fromUtf8(t)), t);
+        QCOMPARE(text.count(QLatin1Char('\f')), 2);
+    }
+
+    void missingLibraryNamesItsTable()
+    {
+        QVERIFY_THROWS_EXCEPTION(zp::report::ReportError, raportusi().pages());
+        try {
+            raportusi().pages();
+        } catch (const zp::report::ReportError &e) {
+            QVERIFY(e.message().contains(QStringLiteral("usimontate.db")));
+        }
+    }
+
+    void blankFormsAreOneLandscapePage()
+    {
+        const HeatReport *forms[] = {&formular(), &raportformular2(), &peretiinteriori(), &raportrestul(),
+                                     &raportpardoseli(), &raportavan(), &raportformularcamere()};
+        for (const HeatReport *r : forms) {
+            const auto pages = r->pages();
+            QCOMPARE(pages.size(), size_t(1));
+            QCOMPARE(r->description().orientation, zp::report::Orientation::Landscape);
+            QVERIFY(pages[0].size_mm.width() > pages[0].size_mm.height());
+        }
+        QVERIFY(formular().pages()[0].findText(QStringLiteral("Zantrel - Formular de Date de Proiectare")));
+        QVERIFY(raportrestul().pages()[0].findText(QStringLiteral("Numele luminatorului")));
+        QVERIFY(!raportrestul().pages()[0].findText(QStringLiteral("Completat de")));
+        QVERIFY(raportpardoseli().pages()[0].findText(QStringLiteral("h=")));
+        QVERIFY(zp::core::hasOpener(QStringLiteral("raportformularcamere")));
+    }
+
+    // ---------------------------------------------------------------- KA coefficients
+
+    void kaCoefficientsOfTheBlock()
+    {
+        const QString ana = addClient(QStringLiteral("Ana"), QStringLiteral("Pop"));
+        writeRows(ana, QString::fromLatin1(kQuickRoomsTable),
+                  {{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("A"), QString(), QString(), QStringLiteral("50"),
+                    QStringLiteral("30"), QStringLiteral("1500")},
+                   {QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("B"), QString(), QString(), QStringLiteral("50"),
+                    QStringLiteral("40"), QStringLiteral("2000")},
+                   {QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("C"), QString(), QString(), QStringLiteral("50"),
+                    QStringLiteral("50"), QStringLiteral("2500")}},
+                  quickRoomFields());
+        const QString dan = addClient(QStringLiteral("Dan"), QStringLiteral("Ionescu"));
+        QStringList r1 = additionsRow(QStringLiteral("Birou"), QStringLiteral("1804,90"));
+        QStringList r2 = additionsRow(QStringLiteral("Hol"), QStringLiteral("2250,35"));
+        r2[AddVolume] = QStringLiteral("45");
+        writeRows(dan, QString::fromLatin1(kAdditionsTable), {r1, r2}, additionsFields());
+        addClient(QStringLiteral("Gol"), QStringLiteral("Fara"));
+
+        Tmfcoeficientdecorectie *f = mfcoeficientdecorectie();
+        activate(f);
+        QCOMPARE(f->Edit1->text(), QStringLiteral("0"));
+        f->zebdbgrid1CellClick(0);
+        QCOMPARE(f->zebdbgrid2->cell(0, 1), QStringLiteral("Ana Pop"));
+        QCOMPARE(f->zebdbgrid2->cell(1, 1), QStringLiteral("6000,00"));
+        QCOMPARE(f->zebdbgrid2->cell(2, 1), QStringLiteral("120"));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("6000"));
+        f->zebdbgrid1CellClick(1);
+        QCOMPARE(f->zebdbgrid2->cell(1, 2), QStringLiteral("4055,25"));
+        QCOMPARE(f->zebdbgrid2->cell(2, 2), QStringLiteral("85"));
+        {
+            zp::DialogScript script;
+            f->zebdbgrid1CellClick(2); // no table in its folder
+            QVERIFY(script.lastText().contains(QStringLiteral("Gol Fara")));
+            f->zebdbgrid1CellClick(1);
+            QCOMPARE(script.lastText(), QStringLiteral("Apartamentul Dan Ionescu este deja in lista"));
+        }
+        f->Edit2->setText(QStringLiteral("150"));
+        QCOMPARE(f->Edit3->text(), QStringLiteral("40"));
+        f->BitBtn4->click();
+        QCOMPARE(f->zebdbgrid2->cell(3, 1), QStringLiteral("0,800"));
+        QCOMPARE(f->zebdbgrid2->cell(3, 2), QStringLiteral("0,838"));
+        // Ana goes; Refresh lowers the reference need to Dan's.
+        f->DBNavigator1Click(0);
+        {
+            zp::DialogScript script;
+            script.answer(Answer::Yes);
+            f->DBNavigator1Click(4);
+        }
+        f->BitBtn3->click();
+        QCOMPARE(f->Edit1->text(), QStringLiteral("4055,25"));
+        f->BitBtn4->click();
+        QCOMPARE(f->zebdbgrid2->cell(3, 1), QStringLiteral("0,567"));
+        {
+            zp::DialogScript script;
+            f->Edit1->setText(QStringLiteral("0"));
+            f->BitBtn4->click();
+            QVERIFY(script.lastText().startsWith(QStringLiteral("Valorile nominale")));
+            QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kCoefficientTable))->value(0, KaValue),
+                     QStringLiteral("0,567"));
+        }
+        // A need that is no number gets no KA and is named once.
+        const auto list = TableFile::open(dir_.path(), QString::fromLatin1(kCoefficientTable));
+        list->appendRow({QStringLiteral("Rau"), QStringLiteral("x"), QStringLiteral("10"), QStringLiteral("9")});
+        list->save();
+        f->Edit1->setText(QStringLiteral("4055,25"));
+        zp::DialogScript script;
+        f->BitBtn4->click();
+        QVERIFY(script.lastText().endsWith(QStringLiteral("Rau")));
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kCoefficientTable))->value(1, KaValue), QString());
+
+        const auto pages = raportcoeficientiKA().pages();
+        QVERIFY(pages.at(0).findText(QStringLiteral("Coeficienti de corectie KA pentru apartamentele din lista")));
+        QCOMPARE(pages.at(0).itemsOf(QStringLiteral("number")).at(1)->text, QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(TestRoomTools)
+#include "tst_roomtools.moc"

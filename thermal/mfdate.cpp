@@ -1,0 +1,389 @@
+#include "thermal/mfdate.h"
+
+#include "core/context.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/stringgrid.h"
+#include "platform/report/render.h"
+#include "platform/table/tablefile.h"
+#include "platform/text/numbers.h"
+#include "thermal/datasheet.h"
+#include "thermal/heatreports.h"
+#include "thermal/roomhandover.h"
+#include "thermal/roomtables.h"
+#include "thermal/totalstables.h"
+#include "thermal/totalsui.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace zp::thermal;
+using zp::core::ctx;
+using zp::table::TableFile;
+
+namespace {
+
+enum Nav { First, Prior, Next, Last, Delete, Post };
+const char *const kGlyphs[6] = {"|<", "<", ">", ">|", "-", "✓"};
+const char *const kHints[6] = {"Prima inregistrare", "Inregistrarea anterioara", "Inregistrarea urmatoare",
+                               "Ultima inregistrare", "Sterge inregistrarea", "Valideaza"};
+
+// Stripes of cream, as the designers know the data view.
+zp::StringGrid *stripedGrid(QWidget *owner, const QString &name)
+{
+    auto *g = named(new zp::StringGrid(owner), name);
+    g->setFixedCols(0);
+    g->setFixedRows(1);
+    g->setAlternatingRowColors(true);
+    QPalette p = g->palette();
+    p.setColor(QPalette::AlternateBase, QColor(255, 250, 225));
+    g->setPalette(p);
+    return g;
+}
+
+std::array<QToolButton *, 6> navigator(QWidget *owner, const QString &name, QHBoxLayout *row)
+{
+    std::array<QToolButton *, 6> b{};
+    for (int k = 0; k < 6; ++k) {
+        b[k] = named(new QToolButton(owner), QStringLiteral("%1_%2").arg(name).arg(k));
+        b[k]->setText(QString::fromUtf8(kGlyphs[k]));
+        b[k]->setToolTip(QString::fromLatin1(kHints[k]));
+        row->addWidget(b[k]);
+    }
+    row->addStretch();
+    return b;
+}
+
+void setHeader(zp::StringGrid *g, const TableFile &t)
+{
+    g->setColCount(t.fieldCount());
+    for (int f = 0; f < t.fieldCount(); ++f) {
+        g->setCell(f, 0, t.fieldName(f));
+        g->setColWidth(f, f == 1 ? 150 : 80);
+    }
+}
+
+} // namespace
+
+Tmfdate::Tmfdate(QWidget *parent) : zp::Form(parent)
+{
+    setObjectName(QStringLiteral("mfdate"));
+    setWindowTitle(QStringLiteral("Date de Calcul"));
+    auto *upper = new QGroupBox(QStringLiteral("Date detaliate ale constructiei"), this);
+    zebdbgrid1 = stripedGrid(upper, QStringLiteral("zebdbgrid1"));
+    auto *nav1 = new QHBoxLayout;
+    DBNavigator1 = navigator(upper, QStringLiteral("DBNavigator1"), nav1);
+    Label1 = named(new QLabel(QStringLiteral("Valoarea de scazut"), upper), QStringLiteral("Label1"));
+    Label2 = named(new QLabel(QStringLiteral("0"), upper), QStringLiteral("Label2"));
+    Label2->setMinimumWidth(60);
+    Label2->setToolTip(QStringLiteral("Dublu clic: valoarea de scazut revine la zero"));
+    Label2->installEventFilter(this);
+    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), upper), QStringLiteral("BitBtn1"));
+    BitBtn2 = named(new QPushButton(QStringLiteral("Tipareste"), upper), QStringLiteral("BitBtn2"));
+    nav1->addWidget(Label1);
+    nav1->addWidget(Label2);
+    nav1->addWidget(BitBtn2);
+    nav1->addWidget(BitBtn1);
+    auto *uv = new QVBoxLayout(upper);
+    uv->addWidget(zebdbgrid1, 1);
+    uv->addLayout(nav1);
+
+    auto *lower = new QGroupBox(QStringLiteral(" Camerele cu adaosurile de compensare "), this);
+    zebdbgrid2 = stripedGrid(lower, QStringLiteral("zebdbgrid2"));
+    zebdbgrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto *nav2 = new QHBoxLayout;
+    DBNavigator2 = navigator(lower, QStringLiteral("DBNavigator2"), nav2);
+    DBNavigator2[Post]->hide(); // the room rows are not edited here
+    BitBtn3 = named(new QPushButton(QStringLiteral("Tipareste"), lower), QStringLiteral("BitBtn3"));
+    nav2->addWidget(BitBtn3);
+    auto *lv = new QVBoxLayout(lower);
+    lv->addWidget(zebdbgrid2, 1);
+    lv->addLayout(nav2);
+
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(upper, 3);
+    v->addWidget(lower, 2);
+    resize(1100, 640);
+
+    PopupMenu1 = named(new QMenu(this), QStringLiteral("PopupMenu1"));
+    QAction *simulate = PopupMenu1->addAction(QStringLiteral("Simulare"));
+    simulate->setObjectName(QStringLiteral("Simulare1"));
+    connect(simulate, &QAction::triggered, this, [this] { zp::guard(this, [this] { Simulare1Click(); }); });
+    for (zp::StringGrid *g : {zebdbgrid1, zebdbgrid2}) {
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(g, &QWidget::customContextMenuRequested, this,
+                [this, g](const QPoint &p) { PopupMenu1->popup(g->viewport()->mapToGlobal(p)); });
+    }
+    connect(zebdbgrid1, &zp::StringGrid::selectCell, this,
+            [this](int, int row) { zp::guard(this, [this, row] { zebdbgrid1CellClick(row); }); });
+    connect(zebdbgrid2, &zp::StringGrid::selectCell, this,
+            [this](int, int row) { zp::guard(this, [this, row] { zebdbgrid2CellClick(row); }); });
+    connect(zebdbgrid1, &QTableWidget::cellChanged, this, [this](int row, int col) {
+        if (loading_)
+            return;
+        zp::guard(this, [this, row, col] { elementCellEdited(row, col, zebdbgrid1->cell(col, row)); });
+    });
+    for (int k = 0; k < 6; ++k) {
+        connect(DBNavigator1[k], &QToolButton::clicked, this,
+                [this, k] { zp::guard(this, [this, k] { DBNavigator1Click(k); }); });
+        connect(DBNavigator2[k], &QToolButton::clicked, this,
+                [this, k] { zp::guard(this, [this, k] { DBNavigator2Click(k); }); });
+    }
+    zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmfdate::BitBtn1Click);
+    zp::connectGuarded(BitBtn2, &QPushButton::clicked, this, &Tmfdate::BitBtn2Click);
+    zp::connectGuarded(BitBtn3, &QPushButton::clicked, this, &Tmfdate::BitBtn3Click);
+}
+
+Tmfdate::~Tmfdate() = default;
+
+bool Tmfdate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label2 && event->type() == QEvent::MouseButtonDblClick)
+        zp::guard(this, [this] { Label2DblClick(); });
+    return zp::Form::eventFilter(watched, event);
+}
+
+void Tmfdate::FormActivate()
+{
+    if (!requireProject(this))
+        return;
+    const QString folder = ctx().projectFolder;
+    areaSum_ = 0;
+    Label2->setText(QStringLiteral("0"));
+    elements_ = TableFile::open(folder, QString::fromLatin1(kElementTable));
+    shown_ = elements_->allRows();
+    current_ = shown_.isEmpty() ? -1 : shown_.first();
+    // Opened for a room (not from the menu): stand on that room's first row,
+    // searched from the first row.
+    if (ctx().roomDataFromMenu == 0) {
+        const QList<int> rows = elements_->rowsWhereEqual(
+            {{elements_->fieldName(element::NumeIncape), ctx().currentRoomName}});
+        if (!rows.isEmpty())
+            current_ = rows.first();
+    }
+    fillElements();
+    additions_.reset();
+    if (TableFile::exists(folder, QString::fromLatin1(kAdditionsTable)))
+        additions_ = TableFile::open(folder, QString::fromLatin1(kAdditionsTable));
+    currentAddition_ = additions_ && additions_->rowCount() > 0 ? 0 : -1;
+    fillAdditions();
+}
+
+void Tmfdate::fillElements()
+{
+    QScopedValueRollback<bool> quiet(loading_, true);
+    setHeader(zebdbgrid1, *elements_);
+    QList<QStringList> rows;
+    rows.reserve(shown_.size());
+    for (int r : shown_)
+        rows << elements_->rowValues(r);
+    zebdbgrid1->setRowTexts(1, rows);
+    const int at = shown_.indexOf(current_);
+    if (at >= 0)
+        zebdbgrid1->setCurrentCell(1, at + 1);
+}
+
+void Tmfdate::fillAdditions()
+{
+    QScopedValueRollback<bool> quiet(loading_, true);
+    if (!additions_) {
+        zebdbgrid2->setRowTexts(1, {});
+        return;
+    }
+    setHeader(zebdbgrid2, *additions_);
+    QList<QStringList> rows;
+    for (int r = 0; r < additions_->rowCount(); ++r)
+        rows << additions_->rowValues(r);
+    zebdbgrid2->setRowTexts(1, rows);
+}
+
+void Tmfdate::showElementRow(int gridRow)
+{
+    QScopedValueRollback<bool> quiet(loading_, true);
+    const QStringList v = elements_->rowValues(shown_[gridRow - 1]);
+    for (int c = 0; c < v.size(); ++c)
+        zebdbgrid1->setCell(c, gridRow, v[c]);
+}
+
+void Tmfdate::zebdbgrid1CellClick(int gridRow)
+{
+    if (loading_ || !elements_ || gridRow < 1 || gridRow > shown_.size())
+        return;
+    current_ = shown_[gridRow - 1];
+    if (roomHandover().subtractPickMode == 1) {
+        areaSum_ += double(zp::text::parseExtended(elements_->value(current_, element::Suprafata)));
+        Label2->setText(zp::text::floatToText(areaSum_));
+    }
+}
+
+void Tmfdate::zebdbgrid2CellClick(int gridRow)
+{
+    if (loading_ || !additions_ || gridRow < 1 || gridRow > additions_->rowCount())
+        return;
+    currentAddition_ = gridRow - 1;
+    // The element grid shows that room alone: its name compared as a value.
+    const QString room = additions_->value(currentAddition_, AddRoom);
+    shown_ = elements_->rowsWhereEqual({{elements_->fieldName(element::NumeIncape), room}});
+    current_ = shown_.isEmpty() ? -1 : shown_.first();
+    fillElements();
+}
+
+void Tmfdate::Label2DblClick()
+{
+    if (zp::Dialogs::ask(this, QStringLiteral("Acest procedeu readuce valoarea de scazut la zero! Doriti acest lucru?"),
+                         zp::Buttons::NoOk) != zp::Answer::Ok)
+        return;
+    areaSum_ = 0;
+    Label2->setText(QStringLiteral("0"));
+}
+
+void Tmfdate::elementCellEdited(int gridRow, int column, const QString &text)
+{
+    if (!elements_ || gridRow < 1 || gridRow > shown_.size())
+        return;
+    const int row = shown_[gridRow - 1];
+    const ElementEdit e = editElement(elements_->rowValues(row), column, text);
+    if (!e.error.isEmpty()) {
+        showElementRow(gridRow); // the stored values come back
+        zp::Dialogs::info(this, e.error);
+        return;
+    }
+    for (int f = 0; f < e.row.size() && f < elements_->fieldCount(); ++f)
+        elements_->setValue(row, f, e.row[f]);
+    elements_->save();
+    showElementRow(gridRow);
+}
+
+void Tmfdate::Simulare1Click()
+{
+    if (!elements_ || current_ < 0)
+        return;
+    // The result goes to the row "Simulare" was chosen on, whatever is current when it comes.
+    const quint64 id = elements_->rowId(current_);
+    QPointer<Tmfdate> self(this);
+    awaitPick(PickKind::LayerCalculator, this, [self, id](const ElementPick &pick) {
+        if (!self || !self->elements_)
+            return;
+        zp::guard(self, [&] {
+            const int row = self->elements_->rowOfId(id);
+            if (row < 0)
+                return;
+            const ElementEdit e = simulateElement(self->elements_->rowValues(row), pick.resistance_m2K_W);
+            if (!e.error.isEmpty()) {
+                zp::Dialogs::info(self, e.error);
+                return;
+            }
+            self->elements_->setValue(row, element::RezistO, e.row[element::RezistO]);
+            self->elements_->setValue(row, element::Qt, e.row[element::Qt]);
+            self->elements_->save();
+            const int at = self->shown_.indexOf(row);
+            if (at >= 0)
+                self->showElementRow(at + 1);
+            zp::Dialogs::info(self, QStringLiteral("Reluati adaosurile de compensare pentru camera ") +
+                                        e.row[element::NumeIncape]);
+        });
+    });
+    zp::core::OpenRequest rq;
+    rq.owner = this;
+    if (!zp::core::openTarget(QStringLiteral("mfpereteexterior"), rq)) {
+        cancelPick(PickKind::LayerCalculator);
+        zp::Dialogs::info(this, QStringLiteral(ZP_NOT_YET_AVAILABLE));
+    }
+}
+
+void Tmfdate::BitBtn1Click()
+{
+    if (pickAwaited(PickKind::SubtractedArea)) {
+        ElementPick pick;
+        pick.area_m2 = areaSum_;
+        deliverPick(PickKind::SubtractedArea, pick);
+    }
+    close();
+}
+
+void Tmfdate::BitBtn2Click()
+{
+    if (!elements_)
+        return;
+    try {
+        const auto &r = raportamanuntitintermediar();
+        zp::report::showPreview(this, r.description(), Traportamanuntitintermediar::dataOf(elements_, shown_));
+    } catch (const zp::report::ReportError &e) {
+        zp::Dialogs::error(this, e.message());
+    }
+}
+
+void Tmfdate::BitBtn3Click()
+{
+    try {
+        raportadaosuriintermediar().preview(this);
+    } catch (const zp::report::ReportError &e) {
+        zp::Dialogs::error(this, e.message());
+    }
+}
+
+void Tmfdate::DBNavigator1Click(int button)
+{
+    if (!elements_ || shown_.isEmpty())
+        return;
+    int at = qMax(0, shown_.indexOf(current_));
+    switch (button) {
+    case First: at = 0; break;
+    case Prior: at = qMax(0, at - 1); break;
+    case Next: at = qMin(int(shown_.size()) - 1, at + 1); break;
+    case Last: at = int(shown_.size()) - 1; break;
+    case Delete:
+        if (!zp::Dialogs::askYesNo(this, QStringLiteral("Doriti sa stergeti inregistrarea?")))
+            return;
+        elements_->deleteRow(shown_[at]);
+        elements_->save();
+        shown_ = elements_->allRows();
+        current_ = shown_.isEmpty() ? -1 : shown_[qMin(at, int(shown_.size()) - 1)];
+        fillElements();
+        return;
+    case Post: return; // every cell is stored as it is edited
+    }
+    current_ = shown_[at];
+    zebdbgrid1->setCurrentCell(1, at + 1);
+}
+
+void Tmfdate::DBNavigator2Click(int button)
+{
+    if (!additions_ || additions_->rowCount() == 0)
+        return;
+    int at = qMax(0, currentAddition_);
+    switch (button) {
+    case First: at = 0; break;
+    case Prior: at = qMax(0, at - 1); break;
+    case Next: at = qMin(additions_->rowCount() - 1, at + 1); break;
+    case Last: at = additions_->rowCount() - 1; break;
+    case Delete:
+        if (!zp::Dialogs::askYesNo(this, QStringLiteral("Doriti sa stergeti inregistrarea?")))
+            return;
+        additions_->deleteRow(at);
+        additions_->save();
+        currentAddition_ = qMin(at, additions_->rowCount() - 1);
+        fillAdditions();
+        return;
+    case Post: return;
+    }
+    currentAddition_ = at;
+    QScopedValueRollback<bool> quiet(loading_, true);
+    zebdbgrid2->setCurrentCell(0, at + 1);
+}
+
+Tmfdate *mfdate() { return zp::formInstance<Tmfdate>(); }
+
+ZP_REGISTER_OPENER(mfdate, [](const zp::core::OpenRequest &rq) {
+    Tmfdate *f = mfdate();
+    rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
+});

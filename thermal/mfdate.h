@@ -1,0 +1,77 @@
+#pragma once
+// "Date de Calcul": the project's element rows and room rows as editable
+// grids. Rows are corrected, deleted, filtered by room and printed; element
+// areas are picked for the room form's subtracted area; "Simulare" tries
+// another build-up of an element in the layer calculator.
+
+#include "platform/forms/form.h"
+
+#include <QList>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
+namespace zp {
+class StringGrid;
+}
+namespace zp::table {
+class TableFile;
+}
+
+class Tmfdate : public zp::Form {
+    Q_OBJECT
+public:
+    explicit Tmfdate(QWidget *parent = nullptr);
+    ~Tmfdate() override;
+
+    zp::StringGrid *zebdbgrid1 = nullptr; // datecalcul.dbf
+    std::array<QToolButton *, 6> DBNavigator1{}; // first, prior, next, last, delete, post
+    QLabel *Label1 = nullptr;             // "Valoarea de scazut"
+    QLabel *Label2 = nullptr;             // the picked area sum, m2
+    QPushButton *BitBtn1 = nullptr;       // "OK"
+    QPushButton *BitBtn2 = nullptr;       // "Tipareste" (elements)
+    zp::StringGrid *zebdbgrid2 = nullptr; // tbadaosuri.dbf
+    std::array<QToolButton *, 6> DBNavigator2{};
+    QPushButton *BitBtn3 = nullptr;       // "Tipareste" (additions)
+    QMenu *PopupMenu1 = nullptr;          // "Simulare"
+
+    void FormActivate() override;
+    void zebdbgrid1CellClick(int gridRow);
+    void zebdbgrid2CellClick(int gridRow);
+    void Label2DblClick();
+    void Simulare1Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    // A cell of the element grid edited to `text` (grid row from 1).
+    void elementCellEdited(int gridRow, int column, const QString &text);
+    void DBNavigator1Click(int button);
+    void DBNavigator2Click(int button);
+
+    double subtractedAreaSum() const { return areaSum_; }
+    // The element rows the upper grid shows, in order.
+    const QList<int> &shownElements() const { return shown_; }
+    int currentElement() const { return current_; } // row of datecalcul.dbf, -1 when none
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fillElements();
+    void fillAdditions();
+    void showElementRow(int gridRow);
+
+    std::shared_ptr<zp::table::TableFile> elements_;
+    std::shared_ptr<zp::table::TableFile> additions_;
+    QList<int> shown_;
+    int current_ = -1;
+    int currentAddition_ = -1;
+    double areaSum_ = 0;
+    bool loading_ = false;
+};
+
+Tmfdate *mfdate();
