@@ -57,6 +57,7 @@ std::vector<MenuItem> buildMap() {
     b.menu("Fisier1", "", "Fisier");
     b.open("Proiecte1", "Fisier1", "Proiecte", "mfinitializare", S::Modeless, Preset::ViewTracking);
     b.open("GestiuneProiecte1", "Fisier1", "Gestiune Proiecte", "mfgestiune", S::Modeless, Preset::ViewTracking);
+    b.open("Initializareacces1", "Fisier1", "Initializare acces", "mfacces");
     b.act("Comunicator1", "Fisier1", "Comunicator", Action::StartProgram).target = "arhivator.exe";
     b.act("GestiunePeriodica1", "Fisier1", "Gestiune Periodica", Action::StartProgram).target = "zadurore.diz";
     b.act("ServiciiOnline1", "Fisier1", "Servicii Online", Action::StartProgram).target = "Korvalent.exe";

@@ -1,5 +1,6 @@
 // The project register's deadline search with the list report laid out over a register
-// of 5,000 clients, and the take-over of a project with 5,000 element rows.
+// of 5,000 clients, the take-over of a project with 5,000 element rows, and one access-code check.
+#include "core/accesscodes.h"
 #include "core/coretables.h"
 #include "core/mfgestiune.h"
 #include "core/raportlistacompleta.h"
@@ -77,3 +78,11 @@ static void BM_TakeOver5000Elements(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_TakeOver5000Elements)->Unit(benchmark::kMillisecond);
+
+// One check of an entry against a hashed access code at the interactive limits.
+static void BM_AccessCodeCheck(benchmark::State &state) {
+    const QString hash = zp::core::access::hashCode(QStringLiteral("Termo2024"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zp::core::access::matches(hash, QStringLiteral("Termo2024")));
+}
+BENCHMARK(BM_AccessCodeCheck)->Unit(benchmark::kMillisecond);

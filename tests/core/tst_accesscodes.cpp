@@ -1,0 +1,191 @@
+// Access codes: hashed storage, the one-time move of an old clear code to its hash, the
+// empty code, widening an older table; the access-data window, the password prompt and
+// the about box.
+#include "core/accesscodes.h"
+#include "core/coretables.h"
+#include "core/menuwiring.h"
+#include "core/mfacces.h"
+#include "core/mfdespre.h"
+#include "core/mfparola.h"
+#include "coretest.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/dialogs.h"
+#include "platform/table/tablefile.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace zp::core;
+using namespace zp::core::access;
+using zp::DialogScript;
+using zp::table::TableFile;
+
+namespace {
+// An initializare.db with the given codes, in the layout of an older installation
+// (code fields 20 wide) or the current one.
+void writeDesignerData(const QString &folder, const QString &admin, const QString &password, bool narrow) {
+    QDir().mkpath(folder);
+    QFile::remove(QDir(folder).filePath(QStringLiteral("initializare.db")));
+    const int w = narrow ? 20 : 128;
+    const QByteArray n1 = "Codintrare", n2 = "Codparola";
+    auto t = TableFile::create(folder, QStringLiteral("initializare.db"),
+                               {{QStringLiteral("Firma"), 100}, {QStringLiteral("Autorizat"), 40},
+                                {QStringLiteral("Codfisc"), 20}, {QStringLiteral("Sediu"), 150},
+                                {QString::fromLatin1(n1), w}, {QString::fromLatin1(n2), w}});
+    t->appendRow({QStringLiteral("Termo SRL"), QStringLiteral("A-12"), QStringLiteral("RO123"),
+                  QStringLiteral("Brasov"), admin, password});
+    t->save();
+}
+QByteArray fileBytes(const QString &folder) {
+    QFile f(TableFile::resolvedPath(folder, QStringLiteral("initializare.db")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+QString stored(const QString &folder, Field field) {
+    return TableFile::openUnshared(folder, QStringLiteral("initializare.db"))->value(0, field);
+}
+} // namespace
+
+class TestAccessCodes : public QObject {
+    Q_OBJECT
+    coretest::MainWindowCase fixture;
+    QString &program = fixture.program;
+
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void codes_data() {
+        QTest::addColumn<QString>("storedCode");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("clear, other case") << "Termo2024" << "termo2024" << false;
+        QTest::newRow("clear, exact") << "Termo2024" << "Termo2024" << true;
+        QTest::newRow("empty code, empty entry") << "" << "" << true;
+        QTest::newRow("empty code, any entry") << "" << "x" << false;
+        QTest::newRow("clear code, empty entry") << "Termo2024" << "" << false;
+    }
+    void codes() {
+        QFETCH(QString, storedCode);
+        QFETCH(QString, entry);
+        QFETCH(bool, accepted);
+        writeDesignerData(program, storedCode, QString(), true);
+        QCOMPARE(checkCode(program, Codintrare, entry), accepted);
+        const QString now = stored(program, Codintrare);
+        if (accepted && !storedCode.isEmpty()) {
+            QVERIFY(now.startsWith(QStringLiteral("$argon2id$")));
+            QVERIFY(!fileBytes(program).contains(storedCode.toUtf8()));
+            QVERIFY(checkCode(program, Codintrare, entry)); // the next start still accepts it
+            QVERIFY(!checkCode(program, Codintrare, entry.toLower()));
+        } else {
+            QCOMPARE(now, storedCode); // a refusal or an empty code writes nothing
+        }
+    }
+
+    void narrowTableIsWidenedInPlace() {
+        writeDesignerData(program, QStringLiteral("Termo2024"), QStringLiteral("P1"), true);
+        QVERIFY(checkCode(program, Codintrare, QStringLiteral("Termo2024")));
+        auto t = TableFile::openUnshared(program, QStringLiteral("initializare.db"));
+        QCOMPARE(t->fieldWidth(Codintrare), 128);
+        QCOMPARE(t->fieldWidth(Codparola), 128);
+        QCOMPARE(t->fieldName(Codparola), QStringLiteral("Codparola"));
+        QCOMPARE(t->value(0, Firma), QStringLiteral("Termo SRL"));
+        QCOMPARE(t->value(0, Codparola), QStringLiteral("P1")); // untouched until it is checked
+        QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).filter(
+                     QStringLiteral("initializare")).size(), 1); // no scratch left
+    }
+
+    void hashesAreSaltedAndVerified() {
+        const QString a = hashCode(QStringLiteral("Termo2024"));
+        const QString b = hashCode(QStringLiteral("Termo2024"));
+        QVERIFY(a != b);
+        QVERIFY(matches(a, QStringLiteral("Termo2024")));
+        QVERIFY(!matches(a, QStringLiteral("Termo2025")));
+    }
+
+    // ---- The access-data window
+
+    void windowLocksAndStoresHashes() {
+        writeDesignerData(program, QStringLiteral("admin"), QStringLiteral("intrare"), false);
+        Tmfacces *f = mfacces();
+        f->FormActivate();
+        QVERIFY(f->Panel2->isVisibleTo(f));
+        QVERIFY(!f->DBEdit1->isEnabled());
+        QVERIFY(f->DBEdit5->text().isEmpty());
+        QCOMPARE(f->DBEdit5->echoMode(), QLineEdit::Password);
+        f->MaskEdit1->setText(QStringLiteral("Admin"));
+        f->BitBtn1Click();
+        QCOMPARE(f->Label8->text(), QStringLiteral("Acces interzis"));
+        QVERIFY(f->Panel2->isVisibleTo(f));
+        f->MaskEdit1->setText(QStringLiteral("admin"));
+        f->BitBtn1Click();
+        QVERIFY(!f->Panel2->isVisibleTo(f));
+        QVERIFY(f->DBEdit1->isEnabled());
+        QVERIFY(f->DBEdit5->text().isEmpty()); // never filled from the table
+        f->DBEdit1->setText(QStringLiteral("Noua Firma SRL"));
+        f->DBEdit6->setText(QStringLiteral("Parola2"));
+        f->DBNavigator1Click();
+        QCOMPARE(stored(program, Firma), QStringLiteral("Noua Firma SRL"));
+        QVERIFY(stored(program, Codparola).startsWith(QStringLiteral("$argon2id$")));
+        QVERIFY(checkCode(program, Codparola, QStringLiteral("Parola2")));
+        QVERIFY(checkCode(program, Codintrare, QStringLiteral("admin"))); // empty box kept the code
+        QVERIFY(!fileBytes(program).contains("Parola2"));
+        // Locked again at the next activation, the boxes empty.
+        f->FormActivate();
+        QVERIFY(f->Panel2->isVisibleTo(f));
+        QVERIFY(f->DBEdit6->text().isEmpty());
+    }
+
+    void reachedFromTheFileMenu() {
+        writeDesignerData(program, QString(), QString(), false);
+        QVERIFY(fixture.main->runEntry(QStringLiteral("Initializareacces1")));
+        QVERIFY(mfacces()->isVisible());
+        mfacces()->close();
+    }
+
+    // ---- Password prompt and about box
+
+    void promptOpensTheRoomForm() {
+        const QString catalog = zp::desktop::catalogFolder();
+        writeDesignerData(catalog, QString(), QStringLiteral("Termo2024"), false);
+        int opened = 0;
+        registerOpener(QStringLiteral("mfprincipal"), [&](const OpenRequest &) { ++opened; });
+        Tmfparola *f = mfparola();
+        QCOMPARE(f->MaskEdit1->echoMode(), QLineEdit::Password);
+        DialogScript script;
+        script.answer(zp::Answer::Ok);
+        f->MaskEdit1->setText(QStringLiteral("termo2024"));
+        f->BitBtn1Click();
+        QCOMPARE(script.lastText(), QStringLiteral("Parola nu este corecta. Incercati din nou?"));
+        QCOMPARE(opened, 0);
+        f->MaskEdit1->setText(QStringLiteral("Termo2024"));
+        f->BitBtn1Click();
+        QCOMPARE(opened, 1);
+        QVERIFY(f->MaskEdit1->text().isEmpty());
+        unregisterOpener(QStringLiteral("mfprincipal"));
+    }
+
+    void aboutBoxes() {
+        OpenRequest rq;
+        QVERIFY(openTarget(QStringLiteral("mfdespre"), rq));
+        QVERIFY(openTarget(QStringLiteral("mfdespre"), rq));
+        QList<Tmfdespre *> boxes;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *b = qobject_cast<Tmfdespre *>(w); b && b->isVisible())
+                boxes << b;
+        QCOMPARE(boxes.size(), 2);
+        QTest::mouseClick(boxes.first()->Image1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int open = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *b = qobject_cast<Tmfdespre *>(w); b && b->isVisible())
+                ++open;
+        QCOMPARE(open, 1);
+    }
+};
+
+QTEST_MAIN(TestAccessCodes)
+#include "tst_accesscodes.moc"
