@@ -224,7 +224,7 @@ Traport1::Traport1()
 
 namespace {
 // The page header of the quick reports: title, subtitle and the common header block.
-Band quickReportHeader(const QString &subtitle, double width)
+Band rapidReportHeader(const QString &subtitle, double width)
 {
     Band head = band(BandKind::PageHeader, 46, {}, QStringLiteral("PageHeader"));
     head.add(label(QStringLiteral("Proiect de Bilant Rerovi"), {0, 0, width, 8}, kTitle, Align::Center));
@@ -239,7 +239,7 @@ Traport2::Traport2()
     m_desc.title = QStringLiteral("raportrapid");
     overProjectTable(kQuickRoomsTable);
     const double w = 190;
-    Band head = quickReportHeader(QStringLiteral("Proiectare Rapida"), w);
+    Band head = rapidReportHeader(QStringLiteral("Proiectare Rapida"), w);
     Band detail = band(BandKind::Detail, 4.5, {}, QStringLiteral("Detail"));
     // The volume is kept in WPEMC and the specific load in VOLUM.
     addColumns(head, 35, detail,
@@ -262,7 +262,7 @@ Traport3::Traport3()
     m_desc.title = QStringLiteral("raport3");
     overProjectTable(kAssociationsTable);
     const double w = 190;
-    Band head = quickReportHeader(QStringLiteral("Proiectare Rapida Asociatii de Proprietari"), w);
+    Band head = rapidReportHeader(QStringLiteral("Proiectare Rapida Asociatii de Proprietari"), w);
     Band detail = band(BandKind::Detail, 4.5, {}, QStringLiteral("Detail"));
     addColumns(head, 35, detail,
                {{"APARTAMENT", "Tip Apartament", nullptr, 0, 55},

@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(allTexts(raport1().pages()), allTexts(many));
     }
 
-    void quickReportPutsTheVolumeUnderItsHeading()
+    void rapidReportPutsTheVolumeUnderItsHeading()
     {
         writeRows(dir_.path(), QString::fromLatin1(kQuickRoomsTable),
                   {{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("Dormitor"), QStringLiteral("20"),
