@@ -4,6 +4,7 @@
 #include "core/coretables.h"
 #include "platform/desktop/folders.h"
 #include "platform/table/tablefile.h"
+#include "thermal/quicksizing.h"
 #include "thermal/totalstables.h"
 
 #include <QWidget>
@@ -33,8 +34,8 @@ QList<RoomNeed> thermalRoomNeeds(const QString &folder, bool quickProject)
                                           "termic al camerelor.")
                                .arg(name));
     const auto t = TableFile::open(folder, name);
-    const int roomField = quickProject ? int(quickroom::Numele) : int(thermal::AddRoom);
-    const int needField = quickProject ? int(quickroom::Caldura) : int(thermal::AddTotal);
+    const int roomField = quickProject ? int(thermal::QrName) : int(thermal::AddRoom);
+    const int needField = quickProject ? int(thermal::QrHeat) : int(thermal::AddTotal);
     if (t->fieldCount() <= std::max(roomField, needField))
         throw HeatingError(QStringLiteral("Tabela %1 nu are structura asteptata.").arg(name));
     QList<RoomNeed> rooms;

@@ -25,11 +25,6 @@ QString projectFolder();
 // The catalogue folder ("c:\rerovi\application\database\").
 QString catalogFolder();
 
-// Positions of the quick-sizing room table daterapide.dbf that the heating forms read.
-namespace quickroom {
-enum Field { Numele = 2, Caldura = 7 };
-}
-
 // One heated room of the thermal balance.
 struct RoomNeed {
     QString room;   // room name, as the thermal balance spells it
