@@ -3,6 +3,7 @@
 #include "core/context.h"
 #include "core/coretables.h"
 #include "heating/networktables.h"
+#include "heating/pipesizing.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/launch.h"
 #include "platform/table/layouts.h"
@@ -433,13 +434,13 @@ InnerDiameterLookup catalogueInnerDiameters()
 {
     auto cache = std::make_shared<QHash<QString, table::TablePtr>>();
     return [cache](const QString &material, const QString &diameter) -> std::optional<double> {
-        static const QHash<QString, QString> tables = {
-            {QStringLiteral("otel"), QStringLiteral("teavaotel.db")},
-            {QStringLiteral("cupru"), QStringLiteral("teavacupru.db")},
-            {QStringLiteral("polipropilena"), QStringLiteral("teavapvc.db")},
-            {QStringLiteral("pvc"), QStringLiteral("teavapvc.db")},
-            {QStringLiteral("pexal"), QStringLiteral("teavapexal.db")}};
-        const QString name = tables.value(material.trimmed().toLower());
+        // A segment stores its material as the box entry ("Polipropilena"); older rows
+        // may hold the catalogue tag ("PVC").
+        QString name;
+        for (const PipeMaterial &m : pipeMaterials())
+            if (material.trimmed().compare(m.entry, Qt::CaseInsensitive) == 0 ||
+                material.trimmed().compare(m.tag, Qt::CaseInsensitive) == 0)
+                name = m.pipeTable;
         if (name.isEmpty())
             return std::nullopt;
         auto &t = (*cache)[name];
@@ -448,7 +449,7 @@ InnerDiameterLookup catalogueInnerDiameters()
                 return std::nullopt;
             t = TableFile::open(catalogFolder(), name);
         }
-        constexpr int kDiameter = 0, kInner = 6;
+        constexpr int kDiameter = pipecat::Diametrul, kInner = pipecat::Di;
         if (t->fieldCount() <= kInner)
             return std::nullopt;
         const QList<int> rows = t->rowsWhereEqual({{t->fieldName(kDiameter), diameter}});
