@@ -49,6 +49,9 @@ const QString kSaveFirst = QStringLiteral("Salvati mai intai zonele camerei");
 constexpr int kGridRows = 50;        // rows of the zone grid at least (it grows with the zones)
 constexpr int kImageLeft = 40;       // nomogram position on the design panel, pixels
 constexpr int kImageTop = 28;
+// Candidate cells are 30 pixels wide once a covering is chosen, and the zone grid's columns
+// 60 and 86: wide enough for "27,8" and "Temp.med.ag.ter" in the program's font.
+constexpr int kCandidateWidth = 30;
 const char *const kYellow = "color: yellow;";
 const char *const kLime = "color: lime;";
 
@@ -95,6 +98,13 @@ Tmfcalculpardoseli::Tmfcalculpardoseli(QWidget *parent) : zp::Form(parent)
     StringGrid5->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
     StringGrid5->setMinimumHeight(170);
+    StringGrid5->setTextElideMode(Qt::ElideNone);
+    StringGrid5->setWordWrap(true);
+    {
+        QFont g = StringGrid5->font();
+        g.setPointSize(8);
+        StringGrid5->setFont(g);
+    }
 
     BitBtn3 = named(new QPushButton(QStringLiteral("Calculeaza Zonele"), this), "BitBtn3");
     Label67 = named(new QLabel(QStringLiteral(" Teava"), this), "Label67");
@@ -174,7 +184,8 @@ Tmfcalculpardoseli::Tmfcalculpardoseli(QWidget *parent) : zp::Form(parent)
 
     const int right = kImageLeft + kNomogramWidth + 30;
     StringGrid6 = named(new zp::StringGrid, "StringGrid6");
-    place(StringGrid6, right, kImageTop, 450, 46);
+    place(StringGrid6, right, kImageTop, 16 * kCandidateWidth + 54, 46);
+    StringGrid6->setTextElideMode(Qt::ElideNone);
     StringGrid6->setFixedRows(0);
     StringGrid6->setFixedCols(1);
     StringGrid6->setColCount(17);
@@ -259,7 +270,7 @@ Tmfcalculpardoseli::Tmfcalculpardoseli(QWidget *parent) : zp::Form(parent)
     main->addLayout(choices);
     main->addWidget(Panel7);
     main->addWidget(Label3);
-    resize(1180, 860);
+    resize(1240, 860);
 
     setTitles();
     picture_ = blankNomogram();
@@ -326,9 +337,10 @@ QList<QStringList> Tmfcalculpardoseli::gridRows() const
 
 void Tmfcalculpardoseli::setTitles()
 {
-    StringGrid5->setColWidth(0, 50);
+    StringGrid5->setColWidth(0, 60);
     for (int c = 1; c < ZoneColumnCount; ++c)
-        StringGrid5->setColWidth(c, 80);
+        StringGrid5->setColWidth(c, c == ZcFloorTemp || c == ZcAgentTemp ? 96 : 86);
+    StringGrid5->setRowHeight(0, 32); // titles on two lines
     for (int c = 0; c < ZoneColumnCount; ++c)
         StringGrid5->setCell(c, 0, zoneGridTitles()[c]);
 }
@@ -513,9 +525,9 @@ void Tmfcalculpardoseli::ComboBox1Change()
         return;
     }
     fillCandidates();
-    StringGrid6->setColWidth(0, 45);
+    StringGrid6->setColWidth(0, 50);
     for (int c = 1; c < 17; ++c)
-        StringGrid6->setColWidth(c, 25);
+        StringGrid6->setColWidth(c, kCandidateWidth);
     StringGrid6->setCell(0, 1, QStringLiteral("Contur"));
     for (int c = 1; c < 17; ++c)
         StringGrid6->setCell(c, 1, contourTemperatures()[c - 1]);
