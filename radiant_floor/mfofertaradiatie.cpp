@@ -24,19 +24,6 @@
 using zp::Dialogs;
 using namespace zp::heating;
 
-namespace {
-
-QLabel *bold(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-} // namespace
-
 Tmfofertaradiatie::Tmfofertaradiatie(QWidget *parent) : zp::Form(parent)
 {
     setObjectName(QStringLiteral("mfofertaradiatie"));
@@ -44,7 +31,7 @@ Tmfofertaradiatie::Tmfofertaradiatie(QWidget *parent) : zp::Form(parent)
     auto *outer = new QVBoxLayout(this);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(bold(QStringLiteral("Necesarul de energie rerovia calculata"), this));
+    top->addWidget(zp::radiant::boldLabel(QStringLiteral("Necesarul de energie rerovia calculata"), this));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setAccessibleName(QStringLiteral("Necesarul de energie rerovia calculata"));
@@ -67,7 +54,7 @@ Tmfofertaradiatie::Tmfofertaradiatie(QWidget *parent) : zp::Form(parent)
 
     using B = zp::DBNavigator;
     auto *l1 = new QVBoxLayout(Panel1);
-    l1->addWidget(bold(QStringLiteral("Baza de date a  radiantelor"), Panel1));
+    l1->addWidget(zp::radiant::boldLabel(QStringLiteral("Baza de date a  radiantelor"), Panel1));
     zebdbgrid1 = new zp::DBGrid(Panel1);
     zebdbgrid1->setObjectName(QStringLiteral("zebdbgrid1"));
     zebdbgrid1->setAlternatingRowColors(true);
@@ -82,7 +69,7 @@ Tmfofertaradiatie::Tmfofertaradiatie(QWidget *parent) : zp::Form(parent)
     l1->addWidget(DBNavigator1);
 
     auto *l2 = new QVBoxLayout(Panel2);
-    l2->addWidget(bold(QStringLiteral("Necesarul de materiale"), Panel2));
+    l2->addWidget(zp::radiant::boldLabel(QStringLiteral("Necesarul de materiale"), Panel2));
     zebdbgrid2 = new zp::DBGrid(Panel2);
     zebdbgrid2->setObjectName(QStringLiteral("zebdbgrid2"));
     zebdbgrid2->setAlternatingRowColors(true);
@@ -98,7 +85,7 @@ Tmfofertaradiatie::Tmfofertaradiatie(QWidget *parent) : zp::Form(parent)
     l2->addWidget(DBNavigator2);
 
     auto *bottom = new QHBoxLayout;
-    bottom->addWidget(bold(QStringLiteral("Valoarea acoperita pana acum"), this));
+    bottom->addWidget(zp::radiant::boldLabel(QStringLiteral("Valoarea acoperita pana acum"), this));
     Edit2 = new QLineEdit(QStringLiteral("0"), this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setReadOnly(true); // rebuilt from the parts list

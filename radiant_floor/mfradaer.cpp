@@ -29,6 +29,15 @@ using namespace zp::radiant;
 
 namespace zp::radiant {
 HallFormValues &hallFormValues() { return core::ctx().part<HallFormValues>(); }
+
+QLabel *boldLabel(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
 } // namespace zp::radiant
 
 namespace {
@@ -85,15 +94,6 @@ const char *const kFuelCaptions[10] = {"Coeficient cazan",
 const char *const kElementCaptions[6] = {"Acoperis",       "Perete exterior",   "Ferestre exterioare",
                                          "Usi exterioare", "Ferestre acoperis", "Pardoseala"};
 
-QLabel *bold(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
 QString general(double v) { return zp::text::floatToText(v); }
 
 // A box read while the designer types: nothing while it holds no number.
@@ -121,7 +121,7 @@ Tmfradaer::Tmfradaer(QWidget *parent) : zp::Form(parent)
     baseGrid->addLayout(left);
     int row = 0;
     auto addRows = [&](const char *heading, std::initializer_list<std::tuple<int, const char *, const char *, const char *>> rows) {
-        left->addWidget(bold(QString::fromLatin1(heading), base), row++, 0, 1, 3);
+        left->addWidget(boldLabel(QString::fromLatin1(heading), base), row++, 0, 1, 3);
         for (const auto &[n, caption, text, unit] : rows) {
             left->addWidget(new QLabel(QString::fromUtf8(caption), base), row, 0);
             left->addWidget(make(n, QString::fromLatin1(text), QString::fromUtf8(caption)), row, 1);
@@ -163,7 +163,7 @@ Tmfradaer::Tmfradaer(QWidget *parent) : zp::Form(parent)
 
     auto *rightSide = new QVBoxLayout;
     baseGrid->addLayout(rightSide, 1);
-    rightSide->addWidget(bold(QStringLiteral("Elemente Constructive"), base));
+    rightSide->addWidget(boldLabel(QStringLiteral("Elemente Constructive"), base));
     auto *openings = new QGridLayout;
     rightSide->addLayout(openings);
     const char *blockHeads[3] = {"Usi exterioare", "Ferestre exterioare", "Ferestre de acoperis"};
@@ -171,7 +171,7 @@ Tmfradaer::Tmfradaer(QWidget *parent) : zp::Form(parent)
     const char *rowHeads[4] = {"Latime (m)", "Inaltime (m)", "Bucati", "Suprafata"};
     for (int b = 0; b < 3; ++b) {
         const int c0 = b * 4;
-        openings->addWidget(bold(QString::fromLatin1(blockHeads[b]), base), 0, c0, 1, 4);
+        openings->addWidget(boldLabel(QString::fromLatin1(blockHeads[b]), base), 0, c0, 1, 4);
         for (int r = 0; r < 4; ++r)
             openings->addWidget(new QLabel(QString::fromLatin1(rowHeads[r]), base), 2 + r, c0);
         for (int c = 0; c < 3; ++c) {
@@ -191,7 +191,7 @@ Tmfradaer::Tmfradaer(QWidget *parent) : zp::Form(parent)
             openings->setColumnMinimumWidth(c0 + 4, 0);
     }
     rightSide->addSpacing(8);
-    rightSide->addWidget(bold(QStringLiteral("Baza de date a materialelor"), base));
+    rightSide->addWidget(boldLabel(QStringLiteral("Baza de date a materialelor"), base));
     zebdbgrid1 = new zp::DBGrid(base);
     zebdbgrid1->setObjectName(QStringLiteral("zebdbgrid1"));
     zebdbgrid1->setAlternatingRowColors(true);
@@ -206,7 +206,7 @@ Tmfradaer::Tmfradaer(QWidget *parent) : zp::Form(parent)
     auto buildPage = [this](const ResultPage &p) {
         auto *page = new QWidget;
         auto *v = new QVBoxLayout(page);
-        auto *title = bold(QString::fromLatin1(p.heading), page);
+        auto *title = boldLabel(QString::fromLatin1(p.heading), page);
         title->setWordWrap(true);
         v->addWidget(title);
         auto *cols = new QHBoxLayout;
@@ -218,7 +218,7 @@ Tmfradaer::Tmfradaer(QWidget *parent) : zp::Form(parent)
             return make(n, QString::fromLatin1(text), QStringLiteral("%1 (%2)").arg(QString::fromLatin1(caption), page1));
         };
         int r = 0;
-        g->addWidget(bold(QStringLiteral("Parametrii de temperatura"), page), r++, 0, 1, 4);
+        g->addWidget(boldLabel(QStringLiteral("Parametrii de temperatura"), page), r++, 0, 1, 4);
         const std::tuple<int, const char *, const char *> temps[5] = {
             {p.deltaT, "Diferenta de temperatura", "°K"}, {p.addition, "Adaos de inaltime", "°K"},
             {p.returnDrop, "Temperatura de retur", "°K"}, {p.airChanges, "Schimb de aer", "ori"},
@@ -229,9 +229,9 @@ Tmfradaer::Tmfradaer(QWidget *parent) : zp::Form(parent)
             g->addWidget(new QLabel(QString::fromUtf8(unit), page), r, 2);
             ++r;
         }
-        g->addWidget(bold(QStringLiteral("Necesar de caldura transmisa QT"), page), r, 0);
-        g->addWidget(bold(QStringLiteral("Suprafata"), page), r, 1);
-        g->addWidget(bold(QStringLiteral("Necesarul Calculat"), page), r, 2, 1, 2);
+        g->addWidget(boldLabel(QStringLiteral("Necesar de caldura transmisa QT"), page), r, 0);
+        g->addWidget(boldLabel(QStringLiteral("Suprafata"), page), r, 1);
+        g->addWidget(boldLabel(QStringLiteral("Necesarul Calculat"), page), r, 2, 1, 2);
         ++r;
         for (int e = 0; e < 6; ++e) {
             g->addWidget(new QLabel(QString::fromLatin1(kElementCaptions[e]), page), r, 0);
@@ -249,7 +249,7 @@ Tmfradaer::Tmfradaer(QWidget *parent) : zp::Form(parent)
         g->addWidget(box(p.ql, "QL="), r, 2);
         g->addWidget(new QLabel(QStringLiteral("KWatt"), page), r, 3);
         ++r;
-        g->addWidget(bold(QStringLiteral("QN= "), page), r, 0, Qt::AlignRight);
+        g->addWidget(boldLabel(QStringLiteral("QN= "), page), r, 0, Qt::AlignRight);
         g->addWidget(box(p.qn, "QN= "), r, 2);
         g->addWidget(new QLabel(QStringLiteral("KWatt"), page), r, 3);
         ++r;

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -28,6 +29,9 @@ struct HallFormValues {
     int infraredReportSelected = 0; // the report shows the infrared page
 };
 HallFormValues &hallFormValues();
+
+// A caption in bold, as the hall and offer forms head their groups.
+QLabel *boldLabel(const QString &text, QWidget *parent);
 
 inline constexpr const char *kUValueLibrary = "tbmatwm2k.db";
 

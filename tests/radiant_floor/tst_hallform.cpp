@@ -357,6 +357,21 @@ private slots:
         QCOMPARE(o->Edit1->text(), QStringLiteral("130,2655029"));
     }
 
+    void necesarFinalOpensTheBill()
+    {
+        Tmfofertaradiatie *o = mfofertaradiatie();
+        int opened = 0;
+        zp::core::registerOpener(QStringLiteral("mfnecesar"), [&](const zp::core::OpenRequest &) { ++opened; });
+        o->FormActivate();
+        QVERIFY(o->BitBtn1->isEnabled());
+        o->BitBtn1->click();
+        QCOMPARE(opened, 1);
+        QCOMPARE(ctx().clientName, QStringLiteral("POPESCU ION")); // the reports still print the client
+        zp::core::unregisterOpener(QStringLiteral("mfnecesar"));
+        o->FormActivate();
+        QVERIFY(!o->BitBtn1->isEnabled());
+    }
+
     void offerLayoutHalves()
     {
         Tmfofertaradiatie *o = mfofertaradiatie();
