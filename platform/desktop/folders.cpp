@@ -135,6 +135,21 @@ QString safeChildFolder(const QString &parent, const QString &name, QString *err
     return resolveFile(p, name);
 }
 
+QString escapedFileNamePart(const QString &text)
+{
+    static const QString kReserved = QStringLiteral("%/\\:*?\"<>|");
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == 0x7f || c.category() == QChar::Other_Control || kReserved.contains(c))
+            out += QLatin1Char('%') + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString programSetting(Program program, const QString &key, const QString &fallback)
 {
     const QString file = resolveFile(programFolder(program), QStringLiteral("zantrel.ini"));

@@ -43,6 +43,13 @@ bool fileExists(const QString &folder, const QString &name);
 // when `error` is given, a message in Romanian that says why.
 QString safeChildFolder(const QString &parent, const QString &name, QString *error = nullptr);
 
+// A text made fit to be part of a file name (a room name in the name of its table):
+// "%", the characters a file name cannot hold (/ \ : * ? " < > |) and control
+// characters are written as % and two hex digits ("a/b" -> "a%2Fb"); every other
+// character stays. Joined to a plain suffix, the result is always a single name,
+// so the file stays a direct child of its folder; distinct texts give distinct names.
+QString escapedFileNamePart(const QString &text);
+
 // A setting of a program's installation, from the file "zantrel.ini" of its
 // program folder (seeded from the installed data): `key` as "group/name".
 // Returns `fallback` when the file or the key is missing.

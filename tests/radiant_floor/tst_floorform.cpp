@@ -1,0 +1,447 @@
+// The floor-heating form driven headless by its controls' names on a small project: zoning
+// or loading a room, the design of its zones, the nomogram, the zone file, the report and
+// the hand-over to the main window's element list.
+#include "floortest.h"
+
+#include "core/context.h"
+#include "core/mfdesign.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/numberbox.h"
+#include "platform/forms/stringgrid.h"
+#include "platform/report/render.h"
+#include "radiant_floor/floorzones.h"
+#include "radiant_floor/mfcalculpardoseli.h"
+#include "radiant_floor/nomogram.h"
+#include "radiant_floor/raporttabel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zp::radiant;
+using zp::DialogScript;
+using zp::core::ctx;
+
+namespace {
+
+const QString kOffice = QStringLiteral("Birouri si camere de locuit");
+
+QStringList column(zp::StringGrid *g, int col)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCountTotal(); ++r)
+        out << g->cell(col, r);
+    return out;
+}
+
+QStringList pdfText(const QString &pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return {};
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+} // namespace
+
+class TestFloorForm : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir_;
+    Tmfdesign *main = nullptr;
+    Tmfcalculpardoseli *f = nullptr;
+    QString project;
+
+    void openRoom(const QString &room)
+    {
+        main->Edit2->setText(room);
+        f->FormActivate();
+    }
+    QStringList row(int r) const
+    {
+        QStringList out;
+        for (int c = 0; c < ZoneColumnCount; ++c)
+            out << f->StringGrid5->cell(c, r);
+        return out;
+    }
+    void choose(QComboBox *box, const QString &text)
+    {
+        const int i = box->findText(text);
+        QVERIFY2(i >= 0, qPrintable(text));
+        box->setCurrentIndex(i);
+    }
+    // Room type, pipe and covering, in the designer's order.
+    void prepare(const QString &pipe, const QString &covering)
+    {
+        choose(f->ComboBox3, kOffice);
+        choose(f->ComboBox2, pipe);
+        choose(f->ComboBox1, covering);
+    }
+    // Selects a zone, picks a candidate temperature and clicks a spacing label.
+    void designZone(int zoneRow, int candidateCol, QLabel *spacing)
+    {
+        f->StringGrid5->setCurrentCell(0, zoneRow);
+        f->StringGrid6->setCurrentCell(candidateCol, 0);
+        QTest::mouseClick(spacing, Qt::LeftButton);
+    }
+
+private slots:
+    void init()
+    {
+        zp::core::resetContext();
+        dir_.reset(new QTemporaryDir);
+        main = new Tmfdesign;
+        project = dir_->path() + QStringLiteral("/Popescu Ion");
+        QDir().mkpath(project);
+        ctx().projectFolder = project;
+        ctx().clientFolder = project;
+        ctx().projectSelected = 1;
+        ctx().floorHeatingMode = 1;
+        main->setClient(QStringLiteral("Popescu Ion"));
+        floortest::writeExample(project, QStringLiteral("Birou"));
+        f = mfcalculpardoseli();
+    }
+    void cleanup()
+    {
+        zp::FormRegistry::destroyAll();
+        delete main;
+        main = nullptr;
+        f = nullptr;
+    }
+
+    void roomPickedInTheMainWindowOpensTheForm()
+    {
+        main->FormActivate();
+        main->StringGrid3->setRowCountTotal(2);
+        main->StringGrid3->setCell(0, 1, QStringLiteral("Birou"));
+        DialogScript script;
+        script.answer(zp::Answer::Ok);
+        emit main->StringGrid3->selectCell(0, 1);
+        QVERIFY(f->isVisible());
+        f->FormActivate();
+        QCOMPARE(column(f->StringGrid5, 0).mid(0, 5),
+                 (QStringList{"Zona", "Zona 1", "Zona 2", "Central", ""}));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Zantrel Proiectarea Pardoselilor"));
+        QCOMPARE(column(main->StringGrid4, 0),
+                 (QStringList{"Perete exterior", "Fereastra exterioara", "Perete exterior", "Zona 1", "Zona 2",
+                              "Central"}));
+        f->close();
+    }
+
+    void acceptanceOnBirou()
+    {
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        QCOMPARE(row(1).mid(0, 6), (QStringList{"Zona 1", "1", "5", "5", "500,00", "100,00"}));
+        QCOMPARE(row(2).mid(0, 6), (QStringList{"Zona 2", "1", "4", "4", "250,00", "62,50"}));
+        QCOMPARE(row(3).mid(0, 6), (QStringList{"Central", "", "", "11", "750,00", "68,18"}));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("1500,00"));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("20,00"));
+        QCOMPARE(f->Edit3->text(), QStringLiteral("20"));
+
+        prepare(QStringLiteral("17x2"), QStringLiteral("Parchet"));
+        QCOMPARE(column(f->StringGrid6, 0).size(), 2);
+        QStringList candidates;
+        for (int c = 0; c < 17; ++c)
+            candidates << f->StringGrid6->cell(c, 0);
+        QCOMPARE(candidates, (QStringList{"+20", "22,6", "23,5", "24,3", "25,2", "26,1", "27", "27,8", "", "", "", "",
+                                          "", "", "", "", ""}));
+        QCOMPARE(f->StringGrid6->cell(0, 1), QStringLiteral("Contur"));
+        QCOMPARE(f->StringGrid6->cell(16, 1), QStringLiteral("35,6"));
+        QVERIFY(f->Panel8->isVisibleTo(f));
+        QVERIFY(f->Label64->isEnabled());
+        QVERIFY(!f->Label68->isEnabled());
+
+        designZone(1, 6, f->Label64);
+        QCOMPARE(row(1).mid(6), (QStringList{"27", "41,8", "30", "4,86", "524,3", "16,4", "27,49", "160 mm"}));
+        QCOMPARE(f->Edit4->text(), QStringLiteral("41,8"));
+        designZone(2, 4, f->Label63);
+        QCOMPARE(row(2).mid(6), (QStringList{"25,2", "40,1", "16", "3,12", "262,48", "19,8", "11,40", "250 mm"}));
+        designZone(3, 3, f->Label64);
+        QCOMPARE(row(3).mid(6),
+                 (QStringList{"24,3", "35,4", "66", "2,889", "781,759", "29,2", "23,02", "160 mm"}));
+        QCOMPARE(f->Edit5->text(), QStringLiteral("1568,539"));
+        QVERIFY(script.texts().isEmpty());
+
+        // Carpet of 10 mm at 330 mm gives tm 60,0: refused, the row stays as it was.
+        choose(f->ComboBox1, QStringLiteral("Mocheta de 10 mm"));
+        const QStringList before = row(1);
+        f->StringGrid5->setCurrentCell(0, 1);
+        QTest::mouseClick(f->Label62, Qt::LeftButton);
+        QCOMPARE(script.texts(), QStringList{kNoTemperatureDrop});
+        QCOMPARE(row(1), before);
+
+        f->BitBtn4->click();
+        const QString file = project + QStringLiteral("/Biroupdr.dbf");
+        QVERIFY(QFileInfo::exists(file));
+        const QStringList records = floortest::readWithXBase(file).split('\n', Qt::SkipEmptyParts).mid(1);
+        QCOMPARE(records.size(), 4);
+        QCOMPARE(records[0].split('|').mid(0, 2), (QStringList{"Zona", "Grosime (m)"}));
+        QCOMPARE(records[3], row(3).join('|'));
+
+        f->close();
+        QCOMPARE(column(main->StringGrid4, 0),
+                 (QStringList{"Perete exterior", "Fereastra exterioara", "Perete exterior", "Zona 1", "Zona 2",
+                              "Central"}));
+        QCOMPARE(column(main->StringGrid4, 1).mid(3), (QStringList{"160 mm", "250 mm", "160 mm"}));
+        // The plan editor's loop sketch takes the spacing without " mm".
+        emit main->StringGrid4->selectCell(0, 4);
+        QCOMPARE(ctx().zonePitchText, QStringLiteral("250 "));
+    }
+
+    void hoveringOnlyColours()
+    {
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        prepare(QStringLiteral("17x2"), QStringLiteral("Parchet"));
+        f->StringGrid5->setCurrentCell(0, 1);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(f->Label64, &enter);
+        QVERIFY(f->Label64->styleSheet().contains(QStringLiteral("lime")));
+        QVERIFY(row(1)[ZcSpacing].isEmpty());
+        QVERIFY(script.texts().isEmpty());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(f->Label64, &leave);
+        QVERIFY(f->Label64->styleSheet().contains(QStringLiteral("yellow")));
+        // A click without a floor temperature says so, once.
+        QTest::mouseClick(f->Label64, Qt::LeftButton);
+        QCOMPARE(script.texts(), QStringList{kNoFloorTemperature});
+    }
+
+    void warningsShownOncePerClick()
+    {
+        DialogScript script;
+        // A room whose edge zone needs tm 49,1 (20x2, stone, 50 mm, q = 100, ti = 36,1).
+        floortest::writeElements(project, {{"Sera", "Perete exterior", "Nord", "4", "2,5", "400", "36,1"}});
+        floortest::writeTotals(project, {{"Sera", "40", "1000"}});
+        openRoom(QStringLiteral("Sera"));
+        prepare(QStringLiteral("20x2"), QStringLiteral("Gresie, Piatra, Marmura"));
+        f->StringGrid5->setCurrentCell(0, 1);
+        f->StringGrid5->setCell(ZcFloorTemp, 1, QStringLiteral("27"));
+        QTest::mouseClick(f->Label68, Qt::LeftButton);
+        QCOMPARE(f->Edit4->text(), QStringLiteral("49,1"));
+        QCOMPARE(script.texts(), QStringList{kHotFloorWarning});
+        script.clear();
+        QTest::mouseClick(f->Label68, Qt::LeftButton);
+        QCOMPARE(script.texts(), QStringList{kHotFloorWarning});
+        script.clear();
+        f->Edit3->setText(QStringLiteral("36"));
+        QTest::mouseClick(f->Label68, Qt::LeftButton);
+        QCOMPARE(f->Edit4->text(), QStringLiteral("49,0"));
+        QVERIFY(script.texts().isEmpty());
+    }
+
+    void missingChoices()
+    {
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        choose(f->ComboBox1, QStringLiteral("Parchet"));
+        QCOMPARE(script.texts(), QStringList{"Alegeti un diametru de teava"});
+        QCOMPARE(f->ComboBox1->currentIndex(), -1);
+        QVERIFY(!f->Panel8->isVisibleTo(f));
+        QCOMPARE(f->StringGrid6->cell(1, 0), QString());
+        script.clear();
+        choose(f->ComboBox2, QStringLiteral("17x2"));
+        choose(f->ComboBox1, QStringLiteral("Parchet"));
+        QCOMPARE(script.texts(), QStringList{"Trebuie sa alegeti tipul incaperii"});
+        QVERIFY(!f->Panel8->isVisibleTo(f));
+    }
+
+    void activationKeepsEditsAndLoadsZoneFiles()
+    {
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        f->StringGrid5->setCell(ZcLength, 1, QStringLiteral("6"));
+        f->BitBtn3->click();
+        QCOMPARE(row(1)[ZcArea], QStringLiteral("6"));
+        QCOMPARE(row(3)[ZcArea], QStringLiteral("10"));
+        // Back from another window: the edits stay.
+        f->FormActivate();
+        QCOMPARE(row(1)[ZcLength], QStringLiteral("6"));
+        f->BitBtn4->click();
+
+        // Another room, then back: the saved zones are loaded, the main list is not touched.
+        floortest::writeElements(project, {{"Hol", "Perete exterior", "Est", "3", "2,5", "150"}});
+        floortest::writeTotals(project, {{"Hol", "25", "600"}});
+        openRoom(QStringLiteral("Hol"));
+        QCOMPARE(column(f->StringGrid5, 0).mid(0, 4), (QStringList{"Zona", "Zona 1", "Central", ""}));
+        QCOMPARE(f->currentZoneRow(), 1);
+        main->StringGrid4->setRowCountTotal(1);
+        main->StringGrid4->setCell(0, 0, QStringLiteral("neatins"));
+        f->StringGrid5->setCurrentCell(0, 2);
+        QCOMPARE(f->currentZoneRow(), 2);
+        openRoom(QStringLiteral("Birou"));
+        QCOMPARE(f->StringGrid5->rowCountTotal(), 4);
+        QCOMPARE(row(1)[ZcLength], QStringLiteral("6"));
+        QCOMPARE(f->currentZoneRow(), 1);
+        QCOMPARE(f->Label66->text(), QStringLiteral("Zona 1"));
+        QCOMPARE(main->StringGrid4->cell(0, 0), QStringLiteral("neatins"));
+    }
+
+    void roomWithoutExteriorElements()
+    {
+        DialogScript script;
+        floortest::writeElements(project, {{"Debara", "Perete interior", "Nord", "2", "2,5", "0"}});
+        floortest::writeTotals(project, {{"Debara", "10", "200"}});
+        openRoom(QStringLiteral("Debara"));
+        QCOMPARE(script.texts(), QStringList{"Camera nu are elemente exterioare: completati suprafata pardoselii"});
+        QCOMPARE(f->Edit2->text(), QString());
+        f->Edit2->setText(QStringLiteral("4"));
+        f->BitBtn3->click();
+        QCOMPARE(row(1).mid(0, 6), (QStringList{"Central", "", "", "4", "200,00", "50,00"}));
+    }
+
+    void saveRefusesAnUnnamedZone()
+    {
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        f->StringGrid5->setCell(ZcName, 2, QString());
+        f->BitBtn4->click();
+        QCOMPARE(script.texts(), QStringList{"Zona din randul 2 nu are nume: completati numele zonei"});
+        QVERIFY(!zoneFileExists(project, QStringLiteral("Birou")));
+        f->BitBtn1->click();
+        QCOMPARE(script.lastText(), QStringLiteral("Salvati mai intai zonele camerei"));
+    }
+
+    void roomNamesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("lookalike"); // a name a like pattern of the room would match
+        QTest::newRow("percent") << "Baie 100%" << "Baie 100% mare";
+        QTest::newRow("underscore") << "Dormitor_2" << "DormitorX2";
+        QTest::newRow("slash") << "Hol/Scara" << "Hol/Scara";
+    }
+    void roomNamesRoundTrip()
+    {
+        QFETCH(QString, room);
+        QFETCH(QString, lookalike);
+        DialogScript script;
+        floortest::writeElements(project, {{room, "Perete exterior", "Sud", "3", "2,5", "300"},
+                                           {lookalike + "!", "Perete exterior", "Nord", "7", "2,5", "900"}});
+        floortest::writeTotals(project, {{room, "30", "900"}});
+        openRoom(room);
+        QCOMPARE(column(f->StringGrid5, 0).mid(0, 4), (QStringList{"Zona", "Zona 1", "Central", ""}));
+        QCOMPARE(row(1)[ZcLength], QStringLiteral("3"));
+        f->BitBtn4->click();
+        QVERIFY(script.texts().isEmpty());
+        const QString path = project + QLatin1Char('/') + zoneFileName(room);
+        QCOMPARE(QFileInfo(path).dir().absolutePath(), QDir(project).absolutePath());
+        const QStringList records = floortest::readWithXBase(path).split('\n', Qt::SkipEmptyParts).mid(1);
+        QCOMPARE(records.size(), 3);
+        QCOMPARE(records[1].split('|').first(), QStringLiteral("Zona 1"));
+        const auto back = loadZoneFile(project, room);
+        QCOMPARE(back[2][ZcName], kCentralZone);
+    }
+
+    void nomogramDrawing()
+    {
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        choose(f->ComboBox3, kOffice);
+        choose(f->ComboBox2, QStringLiteral("17x2"));
+        QVERIFY(f->Label4->isVisibleTo(f));
+        QVERIFY(!f->Label17->isVisibleTo(f));
+        QVERIFY(f->scale17.first()->isVisibleTo(f));
+        const QColor green(0, 255, 0), fuchsia(255, 0, 255);
+        auto has = [this](const QColor &c) {
+            const QImage &img = f->picture();
+            for (int y = 0; y < img.height(); y += 1)
+                for (int x = 0; x < img.width(); ++x)
+                    if (img.pixelColor(x, y) == c)
+                        return true;
+            return false;
+        };
+        choose(f->ComboBox1, QStringLiteral("Parchet"));
+        QVERIFY(has(green));
+        choose(f->ComboBox1, QStringLiteral("Mocheta de 5 mm"));
+        QVERIFY(has(fuchsia));
+        QVERIFY(!has(green));
+        f->CheckBox4->setChecked(true);
+        choose(f->ComboBox1, QStringLiteral("Parchet"));
+        QVERIFY(has(green));
+        QVERIFY(has(fuchsia));
+
+        // Trace line of "Zona 1" (100 W/m²): x 208 on 17x2.
+        f->CheckBox3->setChecked(true);
+        QCOMPARE(f->StringGrid5->cursor().shape(), Qt::PointingHandCursor);
+        f->StringGrid5->setCurrentCell(0, 1);
+        QCOMPARE(f->picture().pixelColor(208, 5), QColor(0, 0, 255));
+        // 20x2: the picture stays until a covering is drawn; the trace goes to x 320.
+        const QImage before = f->picture();
+        choose(f->ComboBox2, QStringLiteral("20x2"));
+        QCOMPARE(f->picture(), before);
+        QVERIFY(f->Label17->isVisibleTo(f));
+        choose(f->ComboBox1, QStringLiteral("Gresie, Piatra, Marmura"));
+        f->StringGrid5->setCurrentCell(1, 1);
+        QCOMPARE(f->picture().pixelColor(320, 5), QColor(0, 0, 255));
+        QVERIFY(f->Label68->isEnabled());
+        QVERIFY(!f->Label64->isEnabled());
+    }
+
+    void report()
+    {
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        f->BitBtn4->click();
+        std::vector<zp::report::Page> shown;
+        {
+            zp::report::ScopedPreviewHandler h(
+                [&](const zp::report::ReportDescription &, const std::vector<zp::report::Page> &p) { shown = p; });
+            f->BitBtn1->click();
+        }
+        QCOMPARE(int(shown.size()), 1);
+        const auto &page = shown[0];
+        QVERIFY(page.findText(QStringLiteral("Zantrel Proiectare Pardoseli Revurov")));
+        QVERIFY(page.findText(QStringLiteral("Birou")));
+        QVERIFY(page.findText(QStringLiteral("Popescu Ion")));
+        QVERIFY(page.findText(QStringLiteral("Zantrel Plenora - Pardoseli")));
+        QVERIFY(page.findText(QStringLiteral("Pagina")));
+        // Titles first, then the zones; the twelfth column prints the temperature drop.
+        const auto titles = page.itemsOf(QStringLiteral("camp0"));
+        QCOMPARE(int(titles.size()), 4);
+        QCOMPARE(titles[0]->text, QStringLiteral("Zona"));
+        QCOMPARE(titles[3]->text, QStringLiteral("Central"));
+        const auto drop = page.itemsOf(QStringLiteral("camp11"));
+        QCOMPARE(drop[0]->text, QStringLiteral("Cadere de temp."));
+        QVERIFY(drop[0]->rect.left() > titles[0]->rect.left() + 200);
+
+        const QString pdf = dir_->path() + QStringLiteral("/zone.pdf");
+        QString error;
+        QVERIFY2(zp::report::exportPdf(pdf, Raporttabel()->describedFor("Birou", "Popescu Ion"), shown, &error),
+                 qPrintable(error));
+        const QStringList pages = pdfText(pdf);
+        if (pages.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages[0].contains(QStringLiteral("Zantrel Proiectare Pardoseli Revurov")));
+        QVERIFY(pages[0].contains(QRegularExpression(QStringLiteral("Zona 1 +1 +5 +5 +500,00 +100,00"))));
+        QVERIFY(pages[0].contains(QStringLiteral("Popescu Ion")));
+
+        if (const QString shots = qEnvironmentVariable("ZP_SHOT_DIR"); !shots.isEmpty()) {
+            choose(f->ComboBox3, kOffice);
+            choose(f->ComboBox2, QStringLiteral("17x2"));
+            choose(f->ComboBox1, QStringLiteral("Parchet"));
+            designZone(1, 6, f->Label64);
+            f->show();
+            QTest::qWait(100);
+            f->grab().save(shots + QStringLiteral("/25-mfcalculpardoseli.png"));
+        }
+    }
+};
+
+QTEST_MAIN(TestFloorForm)
+#include "tst_floorform.moc"
