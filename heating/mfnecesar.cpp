@@ -87,9 +87,10 @@ Tmfnecesar::Tmfnecesar(QWidget *parent) : zp::Form(parent)
 void Tmfnecesar::showBill()
 {
     const auto t = openBillTable(projectFolder());
-    if (DBGrid1->table() != t)
+    if (DBGrid1->table() != t) {
         DBGrid1->setTable(t);
-    else
+        DBGrid1->setColumnWidth(bill::Echipament, 260); // the equipment names are the long texts
+    } else
         DBGrid1->refresh();
 }
 

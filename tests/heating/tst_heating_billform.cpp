@@ -122,6 +122,21 @@ private slots:
         f->SpeedButton2->click();
         // 300 + 350,5 + 2500 + 180 + 77 + 9 + 7 + 25
         QCOMPARE(f->findChild<QLineEdit *>("Edit1")->text(), QStringLiteral("3448,5"));
+        if (!qEnvironmentVariableIsEmpty("ZP_SHOT_DIR")) {
+            const QString dir = qEnvironmentVariable("ZP_SHOT_DIR");
+            QDir().mkpath(dir);
+            f->show();
+            QTest::qWait(200);
+            f->grab().save(dir + QStringLiteral("/20-mfnecesar.png"));
+            const auto pages = raportnecesar()->pages(openBillTable(folder()));
+            QImage img(int(pages.front().size_mm.width() * 4), int(pages.front().size_mm.height() * 4),
+                       QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter painter(&img);
+            zp::report::paintPage(painter, pages.front(), 4, 4);
+            painter.end();
+            img.save(dir + QStringLiteral("/20-raportnecesar.png"));
+        }
     }
 
     void handEditedLinesArePriced()
