@@ -1,0 +1,267 @@
+// The bill of materials form driven headless by its controls' names: the build
+// of a small tree project, the price, the reports offered after the "Termo" and
+// "Sanitare" menus, a bad number leaving the stored bill as it was, and the
+// priced bill exported to PDF and read back.
+#include "core/context.h"
+#include "core/coretables.h"
+#include "heating/bill.h"
+#include "heating/mfnecesar.h"
+#include "heating/networktables.h"
+#include "heating/raportnecesar.h"
+#include "platform/forms/dbcontrols.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/guard.h"
+#include "platform/report/render.h"
+#include "platform/table/tablefile.h"
+#include "sanitary/coldwater.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zp::heating;
+using zp::core::ctx;
+using zp::table::TableFile;
+
+namespace {
+
+QString folder()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+void activate(zp::Form *form)
+{
+    zp::guard(form, [form] { form->FormActivate(); });
+}
+
+// The small tree project: two radiators, a boiler, two segments with fittings.
+void writeTreeProject(const QString &f)
+{
+    const auto parts = openOrCreateTable(f, kPartsTable);
+    auto part = [&](const char *name, const char *width, const char *count, const char *price, const char *room) {
+        QStringList v(part::FieldCount);
+        v[part::Echipament] = QString::fromLatin1(name);
+        v[part::LungimeaTevii] = QString::fromLatin1(width);
+        v[part::NumarDeEchipamente] = QString::fromLatin1(count);
+        v[part::PretUnitar] = QString::fromLatin1(price);
+        v[part::Camera] = QString::fromLatin1(room);
+        v[part::Tronson] = QStringLiteral("C1");
+        parts->appendRow(v);
+    };
+    part("Radiator 600x600", "0,6", "1", "300", "Dormitor");
+    part("Radiator 600x800", "0,8", "1", "350,5", "Living");
+    part("Cazan mural", "", "1", "2500", "");
+    parts->save();
+
+    const auto tree = openOrCreateTable(f, kTreeTable);
+    auto seg = [&](const char *name, const char *dia, const char *fitting, const char *count, const char *length,
+                   const char *fittingPrice, const char *pipePrice) {
+        QStringList v(tree->fieldCount());
+        v[seg::Nume] = QString::fromLatin1(name);
+        v[seg::TipTronson] = QString::fromLatin1(dia);
+        v[seg::TipFitting] = QString::fromLatin1(fitting);
+        v[seg::Numarul] = QString::fromLatin1(count);
+        v[seg::Lungime] = QString::fromLatin1(length);
+        v[seg::PretFitting] = QString::fromLatin1(fittingPrice);
+        v[seg::PretTeava] = QString::fromLatin1(pipePrice);
+        v[seg::Cod] = QStringLiteral("TC-") + QString::fromLatin1(dia);
+        tree->appendRow(v);
+    };
+    seg("T1 Cupru", "18x1", "Cot 90", "2", "6", "4,5", "30");
+    seg("T1 Cupru", "18x1", "Teu", "1", "6", "7", "30");
+    seg("T2 Cupru", "15x1", "Robinet tur", "1", "3,5", "25", "22");
+    tree->save();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestHeatingBillForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        zp::core::resetContext();
+        zp::FormRegistry::destroyAll();
+        for (const QString &f : QDir(folder()).entryList(QDir::Files))
+            QFile::remove(QDir(folder()).filePath(f));
+        ctx().projectFolder = folder();
+        writeTreeProject(folder());
+    }
+    void cleanup() { zp::FormRegistry::destroyAll(); }
+
+    void buildAndPrice()
+    {
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        QVERIFY(!f->findChild<QPushButton *>("SpeedButton2")->isEnabled());
+        zp::DialogScript script;
+        f->findChild<QPushButton *>("SpeedButton1")->click();
+        QCOMPARE(script.texts(), QStringList());
+        QVERIFY(f->SpeedButton2->isEnabled());
+        const auto bill = TableFile::openUnshared(folder(), QString::fromLatin1(kBillTable));
+        // 3 parts, 2 pipe lines, 3 fitting lines.
+        QCOMPARE(bill->rowCount(), 8);
+        QCOMPARE(f->DBGrid1->count(), 8);
+        QCOMPARE(bill->value(3, bill::Echipament), QStringLiteral("T1 Cupru"));
+        QCOMPARE(bill->value(3, bill::PretFinal), QStringLiteral("180"));
+        f->SpeedButton2->click();
+        // 300 + 350,5 + 2500 + 180 + 77 + 9 + 7 + 25
+        QCOMPARE(f->findChild<QLineEdit *>("Edit1")->text(), QStringLiteral("3448,5"));
+        if (!qEnvironmentVariableIsEmpty("ZP_SHOT_DIR")) {
+            const QString dir = qEnvironmentVariable("ZP_SHOT_DIR");
+            QDir().mkpath(dir);
+            f->show();
+            QTest::qWait(200);
+            f->grab().save(dir + QStringLiteral("/20-mfnecesar.png"));
+            const auto pages = raportnecesar()->pages(openBillTable(folder()));
+            QImage img(int(pages.front().size_mm.width() * 4), int(pages.front().size_mm.height() * 4),
+                       QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter painter(&img);
+            zp::report::paintPage(painter, pages.front(), 4, 4);
+            painter.end();
+            img.save(dir + QStringLiteral("/20-raportnecesar.png"));
+        }
+    }
+
+    void handEditedLinesArePriced()
+    {
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        const auto t = f->DBGrid1->table();
+        t->setValue(0, bill::Echipament, QStringLiteral("0")); // the designer drops a line by naming it 0
+        t->setValue(1, bill::PretFinal, QStringLiteral("400"));
+        t->save();
+        f->SpeedButton2->click();
+        QCOMPARE(f->Edit1->text(), QStringLiteral("3198")); // 3448,5 - 300 - 350,5 + 400
+        QCOMPARE(TableFile::openUnshared(folder(), QString::fromLatin1(kBillTable))->rowCount(), 7);
+    }
+
+    void reportsOffered_data()
+    {
+        QTest::addColumn<int>("heating");
+        QTest::addColumn<int>("sanitary");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("after Sanitare") << 0 << 1 << false;
+        QTest::newRow("after Termo") << 1 << 0 << true;
+    }
+    void reportsOffered()
+    {
+        QFETCH(int, heating);
+        QFETCH(int, sanitary);
+        QFETCH(bool, enabled);
+        Tmfnecesar *f = mfnecesar();
+        // Start from the other state, so each row shows a change.
+        f->Raportdepret1->setEnabled(!enabled);
+        f->Raportradiatoare1->setEnabled(!enabled);
+        ctx().materialsFromHeating = heating;
+        ctx().materialsFromSanitary = sanitary;
+        activate(f);
+        QCOMPARE(f->findChild<QAction *>("Raportdepret1")->isEnabled(), enabled);
+        QCOMPARE(f->findChild<QAction *>("Raportradiatoare1")->isEnabled(), enabled);
+        QVERIFY(f->findChild<QAction *>("Raportdepret2")->isEnabled());
+        QVERIFY(f->SpeedButton4->isEnabled());
+    }
+
+    void badNumberKeepsBill()
+    {
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        const QString path = TableFile::resolvedPath(folder(), QString::fromLatin1(kBillTable));
+        const QByteArray before = fileBytes(path);
+        // A cold-water section whose fitting price is no number, read last.
+        const auto cold = zp::sanitary::openOrCreateColdSections(folder());
+        QStringList v(zp::sanitary::coldsec::FieldCount);
+        v[zp::sanitary::coldsec::Tronson] = QStringLiteral("S1");
+        v[zp::sanitary::coldsec::Fiting] = QStringLiteral("Cot");
+        v[zp::sanitary::coldsec::Numar] = QStringLiteral("2");
+        v[zp::sanitary::coldsec::PretUnitar] = QStringLiteral("patru");
+        cold->appendRow(v);
+        cold->save();
+        zp::DialogScript script;
+        f->SpeedButton1->click();
+        QCOMPARE(script.lastText(),
+                 QStringLiteral("'patru' nu este un numar (tronsaparece.db, randul 1, campul \"pretunitar\")"));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(f->DBGrid1->count(), 8);
+    }
+
+    void reportsPreviewed()
+    {
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        QStringList titles;
+        QList<QStringList> texts;
+        zp::report::ScopedPreviewHandler handler(
+            [&](const zp::report::ReportDescription &d, const std::vector<zp::report::Page> &pages) {
+                titles << d.title;
+                texts << (pages.empty() ? QStringList() : pages.front().texts());
+            });
+        f->Raportdepret1->trigger();
+        f->Raportdepret2->trigger();
+        f->Raportradiatoare1->trigger();
+        QCOMPARE(titles, (QStringList{"Date de constructie a tronsoanelor", "Raport pret",
+                                      "Distributia radiatoarelor in camere"}));
+        QVERIFY(texts[0].contains(QStringLiteral("Robinet tur")));
+        QVERIFY(texts[0].contains(QStringLiteral("Zantrel PLENORA - Proiectare Zavorer completa ")));
+        QVERIFY(texts[2].contains(QStringLiteral("Living")));
+        QVERIFY(!texts[2].contains(QStringLiteral("Cazan mural")));
+
+        // With a quick pipe list, "Raport tronson" prints it instead.
+        const auto quick = openOrCreateTable(folder(), kQuickPipeTable);
+        quick->appendRow({"R1 Pexal", "16x2", "Cot", "1", "", "2", "", "1,5", "8"});
+        quick->save();
+        f->Raportdepret1->trigger();
+        QVERIFY(texts.last().contains(QStringLiteral("R1 Pexal")));
+        QVERIFY(texts.last().contains(QStringLiteral("Zantrel 2.0")));
+    }
+
+    void pricedBillAsPdf()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        f->SpeedButton2->click();
+        const QString pdf = QDir(folder()).filePath(QStringLiteral("necesar.pdf"));
+        QString error;
+        QVERIFY2(zp::report::exportPdf(pdf, raportnecesar()->description(),
+                                       raportnecesar()->pages(openBillTable(folder())), &error),
+                 qPrintable(error));
+        QProcess p;
+        p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const auto bill = TableFile::openUnshared(folder(), QString::fromLatin1(kBillTable));
+        for (int r = 0; r < bill->rowCount(); ++r) {
+            QVERIFY2(text.contains(bill->value(r, bill::Echipament)), qPrintable(bill->value(r, bill::Echipament)));
+            QVERIFY2(text.contains(bill->value(r, bill::PretFinal)), qPrintable(bill->value(r, bill::PretFinal)));
+        }
+        QVERIFY(text.contains(QStringLiteral("Tabel cu necesar de materiale")));
+        QVERIFY(text.simplified().contains(QStringLiteral("Valoarea Totala a materialelor fara TVA 3448,5")));
+        QVERIFY(text.contains(QStringLiteral("3448,5")));
+    }
+};
+
+QTEST_MAIN(TestHeatingBillForm)
+#include "tst_heating_billform.moc"
