@@ -24,9 +24,12 @@ using zp::core::ctx;
 ReportHeader currentReportHeader()
 {
     ReportHeader h;
-    h.client = mfdesign() ? mfdesign()->Edit1->text() : ctx().clientName;
+    if (ctx().edition == core::Edition::Rerovi)
+        h.client = ctx().clientSurname + QLatin1Char(' ') + ctx().clientFirstName;
+    else
+        h.client = mfdesign() ? mfdesign()->Edit1->text() : ctx().clientName;
     h.address = ctx().clientAddress;
-    const QString program = desktop::programFolder(desktop::Program::Plenora);
+    const QString program = core::registerFolder();
     const QString designer = QStringLiteral("initializare.db");
     if (table::TableFile::exists(program, designer)) {
         const auto t = table::TableFile::open(program, designer);
