@@ -216,7 +216,7 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
     h->setSpacing(0);
     h->addWidget(left, 3);
     h->addWidget(picture, 2);
-    resize(760, 460);
+    resize(760, 380);
 
     bind(DBEdit1, reg::Numele);
     bind(DBEdit2, reg::Prenumele);

@@ -34,7 +34,7 @@ QWidget *showSplash() {
     p.fillRect(picture.rect(), sky);
     p.setPen(Qt::white);
     QFont f = p.font();
-    f.setPixelSize(26);
+    f.setPixelSize(22);
     f.setBold(true);
     p.setFont(f);
     const QString first = QStringLiteral("Proiectare Bilanturi ");
