@@ -423,6 +423,31 @@ private slots:
         QVERIFY(a->Raportaccesorii2->isEnabled());
     }
 
+    void detailedReportPrintsTheLocality() {
+        const QString folder = registerDir() + QStringLiteral("/IonPopescu");
+        QDir().mkpath(folder);
+        ctx().projectFolder = folder;
+        auto b = TableFile::create(folder, QStringLiteral("datebaza.dbf"),
+                                   {{QStringLiteral("ZONACLIMA"), 20}, {QStringLiteral("TEMPEXT"), 20},
+                                    {QStringLiteral("ZONAEOL"), 20}, {QStringLiteral("AMPLASARE"), 40},
+                                    {QStringLiteral("VITEZAVANT"), 20}, {QStringLiteral("NUMAR_INCA"), 20},
+                                    {QStringLiteral("ORAS"), 100}});
+        b->appendRow({QStringLiteral("II"), QStringLiteral("-18"), QStringLiteral("III"), QStringLiteral("adapostit"),
+                      QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("Brasov")});
+        b->save();
+        zp::table::Fields elements;
+        for (const char *n : {"NUMARINC", "NUMEINCAPE", "DENUMIRE", "ORIENTARE", "LUNGIME", "LATIME", "SUPRAFATA",
+                              "SUPRAFSCAZ", "SCALCULAT", "REZISTO", "MASIVIT", "TEMPI", "VARIATT", "QT"})
+            elements.append({QString::fromLatin1(n), 20});
+        TableFile::create(folder, QStringLiteral("datecalcul.dbf"), elements)->save();
+        const auto pages = zp::thermal::raport1().pages();
+        QVERIFY(!pages.empty());
+        const QStringList texts = pages.front().texts();
+        QVERIFY(texts.contains(QStringLiteral("Localitatea")));
+        QVERIFY(texts.contains(QStringLiteral("Brasov")));
+        QVERIFY(texts.contains(QStringLiteral("adapostit")));
+    }
+
     void registerListPrintsTheSurnameAlone() {
         const auto d = Traportlistacompleta::description(registerDir(), ListChoice::All);
         const auto pages = zp::report::layoutReport(d, Traportlistacompleta::data(ListChoice::All));
