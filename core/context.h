@@ -19,7 +19,13 @@
 
 namespace zp::core {
 
+// Which program the shared forms run in: the main program, or its reduced edition with
+// its own register folder, one column flow in rezultat.dbf and its own report headers.
+enum class Edition { Plenora, Rerovi };
+
 struct Context {
+    Edition edition = Edition::Plenora; // set once by the program block, before any form exists
+
     // ---- Current project (set by the client register when "Selectioneaza" succeeds) ----
     QString projectFolder;        // full path of the client project folder; empty while none is chosen
     QString clientName;           // "NUMELE PRENUMELE"; copied from mfdesign()->Edit1 at every main-window
@@ -80,6 +86,11 @@ private:
 
 // The one context of the process.
 Context &ctx();
+
+// The folder that holds the client register proiecte.dbf and the designer data
+// initializare.db of the running edition: the program folder of Zantrel_Plenora, or the
+// database folder under rerovi's program folder.
+QString registerFolder();
 
 // Back to the start values (used by tests between cases and by nothing else).
 void resetContext();

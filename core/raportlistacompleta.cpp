@@ -1,5 +1,6 @@
 #include "core/raportlistacompleta.h"
 
+#include "core/context.h"
 #include "core/coretables.h"
 #include "platform/report/render.h"
 #include "platform/report/tablesource.h"
@@ -39,8 +40,12 @@ ReportDescription Traportlistacompleta::description(const QString &registerFolde
                    {frameRect({0, 0, 190, 8}), caption("Numele si Prenumele", {1, 1.5, 60, 5}),
                     caption("Adresa", {62, 1.5, 55, 5}), caption("Data finalizarii", {118, 1.5, 30, 5}),
                     caption("Responsabil", {149, 1.5, 25, 5}), caption("Finalizat", {175, 1.5, 15, 5})}));
+    // The reduced edition prints the surname alone under "Numele si Prenumele".
+    const bool rerovi = ctx().edition == Edition::Rerovi;
     Element names = expression(
-        [](const ReportContext &c) { return clientDisplayName(c.value(reg::Numele), c.value(reg::Prenumele)); },
+        [rerovi](const ReportContext &c) {
+            return rerovi ? c.value(reg::Numele) : clientDisplayName(c.value(reg::Numele), c.value(reg::Prenumele));
+        },
         {1, 0, 60, 5}, font(9));
     names.autoSize = false;
     names.name = QStringLiteral("names");
@@ -50,7 +55,9 @@ ReportDescription Traportlistacompleta::description(const QString &registerFolde
                     cell(QStringLiteral("ANUL"), {136, 0, 12, 5}), cell(QStringLiteral("PERSOANA"), {149, 0, 25, 5}),
                     cell(QStringLiteral("REZOLVAT"), {175, 0, 15, 5})}));
     d.addBand(band(BandKind::PageFooter, 8,
-                   {label(QStringLiteral("ZANTREL PLENORA - Proiectare Instalatii "), {0, 1, 120, 5}, font(9)),
+                   {label(rerovi ? QStringLiteral("Proiectare Bilanturi Revurov")
+                                 : QStringLiteral("ZANTREL PLENORA - Proiectare Instalatii "),
+                          {0, 1, 120, 5}, font(9)),
                     pageNumber(QStringLiteral("Pagina nr. "), {140, 1, 50, 5}, font(9), Align::Right)}));
     d.hooks.dataFolder = [registerFolder] { return registerFolder; };
     return d;

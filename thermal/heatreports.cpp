@@ -24,9 +24,12 @@ using zp::core::ctx;
 ReportHeader currentReportHeader()
 {
     ReportHeader h;
-    h.client = mfdesign() ? mfdesign()->Edit1->text() : ctx().clientName;
+    if (ctx().edition == core::Edition::Rerovi)
+        h.client = ctx().clientSurname + QLatin1Char(' ') + ctx().clientFirstName;
+    else
+        h.client = mfdesign() ? mfdesign()->Edit1->text() : ctx().clientName;
     h.address = ctx().clientAddress;
-    const QString program = desktop::programFolder(desktop::Program::Plenora);
+    const QString program = core::registerFolder();
     const QString designer = QStringLiteral("initializare.db");
     if (table::TableFile::exists(program, designer)) {
         const auto t = table::TableFile::open(program, designer);
@@ -199,6 +202,12 @@ Traport1::Traport1()
         head.add(label(QString(), {66, y, 80, 4.5}, kText).named(QStringLiteral("building%1").arg(field)));
         y += 4.5;
     }
+    // The reduced edition keeps the locality in field 6 of its building data and prints it too.
+    const bool withLocality = ctx().edition == core::Edition::Rerovi;
+    if (withLocality) {
+        head.add(label(QStringLiteral("Localitatea"), {150, 38, 30, 4.5}, kText));
+        head.add(label(QString(), {182, 38, 95, 4.5}, kText).named(QStringLiteral("building6")));
+    }
     head.add(label(QStringLiteral("Datele de calcul amanuntite"), {0, 66, 100, 5}, kBold));
     head.add(label(QStringLiteral("Calculul Elementelor Constructive"), {0, 71, 100, 5}, kBold));
     Band detail = band(BandKind::Detail, 4.5, {}, QStringLiteral("Detail"));
@@ -207,7 +216,7 @@ Traport1::Traport1()
     m_desc.addBand(std::move(head));
     m_desc.addBand(std::move(detail));
     addFooter(m_desc, kProduct, w, QStringLiteral("Pagina nr. "));
-    m_desc.hooks.beforeReport = [](ReportContext &c) {
+    m_desc.hooks.beforeReport = [withLocality](ReportContext &c) {
         fillHeaderBlock(c);
         const QString folder = ctx().projectFolder;
         if (!table::TableFile::exists(folder, QString::fromLatin1(kBuildingTable)))
@@ -215,7 +224,8 @@ Traport1::Traport1()
         const auto b = table::TableFile::open(folder, QString::fromLatin1(kBuildingTable));
         if (b->rowCount() == 0)
             return;
-        for (int f = 0; f < b->fieldCount() && f <= building::NumarInca; ++f)
+        const int lastField = withLocality ? building::NumarInca + 1 : building::NumarInca;
+        for (int f = 0; f < b->fieldCount() && f <= lastField; ++f)
             c.setText(QStringLiteral("building%1").arg(f), b->value(0, f));
     };
 }

@@ -20,7 +20,7 @@ namespace zp::thermal {
 
 // What the common header prints, read afresh for every run.
 struct ReportHeader {
-    QString client;   // the main window's client box
+    QString client;   // the main window's client box; in rerovi surname, a blank and first name
     QString address;  // ADRESA of the chosen register row
     QString designer; // Firma and Sediu of initializare.db (program folder), empty when it has no row
     QString firm;     // Firma alone

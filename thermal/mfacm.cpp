@@ -64,7 +64,7 @@ QFrame *panelWith(QWidget *owner, const QString &name, QToolButton *image, const
 void copyPersonsTemplate(const QString &projectFolder)
 {
     if (!TableFile::exists(projectFolder, QString::fromLatin1(kPersonsTable)))
-        TableFile::copyTemplate(zp::desktop::programFolder(zp::desktop::Program::Plenora), projectFolder,
+        TableFile::copyTemplate(zp::core::registerFolder(), projectFolder,
                                 QString::fromLatin1(kPersonsTable));
 }
 

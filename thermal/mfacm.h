@@ -25,6 +25,6 @@ public:
 
 Tmfacm *mfacm();
 
-// Copies the template acmpers.db of the program folder into the project when
-// the project has none.
+// Copies the template acmpers.db of the register folder (the main program's
+// program folder, rerovi's database folder) into the project when it has none.
 void copyPersonsTemplate(const QString &projectFolder);

@@ -151,6 +151,21 @@ Tmfrapid::Tmfrapid(QWidget *parent) : zp::Form(parent)
     auto *h3 = new QHBoxLayout(GroupBox3);
     h3->addWidget(SpeedButton16);
     h3->addWidget(title, 1);
+    if (ctx().edition == zp::core::Edition::Rerovi) {
+        // The reduced edition goes on to the accessories through hot water and
+        // reaches the unit converter from here.
+        SpeedButton16->setText(QStringLiteral("Accesorii"));
+        SpeedButton17 = named(new QPushButton(QStringLiteral("Transformari"), GroupBox3),
+                              QStringLiteral("SpeedButton17"));
+        h3->addWidget(SpeedButton17);
+        connect(SpeedButton17, &QPushButton::clicked, this, [this] {
+            zp::guard(this, [this] {
+                zp::core::OpenRequest rq;
+                rq.owner = this;
+                zp::core::openTarget(QStringLiteral("mftransformari"), rq);
+            });
+        });
+    }
 
     // The picture on the right: a house over the load in W/m3.
     auto *picture = new QLabel(QStringLiteral("Q = V × q\n\nW / m³"), this);
@@ -486,6 +501,15 @@ void Tmfrapid::SpeedButton16Click()
     const QString folder = ctx().projectFolder;
     const bool associations = ctx().quickForAssociations == 1;
     const char *quickName = associations ? kAssociationsTable : kQuickRoomsTable;
+    const QString quickTotal = associations ? Edit14->text() : Edit8->text();
+    zp::core::OpenRequest rq;
+    rq.owner = this;
+    if (ctx().edition == zp::core::Edition::Rerovi) {
+        // The reduced edition keeps no room additions: its projects hold only the quick tables.
+        ctx().part<HotWaterHandover>().quickTotalHeat = quickTotal;
+        zp::core::openTarget(QStringLiteral("mfacm"), rq);
+        return;
+    }
     QList<QStringList> rows;
     if (TableFile::exists(folder, QString::fromLatin1(quickName)))
         rows = quickAdditionsRows(*TableFile::open(folder, QString::fromLatin1(quickName)), associations);
@@ -497,9 +521,7 @@ void Tmfrapid::SpeedButton16Click()
                                                     "rapide?")))
         return;
     replaceAdditions(*additions, rows);
-    ctx().part<HotWaterHandover>().quickTotalHeat = associations ? Edit14->text() : Edit8->text();
-    zp::core::OpenRequest rq;
-    rq.owner = this;
+    ctx().part<HotWaterHandover>().quickTotalHeat = quickTotal;
     zp::core::openTarget(QStringLiteral("mfacm"), rq);
 }
 

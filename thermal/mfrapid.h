@@ -48,7 +48,8 @@ public:
     QToolButton *SpeedButton9 = nullptr, *SpeedButton10 = nullptr, *SpeedButton11 = nullptr,
                 *SpeedButton12 = nullptr, *SpeedButton13 = nullptr, *SpeedButton14 = nullptr,
                 *SpeedButton15 = nullptr;
-    QPushButton *SpeedButton16 = nullptr; // "Apa calda menajera"
+    QPushButton *SpeedButton16 = nullptr; // "Apa calda menajera" ("Accesorii" in rerovi)
+    QPushButton *SpeedButton17 = nullptr; // "Transformari", rerovi only
 
     void FormActivate() override;
     // Dwellings.

@@ -1,5 +1,6 @@
 #include "thermal/totalstables.h"
 
+#include "core/context.h"
 #include "platform/table/layouts.h"
 #include "platform/text/numbers.h"
 #include "thermal/quicksizing.h"
@@ -24,6 +25,15 @@ const table::Fields &resultFields()
         {"debitinc1", 20}, {"debitacm", 20}, {"vasinchis", 20}, {"vasdeschis", 20}, {"boiler", 20}, {"Qt", 20},
         {"Qacm", 20}, {"debitinc2", 20}, {"debitinc3", 20}, {"debitinc4", 20}, {"debitinc5", 20},
         {"debitinc6", 20},
+    });
+    return fields;
+}
+
+const table::Fields &singleFlowResultFields()
+{
+    static const table::Fields fields = table::alphaFields({
+        {"debitinc", 20}, {"debitacm", 20}, {"vasinchis", 20}, {"vasdeschis", 20}, {"boiler", 20}, {"Qt", 20},
+        {"Qacm", 20},
     });
     return fields;
 }
@@ -73,7 +83,9 @@ std::optional<double> storedWindTerm(const QString &folder)
 
 void writeResultRow(const QString &folder, const QStringList &values)
 {
-    const auto t = TableFile::openOrCreate(folder, QString::fromLatin1(kResultTable), resultFields());
+    const bool single = core::ctx().edition == core::Edition::Rerovi;
+    const auto t = TableFile::openOrCreate(folder, QString::fromLatin1(kResultTable),
+                                           single ? singleFlowResultFields() : resultFields());
     const int row = t->rowCount() > 0 ? 0 : t->appendRow();
     for (int f = 0; f < t->fieldCount() && f < values.size(); ++f)
         t->setValue(row, f, values[f]);

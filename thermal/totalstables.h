@@ -25,6 +25,8 @@ enum AdditionsField {
 
 const table::Fields &additionsFields();
 const table::Fields &resultFields();
+// rezultat.dbf of the reduced edition: one column flow `debitinc` and the six totals.
+const table::Fields &singleFlowResultFields();
 
 // The element rows of one room of datecalcul.dbf in `folder`, in table order
 // (exact, case-sensitive room name). Throws table::TableError when the table
@@ -38,8 +40,9 @@ QList<RoomHeat> roomHeats(const table::TableFile &additions);
 // datebaza.dbf); nothing when the table, its row or a number is missing.
 std::optional<double> storedWindTerm(const QString &folder);
 
-// Writes the one row of rezultat.dbf (creating the table when missing): the
-// twelve values in field order. Throws table::TableError.
+// Writes the one row of rezultat.dbf (creating the table when missing, in the
+// running edition's layout): the twelve values in the main program's field
+// order, of which a seven-field table keeps the first seven. Throws table::TableError.
 void writeResultRow(const QString &folder, const QStringList &values);
 
 } // namespace zp::thermal

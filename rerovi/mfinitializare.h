@@ -1,0 +1,81 @@
+#pragma once
+// rerovi's start window ("Initializare date"): the client register shown one row at a time
+// behind the program password; new client, search, the quick project of the current client,
+// the project register, the access data, the unit converter, help and the register list.
+// Closing it ends the program.
+
+#include "platform/forms/form.h"
+#include "platform/table/cursor.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace rerovi {
+
+class Tmfinitializare : public zp::Form {
+    Q_OBJECT
+public:
+    explicit Tmfinitializare(QWidget *parent = nullptr);
+    ~Tmfinitializare() override;
+
+    void FormActivate() override;
+    void BitBtn2Click();      // "OK" of the password panel
+    void SpeedButton6Click(); // new client
+    void SpeedButton7Click(); // search by surname
+    void SpeedButton2Click(); // "Proiectare rapida"
+    void SpeedButton3Click(); // "Gestiune Proiecte"
+    void BitBtn1Click();      // "Initializare acces"
+    void SpeedButton5Click(); // "Transformari"
+    void SpeedButton4Click(); // help
+    void BitBtn3Click();      // "Rapoarte"
+
+    // The register as the window holds it (null before the first activation).
+    zp::table::Cursor *cursor() const { return m_cursor.get(); }
+    bool newClientPending() const { return m_newClientPending; }
+    // Stores the row being entered or edited; false (with the message shown) when its
+    // names are refused. A changed name renames the client's folder.
+    bool postPending();
+
+    QLineEdit *DBEdit1 = nullptr; // NUMELE
+    QLineEdit *DBEdit2 = nullptr; // PRENUMELE
+    QLineEdit *DBEdit3 = nullptr; // ADRESA
+    QLineEdit *DBEdit4 = nullptr; // TELEFON
+    QLineEdit *DBEdit5 = nullptr; // PERSOANA
+    QComboBox *DBComboBox1 = nullptr; // ZIUA
+    QComboBox *DBComboBox2 = nullptr; // LUNA
+    QComboBox *DBComboBox3 = nullptr; // ANUL
+    QComboBox *DBComboBox4 = nullptr; // REZOLVAT
+    QLabel *Label15 = nullptr;        // number of clients
+    QToolButton *DBNavigator1 = nullptr, *DBNavigator4 = nullptr, *DBNavigator5 = nullptr, *DBNavigator6 = nullptr;
+    QToolButton *SpeedButton6 = nullptr, *SpeedButton4 = nullptr, *SpeedButton7 = nullptr;
+    QPushButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr, *SpeedButton5 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn3 = nullptr;
+    QWidget *Panel3 = nullptr;     // the program password panel
+    QLabel *Label12 = nullptr;     // "Securitatea datelor" / "Acces interzis"
+    QLineEdit *MaskEdit1 = nullptr;
+    QPushButton *BitBtn2 = nullptr;
+
+private:
+    void bind(QWidget *control, int field);
+    void loadControls();
+    void navigate(void (zp::table::Cursor::*step)());
+    void showCount();
+
+    std::unique_ptr<zp::table::Cursor> m_cursor;
+    QList<std::pair<QWidget *, int>> m_bound;
+    QWidget *m_buttons = nullptr; // navigators and buttons, covered by the password panel
+    bool m_loading = false;
+    bool m_newClientPending = false;
+    bool m_unlocked = false;
+};
+
+// The one start window of the process.
+Tmfinitializare *mfinitializare();
+
+} // namespace rerovi
