@@ -1,0 +1,275 @@
+#include "heating/bill.h"
+
+#include "heating/networktables.h"
+#include "heating/pipesizing.h"
+#include "platform/table/layouts.h"
+#include "platform/text/numbers.h"
+#include "sanitary/coldwater.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace zp::heating {
+
+using table::TableFile;
+
+namespace {
+
+const table::Registration billLayout{
+    {QString::fromLatin1(kBillTable),
+     table::alphaFields({{"Echipament", 60}, {"Tip", 30}, {"Putere", 20}, {"Lungime", 20}, {"Numar", 20},
+                         {"Pret unitar fara TVA", 20}, {"Pret final", 20}, {"Cod", 20}})}};
+const table::Registration roomRadiatorLayout{
+    {QString::fromLatin1(kRoomRadiatorTable),
+     table::alphaFields({{"Camera", 100}, {"Calorifer", 100}, {"Pret", 20}, {"cod", 20}, {"coloana", 20}})}};
+
+QString cell(const TableFile &t, int row, int field)
+{
+    return field >= 0 && field < t.fieldCount() ? t.value(row, field).trimmed() : QString();
+}
+
+QString badNumber(const QString &table, int row, const QString &field, const QString &text)
+{
+    return QStringLiteral("'%1' nu este un numar (%2, randul %3, campul \"%4\")")
+        .arg(text, table)
+        .arg(row + 1)
+        .arg(field);
+}
+
+// A number of a source cell; a text that is no number stops the build, named.
+long double number(const TableFile &t, int row, int field)
+{
+    const QString s = cell(t, row, field);
+    long double v = 0;
+    if (!text::tryParseExtended(s, v))
+        throw HeatingError(badNumber(t.name(), row, t.fieldName(field), s));
+    return v;
+}
+
+// "0" when either factor is empty, else their product in the general number text.
+QString product(const TableFile &t, int row, int a, int b)
+{
+    if (cell(t, row, a).isEmpty() || cell(t, row, b).isEmpty())
+        return QStringLiteral("0");
+    return text::floatToText(number(t, row, a) * number(t, row, b));
+}
+
+} // namespace
+
+QList<BillLine> partsLines(const TableFile &parts)
+{
+    QList<BillLine> lines;
+    lines.reserve(parts.rowCount());
+    for (int r = 0; r < parts.rowCount(); ++r) {
+        BillLine l;
+        l.echipament = cell(parts, r, part::Echipament);
+        l.tip = cell(parts, r, part::TipCalorifer);
+        l.putere = cell(parts, r, part::PutereCalorifer);
+        l.numar = cell(parts, r, part::NumarDeEchipamente);
+        l.pretUnitar = cell(parts, r, part::PretUnitar);
+        l.cod = cell(parts, r, part::Cod);
+        const bool pipe = !cell(parts, r, part::DiametrulTevii).isEmpty();
+        if (pipe) {
+            // A pipe is bought by the metre; a radiator's length is its width.
+            l.lungime = cell(parts, r, part::LungimeaTevii);
+            l.pretFinal = product(parts, r, part::LungimeaTevii, part::PretUnitar);
+        } else if (l.pretUnitar.isEmpty()) {
+            l.pretFinal = QStringLiteral("0");
+        } else if (l.numar.isEmpty()) {
+            l.pretFinal = text::floatToText(number(parts, r, part::PretUnitar));
+        } else {
+            l.pretFinal = product(parts, r, part::NumarDeEchipamente, part::PretUnitar);
+        }
+        lines.append(l);
+    }
+    return lines;
+}
+
+QList<RoomRadiator> roomRadiators(const TableFile &parts)
+{
+    QList<RoomRadiator> rooms;
+    for (int r = 0; r < parts.rowCount(); ++r) {
+        const QString room = cell(parts, r, part::Camera);
+        if (room.isEmpty())
+            continue;
+        rooms.append({room, cell(parts, r, part::Echipament), cell(parts, r, part::PretUnitar),
+                      cell(parts, r, part::Tronson)});
+    }
+    return rooms;
+}
+
+QList<BillLine> segmentLines(const TableFile &segments, int codField)
+{
+    QList<BillLine> pipes;
+    QList<BillLine> fittings;
+    QSet<QString> seen;
+    for (int r = 0; r < segments.rowCount(); ++r) {
+        const QString name = cell(segments, r, seg::Nume);
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            const QString length = cell(segments, r, seg::Lungime);
+            const QString price = cell(segments, r, seg::PretTeava);
+            if (!length.isEmpty() || !price.isEmpty()) {
+                BillLine p;
+                p.echipament = name;
+                p.tip = cell(segments, r, seg::TipTronson);
+                p.lungime = length;
+                p.pretUnitar = price;
+                p.pretFinal = product(segments, r, seg::PretTeava, seg::Lungime);
+                p.cod = cell(segments, r, codField);
+                pipes.append(p);
+            }
+        }
+        BillLine f;
+        f.echipament = cell(segments, r, seg::TipFitting);
+        f.numar = cell(segments, r, seg::Numarul);
+        f.pretUnitar = cell(segments, r, seg::PretFitting);
+        if (f.echipament.isEmpty() && f.numar.isEmpty())
+            continue; // a row without a fitting
+        f.pretFinal = product(segments, r, seg::PretFitting, seg::Numarul);
+        fittings.append(f);
+    }
+    return pipes + fittings;
+}
+
+PipePriceLookup catalogPipePrices(const QString &catalogFolder)
+{
+    // Per material: diameter -> (price, code), read once from its catalogue.
+    auto cache = std::make_shared<QHash<QString, QHash<QString, PipePrice>>>();
+    return [catalogFolder, cache](const QString &material, const QString &diameter) -> PipePrice {
+        const PipeMaterial *m = materialOfStored(material);
+        if (!m)
+            return {};
+        auto it = cache->find(m->tag);
+        if (it == cache->end()) {
+            QHash<QString, PipePrice> prices;
+            if (TableFile::exists(catalogFolder, m->pipeTable)) {
+                const auto t = TableFile::open(catalogFolder, m->pipeTable);
+                for (int r = 0; r < t->rowCount(); ++r) {
+                    const QString d = cell(*t, r, pipecat::Diametrul);
+                    if (!prices.contains(d))
+                        prices.insert(d, {cell(*t, r, pipecat::Pret), cell(*t, r, pipecat::Cod)});
+                }
+            }
+            it = cache->insert(m->tag, prices);
+        }
+        return it->value(diameter.trimmed());
+    };
+}
+
+QList<BillLine> coldWaterLines(const TableFile &sections, const PipePriceLookup &pipePrice)
+{
+    namespace cs = sanitary::coldsec;
+    const QList<int> rows = sections.orderedBy(sections.allRows(), sections.fieldName(cs::Tronson));
+    QList<BillLine> pipes;
+    QList<BillLine> fittings;
+    QSet<QString> seen;
+    for (int r : rows) {
+        const QString name = cell(sections, r, cs::Tronson);
+        const PipeMaterial *m = materialOfStored(cell(sections, r, cs::Material));
+        const QString material = m ? m->entry : cell(sections, r, cs::Material);
+        const QString diameter = cell(sections, r, cs::Diametrul);
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            const PipePrice price = pipePrice ? pipePrice(cell(sections, r, cs::Material), diameter) : PipePrice{};
+            BillLine p;
+            p.echipament = name;
+            p.tip = material;
+            p.lungime = cell(sections, r, cs::Lungimea);
+            p.pretUnitar = price.price;
+            p.cod = price.code;
+            if (p.lungime.isEmpty() || price.price.isEmpty()) {
+                p.pretFinal = QStringLiteral("0");
+            } else {
+                long double perMetre = 0;
+                if (!text::tryParseExtended(price.price, perMetre))
+                    throw HeatingError(badNumber(m ? m->pipeTable : sections.name(), 0, QStringLiteral("Pret"),
+                                                 price.price));
+                p.pretFinal = text::floatToText(number(sections, r, cs::Lungimea) * perMetre);
+            }
+            pipes.append(p);
+        }
+        BillLine f;
+        const QString fitting = cell(sections, r, cs::Fiting);
+        f.numar = cell(sections, r, cs::Numar);
+        if (fitting.isEmpty() && f.numar.isEmpty())
+            continue; // a row without a fitting
+        f.echipament = fitting + QStringLiteral(" de ") + diameter;
+        f.tip = material;
+        f.pretUnitar = cell(sections, r, cs::PretUnitar);
+        f.pretFinal = product(sections, r, cs::Numar, cs::PretUnitar);
+        f.cod = cell(sections, r, cs::Cod);
+        fittings.append(f);
+    }
+    return pipes + fittings;
+}
+
+Bill buildBill(const QString &folder, const QString &catalogFolder)
+{
+    Bill b;
+    auto ifExists = [&folder](const char *name) -> table::TablePtr {
+        const QString n = QString::fromLatin1(name);
+        return TableFile::exists(folder, n) ? TableFile::open(folder, n) : nullptr;
+    };
+    if (const auto parts = ifExists(kPartsTable)) {
+        b.lines += partsLines(*parts);
+        b.radiators = roomRadiators(*parts);
+    }
+    if (const auto ring = ifExists(kRingTable))
+        b.lines += segmentLines(*ring, seg::RingCod);
+    if (const auto tree = ifExists(kTreeTable))
+        b.lines += segmentLines(*tree, seg::Cod);
+    if (const auto quick = ifExists(kQuickPipeTable))
+        b.lines += segmentLines(*quick, -1);
+    if (const auto cold = ifExists(sanitary::kColdSectionTable))
+        b.lines += coldWaterLines(*cold, catalogPipePrices(catalogFolder));
+    return b;
+}
+
+table::TablePtr openBillTable(const QString &folder)
+{
+    return TableFile::openOrCreate(folder, QString::fromLatin1(kBillTable));
+}
+
+void saveBill(const QString &folder, const Bill &b)
+{
+    const auto t = openBillTable(folder);
+    t->deleteAll();
+    for (const BillLine &l : b.lines)
+        t->appendRow(l.values());
+    t->save(); // one write: on failure the table in memory goes back to the file
+
+    const auto rooms = TableFile::openOrCreate(folder, QString::fromLatin1(kRoomRadiatorTable));
+    rooms->deleteAll();
+    for (const RoomRadiator &r : b.radiators) {
+        QStringList v(roomrad::FieldCount);
+        v[roomrad::Camera] = r.camera;
+        v[roomrad::Calorifer] = r.calorifer;
+        v[roomrad::Pret] = r.pret;
+        v[roomrad::Coloana] = r.coloana;
+        rooms->appendRow(v);
+    }
+    rooms->save();
+}
+
+QString priceBill(TableFile &t)
+{
+    QList<int> zeroLines;
+    long double sum = 0;
+    for (int r = 0; r < t.rowCount(); ++r) {
+        if (t.value(r, bill::Echipament) == QLatin1String("0")) {
+            zeroLines.append(r);
+            continue;
+        }
+        if (!cell(t, r, bill::PretFinal).isEmpty())
+            sum += number(t, r, bill::PretFinal);
+    }
+    if (!zeroLines.isEmpty()) {
+        for (int k = int(zeroLines.size()) - 1; k >= 0; --k)
+            t.deleteRow(zeroLines[k]);
+        t.save();
+    }
+    return text::floatToText(sum);
+}
+
+} // namespace zp::heating
