@@ -251,8 +251,11 @@ private slots:
             picture |= item.kind == zp::report::ItemKind::Picture && !item.image.isNull();
         QVERIFY(picture);
         // Shown the way the designer sees it.
-        if (qEnvironmentVariableIsSet("ZP_SHOTS"))
+        if (qEnvironmentVariableIsSet("ZP_SHOTS")) {
+            f->show();
+            heatingtest::activate(f);
             f->grab().save(QStringLiteral("/tmp/shots/28-mfschitaizometrica.png"));
+        }
     }
 
     void membershipPrintout()
@@ -316,8 +319,11 @@ private slots:
             QVERIFY(text[0].contains(QStringLiteral("Schema Izometrica in format lista cu apartenente")));
             QVERIFY(text[0].contains(QStringLiteral("Material Cupru")));
         }
-        if (qEnvironmentVariableIsSet("ZP_SHOTS"))
+        if (qEnvironmentVariableIsSet("ZP_SHOTS")) {
+            f->show();
+            QTest::qWait(50);
             f->grab().save(QStringLiteral("/tmp/shots/28-mfapartenente.png"));
+        }
     }
 
     void ringTableIsListedBeforeTheTree()

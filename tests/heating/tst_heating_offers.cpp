@@ -7,6 +7,7 @@
 #include "core/menuwiring.h"
 #include "heating/mfofertaaparece.h"
 #include "heating/mfofertadirectafaraproiectare.h"
+#include "heating/bill.h"
 #include "heating/equipment.h"
 #include "heating/offers.h"
 #include "platform/desktop/folders.h"
@@ -222,6 +223,48 @@ private slots:
         QCOMPARE(fit[part::PretUnitar], QStringLiteral("4,20"));
         QCOMPARE(fit[part::Cod], QStringLiteral("C1"));
         QCOMPARE(f->zebdbgrid2->count(), 2);
+    }
+
+    // The offer as the bill prices it: a bath tub of the sanitary offer, then a
+    // pipe by length and fittings by count from the direct offer.
+    void offerIsPricedByTheBill()
+    {
+        zp::DialogScript script;
+        Tmfofertaaparece *s = mfofertaaparece();
+        heatingtest::activate(s);
+        s->chooseCategory(OfferKind::Baths);
+        QVERIFY(pick(s->zebdbgrid3, 0, QStringLiteral("Acvaris")) >= 0);
+        script.answer(zp::Answer::Yes).text(QStringLiteral("2"));
+        zp::guard(s, [s] { s->zebdbgrid3CellClick(); });
+        Tmfofertadirectafaraproiectare *f = mfofertadirectafaraproiectare();
+        heatingtest::activate(f);
+        f->chooseMaterial(OfferKind::Pipes, QStringLiteral("Otel"));
+        QVERIFY(pick(f->zebdbgrid1, 0, QStringLiteral("1")) >= 0);
+        script.answer(zp::Answer::Yes).text(QStringLiteral("12,5"));
+        zp::guard(f, [f] { f->zebdbgrid1CellClick(); });
+        f->chooseMaterial(OfferKind::Fittings, QStringLiteral("Otel"));
+        QVERIFY(pick(f->zebdbgrid1, 0, QStringLiteral("Cot 90")) >= 0);
+        script.answer(zp::Answer::Yes).text(QStringLiteral("4"));
+        zp::guard(f, [f] { f->zebdbgrid1CellClick(); });
+        QCOMPARE(script.unanswered(), 0);
+        if (qEnvironmentVariableIsSet("ZP_SHOTS")) {
+            for (zp::Form *w : {static_cast<zp::Form *>(s), static_cast<zp::Form *>(f)}) {
+                w->show();
+                QTest::qWait(50);
+                w->grab().save(QStringLiteral("/tmp/shots/28-%1.png").arg(w->objectName()));
+            }
+        }
+
+        saveBill(folder(), buildBill(folder(), zp::desktop::catalogFolder()));
+        const auto t = openBillTable(folder());
+        QCOMPARE(priceBill(*t), QStringLiteral("1946,8"));
+        QStringList names, codes;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            names << t->value(r, bill::Echipament);
+            codes << t->value(r, bill::Cod);
+        }
+        QVERIFY(codes.contains(QStringLiteral("CB170")));
+        QVERIFY(names.contains(QStringLiteral("Cot 90 de 1")));
     }
 
     void pipeLengths_data()
