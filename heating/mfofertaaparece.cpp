@@ -43,28 +43,23 @@ bool offerRow(QWidget *over, OfferKind kind, const table::TableFile &t, int row,
     return true;
 }
 
-} // namespace zp::heating
-
-namespace {
-
-QLabel *boldLabel(const QString &text, QWidget *parent, const QColor &color)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
-}
-
 void paint(QLabel *l, const QColor &color)
 {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, color);
     l->setPalette(p);
+}
+
+QLabel *boldLabel(const QString &text, QWidget *parent, const QColor &color, int pixels)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = l->font();
+    f.setBold(true);
+    if (pixels > 0)
+        f.setPixelSize(pixels);
+    l->setFont(f);
+    paint(l, color);
+    return l;
 }
 
 void stripe(DBGrid *g, const QColor &color)
@@ -74,6 +69,10 @@ void stripe(DBGrid *g, const QColor &color)
     p.setColor(QPalette::AlternateBase, color);
     g->setPalette(p);
 }
+
+} // namespace zp::heating
+
+namespace {
 
 const char *const kProjectTables[3] = {"aparece.db", "tronsaparece.db", "pctconsumcanal.db"};
 
@@ -96,7 +95,7 @@ Tmfofertaaparece::Tmfofertaaparece(QWidget *parent) : zp::Form(parent)
     DBNavigator1->setGrid(zebdbgrid1);
     auto *lh = new QHBoxLayout;
     for (QLabel *l : {Label1, Label2, Label3}) {
-        l->setMouseTracking(true);
+        l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
         lh->addWidget(l);
     }
@@ -111,6 +110,7 @@ Tmfofertaaparece::Tmfofertaaparece(QWidget *parent) : zp::Form(parent)
     int k = 0;
     for (const SanitaryCategory &c : sanitaryCategories()) {
         QLabel *l = named(boldLabel(c.label, right, QColor(0x80, 0x00, 0x80)), QStringLiteral("Label%1").arg(4 + k++));
+        l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
         categoryLabels << l;
         rh->addWidget(l);

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QCheckBox;
+class QColor;
 class QLabel;
 class QPushButton;
 namespace zp {
@@ -59,4 +60,8 @@ namespace zp::heating {
 // project's parts list. Returns true when a line was appended.
 bool offerRow(QWidget *over, OfferKind kind, const table::TableFile &t, int row, const QString &material,
               bool showSheet);
+// The offers' clickable bold labels, their colour, and the striped grids.
+QLabel *boldLabel(const QString &text, QWidget *parent, const QColor &color, int pixels = 0);
+void paint(QLabel *label, const QColor &color);
+void stripe(zp::DBGrid *grid, const QColor &color);
 } // namespace zp::heating

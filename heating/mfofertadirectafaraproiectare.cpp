@@ -42,33 +42,6 @@ QColor restingColour(OfferGroup g)
     return g == OfferGroup::Hidro ? kPurple : g == OfferGroup::Termo ? QColor(Qt::red) : kNavy;
 }
 
-void paint(QLabel *l, const QColor &color)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-}
-
-QLabel *boldLabel(const QString &text, QWidget *parent, const QColor &color, int pixels = 0)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    if (pixels > 0)
-        f.setPixelSize(pixels);
-    l->setFont(f);
-    paint(l, color);
-    return l;
-}
-
-void stripe(DBGrid *g, const QColor &color)
-{
-    g->setAlternatingRowColors(true);
-    QPalette p = g->palette();
-    p.setColor(QPalette::AlternateBase, color);
-    g->setPalette(p);
-}
-
 } // namespace
 
 Tmfofertadirectafaraproiectare::Tmfofertadirectafaraproiectare(QWidget *parent) : zp::Form(parent)
