@@ -202,7 +202,7 @@ void Tmfofertaaparece::BitBtn1Click()
     zp::core::OpenRequest rq;
     rq.owner = this;
     if (!zp::core::openTarget(QStringLiteral("mfnecesar"), rq))
-        Dialogs::info(this, QStringLiteral("Nu este inca disponibil"));
+        Dialogs::info(this, QStringLiteral(ZP_NOT_YET_AVAILABLE));
 }
 
 bool Tmfofertaaparece::eventFilter(QObject *watched, QEvent *event)

@@ -237,7 +237,7 @@ void Tmfofertadirectafaraproiectare::BitBtn1Click()
     zp::core::OpenRequest rq;
     rq.owner = this;
     if (!zp::core::openTarget(QStringLiteral("mfnecesar"), rq))
-        Dialogs::info(this, QStringLiteral("Nu este inca disponibil"));
+        Dialogs::info(this, QStringLiteral(ZP_NOT_YET_AVAILABLE));
 }
 
 void Tmfofertadirectafaraproiectare::BitBtn3Click()

@@ -33,7 +33,13 @@ zp::report::ReportDescription raportschita(const QImage &picture)
     Element sketch;
     sketch.kind = ElementKind::Picture;
     sketch.name = QStringLiteral("schita");
-    sketch.rect = QRectF(0, 10, 180, 120);
+    // The sketch keeps its proportions inside 180 x 120 mm.
+    double w = 180, h = 120;
+    if (!picture.isNull() && picture.width() > 0) {
+        h = qMin(120.0, w * picture.height() / picture.width());
+        w = qMin(180.0, h * picture.width() / qMax(1, picture.height()));
+    }
+    sketch.rect = QRectF(0, 10, w, h);
     sketch.stretch = true;
     sketch.image = [picture](const ReportContext &) { return picture; };
     d.addBand(band(BandKind::PageHeader, 134,
