@@ -304,8 +304,8 @@ std::vector<MenuItem> buildMap() {
     b.open("Refresh2", kPopupMenu, "Refresh", "plan.refresh");
     b.menu("Schemaizometrica1", kPopupMenu, "Schema izometrica");
     b.open("Pentrudesenare1", "Schemaizometrica1", "Pentru desenare", "plan.segments");
-    b.open("Listadeapartenenta1", "Schemaizometrica1", "Lista de apartenenta", "mfapartenente");
-    b.open("Schitaautomata1", "Schemaizometrica1", "Schita automata", "mfschitaizometrica");
+    b.open("Listadeapartenenta1", "Schemaizometrica1", "Lista de apartenenta", "mfapartenente").client = true;
+    b.open("Schitaautomata1", "Schemaizometrica1", "Schita automata", "mfschitaizometrica").client = true;
     b.open("Valideazareteauadepardoseala1", kPopupMenu, "Valideaza reteaua de pardoseala", "plan.validateLoops");
     b.act("RefreshadresadeCD1", kPopupMenu, "Refresh adresa de CD", Action::ClearCdAddress);
 

@@ -129,12 +129,23 @@ void DBGrid::setFilter(RowFilter keep)
     refresh();
 }
 
+void DBGrid::setQuery(RowQuery query)
+{
+    m_query = std::move(query);
+    m_pos = -1;
+    refresh();
+}
+
 void DBGrid::refresh()
 {
     const int oldRow = currentRow();
     const int oldPos = m_pos;
     m_rows.clear();
-    if (m_table) {
+    if (m_table && m_query) {
+        for (int r : m_query(*m_table))
+            if (!m_keep || m_keep(*m_table, r))
+                m_rows.append(r);
+    } else if (m_table) {
         const int n = m_table->rowCount();
         m_rows.reserve(n);
         for (int r = 0; r < n; ++r)

@@ -40,6 +40,11 @@ public:
     // Rows kept: those for which `keep` is true (every row when null).
     using RowFilter = std::function<bool(const zp::table::TableFile &, int row)>;
     void setFilter(RowFilter keep);
+    // Rows shown and their order: those the query picks (every row in table
+    // order when null), then kept by the filter. A query result is a listing
+    // such as "distinct rows ordered by power".
+    using RowQuery = std::function<QList<int>(const zp::table::TableFile &)>;
+    void setQuery(RowQuery query);
     // Re-reads the rows shown after the table changed; stays on the same table
     // row when it is still shown, else on the row at the same place.
     void refresh();
@@ -84,6 +89,7 @@ private:
     zp::table::TablePtr m_table;
     DBGridModel *m_model = nullptr;
     RowFilter m_keep;
+    RowQuery m_query;
     QList<int> m_rows;
     int m_pos = -1;
     bool m_syncing = false;

@@ -1,0 +1,1 @@
+zp_test(tst_heating_isometric SOURCES tst_heating_isometric.cpp LIBS zp_heating)
