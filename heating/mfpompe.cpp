@@ -33,19 +33,11 @@ using zp::thermal::named;
 
 namespace {
 
-constexpr int kStrip = 22;   // thickness of the two ruler strips
-constexpr int kRulerRise = 40; // the vertical strip begins this much above the picture
+constexpr int kStrip = 22; // thickness of the two ruler strips
 
 QPixmap strip(int w, int h, const QRect &mark)
 {
-    QPixmap pm(w, h);
-    pm.fill(Qt::darkBlue);
-    if (!mark.isNull()) {
-        QPainter p(&pm);
-        p.setPen(QPen(Qt::yellow, 5));
-        p.drawRect(mark);
-    }
-    return pm;
+    return QPixmap::fromImage(rulerStrip(w, h, mark));
 }
 
 } // namespace
@@ -262,11 +254,7 @@ void Tmfpompe::ComboBox1Click()
         }
     if (rows.isEmpty())
         return;
-    const QString path = t.value(rows.first(), pump::Diagrama).trimmed();
-    QImage picture;
-    if (!path.isEmpty() && !picture.load(path))
-        picture = QImage();
-    diagram_ = picture.isNull() ? pumpDiagram(t, rows) : picture.scaled(kDiagramWidth, kDiagramHeight);
+    diagram_ = seriesDiagram(t, rows);
     showDiagram();
 }
 
@@ -289,18 +277,7 @@ void Tmfpompe::Image3MouseMove(int y)
 
 void Tmfpompe::BitBtn2Click()
 {
-    if (diagram_.isNull()) {
-        diagram_ = QImage(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
-        diagram_.fill(Qt::white);
-    }
-    const int X = diagramPointX, Y = diagramPointY;
-    QPainter p(&diagram_);
-    p.setPen(QPen(Qt::red, 5));
-    p.drawEllipse(QRect(QPoint(X - 5, Y - 45), QPoint(X + 5, Y - 35)));
-    p.setPen(QPen(Qt::red, 2));
-    p.drawLine(X, Y - kRulerRise, 0, Y - kRulerRise);
-    p.drawLine(X, Y - kRulerRise, X, diagram_.height());
-    p.end();
+    markWorkingPoint(diagram_, diagramPointX, diagramPointY);
     showDiagram();
 }
 
