@@ -69,6 +69,7 @@ void ColdSectionForm::openSections(const zp::table::TablePtr &sections)
     sectionGrid_->setTable(sections);
     sectionGrid_->horizontalHeader()->setDefaultSectionSize(70);
     sectionGrid_->setColumnWidth(coldsec::Tronson, 90);
+    sectionGrid_->setColumnWidth(coldsec::Fiting, 110);
 }
 
 void ColdSectionForm::openPipeCatalogue()

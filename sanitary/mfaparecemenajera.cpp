@@ -208,6 +208,7 @@ void Tmfaparecemenajera::FormActivate()
     zebdbgrid1->setTable(points, {points->fieldName(CatTip)});
     zebdbgrid1->setColumnWidth(0, 320);
     zebdbgrid2->setTable(openOrCreateDrawPoints(folder()));
+    zebdbgrid2->setColumnWidth(drawpoint::Tip, 170);
     openSections(openOrCreateColdSections(folder()));
     Edit14Change();
 }
