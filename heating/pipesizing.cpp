@@ -35,6 +35,27 @@ const PipeMaterial *materialOfEntry(const QString &entry)
     return nullptr;
 }
 
+const PipeMaterial *materialOfTag(const QString &tag)
+{
+    for (const PipeMaterial &m : pipeMaterials())
+        if (m.tag == tag)
+            return &m;
+    return nullptr;
+}
+
+const PipeMaterial *materialOfStored(const QString &stored)
+{
+    const QString s = stored.trimmed();
+    if (s.isEmpty())
+        return nullptr;
+    if (const PipeMaterial *m = materialOfTag(s))
+        return m;
+    for (const PipeMaterial &m : pipeMaterials())
+        if (m.entry.startsWith(s))
+            return &m;
+    return nullptr;
+}
+
 double designFlow_kg_h(double output_W)
 {
     return output_W / kWattsPerKgH;

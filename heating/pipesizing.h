@@ -23,6 +23,11 @@ struct PipeMaterial {
 const QList<PipeMaterial> &pipeMaterials();
 // The material of a box entry, or nullptr.
 const PipeMaterial *materialOfEntry(const QString &entry);
+// The material of a short tag ("Otel", "Cupru", "PVC", "Pexal"), or nullptr.
+const PipeMaterial *materialOfTag(const QString &tag);
+// The material of a stored material text: its tag, its full entry, or the entry
+// cut to a narrower field; nullptr for any other text.
+const PipeMaterial *materialOfStored(const QString &stored);
 
 // Positions of the pipe catalogues.
 namespace pipecat {

@@ -495,6 +495,46 @@ private slots:
         QVERIFY(!h->Edit9->text().isEmpty());
     }
 
+    // The five forms as a designer sees them, saved when ZP_SHOT_DIR names a folder.
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("ZP_SHOT_DIR"))
+            QSKIP("ZP_SHOT_DIR is not set");
+        const QString dir = qEnvironmentVariable("ZP_SHOT_DIR");
+        QDir().mkpath(dir);
+        endSections();
+        intermediateSection();
+        zp::DialogScript script;
+        auto save = [&](zp::Form *f, const char *name) {
+            f->show();
+            QTest::qWait(200);
+            f->grab().save(dir + QStringLiteral("/26-%1.png").arg(QString::fromLatin1(name)));
+            f->hide();
+        };
+        save(mfaparecemenajera(), "mfaparecemenajera");
+        save(mftronsoanereceinterm(), "mftronsoanereceinterm");
+        auto *p = mfcalcululpompei();
+        activate(p);
+        p->SpeedButton1->click();
+        p->ComboBox1->setCurrentIndex(0);
+        p->ComboBox1Click();
+        p->Image2MouseMove(200);
+        p->Image3MouseMove(250);
+        p->BitBtn2Click();
+        save(p, "mfcalcululpompei");
+        auto *t = mfrezervordeinaltime();
+        activate(t);
+        t->BitBtn2->click();
+        save(t, "mfrezervordeinaltime");
+        auto *h = mfhidrofor();
+        activate(h);
+        h->Edit2->setText(QStringLiteral("25"));
+        h->Edit3->setText(QStringLiteral("5"));
+        h->Edit6->setText(QStringLiteral("40"));
+        h->Edit7->setText(QStringLiteral("5"));
+        save(h, "mfhidrofor");
+    }
+
     void hydrophoreWithoutSections()
     {
         auto *h = mfhidrofor();
