@@ -108,7 +108,6 @@ inline const QString kStartHeadTooLow =
     QStringLiteral("Inaltimea de pompare la pornire trebuie sa fie mai mare decat -8 m");
 inline const QString kNoColdSections =
     QStringLiteral("Nu exista tronsoane de apa rece dimensionate pentru acest client");
-inline const QString kMarkBothRulers = QStringLiteral("Alegeti punctul pe cele doua rigle ale diagramei");
 inline constexpr double kHeadLimit_m = 60;
 
 // The useful volume of the elevated tank, litres: Q x 3600 / (n x 1,08).
