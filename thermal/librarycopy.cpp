@@ -2,7 +2,6 @@
 
 #include "platform/table/tablefile.h"
 
-#include <QFile>
 #include <QSet>
 
 namespace zp::thermal {
@@ -23,20 +22,8 @@ CopyOutcome copyOne(const QString &from, const QString &to, const QString &name)
     }
     if (TableFile::openUnshared(to, name)->rowCount() > 0)
         return CopyOutcome::Kept;
-    // The empty table steps aside until the copy is complete.
-    const QString path = TableFile::resolvedPath(to, name);
-    const QString aside = path + QStringLiteral(".gol");
-    QFile::remove(aside);
-    if (!QFile::rename(path, aside))
-        throw table::TableError(name, table::ErrorReason::WriteFailed, QStringLiteral("nu poate fi inlocuit"));
-    try {
-        TableFile::copyTemplate(from, to, name);
-    } catch (...) {
-        QFile::rename(aside, path);
-        throw;
-    }
-    QFile::remove(aside);
-    TableFile::open(to, name)->reload();
+    // An empty table is replaced whole and atomically by the library's copy.
+    TableFile::copyOver(from, to, name);
     return CopyOutcome::Replaced;
 }
 
