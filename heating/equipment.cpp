@@ -293,6 +293,43 @@ QList<int> seriesRows(const TableFile &pumps, const QList<int> &rows, double hea
     return out;
 }
 
+QImage seriesDiagram(const TableFile &pumps, const QList<int> &rows)
+{
+    if (rows.isEmpty())
+        return {};
+    const QString path = pumps.value(rows.first(), pump::Diagrama).trimmed();
+    QImage picture;
+    if (!path.isEmpty() && !picture.load(path))
+        picture = QImage();
+    return picture.isNull() ? pumpDiagram(pumps, rows) : picture.scaled(kDiagramWidth, kDiagramHeight);
+}
+
+QImage rulerStrip(int width, int height, const QRect &mark)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(Qt::darkBlue);
+    if (!mark.isNull()) {
+        QPainter p(&img);
+        p.setPen(QPen(Qt::yellow, 5));
+        p.drawRect(mark);
+    }
+    return img;
+}
+
+void markWorkingPoint(QImage &diagram, int x, int y)
+{
+    if (diagram.isNull()) {
+        diagram = QImage(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
+        diagram.fill(Qt::white);
+    }
+    QPainter p(&diagram);
+    p.setPen(QPen(Qt::red, 5));
+    p.drawEllipse(QRect(QPoint(x - 5, y - 45), QPoint(x + 5, y - 35)));
+    p.setPen(QPen(Qt::red, 2));
+    p.drawLine(x, y - kRulerRise, 0, y - kRulerRise);
+    p.drawLine(x, y - kRulerRise, x, diagram.height());
+}
+
 QImage pumpDiagram(const TableFile &pumps, const QList<int> &rows)
 {
     QImage img(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);

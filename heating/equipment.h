@@ -10,6 +10,7 @@
 #include "platform/table/tablefile.h"
 
 #include <QImage>
+#include <QRect>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -164,6 +165,18 @@ QList<int> seriesRows(const table::TableFile &pumps, const QList<int> &rows, dou
 QImage pumpDiagram(const table::TableFile &pumps, const QList<int> &rows);
 inline constexpr int kDiagramWidth = 548;
 inline constexpr int kDiagramHeight = 444;
+// The diagram of the series of the first of `rows`: the picture its Diagrama
+// names when that loads, otherwise drawn from the rows' head-flow points;
+// scaled to the diagram's size.
+QImage seriesDiagram(const table::TableFile &pumps, const QList<int> &rows);
+
+// A ruler strip of the diagram: navy, with the yellow mark (none when null).
+QImage rulerStrip(int width, int height, const QRect &mark);
+// The vertical ruler begins this much above the picture.
+inline constexpr int kRulerRise = 40;
+// The working point where the two ruler marks meet: a red circle at
+// (x, y - 40) and lines from it to the left edge and down to the bottom.
+void markWorkingPoint(QImage &diagram, int x, int y);
 
 // ---- Expansion vessel
 

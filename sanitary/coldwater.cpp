@@ -78,6 +78,8 @@ ColdWaterSummary coldWaterSummary(const table::TableFile &t)
         if (h > highest)
             highest = h;
     }
+    s.localLossSum = localSum;
+    s.highest_m = highest;
     s.pumpHead_m = localSum / 1000 + highest;
     return s;
 }

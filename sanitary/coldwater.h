@@ -46,6 +46,8 @@ QString shownMaterial(const QString &stored);
 // as stored. The linear losses take no part. A table without rows gives 0 and 0.
 struct ColdWaterSummary {
     double pumpHead_m = 0;
+    double localLossSum = 0; // sum of `rezloc`
+    double highest_m = 0;    // the highest `inaltimea`
     double maxFlow_l_s = 0;
     QString maxFlowText = QStringLiteral("0"); // the largest `debitul` as stored
     // The head as the readers show it: two decimals ("12,00").

@@ -12,6 +12,7 @@
 #include "sanitary/mfcanalizaremenajera.h"
 #include "sanitary/raportcanalizare.h"
 #include "sanitary/sewage.h"
+#include "sanitarytest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -43,21 +44,6 @@ QString box(QWidget *form, const char *name)
     if (!e)
         qFatal("no box %s", name);
     return e->text();
-}
-
-// The text pdftotext reads from a PDF, one string per page; empty without pdftotext.
-QStringList pdfPages(const QString &pdf)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
-    QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
 }
 
 } // namespace
@@ -312,7 +298,7 @@ private slots:
         QString error;
         const auto *r = raportcanalizare();
         QVERIFY2(zp::report::exportPdf(pdf, r->description(), shown, &error), qPrintable(error));
-        const QStringList pages = pdfPages(pdf);
+        const QStringList pages = sanitarytest::pdfPages(pdf);
         if (pages.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QCOMPARE(pages.size(), 1);

@@ -1,0 +1,186 @@
+#include "sanitary/coldsectionform.h"
+
+#include "heating/heatingproject.h"
+#include "heating/pipesizing.h"
+#include "platform/forms/dbcontrols.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/numberbox.h"
+#include "platform/text/numbers.h"
+#include "sanitary/coldwater.h"
+#include "sanitary/coldwatersizing.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+using namespace zp::sanitary;
+using zp::Answer;
+using zp::Buttons;
+using zp::Dialogs;
+using zp::table::TableFile;
+namespace fitcat = zp::heating::fitcat;
+
+void nameBox(QWidget *box, const char *name, const QString &caption)
+{
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(caption);
+}
+
+ColdSectionForm::ColdSectionForm(QWidget *parent) : zp::Form(parent) {}
+
+QString ColdSectionForm::folder() const
+{
+    return zp::heating::projectFolder();
+}
+
+zp::DBGrid *ColdSectionForm::makeFittingGrid(const QString &name)
+{
+    auto *g = new zp::DBGrid(this);
+    g->setObjectName(name);
+    g->setMinimumHeight(110);
+    connect(g, &zp::DBGrid::currentChanged, this, [this] { showFittingPicture(); });
+    zp::connectGuarded(g, &zp::DBGrid::rowClicked, this, &ColdSectionForm::recordFitting);
+    return g;
+}
+
+zp::DBGrid *ColdSectionForm::makeSectionGrid(const QString &name)
+{
+    auto *g = new zp::DBGrid(this);
+    g->setObjectName(name);
+    g->setMinimumHeight(110);
+    return g;
+}
+
+zp::DBNavigator *ColdSectionForm::makeSectionNavigator(const QString &name, zp::DBGrid *grid)
+{
+    using B = zp::DBNavigator;
+    auto *nav = new zp::DBNavigator(this, {B::First, B::Prior, B::Next, B::Last, B::Delete, B::Refresh});
+    nav->setObjectName(name);
+    nav->setGrid(grid);
+    return nav;
+}
+
+void ColdSectionForm::openSections(const zp::table::TablePtr &sections)
+{
+    sectionGrid_->setTable(sections);
+    sectionGrid_->horizontalHeader()->setDefaultSectionSize(70);
+    sectionGrid_->setColumnWidth(coldsec::Tronson, 90);
+    sectionGrid_->setColumnWidth(coldsec::Fiting, 110);
+}
+
+void ColdSectionForm::openPipeCatalogue()
+{
+    pipes_.reset();
+    const zp::heating::PipeMaterial *m = zp::heating::materialOfEntry(materialBox_->currentText().trimmed());
+    if (!m)
+        return;
+    const QString cat = zp::heating::catalogFolder();
+    if (!TableFile::exists(cat, m->pipeTable))
+        throw ColdWaterError(
+            QStringLiteral("Catalogul de tevi %1 lipseste din dosarul bazelor de date.").arg(m->pipeTable));
+    pipes_ = TableFile::open(cat, m->pipeTable);
+    if (!flowBox_->text().trimmed().isEmpty())
+        refillCandidates();
+}
+
+void ColdSectionForm::refillCandidates()
+{
+    const QSignalBlocker quiet(candidateBox_); // listing the candidates chooses none
+    candidateBox_->clear();
+    if (!pipes_)
+        return;
+    const auto q = zp::typedNumber(flowBox_);
+    if (!q)
+        return;
+    candidateBox_->addItems(candidateDiameters(*pipes_, double(*q)));
+    candidateBox_->setCurrentIndex(-1);
+}
+
+void ColdSectionForm::chooseDiameter(const QString &diameter)
+{
+    const QString d = diameter.trimmed();
+    if (d.isEmpty())
+        return;
+    diameterBox_->setText(d);
+    const zp::heating::PipeMaterial *m = zp::heating::materialOfEntry(materialBox_->currentText().trimmed());
+    if (!m || !pipes_)
+        return;
+    const QString cat = zp::heating::catalogFolder();
+    if (!TableFile::exists(cat, m->fittingTable))
+        throw ColdWaterError(
+            QStringLiteral("Catalogul de fitinguri %1 lipseste din dosarul bazelor de date.").arg(m->fittingTable));
+    fittings_ = TableFile::open(cat, m->fittingTable);
+    QStringList fields;
+    for (int f : {int(fitcat::Denumire), int(fitcat::Diametrul), int(fitcat::Zeta), int(fitcat::Pret),
+                  int(fitcat::Cod)})
+        if (f < fittings_->fieldCount())
+            fields << fittings_->fieldName(f);
+    fittingGrid_->setTable(fittings_, fields);
+    const QSet<int> rows = [&] {
+        const QList<int> l = fittingsOfDiameter(*fittings_, d);
+        return QSet<int>(l.begin(), l.end());
+    }();
+    fittingGrid_->setFilter([rows](const TableFile &, int r) { return rows.contains(r); });
+    fittingGrid_->first();
+    showFittingPicture();
+    setWindowTitle(QStringLiteral("Calculul apei reci menajere"));
+    r_Pa_m_ = lossPerMetre(*pipes_, d, zp::text::parseFloat(flowBox_->text().trimmed()));
+}
+
+void ColdSectionForm::showFittingPicture()
+{
+    QPixmap pm;
+    const int r = fittingGrid_->currentRow();
+    if (fittings_ && r >= 0 && fittings_->fieldCount() > fitcat::Desen &&
+        fittings_->fields()[fitcat::Desen].type == zp::table::FieldType::Graphic)
+        pm.loadFromData(fittings_->picture(r, fitcat::Desen));
+    fittingImage_->setPixmap(pm);
+}
+
+void ColdSectionForm::recordFitting()
+{
+    const QString section = sectionBox_->text().trimmed();
+    if (section.isEmpty() || !fittings_ || fittingGrid_->currentRow() < 0 || !sectionGrid_->table())
+        return;
+    const TableFile &ft = *fittings_;
+    const int fr = fittingGrid_->currentRow();
+    const QString name = ft.value(fr, fitcat::Denumire).trimmed();
+    if (Dialogs::ask(this, QStringLiteral("Doriti sa introduceti fitinguri de tipul ") + name + QStringLiteral(" ?"),
+                     Buttons::NoOk) != Answer::Ok)
+        return;
+    QString count = QStringLiteral("1");
+    if (!Dialogs::inputQuery(this, QStringLiteral("Numarul de fitinguri"), QStringLiteral("Numar"), count))
+        return;
+    count = wholeCount(count, QStringLiteral("Numarul de fitinguri"));
+    // Every number is checked before the row is written.
+    const double flow = double(zp::boxNumber(flowBox_));
+    zp::boxNumber(lengthBox_);
+    zp::boxNumber(heightBox_);
+    const QString diameter = diameterBox_->text().trimmed();
+    if (diameter.isEmpty() || !pipes_)
+        throw ColdWaterError(QStringLiteral("Alegeti diametrul tronsonului"));
+    r_Pa_m_ = lossPerMetre(*pipes_, diameter, flow);
+    const QString code = ft.value(fr, fitcat::Cod).trimmed();
+    const FittingGroup g = fittingGroup(lengthBox_->text(), r_Pa_m_, count, ft.value(fr, fitcat::Zeta));
+    QStringList row(coldsec::FieldCount);
+    row[coldsec::Tronson] = section;
+    row[coldsec::Material] = storedMaterial(materialBox_->currentText().trimmed());
+    row[coldsec::Diametrul] = diameter;
+    row[coldsec::Lungimea] = lengthBox_->text().trimmed();
+    row[coldsec::Fiting] = endSection_ ? name + QLatin1Char(' ') + code : name;
+    row[coldsec::Numar] = count;
+    row[coldsec::Rezlin] = g.rezlin;
+    row[coldsec::Rezloc] = g.rezloc;
+    row[coldsec::Inaltimea] = heightBox_->text().trimmed();
+    row[coldsec::Debitul] = flowBox_->text().trimmed();
+    row[coldsec::PretUnitar] = ft.value(fr, fitcat::Pret).trimmed();
+    row[coldsec::Cod] = code;
+    sectionGrid_->appendRow(row);
+    linearBox_->setText(g.rezlin);
+    localBox_->setText(g.rezloc);
+    sectionsChanged();
+}

@@ -1,0 +1,205 @@
+#include "sanitary/mfhidrofor.h"
+
+#include "core/menuwiring.h"
+#include "heating/heatingproject.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/numberbox.h"
+#include "platform/report/render.h"
+#include "platform/table/tablefile.h"
+#include "platform/text/numbers.h"
+#include "sanitary/coldsectionform.h"
+#include "sanitary/coldwater.h"
+#include "sanitary/coldwaterreports.h"
+#include "sanitary/coldwatersizing.h"
+#include "thermal/totalsui.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace zp::sanitary;
+using zp::Dialogs;
+using zp::table::TableFile;
+
+Tmfhidrofor::Tmfhidrofor(QWidget *parent) : zp::Form(parent)
+{
+    setObjectName(QStringLiteral("mfhidrofor"));
+    setWindowTitle(QStringLiteral("Proiectarea sistemelor de instalatii cu hidrofor"));
+
+    auto *g = new QGridLayout;
+    int r = 0;
+    auto label = [&](const char *name, const QString &caption, int col = 0) {
+        auto *l = new QLabel(caption, this);
+        l->setObjectName(QString::fromLatin1(name));
+        g->addWidget(l, r, col);
+        return l;
+    };
+    // A box with one caption line, or two (the first on a line of its own).
+    auto add = [&](zp::NumberBox *&box, const char *name, const char *l1, const QString &c1, const char *l2 = nullptr,
+                   const QString &c2 = QString(), const char *unitName = nullptr, const QString &unit = QString()) {
+        box = new zp::NumberBox(this);
+        nameBox(box, name, l2 ? c1 + QLatin1Char(' ') + c2 : c1);
+        box->setMaximumWidth(110);
+        if (l2) {
+            label(l1, c1);
+            ++r;
+            label(l2, c2);
+        } else {
+            label(l1, c1);
+        }
+        g->addWidget(box, r, 1);
+        if (unitName)
+            label(unitName, unit, 2);
+        ++r;
+    };
+    auto *title = label("Label18", QStringLiteral("Instalatia de Hidrofor"));
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    title->setFont(f);
+    ++r;
+    add(Edit1, "Edit1", "Label1", QStringLiteral("Inaltimea de pompare"), nullptr, {}, "Label19", QStringLiteral("m"));
+    add(Edit2, "Edit2", "Label2", QStringLiteral("Inaltimea de presiune din rezervor in momentul"), "Label3",
+        QStringLiteral("pornirii pompei in metri"));
+    add(Edit3, "Edit3", "Label4", QStringLiteral("Inaltimea de presiune din rezervor tampon inchis"), "Label5",
+        QStringLiteral("sau conducta de aspiratie"));
+    add(Edit4, "Edit4", "Label6", QStringLiteral("Inaltimea de pompare in momentul pornirii pompei"), nullptr, {},
+        "Label7", QStringLiteral("metri"));
+    add(Edit5, "Edit5", "Label8", QStringLiteral("Inaltimea maxima de pompare"));
+    add(Edit6, "Edit6", "Label9", QStringLiteral("Inaltimea de presiune din rezervor in momentul"), "Label10",
+        QStringLiteral("opririi pompei in metri"));
+    add(Edit7, "Edit7", "Label11", QStringLiteral("Inaltimea de presiune din rezervor tampon inchis"), "Label12",
+        QStringLiteral("sau conducta de aspiratie"));
+    add(Edit8, "Edit8", "Label13", QStringLiteral("Inaltimea de pompare in momentul opririi pompei"), nullptr, {},
+        "Label14", QStringLiteral("metri"));
+    add(Edit10, "Edit10", "Label16", QStringLiteral("Debitul necesar"), nullptr, {}, "Label20", QStringLiteral("mc/h"));
+    add(Edit11, "Edit11", "Label17", QStringLiteral("Numar de porniri a pompei / h"));
+    add(Edit9, "Edit9", "Label15", QStringLiteral("Calculul volumului recipientului de hidrofor"), nullptr, {},
+        "Label21", QStringLiteral("mc"));
+    Edit5->setText(QStringLiteral("60"));
+    Edit11->setText(QStringLiteral("12"));
+    g->setColumnStretch(0, 1);
+
+    BitBtn2 = new QPushButton(QStringLiteral("Tipareste"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = new QPushButton(QStringLiteral("Inchide"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn2);
+    buttons->addWidget(BitBtn1);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(g);
+    main->addLayout(buttons);
+
+    // Hp, Ho and V follow every change of what they are made of.
+    for (zp::NumberBox *e : {Edit1, Edit2, Edit3})
+        zp::connectGuarded(e, &QLineEdit::textChanged, this, &Tmfhidrofor::startHeadChange);
+    for (zp::NumberBox *e : {Edit1, Edit6, Edit7})
+        zp::connectGuarded(e, &QLineEdit::textChanged, this, &Tmfhidrofor::stopHeadChange);
+    zp::connectGuarded(Edit4, &QLineEdit::textChanged, this, &Tmfhidrofor::Edit4Change);
+    zp::connectGuarded(Edit8, &QLineEdit::textChanged, this, &Tmfhidrofor::Edit8Change);
+    for (zp::NumberBox *e : {Edit10, Edit11})
+        zp::connectGuarded(e, &QLineEdit::textChanged, this, &Tmfhidrofor::volumeChange);
+    zp::connectGuarded(BitBtn2, &QPushButton::clicked, this, &Tmfhidrofor::BitBtn2Click);
+    zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmfhidrofor::BitBtn1Click);
+}
+
+void Tmfhidrofor::FormActivate()
+{
+    if (!zp::thermal::requireProject(this))
+        return;
+    const QString folder = zp::heating::projectFolder();
+    if (!TableFile::exists(folder, QString::fromLatin1(kColdSectionTable))) {
+        Dialogs::info(this, kNoColdSections);
+        return;
+    }
+    const ColdWaterSummary s = coldWaterSummary(folder);
+    Edit10->setText(fixed2(pumpFlow_m3h(s.maxFlow_l_s)));
+    Edit1->setText(s.pumpHeadText());
+}
+
+void Tmfhidrofor::startHeadChange()
+{
+    const auto h = zp::typedNumber(Edit1), vessel = zp::typedNumber(Edit2), suction = zp::typedNumber(Edit3);
+    if (h && vessel && suction)
+        Edit4->setText(fixed2(double(*h + *vessel - *suction)));
+}
+
+void Tmfhidrofor::stopHeadChange()
+{
+    const auto h = zp::typedNumber(Edit1), vessel = zp::typedNumber(Edit6), suction = zp::typedNumber(Edit7);
+    if (h && vessel && suction)
+        Edit8->setText(fixed2(double(*h + *vessel - *suction)));
+}
+
+void Tmfhidrofor::warnAbove60(const zp::NumberBox *head)
+{
+    const auto v = zp::typedNumber(head);
+    if (v && *v > kHeadLimit_m)
+        Dialogs::info(this, kHeadTooLarge);
+}
+
+void Tmfhidrofor::computeVolume()
+{
+    const auto hp = zp::typedNumber(Edit4), ho = zp::typedNumber(Edit8);
+    if (!hp || !ho)
+        return;
+    const auto q = zp::typedNumber(Edit10), n = zp::typedNumber(Edit11);
+    if (!q || !n) {
+        Edit9->clear();
+        return;
+    }
+    try {
+        Edit9->setText(fixed2(hydrophoreVolume_m3(double(*q), double(*n), double(*hp), double(*ho))));
+    } catch (const ColdWaterError &e) {
+        Edit9->clear();
+        Dialogs::info(this, e.message());
+    }
+}
+
+void Tmfhidrofor::Edit4Change()
+{
+    computeVolume();
+    warnAbove60(Edit4);
+}
+
+void Tmfhidrofor::Edit8Change()
+{
+    warnAbove60(Edit8);
+    computeVolume();
+}
+
+void Tmfhidrofor::volumeChange()
+{
+    computeVolume();
+}
+
+QStringList Tmfhidrofor::reportValues() const
+{
+    return {Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(),  Edit5->text(), Edit6->text(),
+            Edit7->text(), Edit8->text(), Edit10->text(), Edit11->text(), Edit9->text()};
+}
+
+void Tmfhidrofor::BitBtn2Click()
+{
+    zp::report::showPreview(this, hydrophoreReport([this] { return reportValues(); }), {});
+}
+
+void Tmfhidrofor::BitBtn1Click()
+{
+    close();
+}
+
+Tmfhidrofor *mfhidrofor()
+{
+    return zp::formInstance<Tmfhidrofor>();
+}
+
+ZP_REGISTER_OPENER(mfhidrofor, [](const zp::core::OpenRequest &rq) {
+    zp::thermal::showAsRequested(mfhidrofor(), rq);
+});

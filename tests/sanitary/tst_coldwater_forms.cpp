@@ -1,0 +1,550 @@
+// The cold-water forms driven headless by their controls' names on a dwelling
+// at 10 °C in steel: two end sections, the intermediate section that collects
+// them, the section report, the pump, the elevated tank and the hydrophore.
+#include "core/context.h"
+#include "core/menuwiring.h"
+#include "heating/equipment.h"
+#include "heating/networktables.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/dbcontrols.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/numberbox.h"
+#include "platform/forms/stringgrid.h"
+#include "platform/report/render.h"
+#include "platform/report/tablesource.h"
+#include "platform/table/layouts.h"
+#include "platform/table/tablefile.h"
+#include "sanitary/coldwater.h"
+#include "sanitary/coldwaterreports.h"
+#include "sanitary/coldwatersizing.h"
+#include "sanitary/mfaparecemenajera.h"
+#include "sanitary/mfcalcululpompei.h"
+#include "sanitary/mfhidrofor.h"
+#include "sanitary/mfrezervordeinaltime.h"
+#include "sanitary/mftronsoanereceinterm.h"
+#include "sanitarytest.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zp::sanitary;
+using zp::Answer;
+using zp::core::ctx;
+using zp::table::TableFile;
+
+namespace {
+
+void activate(zp::Form *f)
+{
+    zp::guard(f, [f] { f->FormActivate(); });
+}
+
+zp::table::TablePtr writeTable(const QString &folder, const QString &name, const zp::table::Fields &fields,
+                               const QList<QStringList> &rows)
+{
+    QDir().mkpath(folder);
+    const QString old = TableFile::resolvedPath(folder, name);
+    if (!old.isEmpty())
+        QFile::remove(old);
+    const auto t = TableFile::create(folder, name, fields);
+    for (const QStringList &r : rows)
+        t->appendRow(r);
+    t->save();
+    return t;
+}
+
+void writeCatalogues()
+{
+    const QString cat = zp::desktop::catalogFolder();
+    writeTable(cat, QStringLiteral("debitesp.dbf"),
+               zp::table::alphaFields({{"NR", 5}, {"APA", 20}, {"TIP", 100}, {"ECHIVALENT", 10}, {"DEBIT_SP", 10}}),
+               {{"1", "rece+calda", "Lavoar", "0,35", "0,07"},
+                {"2", "rece+calda", "Spalator", "1", "0,2"},
+                {"3", "rece", "Closet cu rezervor", "0,5", "0,1"},
+                {"4", "rece", "Masina de spalat rufe", "1", "0,2"}});
+    const auto pipeFields = zp::table::alphaFields(
+        {{"Diametrul", 20}, {"R", 15}, {"Debit", 15}, {"Viteza", 15}, {"Pret", 15}, {"Cod", 20}});
+    writeTable(cat, QStringLiteral("teavaotel.db"), pipeFields,
+               {{"1", "25", "700", "0,5", "20", "OT1"},
+                {"1", "38", "900", "0,6", "20", "OT1"},
+                {"1", "60", "1100", "0,7", "20", "OT1"},
+                {"1 1/4", "10", "900", "0,3", "28", "OT114"},
+                {"1 1/4", "18", "1300", "0,4", "28", "OT114"},
+                {"1 1/4", "30", "1700", "0,5", "28", "OT114"}});
+    writeTable(cat, QStringLiteral("fitingotel.db"),
+               zp::table::alphaFields({{"Denumire", 40}, {"diametrul", 20}, {"zeta", 10}, {"Observatii", 20},
+                                       {"Pret", 15}, {"Cod", 20}}),
+               {{"Cot 90", "1", "1,5", "", "4,20", "C1"},
+                {"Robinet", "1", "0,5", "", "35,00", "R1"},
+                {"Cot 90", "1 1/4", "1,5", "", "6,10", "C114"},
+                {"Teu", "1 1/4", "1,5", "", "9,00", "T114"}});
+    auto pump = [](const char *marca, const char *tip, const char *seria, const char *debit) {
+        QStringList r(zp::heating::pump::FieldCount);
+        r[zp::heating::pump::Marca] = QString::fromLatin1(marca);
+        r[zp::heating::pump::Tip] = QString::fromLatin1(tip);
+        r[zp::heating::pump::Seria] = QString::fromLatin1(seria);
+        r[zp::heating::pump::Alimentare] = QStringLiteral("230");
+        r[zp::heating::pump::Debit] = QString::fromLatin1(debit);
+        r[zp::heating::pump::Inaltime] = QStringLiteral("20");
+        r[zp::heating::pump::Pret] = QStringLiteral("1500");
+        r[zp::heating::pump::Cod] = QStringLiteral("P-") + QString::fromLatin1(tip);
+        return r;
+    };
+    const QString pumps = QString::fromLatin1(zp::heating::kPumpCatalogue);
+    writeTable(cat, pumps, zp::table::layoutOf(pumps).fields,
+               {pump("AP", "3-40", "AP3", "2,5"), pump("AP", "3-60", "AP3", "3"), pump("AP", "1-40", "AP1", "1,5"),
+                pump("H", "6-40", "H6", "6")});
+}
+
+QStringList sectionRows(const QString &folder)
+{
+    const auto t = TableFile::openUnshared(folder, QString::fromLatin1(kColdSectionTable));
+    QStringList out;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        QStringList v = t->rowValues(r);
+        for (QString &s : v)
+            s = s.trimmed();
+        out << v.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void setPosition(zp::DBGrid *g, int field, const QString &value)
+{
+    for (int i = 0; i < g->count(); ++i)
+        if (g->table()->value(g->rows()[i], field).trimmed() == value) {
+            g->setPosition(i);
+            return;
+        }
+    qFatal("no row %s", qPrintable(value));
+}
+
+QStringList items(QComboBox *c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+} // namespace
+
+class TestColdWaterForms : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QString folder() const { return dir_.path(); }
+
+    // A group of points from the catalogue on a section.
+    void place(Tmfaparecemenajera *f, const char *type, const char *count, const char *section, const QString &kind)
+    {
+        setPosition(f->zebdbgrid1, 2, QString::fromLatin1(type));
+        f->zebdbgrid1CellClick();
+        QVERIFY(f->Panel4->isVisibleTo(f));
+        f->Edit2->setText(QString::fromLatin1(count));
+        f->Edit3->setText(QString::fromLatin1(section));
+        f->ComboBox1->setCurrentText(kind);
+        f->Button1->click();
+    }
+    // Records `count` fittings of a kind on the form's section.
+    void fitting(ColdSectionForm *f, zp::DBGrid *grid, const char *name, const char *count)
+    {
+        zp::DialogScript script;
+        script.answer(Answer::Ok).text(QString::fromLatin1(count));
+        setPosition(grid, 0, QString::fromLatin1(name));
+        emit grid->rowClicked();
+        QVERIFY2(script.shown().size() == 2, qPrintable(script.texts().join('|'))); // the question and the count
+    }
+
+    // Both end sections of the acceptance case.
+    void endSections()
+    {
+        auto *f = mfaparecemenajera();
+        activate(f);
+        place(f, "Lavoar", "2", "T1", kMixerTaps);
+        place(f, "Spalator", "2", "T1", kMixerTaps);
+        place(f, "Closet cu rezervor", "1", "T1", kColdOnly);
+        place(f, "Spalator", "1", "T2", kMixerTaps);
+        place(f, "Masina de spalat rufe", "1", "T2", kColdOnly);
+        f->ComboBox2->setCurrentIndex(0);
+        f->ComboBox3->setCurrentText(QStringLiteral("Otel"));
+
+        f->Edit6->setText(QStringLiteral("T1"));
+        f->BitBtn1->click();
+        QCOMPARE(f->Edit8->text(), QStringLiteral("2,39"));
+        QCOMPARE(f->Edit9->text(), QStringLiteral("0,24"));
+        QCOMPARE(items(f->ComboBox4), (QStringList{"1", "1 1/4"}));
+        QCOMPARE(f->Edit10->text(), QStringLiteral("0")); // no diameter is chosen by itself
+        f->ComboBox4->setCurrentIndex(0);
+        QCOMPARE(f->Edit10->text(), QStringLiteral("1"));
+        QCOMPARE(f->zebdbgrid3->count(), 2); // "1" only, not "1 1/4"
+        f->Edit7->setText(QStringLiteral("6"));
+        f->Edit13->setText(QStringLiteral("6"));
+        fitting(f, f->zebdbgrid3, "Cot 90", "3");
+        fitting(f, f->zebdbgrid3, "Robinet", "1");
+        QCOMPARE(f->Edit12->text(), QStringLiteral("228,00"));
+        QCOMPARE(f->Edit11->text(), QStringLiteral("0,50"));
+
+        f->Edit6->setText(QStringLiteral("T2"));
+        f->BitBtn1->click();
+        QCOMPARE(f->Edit8->text(), QStringLiteral("1,70"));
+        QCOMPARE(f->Edit9->text(), QStringLiteral("0,20"));
+        f->ComboBox4->setCurrentText(QStringLiteral("1"));
+        f->Edit7->setText(QStringLiteral("4"));
+        f->Edit13->setText(QStringLiteral("9"));
+        fitting(f, f->zebdbgrid3, "Cot 90", "2");
+        QCOMPARE(f->Edit12->text(), QStringLiteral("152,00"));
+        QCOMPARE(f->Edit11->text(), QStringLiteral("3,00"));
+    }
+
+    // The intermediate section T3 on T1 and T2.
+    void intermediateSection()
+    {
+        auto *g = mftronsoanereceinterm();
+        activate(g);
+        for (const char *s : {"T1", "T2"}) {
+            zp::DialogScript script;
+            script.answer(Answer::Ok);
+            setPosition(g->zebdbgrid1, coldsec::Tronson, QString::fromLatin1(s));
+            emit g->zebdbgrid1->rowClicked();
+        }
+        QCOMPARE(g->Edit2->text(), QStringLiteral("0,44"));
+        QCOMPARE(g->Edit3->text(), QStringLiteral("380"));
+        QCOMPARE(g->Edit4->text(), QStringLiteral("8"));
+        QCOMPARE(g->Edit13->text(), QStringLiteral("9,000"));
+        g->Edit1->setText(QStringLiteral("T3"));
+        g->ComboBox3->setCurrentText(QStringLiteral("Otel"));
+        QCOMPARE(items(g->ComboBox1), QStringList{"1 1/4"});
+        g->ComboBox1->setCurrentIndex(0);
+        g->Edit7->setText(QStringLiteral("10"));
+        fitting(g, g->zebdbgrid3, "Teu", "2");
+        QCOMPARE(g->Edit12->text(), QStringLiteral("300,00"));
+        QCOMPARE(g->Edit11->text(), QStringLiteral("3,00"));
+    }
+
+private slots:
+    void initTestCase() { writeCatalogues(); }
+
+    void init()
+    {
+        zp::core::resetContext();
+        zp::FormRegistry::destroyAll();
+        for (const QString &name : QDir(folder()).entryList(QDir::Files))
+            QFile::remove(QDir(folder()).filePath(name));
+        ctx().projectFolder = folder();
+        ctx().clientFolder = folder();
+    }
+
+    void wiredToTheMenu()
+    {
+        for (const char *t : {"mfaparecemenajera", "mftronsoanereceinterm", "mfcalcululpompei", "mfrezervordeinaltime",
+                              "mfhidrofor"})
+            QVERIFY2(zp::core::hasOpener(QString::fromLatin1(t)), t);
+    }
+
+    void sectionsOfTheDwelling()
+    {
+        endSections();
+        intermediateSection();
+        QCOMPARE(sectionRows(folder()),
+                 (QStringList{"T1|Otel|1|6|Cot 90 C1|3|228,00|4,50|6|0,24|4,20|C1",
+                              "T1|Otel|1|6|Robinet R1|1|228,00|0,50|6|0,24|35,00|R1",
+                              "T2|Otel|1|4|Cot 90 C1|2|152,00|3,00|9|0,20|4,20|C1",
+                              "T3|Otel|1 1/4|10|Teu|2|300,00|3,00|9,000|0,44|9,00|T114"}));
+        // The new rows show in the section list at once.
+        QCOMPARE(mftronsoanereceinterm()->zebdbgrid1->count(), 4);
+    }
+
+    void sectionSelectedTwiceAndRefresh()
+    {
+        endSections();
+        auto *g = mftronsoanereceinterm();
+        activate(g);
+        zp::DialogScript script;
+        script.answer(Answer::Ok);
+        setPosition(g->zebdbgrid1, coldsec::Tronson, QStringLiteral("T2"));
+        emit g->zebdbgrid1->rowClicked();
+        setPosition(g->zebdbgrid1, coldsec::Tronson, QStringLiteral("T2"));
+        emit g->zebdbgrid1->rowClicked();
+        QCOMPARE(script.lastText(), QStringLiteral("Acest tronson a mai fost selectionat odata"));
+        QCOMPARE(g->Edit2->text(), QStringLiteral("0,2"));
+        QCOMPARE(g->Edit13->text(), QStringLiteral("9,000"));
+        g->BitBtn4->click();
+        QCOMPARE(g->selectionCounter(), 1);
+        QCOMPARE(g->StringGrid1->rowCountTotal(), 1);
+        for (zp::NumberBox *e : {g->Edit2, g->Edit3, g->Edit4})
+            QCOMPARE(e->text(), QStringLiteral("0"));
+        // The highest point belongs to the new selection alone.
+        script.answer(Answer::Ok);
+        setPosition(g->zebdbgrid1, coldsec::Tronson, QStringLiteral("T1"));
+        emit g->zebdbgrid1->rowClicked();
+        QCOMPARE(g->Edit13->text(), QStringLiteral("6,000"));
+        QCOMPARE(g->StringGrid1->cell(0, 1), QStringLiteral("T1"));
+        QCOMPARE(g->StringGrid1->cell(1, 1), QStringLiteral("Otel"));
+    }
+
+    void badEntriesStoreNothing_data()
+    {
+        QTest::addColumn<QString>("count");  // typed in the count box; null: Cancel
+        QTest::addColumn<QString>("length"); // Edit7
+        QTest::addColumn<QString>("message"); // empty: no message
+        QTest::addRow("cancel") << QString() << "6" << "";
+        QTest::addRow("count 0") << "0" << "6"
+                                 << "Numarul de fitinguri trebuie sa fie un numar intreg mai mare ca 0, nu '0'.";
+        QTest::addRow("count 1,5") << "1,5" << "6"
+                                   << "Numarul de fitinguri trebuie sa fie un numar intreg mai mare ca 0, nu '1,5'.";
+        QTest::addRow("empty length") << "2" << ""
+                                      << "Lungimea tronsonului in metri: '' is not a valid floating point value";
+    }
+    void badEntriesStoreNothing()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, length);
+        QFETCH(QString, message);
+        auto *f = mfaparecemenajera();
+        activate(f);
+        f->ComboBox3->setCurrentText(QStringLiteral("Otel"));
+        f->Edit6->setText(QStringLiteral("T9"));
+        f->Edit9->setText(QStringLiteral("0,24"));
+        f->ComboBox4->setCurrentIndex(0);
+        f->Edit7->setText(length);
+        zp::DialogScript script;
+        script.answer(Answer::Ok).text(count);
+        setPosition(f->zebdbgrid3, 0, QStringLiteral("Cot 90"));
+        emit f->zebdbgrid3->rowClicked();
+        QVERIFY(sectionRows(folder()).isEmpty());
+        QCOMPARE(script.shown().size(), message.isEmpty() ? 2 : 3);
+        if (!message.isEmpty())
+            QCOMPARE(script.lastText(), message);
+    }
+
+    void pointEntriesAreChecked()
+    {
+        auto *f = mfaparecemenajera();
+        activate(f);
+        zp::DialogScript script;
+        setPosition(f->zebdbgrid1, 2, QStringLiteral("Lavoar"));
+        f->zebdbgrid1CellClick();
+        f->Edit3->setText(QStringLiteral("T1"));
+        f->ComboBox1->setCurrentText(kMixerTaps);
+        f->Button1->click();
+        QCOMPARE(script.lastText(), QStringLiteral("Completati toate datele cerute"));
+        f->Edit2->setText(QStringLiteral("0"));
+        f->Button1->click();
+        QCOMPARE(script.lastText(), QStringLiteral("Numarul trebuie sa fie un numar intreg mai mare ca 0, nu '0'."));
+        QCOMPARE(TableFile::openUnshared(folder(), QString::fromLatin1(kDrawPointTable))->rowCount(), 0);
+        f->BitBtn1->click();
+        QCOMPARE(script.lastText(), QStringLiteral("Alegeti o destinatie cladirii"));
+        f->ComboBox2->setCurrentIndex(0);
+        f->BitBtn1->click();
+        QCOMPARE(script.lastText(), QStringLiteral("Alegeti un material pentru teava"));
+    }
+
+    void sectionReportPrintsASectionOnce()
+    {
+        endSections();
+        intermediateSection();
+        zp::report::ReportData data;
+        data.rows = std::make_shared<zp::report::TableRowSource>(
+            TableFile::openUnshared(folder(), QString::fromLatin1(kColdSectionTable)));
+        const QString pdf = QDir(folder()).filePath(QStringLiteral("tronsoane.pdf"));
+        QVERIFY(zp::report::exportPdf(pdf, sectionReport(), data));
+        const QStringList pages = sanitarytest::pdfPages(pdf);
+        if (pages.isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString text = pages.join(QLatin1Char('\n'));
+        QVERIFY(text.contains(QStringLiteral("Calculul tronsoanelor de apa rece menajera")));
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bT1\\b"))), 1);
+        QCOMPARE(text.count(QStringLiteral("228,00")), 1);
+        QVERIFY(text.contains(QStringLiteral("Robinet R1")));
+        QVERIFY(text.contains(QStringLiteral("Pagina 1")));
+    }
+
+    void pumpFromTheSections()
+    {
+        endSections();
+        intermediateSection();
+        auto *p = mfcalcululpompei();
+        zp::DialogScript script;
+        activate(p);
+        QCOMPARE(p->Edit1->text(), QStringLiteral("9,01"));
+        QCOMPARE(p->Edit2->text(), QStringLiteral("1,63"));
+        p->SpeedButton1->click();
+        QCOMPARE(items(p->ComboBox1), (QStringList{"AP3", "H6"}));
+        p->BitBtn2->click();
+        QCOMPARE(script.lastText(), kMarkBothRulers);
+
+        script.text(QStringLiteral("AP"));
+        p->BitBtn3->click();
+        QCOMPARE(p->tbpompe->count(), 3);
+        setPosition(p->tbpompe, zp::heating::pump::Tip, QStringLiteral("3-40"));
+        p->BitBtn4->click();
+        QVERIFY(p->Panel8->isVisibleTo(p));
+        p->BitBtn5->click();
+        const auto parts = TableFile::openUnshared(folder(), QString::fromLatin1(zp::heating::kPartsTable));
+        QCOMPARE(parts->rowCount(), 1);
+        QCOMPARE(parts->value(0, zp::heating::part::Echipament).trimmed(), QStringLiteral("AP 3-40"));
+        QCOMPARE(parts->value(0, zp::heating::part::Debit).trimmed(), QStringLiteral("1,63"));
+        QCOMPARE(parts->value(0, zp::heating::part::NumarDeEchipamente).trimmed(), QStringLiteral("1"));
+        QCOMPARE(parts->value(0, zp::heating::part::Cod).trimmed(), QStringLiteral("P-3-40"));
+    }
+
+    void tankAndItsPump()
+    {
+        endSections();
+        intermediateSection();
+        auto *t = mfrezervordeinaltime();
+        activate(t);
+        QCOMPARE(t->Edit2->text(), QStringLiteral("9,00"));
+        QCOMPARE(t->Edit3->text(), QStringLiteral("0,44"));
+        QCOMPARE(t->Edit5->text(), QStringLiteral("11,00"));
+        QCOMPARE(t->Edit4->text(), QStringLiteral("29,01"));
+        QCOMPARE(t->Label19->text(), QStringLiteral("l/s"));
+        t->BitBtn2->click();
+        const QStringList volumes{t->Edit7->text(), t->Edit8->text(), t->Edit9->text(), t->Edit10->text()};
+        QCOMPARE(volumes, (QStringList{"122,22", "12,22", "134,44", "1744,40"}));
+        // The mounting height follows the pressure alone too.
+        t->Edit1->setText(QStringLiteral("3"));
+        QCOMPARE(t->Edit4->text(), QStringLiteral("39,01"));
+        t->Edit1->setText(QStringLiteral("2"));
+
+        // The report prints the form's texts.
+        std::vector<zp::report::Page> shown;
+        {
+            zp::report::ScopedPreviewHandler h(
+                [&](const zp::report::ReportDescription &, const std::vector<zp::report::Page> &p) { shown = p; });
+            t->BitBtn3->click();
+        }
+        QCOMPARE(int(shown.size()), 1);
+        const QStringList texts = shown.front().texts();
+        QVERIFY(texts.contains(QStringLiteral("Debitul retelei in l/s")));
+        QVERIFY(texts.contains(QStringLiteral("1744,40")));
+        const QString pdf = QDir(folder()).filePath(QStringLiteral("rezervor.pdf"));
+        QVERIFY(zp::report::exportPdf(pdf, tankReport([t] { return t->reportValues(); }), shown));
+        const QStringList pages = sanitarytest::pdfPages(pdf);
+        if (!pages.isEmpty()) {
+            QVERIFY(pages.front().contains(QStringLiteral("Calculul instalatiei cu rezervor de inaltime")));
+            QVERIFY(pages.front().contains(QStringLiteral("29,01")));
+        }
+
+        // The pump form takes the tank's head and flow once.
+        bool opened = false;
+        zp::core::registerOpener(QStringLiteral("mfcalcululpompei"), [&](const zp::core::OpenRequest &) { opened = true; });
+        t->BitBtn1->click();
+        QVERIFY(opened);
+        auto *p = mfcalcululpompei();
+        activate(p);
+        QCOMPARE(p->Edit1->text(), QStringLiteral("29,01"));
+        QCOMPARE(p->Edit2->text(), QStringLiteral("1,63"));
+        activate(p);
+        QCOMPARE(p->Edit1->text(), QStringLiteral("9,01"));
+    }
+
+    void tankRefusesNoStarts()
+    {
+        endSections();
+        auto *t = mfrezervordeinaltime();
+        activate(t);
+        zp::DialogScript script;
+        t->Edit6->setText(QStringLiteral("0"));
+        t->BitBtn2->click();
+        QCOMPARE(script.lastText(), kStartsNotPositive);
+        QVERIFY(t->Edit7->text().isEmpty());
+    }
+
+    void hydrophore()
+    {
+        endSections();
+        intermediateSection();
+        auto *h = mfhidrofor();
+        activate(h);
+        QCOMPARE(h->Edit1->text(), QStringLiteral("9,01"));
+        QCOMPARE(h->Edit10->text(), QStringLiteral("1,63"));
+        zp::DialogScript script;
+        h->Edit2->setText(QStringLiteral("25"));
+        h->Edit3->setText(QStringLiteral("5"));
+        h->Edit6->setText(QStringLiteral("40"));
+        h->Edit7->setText(QStringLiteral("5"));
+        QCOMPARE(h->Edit4->text(), QStringLiteral("29,01"));
+        QCOMPARE(h->Edit8->text(), QStringLiteral("44,01"));
+        QCOMPARE(h->Edit9->text(), QStringLiteral("0,14"));
+        QVERIFY(script.shown().isEmpty());
+
+        const QString pdf = QDir(folder()).filePath(QStringLiteral("hidrofor.pdf"));
+        QVERIFY(zp::report::exportPdf(pdf, hydrophoreReport([h] { return h->reportValues(); }), zp::report::ReportData{}));
+        const QStringList pages = sanitarytest::pdfPages(pdf);
+        if (!pages.isEmpty()) {
+            QVERIFY(pages.front().contains(QStringLiteral("Raport Hidrofor")));
+            QVERIFY(pages.front().contains(QStringLiteral("0,14")));
+        }
+
+        h->Edit6->setText(QStringLiteral("20"));
+        QCOMPARE(script.lastText(), kStopNotAboveStart);
+        QVERIFY(h->Edit9->text().isEmpty());
+
+        // A head above 60 m is warned about; its volume still follows.
+        script.clear();
+        h->Edit6->setText(QStringLiteral("70"));
+        QCOMPARE(script.texts(), QStringList{kHeadTooLarge});
+        QVERIFY(!h->Edit9->text().isEmpty());
+    }
+
+    // The five forms as a designer sees them, saved when ZP_SHOT_DIR names a folder.
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("ZP_SHOT_DIR"))
+            QSKIP("ZP_SHOT_DIR is not set");
+        const QString dir = qEnvironmentVariable("ZP_SHOT_DIR");
+        QDir().mkpath(dir);
+        endSections();
+        intermediateSection();
+        zp::DialogScript script;
+        auto save = [&](zp::Form *f, const char *name) {
+            f->show();
+            QTest::qWait(200);
+            f->grab().save(dir + QStringLiteral("/26-%1.png").arg(QString::fromLatin1(name)));
+            f->hide();
+        };
+        save(mfaparecemenajera(), "mfaparecemenajera");
+        save(mftronsoanereceinterm(), "mftronsoanereceinterm");
+        auto *p = mfcalcululpompei();
+        activate(p);
+        p->SpeedButton1->click();
+        p->ComboBox1->setCurrentIndex(0);
+        p->ComboBox1Click();
+        p->Image2MouseMove(200);
+        p->Image3MouseMove(250);
+        p->BitBtn2Click();
+        save(p, "mfcalcululpompei");
+        auto *t = mfrezervordeinaltime();
+        activate(t);
+        t->BitBtn2->click();
+        save(t, "mfrezervordeinaltime");
+        auto *h = mfhidrofor();
+        activate(h);
+        h->Edit2->setText(QStringLiteral("25"));
+        h->Edit3->setText(QStringLiteral("5"));
+        h->Edit6->setText(QStringLiteral("40"));
+        h->Edit7->setText(QStringLiteral("5"));
+        save(h, "mfhidrofor");
+    }
+
+    void hydrophoreWithoutSections()
+    {
+        auto *h = mfhidrofor();
+        h->Edit1->setText(QStringLiteral("7"));
+        zp::DialogScript script;
+        activate(h);
+        QCOMPARE(script.lastText(), kNoColdSections);
+        QCOMPARE(h->Edit1->text(), QStringLiteral("7"));
+    }
+};
+
+QTEST_MAIN(TestColdWaterForms)
+#include "tst_coldwater_forms.moc"
