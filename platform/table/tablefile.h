@@ -17,6 +17,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <experimental/propagate_const>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -215,7 +216,9 @@ class TableFile {
   explicit TableFile(std::unique_ptr<Data> d);
 
  private:
-  std::unique_ptr<Data> d_;
+  // Const methods see the rows const: reading never detaches them from the
+  // copy kept of what the file holds.
+  std::experimental::propagate_const<std::unique_ptr<Data>> d_;
 };
 
 using TablePtr = std::shared_ptr<TableFile>;
