@@ -17,7 +17,6 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include <experimental/propagate_const>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -216,9 +215,7 @@ class TableFile {
   explicit TableFile(std::unique_ptr<Data> d);
 
  private:
-  // Const methods see the rows const: reading never detaches them from the
-  // copy kept of what the file holds.
-  std::experimental::propagate_const<std::unique_ptr<Data>> d_;
+  std::unique_ptr<Data> d_;
 };
 
 using TablePtr = std::shared_ptr<TableFile>;
