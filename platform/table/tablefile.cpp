@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -446,6 +447,14 @@ void mergeWithDisk(TableFile::Data& d) {
   QSet<quint64> kept;
   QList<Row> edited;
   QList<std::pair<Row, quint64>> added;  // the new row, the stored row it stands before (0: end)
+  // The first stored row after each row, found in one pass from the end
+  // (scanning forward for every new row cost the square of their number).
+  std::vector<quint64> storedAfter(size_t(d.rows.size()), 0);
+  quint64 next = 0;
+  for (qsizetype i = d.rows.size() - 1; i >= 0; --i) {
+    storedAfter[size_t(i)] = next;
+    if (storedAt.contains(d.rows[i].id)) next = d.rows[i].id;
+  }
   for (int i = 0; i < d.rows.size(); ++i) {
     const Row& r = d.rows[i];
     if (storedAt.contains(r.id)) {
@@ -453,10 +462,7 @@ void mergeWithDisk(TableFile::Data& d) {
       if (!sameContent(r, d.stored[storedAt.value(r.id)])) edited.append(r);
       continue;
     }
-    quint64 anchor = 0;
-    for (int j = i + 1; j < d.rows.size() && anchor == 0; ++j)
-      if (storedAt.contains(d.rows[j].id)) anchor = d.rows[j].id;
-    added.append({r, anchor});
+    added.append({r, storedAfter[size_t(i)]});
   }
   QList<quint64> deleted;
   for (const Row& r : d.stored)
