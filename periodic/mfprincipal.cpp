@@ -94,7 +94,7 @@ void handOverUrl(QWidget* over, const QUrl& url, const QString& failure)
 
 WorkListModel::WorkListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void WorkListModel::setRows(const QList<WorkRow>* rows, QList<int> shown)
+void WorkListModel::setRows(const WorkRegister* rows, QList<int> shown)
 {
     beginResetModel();
     m_rows = rows;
@@ -116,8 +116,9 @@ QVariant WorkListModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !m_rows || index.row() >= m_shown.size())
         return {};
-    const WorkRow& row = (*m_rows)[m_shown[index.row()]];
-    return index.column() < row.size() ? row[index.column()] : QString();
+    // The register decodes the one text shown; a position it no longer holds
+    // shows empty until the list is shown again.
+    return m_rows->value(m_shown[index.row()], index.column());
 }
 
 QVariant WorkListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -397,14 +398,14 @@ void Tmfprincipal::FormActivate()
 
 void Tmfprincipal::reloadList()
 {
-    QList<int> all(m_register.rows().size());
+    QList<int> all(m_register.count());
     std::iota(all.begin(), all.end(), 0);
     showList(std::move(all));
 }
 
 void Tmfprincipal::showList(QList<int> shown)
 {
-    m_model->setRows(&m_register.rows(), std::move(shown));
+    m_model->setRows(&m_register, std::move(shown));
     if (m_model->rowCount() > 0)
         zebdbgrid1->setCurrentIndex(m_model->index(0, 0));
     // The panel shows the highlighted work, or none when the list is empty.
@@ -416,7 +417,7 @@ QList<WorkRow> Tmfprincipal::listRows() const
     QList<WorkRow> rows;
     rows.reserve(m_model->shown().size());
     for (int p : m_model->shown())
-        rows << m_register.rows()[p];
+        rows << m_register.row(p);
     return rows;
 }
 
@@ -502,7 +503,9 @@ void Tmfprincipal::chooseColumn(SelectionColumn column, const char* mark)
 
 void Tmfprincipal::Edit19Change()
 {
-    const QList<int> shown = selectRows(m_register.rows(), m_column, Edit19->text());
+    const QList<int> shown =
+        selectRows(m_register.count(), [this](int row, int field) { return m_register.value(row, field); }, m_column,
+                   Edit19->text());
     showList(shown);
     fillStringGrid(shown);
     setWindowTitle(mainCaption());
@@ -517,8 +520,8 @@ void Tmfprincipal::fillStringGrid(const QList<int>& positions)
     m_gridRefs.clear();
     m_gridRefs.reserve(positions.size());
     for (int p : positions) {
-        rows << m_register.rows()[p];
         m_gridRefs << m_register.refAt(p);
+        rows << m_gridRefs.last().values;
     }
     StringGrid1->setRowTexts(1, rows);
 }

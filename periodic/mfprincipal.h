@@ -33,7 +33,7 @@ class WorkListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit WorkListModel(QObject* parent = nullptr);
-    void setRows(const QList<WorkRow>* rows, QList<int> shown);
+    void setRows(const WorkRegister* rows, QList<int> shown);
     const QList<int>& shown() const { return m_shown; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -42,7 +42,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const QList<WorkRow>* m_rows = nullptr;
+    const WorkRegister* m_rows = nullptr;
     QList<int> m_shown;
 };
 

@@ -49,29 +49,39 @@ void WorkRegister::load()
         m_table = TableFile::openOrCreate(m_folder, QString::fromLatin1(registerFileName), registerFields());
     else
         m_table->reload();
-    refresh();
 }
 
-void WorkRegister::refresh()
+int WorkRegister::count() const
 {
-    m_rows.clear();
-    const int count = m_table->rowCount();
-    m_rows.reserve(count);
-    for (int r = 0; r < count; ++r)
-        m_rows << nineFields(m_table->rowValues(r));
+    return m_table ? m_table->rowCount() : 0;
+}
+
+QString WorkRegister::value(int position, int field) const
+{
+    if (position < 0 || position >= count() || field < 0 || field >= FieldCount
+        || field >= m_table->fieldCount())
+        return {};
+    return m_table->value(position, field);
+}
+
+WorkRow WorkRegister::row(int position) const
+{
+    if (position < 0 || position >= count())
+        return {};
+    return nineFields(m_table->rowValues(position));
 }
 
 WorkRef WorkRegister::refAt(int position) const
 {
-    if (position < 0 || position >= m_rows.size())
+    if (position < 0 || position >= count())
         return {};
-    return {position, m_rows[position]};
+    return {position, row(position)};
 }
 
 int WorkRegister::locate(const WorkRef& ref)
 {
     load();
-    if (!ref.isSet() || ref.position >= m_rows.size() || m_rows[ref.position] != nineFields(ref.values))
+    if (!ref.isSet() || ref.position >= count() || row(ref.position) != nineFields(ref.values))
         throw RowGone();
     return ref.position;
 }
@@ -85,7 +95,6 @@ void WorkRegister::append(const WorkRow& row)
         m_table->save();
         batch.commit();
     }
-    refresh();
 }
 
 void WorkRegister::replace(const WorkRef& ref, const WorkRow& row)
@@ -97,7 +106,6 @@ void WorkRegister::replace(const WorkRef& ref, const WorkRow& row)
         m_table->save();
         batch.commit();
     }
-    refresh();
 }
 
 void WorkRegister::remove(const WorkRef& ref)
@@ -109,7 +117,6 @@ void WorkRegister::remove(const WorkRef& ref)
         m_table->save();
         batch.commit();
     }
-    refresh();
 }
 
 void WorkRegister::resolve(const WorkRef& ref, const std::optional<WorkRow>& renewal)
@@ -123,7 +130,6 @@ void WorkRegister::resolve(const WorkRef& ref, const std::optional<WorkRow>& ren
         m_table->save();
         batch.commit();
     }
-    refresh();
 }
 
 } // namespace periodic

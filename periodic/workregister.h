@@ -45,11 +45,15 @@ public:
     // zp::table::TableError when it cannot be read or created.
     void load();
 
-    // Every row as last read, in table order.
-    const QList<WorkRow>& rows() const { return m_rows; }
+    // The rows as last read or written, in table order. Only the table's own
+    // copy is kept: a text is decoded when it is asked for.
+    int count() const;
+    QString value(int position, int field) const; // empty outside the register
+    WorkRow row(int position) const;              // nine texts; empty outside
     WorkRef refAt(int position) const;
 
-    // Changes, each written at once in one save; the rows are read again after.
+    // Changes, each written at once in one save, after the register is read
+    // again; on a failure the rows are what the file holds.
     void append(const WorkRow& row);
     void replace(const WorkRef& ref, const WorkRow& row); // throws RowGone
     void remove(const WorkRef& ref);                      // throws RowGone
@@ -59,11 +63,9 @@ public:
 private:
     // The table re-read from its file, and the row the reference names in it.
     int locate(const WorkRef& ref);
-    void refresh();
 
     QString m_folder;
     std::shared_ptr<zp::table::TableFile> m_table;
-    QList<WorkRow> m_rows;
 };
 
 } // namespace periodic

@@ -128,20 +128,22 @@ int fieldOf(SelectionColumn column)
     return -1;
 }
 
-bool matchesSelection(const WorkRow& row, SelectionColumn column, const QString& text)
-{
-    const int field = fieldOf(column);
-    if (field < 0)
-        return true;
-    return field < row.size() && row[field].contains(text, Qt::CaseSensitive);
-}
-
 QList<int> selectRows(const QList<WorkRow>& rows, SelectionColumn column, const QString& text)
 {
+    return selectRows(
+        int(rows.size()),
+        [&rows](int row, int field) { return field < rows[row].size() ? rows[row][field] : QString(); }, column,
+        text);
+}
+
+QList<int> selectRows(int count, const std::function<QString(int row, int field)>& fieldText,
+                      SelectionColumn column, const QString& text)
+{
+    const int field = fieldOf(column);
     QList<int> selected;
-    selected.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i)
-        if (matchesSelection(rows[i], column, text))
+    selected.reserve(count);
+    for (int i = 0; i < count; ++i)
+        if (field < 0 || fieldText(i, field).contains(text, Qt::CaseSensitive))
             selected << i;
     return selected;
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace periodic {
@@ -82,8 +83,11 @@ int fieldOf(SelectionColumn column); // -1 for None
 
 // A row belongs to the selection when the chosen column contains the text
 // (case-sensitive). Before a column is chosen every row belongs to it.
-bool matchesSelection(const WorkRow& row, SelectionColumn column, const QString& text);
 QList<int> selectRows(const QList<WorkRow>& rows, SelectionColumn column, const QString& text);
+// The same over `count` rows kept elsewhere, whose texts `fieldText(row, field)`
+// gives: only the chosen column is read.
+QList<int> selectRows(int count, const std::function<QString(int row, int field)>& fieldText,
+                      SelectionColumn column, const QString& text);
 
 // The row written for a renewal of `resolved` on `resolvedOn`: the same client,
 // person, period and work, open, dated `resolvedOn` plus the period.

@@ -93,14 +93,15 @@ int main(int argc, char** argv)
             return;
         report("idle_after_map_ms", ms(watch.sinceMap), "ms");
         report("mapped_after_start_ms", ms(sinceStart) - ms(watch.sinceMap), "ms");
-        report("works_shown", double(mfprincipal.listRows().size()), "");
+        // The memory first: counting the works shown below decodes them.
+        const long held = zp::bench::residentKb() - watch.residentAtMap;
         const double size = double(QFileInfo(QDir(folder).filePath(QString::fromLatin1(periodic::registerFileName))).size());
         report("register_kb", size / 1024, "kB");
         // What the register and its list hold: the growth from the mapped,
         // still empty window to the idle one.
-        const long held = zp::bench::residentKb() - watch.residentAtMap;
         report("held_kb", double(held), "kB");
         report("held_per_file_size", held * 1024.0 / size, "");
+        report("works_shown", double(mfprincipal.listRows().size()), "");
         QCoreApplication::exit(0);
     });
     mfprincipal.showModeless();

@@ -195,7 +195,7 @@ void Cursor::edit() {
     append();
     return;
   }
-  const Row& row = table_->data().rows[r];
+  const Row& row = std::as_const(table_->data().rows)[r];
   pendingRecord_ = row.record;
   pendingPictures_ = row.pictures;
   row_ = r;

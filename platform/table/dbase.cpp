@@ -235,6 +235,9 @@ QByteArray writeDbf(const TableFile::Data& d) {
     }
     const int recordLength = dbf.h->nRecordLength;
     QByteArray rec(recordLength, ' ');
+    // The whole file in one allocation: grown record by record, a large
+    // table's buffer was reallocated and copied again and again.
+    buffer.reserve(qsizetype(dbf.h->nHeaderLength) + qsizetype(d.rows.size()) * recordLength + 1);
     const int* offsets = dbf.h->panFieldOffset;
     for (int r = 0; r < d.rows.size(); ++r) {
       const Row& row = d.rows[r];

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -446,6 +447,14 @@ void mergeWithDisk(TableFile::Data& d) {
   QSet<quint64> kept;
   QList<Row> edited;
   QList<std::pair<Row, quint64>> added;  // the new row, the stored row it stands before (0: end)
+  // The first stored row after each row, found in one pass from the end
+  // (scanning forward for every new row cost the square of their number).
+  std::vector<quint64> storedAfter(size_t(d.rows.size()), 0);
+  quint64 next = 0;
+  for (qsizetype i = d.rows.size() - 1; i >= 0; --i) {
+    storedAfter[size_t(i)] = next;
+    if (storedAt.contains(d.rows[i].id)) next = d.rows[i].id;
+  }
   for (int i = 0; i < d.rows.size(); ++i) {
     const Row& r = d.rows[i];
     if (storedAt.contains(r.id)) {
@@ -453,10 +462,7 @@ void mergeWithDisk(TableFile::Data& d) {
       if (!sameContent(r, d.stored[storedAt.value(r.id)])) edited.append(r);
       continue;
     }
-    quint64 anchor = 0;
-    for (int j = i + 1; j < d.rows.size() && anchor == 0; ++j)
-      if (storedAt.contains(d.rows[j].id)) anchor = d.rows[j].id;
-    added.append({r, anchor});
+    added.append({r, storedAfter[size_t(i)]});
   }
   QList<quint64> deleted;
   for (const Row& r : d.stored)
@@ -641,6 +647,14 @@ void TableFile::copyOver(const QString& fromFolder, const QString& toFolder, con
     if (!open->inBatch()) open->reload();
 }
 
+namespace {
+
+// The rows for reading, through a const list: reading never detaches them from
+// the copy kept of what the file holds (a detach copies every row).
+const QList<Row>& readRows(const TableFile::Data& d) { return d.rows; }
+
+}  // namespace
+
 QString TableFile::name() const { return d_->name; }
 QString TableFile::path() const { return d_->path(); }
 QString TableFile::folder() const { return d_->folder; }
@@ -709,7 +723,7 @@ QString getText(const TableFile::Data& d, const Row& r, int field) {
 QString TableFile::value(int row, int field) const {
   checkRow(*d_, row);
   checkField(*d_, field);
-  return getText(*d_, d_->rows[row], field);
+  return getText(*d_, readRows(*d_)[row], field);
 }
 
 QString TableFile::value(int row, const QString& field) const {
@@ -720,7 +734,7 @@ QStringList TableFile::rowValues(int row) const {
   checkRow(*d_, row);
   QStringList out;
   out.reserve(d_->fields.size());
-  for (int f = 0; f < d_->fields.size(); ++f) out.append(getText(*d_, d_->rows[row], f));
+  for (int f = 0; f < d_->fields.size(); ++f) out.append(getText(*d_, readRows(*d_)[row], f));
   return out;
 }
 
@@ -736,7 +750,7 @@ void TableFile::setValue(int row, const QString& field, const QString& text) {
 QByteArray TableFile::picture(int row, int field) const {
   checkRow(*d_, row);
   checkField(*d_, field);
-  return d_->rows[row].pictures.value(field);
+  return readRows(*d_)[row].pictures.value(field);
 }
 
 QByteArray TableFile::picture(int row, const QString& field) const {
@@ -782,12 +796,12 @@ void TableFile::deleteAll() { d_->rows.clear(); }
 
 quint64 TableFile::rowId(int row) const {
   checkRow(*d_, row);
-  return d_->rows[row].id;
+  return readRows(*d_)[row].id;
 }
 
 int TableFile::rowOfId(quint64 id) const {
   for (int i = 0; i < d_->rows.size(); ++i)
-    if (d_->rows[i].id == id) return i;
+    if (readRows(*d_)[i].id == id) return i;
   return -1;
 }
 
@@ -888,7 +902,7 @@ QList<int> TableFile::rowsWhereEqual(const FieldValues& equal, Qt::CaseSensitivi
   for (int i = 0; i < d_->rows.size(); ++i) {
     bool all = true;
     for (const auto& [f, v] : conds)
-      if (getText(*d_, d_->rows[i], f).compare(v, cs) != 0) {
+      if (getText(*d_, readRows(*d_)[i], f).compare(v, cs) != 0) {
         all = false;
         break;
       }
@@ -916,7 +930,7 @@ QList<int> TableFile::distinctRows(const QStringList& fields) const {
   }
   auto key = [&](int row) {
     QStringList k;
-    for (int f : cols) k.append(getText(*d_, d_->rows[row], f));
+    for (int f : cols) k.append(getText(*d_, readRows(*d_)[row], f));
     return k;
   };
   QList<std::pair<QStringList, int>> keyed;
@@ -947,7 +961,7 @@ QStringList TableFile::distinctValues(const QString& field, SortAs as) const {
     // Distinct stored bytes first (trailing blanks dropped); decode only those.
     const int width = d_->fields[f].width;
     QSet<QByteArrayView> seen;
-    for (const Row& r : d_->rows) {
+    for (const Row& r : readRows(*d_)) {
       const char* p = r.record.constData() + at;
       int len = width;
       while (len > 0 && (p[len - 1] == ' ' || p[len - 1] == '\0')) --len;
@@ -970,7 +984,7 @@ QList<int> TableFile::orderedBy(QList<int> rows, const QString& field, SortAs as
   const int f = requireFieldIndex(field);
   for (int r : rows) checkRow(*d_, r);
   QList<QString> keys(rowCount());
-  for (int r : rows) keys[r] = getText(*d_, d_->rows[r], f);
+  for (int r : rows) keys[r] = getText(*d_, readRows(*d_)[r], f);
   std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
     return descending ? lessAs(keys[b], keys[a], as) : lessAs(keys[a], keys[b], as);
   });
