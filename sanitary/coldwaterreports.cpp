@@ -97,7 +97,7 @@ QImage tankSketch(const ReportContext &)
 
 } // namespace
 
-ReportDescription sectionReport()
+ReportDescription Trapoprtaparecetronson()
 {
     ReportDescription d;
     d.title = QStringLiteral("Calculul tronsoanelor de apa rece menajera");
@@ -167,7 +167,7 @@ const QStringList &tankReportCaptions()
     return list;
 }
 
-ReportDescription tankReport(ReportValues values)
+ReportDescription Traportrezervordeinaltime(ReportValues values)
 {
     ReportDescription d = valueReport(QStringLiteral("Calculul instalatiei cu rezervor de inaltime"),
                                       tankReportCaptions(), std::move(values), 120, 30, 180,
@@ -202,7 +202,7 @@ const QStringList &hydrophoreReportCaptions()
     return list;
 }
 
-ReportDescription hydrophoreReport(ReportValues values)
+ReportDescription Traporthidrofor(ReportValues values)
 {
     ReportDescription d = valueReport(QStringLiteral("Raport Hidrofor"), hydrophoreReportCaptions(),
                                       std::move(values), 150, 24, 185, QString());

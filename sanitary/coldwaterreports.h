@@ -17,17 +17,17 @@ namespace zp::sanitary {
 // Texts of a form, in the order of the report's captions.
 using ReportValues = std::function<QStringList()>;
 
-// Trapoprtaparecetronson, over the rows of tronsaparece.db in table order.
-report::ReportDescription sectionReport();
+// The sections report, over the rows of tronsaparece.db in table order.
+report::ReportDescription Trapoprtaparecetronson();
 
-// Traportrezervordeinaltime: captions and the values of Edit1, Edit2, Edit3,
+// The tank report: captions and the values of Edit1, Edit2, Edit3,
 // Edit5, Edit4, Edit6, Edit7, Edit8, Edit9, Edit10 of the tank form.
-report::ReportDescription tankReport(ReportValues values);
+report::ReportDescription Traportrezervordeinaltime(ReportValues values);
 const QStringList &tankReportCaptions();
 
-// Traporthidrofor: captions and the values of Edit1 to Edit8, Edit10, Edit11,
+// The hydrophore report: captions and the values of Edit1 to Edit8, Edit10, Edit11,
 // Edit9 of the hydrophore form.
-report::ReportDescription hydrophoreReport(ReportValues values);
+report::ReportDescription Traporthidrofor(ReportValues values);
 const QStringList &hydrophoreReportCaptions();
 
 } // namespace zp::sanitary

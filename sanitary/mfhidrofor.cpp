@@ -187,7 +187,7 @@ QStringList Tmfhidrofor::reportValues() const
 
 void Tmfhidrofor::BitBtn2Click()
 {
-    zp::report::showPreview(this, hydrophoreReport([this] { return reportValues(); }), {});
+    zp::report::showPreview(this, Traporthidrofor([this] { return reportValues(); }), {});
 }
 
 void Tmfhidrofor::BitBtn1Click()

@@ -171,7 +171,7 @@ QStringList Tmfrezervordeinaltime::reportValues() const
 
 void Tmfrezervordeinaltime::BitBtn3Click()
 {
-    zp::report::showPreview(this, tankReport([this] { return reportValues(); }), {});
+    zp::report::showPreview(this, Traportrezervordeinaltime([this] { return reportValues(); }), {});
 }
 
 void Tmfrezervordeinaltime::BitBtn4Click()

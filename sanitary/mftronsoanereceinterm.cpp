@@ -263,7 +263,7 @@ void Tmftronsoanereceinterm::BitBtn1Click()
     }
     zp::report::ReportData data;
     data.rows = std::make_shared<zp::report::TableRowSource>(zebdbgrid1->table());
-    zp::report::showPreview(this, sectionReport(), data);
+    zp::report::showPreview(this, Trapoprtaparecetronson(), data);
 }
 
 void Tmftronsoanereceinterm::BitBtn2Click()

@@ -47,7 +47,7 @@ BENCHMARK(BM_NetworkSummary)->Unit(benchmark::kMillisecond);
 void BM_SectionReport(benchmark::State &state)
 {
     const auto t = network();
-    const auto desc = sectionReport();
+    const auto desc = Trapoprtaparecetronson();
     for (auto _ : state) {
         zp::report::ReportData data;
         data.rows = std::make_shared<zp::report::TableRowSource>(t);

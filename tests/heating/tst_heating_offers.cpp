@@ -10,6 +10,9 @@
 #include "heating/bill.h"
 #include "heating/equipment.h"
 #include "heating/offers.h"
+#include "heating/mfnecesar.h"
+#include "heating/raportnecesar.h"
+#include "platform/report/render.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
@@ -19,6 +22,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -265,6 +271,30 @@ private slots:
         }
         QVERIFY(codes.contains(QStringLiteral("CB170")));
         QVERIFY(names.contains(QStringLiteral("Cot 90 de 1")));
+
+        // "Necesar final" opens the bill form; its priced bill printed as PDF.
+        f->BitBtn1->click();
+        QCOMPARE(script.texts().filter(QStringLiteral(ZP_NOT_YET_AVAILABLE)).size(), 0);
+        Tmfnecesar *n = mfnecesar();
+        QVERIFY(n->isVisible());
+        n->SpeedButton1->click();
+        n->SpeedButton2->click();
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (tool.isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString pdf = QDir(folder()).filePath(QStringLiteral("oferta.pdf"));
+        QString error;
+        QVERIFY2(zp::report::exportPdf(pdf, raportnecesar()->description(),
+                                       raportnecesar()->pages(openBillTable(folder())), &error),
+                 qPrintable(error));
+        QProcess p;
+        p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        QVERIFY(text.contains(QStringLiteral("Valoarea Totala a materialelor fara TVA 1946,8")));
+        QVERIFY(text.contains(QStringLiteral("CB170")));
+        QVERIFY(text.contains(QStringLiteral("Cot 90 de 1")));
+        n->close();
     }
 
     void pipeLengths_data()

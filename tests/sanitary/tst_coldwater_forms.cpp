@@ -354,7 +354,7 @@ private slots:
         data.rows = std::make_shared<zp::report::TableRowSource>(
             TableFile::openUnshared(folder(), QString::fromLatin1(kColdSectionTable)));
         const QString pdf = QDir(folder()).filePath(QStringLiteral("tronsoane.pdf"));
-        QVERIFY(zp::report::exportPdf(pdf, sectionReport(), data));
+        QVERIFY(zp::report::exportPdf(pdf, Trapoprtaparecetronson(), data));
         const QStringList pages = sanitarytest::pdfPages(pdf);
         if (pages.isEmpty())
             QSKIP("pdftotext is not installed");
@@ -426,7 +426,7 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("Debitul retelei in l/s")));
         QVERIFY(texts.contains(QStringLiteral("1744,40")));
         const QString pdf = QDir(folder()).filePath(QStringLiteral("rezervor.pdf"));
-        QVERIFY(zp::report::exportPdf(pdf, tankReport([t] { return t->reportValues(); }), shown));
+        QVERIFY(zp::report::exportPdf(pdf, Traportrezervordeinaltime([t] { return t->reportValues(); }), shown));
         const QStringList pages = sanitarytest::pdfPages(pdf);
         if (!pages.isEmpty()) {
             QVERIFY(pages.front().contains(QStringLiteral("Calculul instalatiei cu rezervor de inaltime")));
@@ -477,7 +477,7 @@ private slots:
         QVERIFY(script.shown().isEmpty());
 
         const QString pdf = QDir(folder()).filePath(QStringLiteral("hidrofor.pdf"));
-        QVERIFY(zp::report::exportPdf(pdf, hydrophoreReport([h] { return h->reportValues(); }), zp::report::ReportData{}));
+        QVERIFY(zp::report::exportPdf(pdf, Traporthidrofor([h] { return h->reportValues(); }), zp::report::ReportData{}));
         const QStringList pages = sanitarytest::pdfPages(pdf);
         if (!pages.isEmpty()) {
             QVERIFY(pages.front().contains(QStringLiteral("Raport Hidrofor")));
