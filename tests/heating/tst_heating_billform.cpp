@@ -15,13 +15,12 @@
 #include "platform/report/render.h"
 #include "platform/table/tablefile.h"
 #include "sanitary/coldwater.h"
+#include "tests/pdfpages.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -236,9 +235,6 @@ private slots:
 
     void pricedBillAsPdf()
     {
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty())
-            QSKIP("pdftotext is not installed");
         Tmfnecesar *f = mfnecesar();
         activate(f);
         f->SpeedButton1->click();
@@ -248,10 +244,10 @@ private slots:
         QVERIFY2(zp::report::exportPdf(pdf, raportnecesar()->description(),
                                        raportnecesar()->pages(openBillTable(folder())), &error),
                  qPrintable(error));
-        QProcess p;
-        p.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(30000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const QStringList pages = zptest::pdfPages(pdf);
+        if (pages.isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString text = pages.join(QLatin1Char('\n'));
         const auto bill = TableFile::openUnshared(folder(), QString::fromLatin1(kBillTable));
         for (int r = 0; r < bill->rowCount(); ++r) {
             QVERIFY2(text.contains(bill->value(r, bill::Echipament)), qPrintable(bill->value(r, bill::Echipament)));

@@ -14,11 +14,11 @@
 #include "platform/table/layouts.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include "tests/pdfpages.h"
+
 #include <QtTest>
 
 using namespace zp::heating;
@@ -68,17 +68,6 @@ const QList<TreeRow> kTwoColumns = {{"2", "T1", "Final", "2,5", "1/2", "Panou 22
                                     {"10", "T3", "Final", "4", "3/4", "Panou 22 600x1000"},
                                     {"2", "T2", "Final", "3", "1/2", "Panou 11 600x600"},
                                     {"", "T9", "Intermediar", "6", "1", ""}};
-
-QStringList pdfText(const QString &pdf)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
-    QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return {QString::fromUtf8(p.readAllStandardOutput())};
-}
 
 } // namespace
 
@@ -314,7 +303,7 @@ private slots:
         QVERIFY(pages[0].findText(QStringLiteral("Zantrel Plenora   -  Proiectare Zavorer")));
         const QString pdf = QDir(folder()).filePath(QStringLiteral("apartenente.pdf"));
         QVERIFY(zp::report::exportPdf(pdf, desc, pages));
-        const QStringList text = pdfText(pdf);
+        const QStringList text = zptest::pdfPages(pdf);
         if (!text.isEmpty()) {
             QVERIFY(text[0].contains(QStringLiteral("Schema Izometrica in format lista cu apartenente")));
             QVERIFY(text[0].contains(QStringLiteral("Material Cupru")));

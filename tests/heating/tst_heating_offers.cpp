@@ -2,6 +2,7 @@
 // categories and their listings, the live search, the confirmation and count of a
 // chosen product and the parts-list line it appends.
 #include "heatingtest.h"
+#include "tests/pdfpages.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -22,9 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -279,18 +278,15 @@ private slots:
         QVERIFY(n->isVisible());
         n->SpeedButton1->click();
         n->SpeedButton2->click();
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (tool.isEmpty())
-            QSKIP("pdftotext is not installed");
         const QString pdf = QDir(folder()).filePath(QStringLiteral("oferta.pdf"));
         QString error;
         QVERIFY2(zp::report::exportPdf(pdf, raportnecesar()->description(),
                                        raportnecesar()->pages(openBillTable(folder())), &error),
                  qPrintable(error));
-        QProcess p;
-        p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        QVERIFY(p.waitForFinished(30000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
+        const QStringList pages = zptest::pdfPages(pdf);
+        if (pages.isEmpty())
+            QSKIP("pdftotext is not installed");
+        const QString text = pages.join(QLatin1Char('\n')).simplified();
         QVERIFY(text.contains(QStringLiteral("Valoarea Totala a materialelor fara TVA 1946,8")));
         QVERIFY(text.contains(QStringLiteral("CB170")));
         QVERIFY(text.contains(QStringLiteral("Cot 90 de 1")));

@@ -21,10 +21,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
+#include "tests/pdfpages.h"
+
 #include <QtTest>
 
 using namespace zp::radiant;
@@ -41,20 +41,6 @@ QStringList column(zp::StringGrid *g, int col)
     for (int r = 0; r < g->rowCountTotal(); ++r)
         out << g->cell(col, r);
     return out;
-}
-
-QStringList pdfText(const QString &pdf)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
-    QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
 }
 
 } // namespace
@@ -423,7 +409,7 @@ private slots:
         QString error;
         QVERIFY2(zp::report::exportPdf(pdf, Raporttabel()->describedFor("Birou", "Popescu Ion"), shown, &error),
                  qPrintable(error));
-        const QStringList pages = pdfText(pdf);
+        const QStringList pages = zptest::pdfPages(pdf);
         if (pages.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QCOMPARE(pages.size(), 1);

@@ -16,11 +16,11 @@
 #include "radiant_floor/raportaercald.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include "tests/pdfpages.h"
+
 #include <QtTest>
 
 using zp::Answer;
@@ -29,20 +29,6 @@ using zp::core::ctx;
 using zp::table::TableFile;
 
 namespace {
-
-QStringList pdfPages(const QString &pdf)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return {};
-    QProcess p;
-    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 // Replaces a table with the given rows.
 void writeTable(const QString &folder, const QString &name, const QList<QStringList> &rows)
@@ -434,7 +420,7 @@ private slots:
         QString error;
         const auto pages = raportaercald()->pages(f->reportValues());
         QVERIFY2(zp::report::exportPdf(pdf, raportaercald()->description(), pages, &error), qPrintable(error));
-        const QStringList text = pdfPages(pdf);
+        const QStringList text = zptest::pdfPages(pdf);
         if (text.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QCOMPARE(text.size(), 1);
