@@ -17,8 +17,10 @@
 #include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zp::table {
 
@@ -108,6 +110,44 @@ Row TableFile::Data::blankRow() {
   r.id = nextId++;
   r.record = QByteArray(recordSize, ' ');
   return r;
+}
+
+void prefault(void* at, qsizetype bytes) {
+#ifdef MADV_POPULATE_WRITE
+  constexpr qsizetype kWorthIt = 256 * 1024;
+  if (bytes < kWorthIt) return;
+  static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+  const quintptr begin = (quintptr(at) + page - 1) & ~(page - 1);
+  const quintptr end = (quintptr(at) + quintptr(bytes)) & ~(page - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // a hint only
+#else
+  Q_UNUSED(at);
+  Q_UNUSED(bytes);
+#endif
+}
+
+RecordBlock::RecordBlock(qsizetype count, int recordSize) : stride_(qsizetype(recordSize) + 1), size_(recordSize) {
+  if (count <= 0 || recordSize <= 0) return;
+  block_ = QByteArray(count * stride_, Qt::Uninitialized);
+  base_ = block_.data();
+  count_ = count;
+  prefault(base_, block_.size());
+}
+
+char* RecordBlock::next() {
+  if (used_ < count_) return base_ + used_ * stride_;
+  spare_ = QByteArray(size_, Qt::Uninitialized);
+  return spare_.data();
+}
+
+QByteArray RecordBlock::take() {
+  if (used_ >= count_) return std::exchange(spare_, QByteArray());
+  char* at = base_ + used_++ * stride_;
+  at[size_] = '\0';
+  // A second owner of the block's data, seeing one record of it.
+  QByteArray::DataPointer& whole = block_.data_ptr();
+  whole.ref();
+  return QByteArray(QByteArray::DataPointer(whole.d_ptr(), at, size_));
 }
 
 // ---------------------------------------------------------------- files
