@@ -112,14 +112,21 @@ Row TableFile::Data::blankRow() {
   return r;
 }
 
-void prefault(void* at, qsizetype bytes) {
-#ifdef MADV_POPULATE_WRITE
+namespace {
+// Asks for the pages of [at, at + bytes) in one request (madvise advice
+// `advice`) when the range is large enough to be worth a system call.
+void populate(const void* at, qsizetype bytes, int advice) {
   constexpr qsizetype kWorthIt = 256 * 1024;
   if (bytes < kWorthIt) return;
   static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-  const quintptr begin = (quintptr(at) + page - 1) & ~(page - 1);
-  const quintptr end = (quintptr(at) + quintptr(bytes)) & ~(page - 1);
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // a hint only
+  const quintptr begin = quintptr(at) & ~(page - 1);
+  madvise(reinterpret_cast<void*>(begin), quintptr(at) + quintptr(bytes) - begin, advice);  // a hint only
+}
+}  // namespace
+
+void prefault(void* at, qsizetype bytes) {
+#ifdef MADV_POPULATE_WRITE
+  populate(at, bytes, MADV_POPULATE_WRITE);
 #else
   Q_UNUSED(at);
   Q_UNUSED(bytes);
@@ -296,7 +303,12 @@ class MappedFile {
     openForReading(table, f_);
     const qint64 size = f_.size();
     if (size > 0)
-      if (uchar* p = f_.map(0, size)) bytes_ = QByteArray::fromRawData(reinterpret_cast<const char*>(p), size);
+      if (uchar* p = f_.map(0, size)) {
+        bytes_ = QByteArray::fromRawData(reinterpret_cast<const char*>(p), size);
+#ifdef MADV_POPULATE_READ
+        populate(p, size, MADV_POPULATE_READ);  // the whole file is read next
+#endif
+      }
     if (bytes_.isNull()) bytes_ = f_.readAll();  // empty, or a file system that cannot map
   }
   const QByteArray& bytes() const { return bytes_; }
