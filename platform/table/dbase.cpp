@@ -178,38 +178,43 @@ void readDbf(TableFile::Data& d, const QByteArray& file) {
   const int nRecords = DBFGetRecordCount(dbf.h);
   d.rows.clear();
   d.rows.reserve(nRecords);
+  prefault(d.rows.data(), d.rows.capacity() * qsizetype(sizeof(Row)));
   const int* offsets = dbf.h->panFieldOffset;
   bool allText = true;
   for (int f = 0; f < nFields; ++f)
     allText = allText && types[f] == 'C' && offsets[f] == 1 + d.offsets[f];
+  // The records straight from the file (checkHeader saw them all in it),
+  // as shapelib would read them, without a copy through its record buffer.
+  const char* records = file.constData() + dbf.h->nHeaderLength;
+  const qsizetype recordLength = dbf.h->nRecordLength;
+  RecordBlock block(nRecords, d.recordSize);
   for (int r = 0; r < nRecords; ++r) {
-    const char* rec = DBFReadTuple(dbf.h, r);
-    if (!rec) corrupt(d, QStringLiteral("inregistrarea %1").arg(r + 1));
+    const char* rec = records + qsizetype(r) * recordLength;
     if (rec[0] == '*') continue;  // deleted row
+    Row row;
+    row.id = d.nextId++;
+    char* dst = block.next();
     if (allText && !std::memchr(rec + 1, '\0', size_t(d.recordSize))) {
       // Text fields back to back, as we keep them: the record as it stands.
-      Row row;
-      row.id = d.nextId++;
-      row.record = QByteArray(rec + 1, d.recordSize);
-      d.rows.append(std::move(row));
-      continue;
-    }
-    Row row = d.blankRow();
-    char* dst = row.record.data();
-    for (int f = 0; f < nFields; ++f) {
-      const char* src = rec + offsets[f];
-      int width = fields[f].width;
-      if (types[f] != 'C') {  // numbers and dates are right-aligned: keep them left
-        while (width > 0 && (*src == ' ' || *src == '\0')) {
-          ++src;
-          --width;
+      std::memcpy(dst, rec + 1, size_t(d.recordSize));
+    } else {
+      std::memset(dst, ' ', size_t(d.recordSize));
+      for (int f = 0; f < nFields; ++f) {
+        const char* src = rec + offsets[f];
+        int width = fields[f].width;
+        if (types[f] != 'C') {  // numbers and dates are right-aligned: keep them left
+          while (width > 0 && (*src == ' ' || *src == '\0')) {
+            ++src;
+            --width;
+          }
         }
+        // NULs that some writers leave in a field end its text.
+        int len = 0;
+        while (len < width && src[len] != '\0') ++len;
+        std::memcpy(dst + d.offsets[f], src, size_t(len));
       }
-      // NULs that some writers leave in a field end its text.
-      int len = 0;
-      while (len < width && src[len] != '\0') ++len;
-      std::memcpy(dst + d.offsets[f], src, size_t(len));
     }
+    row.record = block.take();
     d.rows.append(std::move(row));
   }
 }

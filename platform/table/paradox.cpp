@@ -280,8 +280,10 @@ void readParadox(TableFile::Data& d, const QByteArray& file, const QByteArray* m
   const qint64 maxRecords = (size - headerSize) / blockSize * perBlock;
   if (qint64(numRecords) > maxRecords) corrupt(d, QStringLiteral("numarul de inregistrari"));
   d.rows.reserve(qsizetype(numRecords));
+  prefault(d.rows.data(), d.rows.capacity() * qsizetype(sizeof(Row)));
   const bool withPictures = d.recordSize != recordSize
       || std::any_of(fields.begin(), fields.end(), [](const Field& f) { return f.type == FieldType::Graphic; });
+  RecordBlock records(withPictures ? 0 : qsizetype(numRecords), recordSize);
   for (int block = firstBlock; block != 0;) {
     if (seen.contains(block)) corrupt(d, QStringLiteral("lantul blocurilor"));
     seen.insert(block);
@@ -306,13 +308,14 @@ void readParadox(TableFile::Data& d, const QByteArray& file, const QByteArray* m
         // stands, each field blank after the NUL that ends its text.
         Row row;
         row.id = d.nextId++;
-        row.record = QByteArray(reinterpret_cast<const char*>(rec), recordSize);
-        char* dst = row.record.data();
+        char* dst = records.next();
+        std::memcpy(dst, rec, size_t(recordSize));
         for (int f = 0; f < fields.size(); ++f) {
           char* field = dst + d.offsets[f];
           if (void* nul = std::memchr(field, '\0', size_t(fields[f].width)))
             std::memset(nul, ' ', size_t(field + fields[f].width - static_cast<char*>(nul)));
         }
+        row.record = records.take();
         d.rows.append(std::move(row));
         continue;
       }

@@ -18,6 +18,36 @@ struct Row {
   QList<quint32> blobOrigins; // Paradox: .MB pointer each picture was read from or written to
 };
 
+// Asks the system for the pages of a fresh block of `bytes` at once, before
+// it is filled: faulting them in one by one costs more than the filling.
+// Small blocks and systems without the request are left alone.
+void prefault(void* at, qsizetype bytes);
+
+// The records of a table being read, kept back to back in one allocation.
+// Each row's record is a view that shares the block, so a large table costs
+// one allocation and one run of fresh pages instead of one of each per row.
+// Changing a record (QByteArray::data() and the like) first gives that row a
+// copy of its own, as with any shared QByteArray; the others keep the block.
+class RecordBlock {
+ public:
+  // Room for `count` records of `recordSize` bytes; records beyond it get an
+  // allocation of their own.
+  RecordBlock(qsizetype count, int recordSize);
+  // The next record's bytes, to fill whole before take().
+  char* next();
+  // The record next() gave, as a row's record.
+  QByteArray take();
+
+ private:
+  QByteArray block_;
+  QByteArray spare_;  // a record beyond the room reserved
+  char* base_ = nullptr;
+  qsizetype stride_ = 0;  // each record is followed by a NUL, as QByteArray keeps one
+  qsizetype count_ = 0;
+  qsizetype used_ = 0;
+  int size_ = 0;
+};
+
 // What the Paradox backend keeps from a file it read, to write it back alike.
 struct ParadoxMeta {
   int blockSizeKb = 2;         // data block size in KB (1..32)

@@ -17,8 +17,10 @@
 #include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zp::table {
 
@@ -108,6 +110,51 @@ Row TableFile::Data::blankRow() {
   r.id = nextId++;
   r.record = QByteArray(recordSize, ' ');
   return r;
+}
+
+namespace {
+// Asks for the pages of [at, at + bytes) in one request (madvise advice
+// `advice`) when the range is large enough to be worth a system call.
+void populate(const void* at, qsizetype bytes, int advice) {
+  constexpr qsizetype kWorthIt = 256 * 1024;
+  if (bytes < kWorthIt) return;
+  static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+  const quintptr begin = quintptr(at) & ~(page - 1);
+  madvise(reinterpret_cast<void*>(begin), quintptr(at) + quintptr(bytes) - begin, advice);  // a hint only
+}
+}  // namespace
+
+void prefault(void* at, qsizetype bytes) {
+#ifdef MADV_POPULATE_WRITE
+  populate(at, bytes, MADV_POPULATE_WRITE);
+#else
+  Q_UNUSED(at);
+  Q_UNUSED(bytes);
+#endif
+}
+
+RecordBlock::RecordBlock(qsizetype count, int recordSize) : stride_(qsizetype(recordSize) + 1), size_(recordSize) {
+  if (count <= 0 || recordSize <= 0) return;
+  block_ = QByteArray(count * stride_, Qt::Uninitialized);
+  base_ = block_.data();
+  count_ = count;
+  prefault(base_, block_.size());
+}
+
+char* RecordBlock::next() {
+  if (used_ < count_) return base_ + used_ * stride_;
+  spare_ = QByteArray(size_, Qt::Uninitialized);
+  return spare_.data();
+}
+
+QByteArray RecordBlock::take() {
+  if (used_ >= count_) return std::exchange(spare_, QByteArray());
+  char* at = base_ + used_++ * stride_;
+  at[size_] = '\0';
+  // A second owner of the block's data, seeing one record of it.
+  QByteArray::DataPointer& whole = block_.data_ptr();
+  whole.ref();
+  return QByteArray(QByteArray::DataPointer(whole.d_ptr(), at, size_));
 }
 
 // ---------------------------------------------------------------- files
@@ -256,7 +303,12 @@ class MappedFile {
     openForReading(table, f_);
     const qint64 size = f_.size();
     if (size > 0)
-      if (uchar* p = f_.map(0, size)) bytes_ = QByteArray::fromRawData(reinterpret_cast<const char*>(p), size);
+      if (uchar* p = f_.map(0, size)) {
+        bytes_ = QByteArray::fromRawData(reinterpret_cast<const char*>(p), size);
+#ifdef MADV_POPULATE_READ
+        populate(p, size, MADV_POPULATE_READ);  // the whole file is read next
+#endif
+      }
     if (bytes_.isNull()) bytes_ = f_.readAll();  // empty, or a file system that cannot map
   }
   const QByteArray& bytes() const { return bytes_; }

@@ -366,6 +366,42 @@ class TestTableFile : public QObject {
     QCOMPARE(reasonOf([&] { TableFile::openUnshared(dir(), name); }), ErrorReason::Corrupt);
   }
 
+  // The rows read from a file share one block of records; changing one row
+  // must leave every other row, the file and a re-read as they were.
+  void changingOneReadRowLeavesTheOthers_data() { roundTrip_data(); }
+  void changingOneReadRowLeavesTheOthers() {
+    QFETCH(QString, name);
+    {
+      auto t = TableFile::create(dir(), name, alphaFields({{"NUME", 12}, {"COD", 4}}));
+      for (int r = 0; r < 5; ++r) t->appendRow({QStringLiteral("rand %1").arg(r), QString::number(r)});
+      t->save();
+    }
+    auto t = TableFile::openUnshared(dir(), name);
+    t->setValue(2, "NUME", QStringLiteral("schimbat"));
+    t->setValue(3, "COD", QStringLiteral("lungime mare"));  // cut to the width
+    for (int r : {0, 1, 4}) QCOMPARE(t->value(r, "NUME"), QStringLiteral("rand %1").arg(r));
+    QCOMPARE(t->value(2, "COD"), QStringLiteral("2"));
+    QCOMPARE(t->value(3, "COD"), QStringLiteral("lung"));
+    QCOMPARE(TableFile::openUnshared(dir(), name)->value(2, "NUME"), QStringLiteral("rand 2"));
+
+    t->reload();  // drops the unsaved changes
+    QCOMPARE(t->value(2, "NUME"), QStringLiteral("rand 2"));
+    QCOMPARE(t->value(3, "COD"), QStringLiteral("3"));
+
+    // One row left of those read, changed alone, then stored and read back.
+    t->deleteRow(4);
+    t->deleteRow(3);
+    t->deleteRow(0);
+    t->deleteRow(0);
+    t->setValue(0, "NUME", QStringLiteral("ultimul"));
+    t->appendRow({QStringLiteral("nou"), QStringLiteral("9")});
+    t->save();
+    auto again = TableFile::openUnshared(dir(), name);
+    QCOMPARE(again->rowCount(), 2);
+    QCOMPARE(again->rowValues(0), QStringList({QStringLiteral("ultimul"), QStringLiteral("2")}));
+    QCOMPARE(again->rowValues(1), QStringList({QStringLiteral("nou"), QStringLiteral("9")}));
+  }
+
   void unknownParadoxFieldTypeIsReported() {
     const QString path = QDir(dir()).filePath("numere.db");
     pxWrite(path, {{"A", 0x01, 5}, {"N", 0x06, 8}}, {});
