@@ -42,13 +42,18 @@ QStringList ensureProgramTables(const QString &programFolder) {
         if (createIfMissing(programFolder, l))
             created << l.name;
 
-    // mastemp.db ends every start with exactly one record.
+    // mastemp.db ends every start with exactly one record. When it already holds just
+    // that (every start after the first) nothing is rewritten: the start then waits for
+    // no disk.
     auto pictures = TableFile::open(programFolder, QString::fromLatin1(kPictureTable));
+    const int textField = pictures->requireFieldIndex(QStringLiteral("text"));
+    const QString text = QStringLiteral("Image Zantrel Systems");
+    if (pictures->rowCount() == 1 && pictures->value(0, textField) == text)
+        return created;
     table::Batch batch(pictures);
     if (pictures->rowCount() == 0)
         pictures->appendRow();
-    const int textField = pictures->requireFieldIndex(QStringLiteral("text"));
-    pictures->setValue(0, textField, QStringLiteral("Image Zantrel Systems"));
+    pictures->setValue(0, textField, text);
     while (pictures->rowCount() > 1)
         pictures->deleteRow(pictures->rowCount() - 1);
     pictures->save();

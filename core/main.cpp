@@ -7,8 +7,10 @@
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+    const std::jthread fonts = zp::core::warmFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zantrel_Plenora"));
+    const std::jthread pictureFormats = zp::core::preloadPictureFormats();
 
     // The vector font is registered before any window exists; without it there is no program.
     const QString fontError = zp::core::prepareProgram();

@@ -14,7 +14,23 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <dlfcn.h>
+
 namespace zp::core {
+
+std::jthread warmFontConfiguration() {
+    // The library comes with Qt's GUI library (so it is already loaded); it initialises
+    // once, safely from any thread, and Qt's own call later finds it ready.
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!init)
+        return {};
+    return std::jthread([init] { init(); });
+}
+
+std::jthread preloadPictureFormats() {
+    return std::jthread([] { QImageReader::supportedImageFormats(); });
+}
 
 QString prepareProgram() {
     using zp::desktop::Program;

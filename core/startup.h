@@ -4,10 +4,25 @@
 
 #include <QString>
 
+#include <thread>
+
 class Tmfdesign;
 class QWidget;
 
 namespace zp::core {
+
+// Reads the system's font configuration on a worker thread, started before the
+// application connects to the display: that first reading goes through the configuration
+// and cache of every installed font, and the splash's text would otherwise wait for it.
+// The thread is joined when the returned object goes; an empty one where there is no
+// font configuration library.
+std::jthread warmFontConfiguration();
+
+// Loads the picture format plug-ins on a worker thread while the splash is drawn: the
+// main window's first tool bar asks for them (for its extension button's icon) and would
+// otherwise wait for every plug-in and its library to load. Call once the application
+// exists; the thread is joined when the returned object goes.
+std::jthread preloadPictureFormats();
 
 // Seeds the program folder from the installed data (never over a file) and registers the
 // vector font RomanC.fnt as CAD font 0. Returns an empty string, or the message that names

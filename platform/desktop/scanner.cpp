@@ -1,6 +1,7 @@
 #include "platform/desktop/scanner.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -8,11 +9,54 @@
 
 #include <cstring>
 #include <mutex>
+#include <type_traits>
 #include <thread>
 
 namespace zp::desktop {
 
 namespace {
+
+// The scanner library, with its USB, device and XML libraries, is loaded on the first
+// scan rather than when the program starts: most sessions never scan.
+struct Sane {
+    decltype(&::sane_init) init = nullptr;
+    decltype(&::sane_exit) exit = nullptr;
+    decltype(&::sane_strstatus) strstatus = nullptr;
+    decltype(&::sane_get_devices) getDevices = nullptr;
+    decltype(&::sane_open) open = nullptr;
+    decltype(&::sane_close) close = nullptr;
+    decltype(&::sane_start) start = nullptr;
+    decltype(&::sane_get_parameters) getParameters = nullptr;
+    decltype(&::sane_read) read = nullptr;
+    decltype(&::sane_cancel) cancel = nullptr;
+    bool loaded() const {
+        return init && exit && strstatus && getDevices && open && close && start && getParameters && read && cancel;
+    }
+};
+
+const Sane &sane() {
+    static const Sane api = [] {
+        Sane a;
+        QLibrary lib(QStringLiteral("sane"), 1);
+        if (!lib.load())
+            return a;
+        const auto get = [&lib](auto &fn, const char *symbol) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(lib.resolve(symbol));
+        };
+        get(a.init, "sane_init");
+        get(a.exit, "sane_exit");
+        get(a.strstatus, "sane_strstatus");
+        get(a.getDevices, "sane_get_devices");
+        get(a.open, "sane_open");
+        get(a.close, "sane_close");
+        get(a.start, "sane_start");
+        get(a.getParameters, "sane_get_parameters");
+        get(a.read, "sane_read");
+        get(a.cancel, "sane_cancel");
+        return a;
+    }();
+    return api;
+}
 
 // The library is initialised for each use and left again, so a changed configuration
 // (a scanner plugged in) is seen by the next use. One use at a time.
@@ -22,18 +66,27 @@ std::mutex &libraryLock() {
 }
 
 struct Session {
-    SANE_Status status;
+    bool missing = !sane().loaded();
+    SANE_Status status = SANE_STATUS_INVAL;
     Session() {
         SANE_Int version = 0;
-        status = sane_init(&version, nullptr);
+        if (!missing)
+            status = sane().init(&version, nullptr);
     }
     ~Session() {
         if (status == SANE_STATUS_GOOD)
-            sane_exit();
+            sane().exit();
     }
+    // Why the library could not be started, in the designer's words.
+    QString failure() const;
 };
 
-QString statusText(SANE_Status s) { return QString::fromLocal8Bit(sane_strstatus(s)); }
+QString statusText(SANE_Status s) { return QString::fromLocal8Bit(sane().strstatus(s)); }
+
+QString Session::failure() const {
+    return QStringLiteral("Biblioteca de scanare nu poate fi pornita: ") +
+           (missing ? QStringLiteral("biblioteca SANE (libsane) lipseste") : statusText(status));
+}
 
 // One sample of a scan line, scaled to 0..255. A bilevel grey sample of 1 is black
 // (line art); a bilevel colour sample of 1 is that colour at full intensity.
@@ -108,11 +161,11 @@ QList<ScanSource> scanSources(QString *error) {
     QList<ScanSource> out;
     if (session.status != SANE_STATUS_GOOD) {
         if (error)
-            *error = QStringLiteral("Biblioteca de scanare nu poate fi pornita: ") + statusText(session.status);
+            *error = session.failure();
         return out;
     }
     const SANE_Device **devices = nullptr;
-    const SANE_Status s = sane_get_devices(&devices, SANE_TRUE);
+    const SANE_Status s = sane().getDevices(&devices, SANE_TRUE);
     if (s != SANE_STATUS_GOOD) {
         if (error)
             *error = QStringLiteral("Sursele de scanare nu pot fi citite: ") + statusText(s);
@@ -133,9 +186,9 @@ QImage scanPicture(const QString &source, QString *error, const std::shared_ptr<
     std::lock_guard lock(libraryLock());
     Session session;
     if (session.status != SANE_STATUS_GOOD)
-        return fail(QStringLiteral("Biblioteca de scanare nu poate fi pornita: ") + statusText(session.status));
+        return fail(session.failure());
     SANE_Handle handle = nullptr;
-    SANE_Status s = sane_open(source.toLocal8Bit().constData(), &handle);
+    SANE_Status s = sane().open(source.toLocal8Bit().constData(), &handle);
     if (s != SANE_STATUS_GOOD)
         return fail(QStringLiteral("Scanerul %1 nu poate fi deschis: %2").arg(source, statusText(s)));
 
@@ -146,7 +199,7 @@ QImage scanPicture(const QString &source, QString *error, const std::shared_ptr<
         watcher = std::thread([&] {
             while (!done.load()) {
                 if (cancelled->load()) {
-                    sane_cancel(handle);
+                    sane().cancel(handle);
                     return;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -156,8 +209,8 @@ QImage scanPicture(const QString &source, QString *error, const std::shared_ptr<
         done = true;
         if (watcher.joinable())
             watcher.join();
-        sane_cancel(handle);
-        sane_close(handle);
+        sane().cancel(handle);
+        sane().close(handle);
     };
 
     QImage image;
@@ -165,9 +218,9 @@ QImage scanPicture(const QString &source, QString *error, const std::shared_ptr<
     std::vector<SANE_Byte> buffer(64 * 1024);
     SANE_Parameters p{};
     do {
-        s = sane_start(handle);
+        s = sane().start(handle);
         if (s == SANE_STATUS_GOOD)
-            s = sane_get_parameters(handle, &p);
+            s = sane().getParameters(handle, &p);
         if (s != SANE_STATUS_GOOD)
             break;
         QByteArray raw;
@@ -175,7 +228,7 @@ QImage scanPicture(const QString &source, QString *error, const std::shared_ptr<
             raw.reserve(qsizetype(p.lines) * p.bytes_per_line);
         for (;;) {
             SANE_Int len = 0;
-            s = sane_read(handle, buffer.data(), SANE_Int(buffer.size()), &len);
+            s = sane().read(handle, buffer.data(), SANE_Int(buffer.size()), &len);
             if (s != SANE_STATUS_GOOD)
                 break;
             raw.append(reinterpret_cast<const char *>(buffer.data()), len);

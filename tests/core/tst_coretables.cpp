@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 using namespace zp::core;
 using zp::table::TableFile;
@@ -55,7 +56,9 @@ private slots:
     void projectStartKeepsExistingTables();
     void stepLogOfAnOlderProject();
     void programTablesOnFirstStart();
+    void pictureTableEndsWithOneRecord_data();
     void pictureTableEndsWithOneRecord();
+    void laterStartsRewriteNothing();
     void cdAddressIsEmptied();
     void clientFolderNames_data();
     void clientFolderNames();
@@ -158,17 +161,43 @@ void TestCoreTables::programTablesOnFirstStart() {
     QVERIFY(ensureProgramTables(root.path()).isEmpty()); // a second start creates nothing
 }
 
+void TestCoreTables::pictureTableEndsWithOneRecord_data() {
+    QTest::addColumn<int>("records");
+    QTest::newRow("one other record") << 1;
+    QTest::newRow("three records") << 3;
+}
+
 void TestCoreTables::pictureTableEndsWithOneRecord() {
+    QFETCH(int, records);
     QTemporaryDir root;
     const auto layout = pictureLayout();
     auto t = TableFile::create(root.path(), layout.name, layout.fields);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < records; ++i)
         t->setValue(t->appendRow(), 1, QStringLiteral("altceva %1").arg(i));
     t->save();
     ensureProgramTables(root.path());
     auto again = TableFile::open(root.path(), layout.name);
     QCOMPARE(again->rowCount(), 1);
     QCOMPARE(again->value(0, 1), QStringLiteral("Image Zantrel Systems"));
+}
+
+// A start that finds the tables as a start leaves them does not write them again.
+void TestCoreTables::laterStartsRewriteNothing() {
+    QTemporaryDir root;
+    ensureProgramTables(root.path());
+    const auto identity = [&](const char *file) {
+        struct stat st {};
+        const QByteArray path = QDir(root.path()).filePath(QLatin1String(file)).toLocal8Bit();
+        return ::stat(path.constData(), &st) == 0 ? qint64(st.st_ino) : qint64(-1);
+    };
+    const qint64 db = identity("mastemp.db"), mb = identity("mastemp.mb");
+    QVERIFY(db >= 0);
+    QVERIFY(ensureProgramTables(root.path()).isEmpty());
+    QCOMPARE(identity("mastemp.db"), db); // a save replaces the file, so the same file means no save
+    QCOMPARE(identity("mastemp.mb"), mb);
+    auto pic = TableFile::open(root.path(), QStringLiteral("mastemp.db"));
+    QCOMPARE(pic->rowCount(), 1);
+    QCOMPARE(pic->value(0, 1), QStringLiteral("Image Zantrel Systems"));
 }
 
 void TestCoreTables::cdAddressIsEmptied() {
