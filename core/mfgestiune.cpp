@@ -1,4 +1,5 @@
 #include "core/mfgestiune.h"
+#include "core/registerwidgets.h"
 
 #include "core/context.h"
 #include "core/coretables.h"
@@ -119,11 +120,7 @@ Tmfgestiune::Tmfgestiune(QWidget *parent) : zp::Form(parent) {
         form->addWidget(new QLabel(QString::fromUtf8(caption), this), r, 0);
         form->addWidget(w, r, 1);
     };
-    row(0, "Numele", DBEdit1);
-    row(1, "Prenumele", DBEdit2);
-    row(2, "Adresa", DBEdit3);
-    row(3, "Telefon", DBEdit4);
-    row(4, "Persoana responsabila", DBEdit5);
+    zp::core::addClientRows(form, this, {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5});
     auto *deadline = new QHBoxLayout;
     for (auto [caption, w] : {std::pair{"Ziua", DBEdit6}, {"Luna", DBEdit7}, {"Anul", DBEdit8}}) {
         deadline->addWidget(new QLabel(QString::fromLatin1(caption), this));

@@ -1,4 +1,5 @@
 #include "core/mfinitializare.h"
+#include "core/registerwidgets.h"
 
 #include "core/context.h"
 #include "core/coretables.h"
@@ -66,20 +67,6 @@ private:
 } // namespace zp::core
 
 namespace {
-QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items) {
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(true); // the list boxes accept typed text as well
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    return c;
-}
-QStringList numbers(int from, int to) {
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << QString::number(i);
-    return out;
-}
 QToolButton *navButton(QWidget *parent, const char *name, const char *text, const char *hint) {
     auto *b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
@@ -112,11 +99,11 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
     DBEdit3 = edit("DBEdit3");
     DBEdit4 = edit("DBEdit4");
     DBEdit5 = edit("DBEdit5");
-    DBComboBox1 = listBox(this, "DBComboBox1", numbers(1, 31));
-    DBComboBox2 = listBox(this, "DBComboBox2", numbers(1, 12));
-    DBComboBox3 = listBox(this, "DBComboBox3", numbers(2001, 2006));
-    DBComboBox4 = listBox(this, "DBComboBox4", {QStringLiteral("NU")});
-    DBComboBox5 = listBox(this, "DBComboBox5", {QStringLiteral("Amanuntit"), QStringLiteral("Rapid")});
+    DBComboBox1 = zp::core::editableListBox(this, "DBComboBox1", zp::core::numberTexts(1, 31));
+    DBComboBox2 = zp::core::editableListBox(this, "DBComboBox2", zp::core::numberTexts(1, 12));
+    DBComboBox3 = zp::core::editableListBox(this, "DBComboBox3", zp::core::numberTexts(2001, 2006));
+    DBComboBox4 = zp::core::editableListBox(this, "DBComboBox4", {QStringLiteral("NU")});
+    DBComboBox5 = zp::core::editableListBox(this, "DBComboBox5", {QStringLiteral("Amanuntit"), QStringLiteral("Rapid")});
     DBText1 = new QLabel(this);
     DBText1->setObjectName(QStringLiteral("DBText1"));
 
@@ -146,11 +133,7 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
         form->addWidget(new QLabel(QString::fromUtf8(caption), this), r, 0);
         form->addWidget(w, r, 1);
     };
-    row(0, "Numele", DBEdit1);
-    row(1, "Prenumele", DBEdit2);
-    row(2, "Adresa", DBEdit3);
-    row(3, "Telefon", DBEdit4);
-    row(4, "Persoana responsabila", DBEdit5);
+    zp::core::addClientRows(form, this, {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5});
     row(5, "Tip Proiect", DBComboBox5);
     auto *deadline = new QHBoxLayout;
     for (auto [caption, box] : {std::pair{"Ziua", DBComboBox1}, {"Luna", DBComboBox2}, {"Anul", DBComboBox3}}) {

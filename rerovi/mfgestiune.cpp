@@ -1,4 +1,5 @@
 #include "rerovi/mfgestiune.h"
+#include "core/registerwidgets.h"
 
 #include "core/accesscodes.h"
 #include "core/context.h"
@@ -49,13 +50,6 @@ QToolButton *navButton(QWidget *parent, const char *name, const char *text, cons
     b->setText(QString::fromUtf8(text));
     b->setToolTip(QString::fromUtf8(hint));
     b->setMinimumWidth(30);
-    return b;
-}
-
-QPushButton *pushButton(QWidget *parent, const char *name, const char *text) {
-    auto *b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -123,10 +117,10 @@ Tmfgestiune::Tmfgestiune(QWidget *parent) : zp::Form(parent) {
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
 
-    BitBtn1 = pushButton(this, "BitBtn1", "Proiecte rezolvate");
-    BitBtn2 = pushButton(this, "BitBtn2", "Proiecte nerezolvate");
-    BitBtn3 = pushButton(this, "BitBtn3", "Tiparire");
-    BitBtn5 = pushButton(this, "BitBtn5", "Cautare");
+    BitBtn1 = zp::core::namedPushButton(this, "BitBtn1", "Proiecte rezolvate");
+    BitBtn2 = zp::core::namedPushButton(this, "BitBtn2", "Proiecte nerezolvate");
+    BitBtn3 = zp::core::namedPushButton(this, "BitBtn3", "Tiparire");
+    BitBtn5 = zp::core::namedPushButton(this, "BitBtn5", "Cautare");
     BitBtn6 = navButton(this, "BitBtn6", "-", "Sterge");
 
     PopupMenu1 = new QMenu(this);
@@ -161,7 +155,7 @@ Tmfgestiune::Tmfgestiune(QWidget *parent) : zp::Form(parent) {
     MaskEdit1 = new QLineEdit(Panel3);
     MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
     MaskEdit1->setEchoMode(QLineEdit::Password);
-    BitBtn4 = pushButton(Panel3, "BitBtn4", "OK");
+    BitBtn4 = zp::core::namedPushButton(Panel3, "BitBtn4", "OK");
     auto *pv = new QVBoxLayout(Panel3);
     pv->addStretch();
     auto *ph = new QHBoxLayout;
@@ -173,15 +167,7 @@ Tmfgestiune::Tmfgestiune(QWidget *parent) : zp::Form(parent) {
     pv->addStretch();
 
     auto *form = new QGridLayout;
-    auto row = [&](int r, const char *caption, QWidget *w) {
-        form->addWidget(new QLabel(QString::fromUtf8(caption), this), r, 0);
-        form->addWidget(w, r, 1);
-    };
-    row(0, "Numele", DBEdit1);
-    row(1, "Prenumele", DBEdit2);
-    row(2, "Adresa", DBEdit3);
-    row(3, "Telefon", DBEdit4);
-    row(4, "Persoana responsabila", DBEdit5);
+    zp::core::addClientRows(form, this, {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5});
     auto *deadline = new QHBoxLayout;
     for (auto [caption, w] : {std::pair{"Ziua", DBEdit6}, {"Luna", DBEdit7}, {"Anul", DBEdit8}}) {
         deadline->addWidget(new QLabel(QString::fromLatin1(caption), this));

@@ -1,4 +1,5 @@
 #include "rerovi/mfinitializare.h"
+#include "core/registerwidgets.h"
 
 #include "core/accesscodes.h"
 #include "core/context.h"
@@ -41,35 +42,12 @@ namespace rerovi {
 
 namespace {
 
-QComboBox *listBox(QWidget *parent, const char *name, const QStringList &items) {
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(true); // free text is accepted as well
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    return c;
-}
-
-QStringList numbers(int from, int to) {
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << QString::number(i);
-    return out;
-}
-
 QToolButton *toolButton(QWidget *parent, const char *name, const char *text, const char *hint) {
     auto *b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setText(QString::fromUtf8(text));
     b->setToolTip(QString::fromUtf8(hint));
     b->setMinimumWidth(32);
-    return b;
-}
-
-QPushButton *pushButton(QWidget *parent, const char *name, const char *text) {
-    auto *b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -101,10 +79,10 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
     DBEdit3 = edit("DBEdit3");
     DBEdit4 = edit("DBEdit4");
     DBEdit5 = edit("DBEdit5");
-    DBComboBox1 = listBox(left, "DBComboBox1", numbers(1, 31));
-    DBComboBox2 = listBox(left, "DBComboBox2", numbers(1, 12));
-    DBComboBox3 = listBox(left, "DBComboBox3", numbers(2001, 2006));
-    DBComboBox4 = listBox(left, "DBComboBox4", {QStringLiteral("NU")});
+    DBComboBox1 = zp::core::editableListBox(left, "DBComboBox1", zp::core::numberTexts(1, 31));
+    DBComboBox2 = zp::core::editableListBox(left, "DBComboBox2", zp::core::numberTexts(1, 12));
+    DBComboBox3 = zp::core::editableListBox(left, "DBComboBox3", zp::core::numberTexts(2001, 2006));
+    DBComboBox4 = zp::core::editableListBox(left, "DBComboBox4", {QStringLiteral("NU")});
     Label15 = new QLabel(QStringLiteral("0"), left);
     Label15->setObjectName(QStringLiteral("Label15"));
 
@@ -136,11 +114,11 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
     SpeedButton6 = toolButton(m_buttons, "SpeedButton6", "+", "O noua inregistrare");
     SpeedButton7 = toolButton(m_buttons, "SpeedButton7", "?", "Cautare");
     SpeedButton4 = toolButton(m_buttons, "SpeedButton4", "Ajutor", "Ajutor");
-    SpeedButton2 = pushButton(m_buttons, "SpeedButton2", "Proiectare rapida");
-    SpeedButton3 = pushButton(m_buttons, "SpeedButton3", "Gestiune Proiecte");
-    SpeedButton5 = pushButton(m_buttons, "SpeedButton5", "Transformari");
-    BitBtn1 = pushButton(m_buttons, "BitBtn1", "Initializare acces");
-    BitBtn3 = pushButton(m_buttons, "BitBtn3", "Rapoarte");
+    SpeedButton2 = zp::core::namedPushButton(m_buttons, "SpeedButton2", "Proiectare rapida");
+    SpeedButton3 = zp::core::namedPushButton(m_buttons, "SpeedButton3", "Gestiune Proiecte");
+    SpeedButton5 = zp::core::namedPushButton(m_buttons, "SpeedButton5", "Transformari");
+    BitBtn1 = zp::core::namedPushButton(m_buttons, "BitBtn1", "Initializare acces");
+    BitBtn3 = zp::core::namedPushButton(m_buttons, "BitBtn3", "Rapoarte");
     BitBtn3->hide();
     auto *nav = new QHBoxLayout;
     for (QToolButton *b : {DBNavigator1, DBNavigator4, DBNavigator5, DBNavigator6, SpeedButton6, SpeedButton7})
@@ -169,7 +147,7 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
     MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
     MaskEdit1->setEchoMode(QLineEdit::Password);
     MaskEdit1->setMaxLength(60);
-    BitBtn2 = pushButton(Panel3, "BitBtn2", "OK");
+    BitBtn2 = zp::core::namedPushButton(Panel3, "BitBtn2", "OK");
     auto *pv = new QVBoxLayout(Panel3);
     pv->addWidget(Label12, 0, Qt::AlignCenter);
     auto *ph = new QHBoxLayout;
