@@ -7,6 +7,8 @@
 #include "platform/desktop/folders.h"
 #include "platform/forms/form.h"
 
+#include "bench/paintwait.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableView>
@@ -14,27 +16,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Waits until the widget has been painted once.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
-void waitForPaint(QWidget *w) {
-    PaintWatch watch;
-    w->installEventFilter(&watch);
-    QElapsedTimer t;
-    t.start();
-    while (!watch.painted && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    w->removeEventFilter(&watch);
-}
 
 void generateRegister(int clients) {
     const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
@@ -60,7 +41,7 @@ void BM_StartToFirstPaint(benchmark::State &state) {
             state.SkipWithError(error.toUtf8().constData());
         Tmfdesign *w = zp::core::createMainWindow();
         w->showMaximized();
-        waitForPaint(w->centralWidget());
+        zpbench::waitForPaint(w->centralWidget());
         state.PauseTiming();
         delete w;
         zp::FormRegistry::destroyAll();
@@ -78,7 +59,7 @@ void BM_RegisterWindowWith2000Clients(benchmark::State &state) {
         Tmfinitializare *f = mfinitializare();
         f->show();
         f->FormActivate();
-        waitForPaint(f->zebdbgrid1);
+        zpbench::waitForPaint(f->zebdbgrid1);
         state.PauseTiming();
         zp::FormRegistry::destroyAll();
         QCoreApplication::processEvents();

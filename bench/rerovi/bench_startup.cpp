@@ -9,32 +9,14 @@
 #include "rerovi/mfinitializare.h"
 #include "rerovi/startup.h"
 
+#include "bench/paintwait.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
-void waitForPaint(QWidget *w) {
-    PaintWatch watch;
-    w->installEventFilter(&watch);
-    QElapsedTimer t;
-    t.start();
-    while (!watch.painted && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    w->removeEventFilter(&watch);
-}
 
 void generateRegister(int clients) {
     rerovi::prepareProgram();
@@ -62,7 +44,7 @@ void BM_StartToStartWindow(benchmark::State &state) {
         delete splash;
         w->showModeless();
         w->FormActivate();
-        waitForPaint(w->MaskEdit1);
+        zpbench::waitForPaint(w->MaskEdit1);
         state.PauseTiming();
         zp::FormRegistry::destroyAll();
         QCoreApplication::processEvents();
