@@ -1,6 +1,7 @@
 // Zantrel_Plenora: the design program for heating and plumbing installations.
 #include "core/mfdesign.h"
 #include "core/startup.h"
+#include "platform/desktop/sessionbus.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[]) {
     const std::jthread fonts = zp::core::warmFontConfiguration();
+    const bool busSkipped = zp::desktop::skipFutileSessionBusLaunch();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zantrel_Plenora"));
     const std::jthread pictureFormats = zp::core::preloadPictureFormats();
@@ -24,6 +26,7 @@ int main(int argc, char *argv[]) {
     splash->hide();
     delete splash;
     main->showMaximized();
+    zp::desktop::restoreSessionBusAddress(busSkipped);
     const int rc = app.exec();
     zp::FormRegistry::destroyAll();
     delete main;

@@ -224,7 +224,9 @@ void Tmfdesign::Impl::buildBars() {
     QFont bold(QStringLiteral("DejaVu Sans"));
     bold.setBold(true);
     q->StringGrid1->setFont(bold);
-    q->StringGrid1->setStyleSheet(QStringLiteral("QTableWidget { background: #fffbf0; }"));
+    QPalette cream = q->StringGrid1->palette();
+    cream.setColor(QPalette::Base, QColor(0xff, 0xfb, 0xf0));
+    q->StringGrid1->setPalette(cream);
     v->addWidget(q->StringGrid1, 1);
     listBar->setWidget(lists);
     listBar->setMinimumWidth(320);

@@ -149,10 +149,13 @@ void Tmfdesign::Impl::buildPrintPanel() {
     q->DBImage1->setFrameStyle(QFrame::Box | QFrame::Plain);
     q->Memo1 = new QPlainTextEdit(panel5);
     q->Memo1->setObjectName(QStringLiteral("Memo1"));
-    q->Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fffbf0; }"));
+    QPalette memo = q->Memo1->palette();
+    memo.setColor(QPalette::Base, QColor(0xff, 0xfb, 0xf0));
+    q->Memo1->setPalette(memo);
     q->Memo2 = new QPlainTextEdit(panel5);
     q->Memo2->setObjectName(QStringLiteral("Memo2"));
-    q->Memo2->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #c0dcc0; }"));
+    memo.setColor(QPalette::Base, QColor(0xc0, 0xdc, 0xc0));
+    q->Memo2->setPalette(memo);
     q->CheckBox1 = new QCheckBox(QStringLiteral("Pe Inaltime"), q->Panel4);
     q->CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     q->CheckBox1->setChecked(true);

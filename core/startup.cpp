@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 
@@ -49,31 +48,49 @@ QString prepareProgram() {
     return {};
 }
 
+namespace {
+
+// The splash paints itself straight onto the window: its picture, stretched, or a dark
+// panel with the program's name.
+class SplashPanel : public QWidget {
+public:
+    explicit SplashPanel(QImage picture)
+        : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), picture_(std::move(picture)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        if (!picture_.isNull()) {
+            p.drawImage(rect(), picture_);
+            return;
+        }
+        p.fillRect(rect(), Qt::black);
+        p.setPen(Qt::white);
+        QFont f = p.font();
+        f.setPointSize(18);
+        p.setFont(f);
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Zantrel Design Service"));
+    }
+
+private:
+    QImage picture_;
+};
+
+} // namespace
+
 QWidget *showSplash() {
     constexpr int kWidth = 414, kHeight = 257; // pixels
-    auto *splash = new QLabel(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
-    splash->setObjectName(QStringLiteral("splashform"));
-    splash->setWindowTitle(QStringLiteral("Zantrel Clienti"));
-    splash->setFixedSize(kWidth, kHeight);
-    QPixmap picture(kWidth, kHeight);
-    picture.fill(Qt::black);
     const QString folder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
     const QString path = zp::desktop::resolveFile(folder, QString::fromLatin1(kSplashPicture));
     QImage image;
     if (QFileInfo::exists(path))
         image = QImageReader(path).read();
-    QPainter p(&picture);
-    if (!image.isNull()) {
-        p.drawImage(QRect(0, 0, kWidth, kHeight), image);
-    } else {
-        p.setPen(Qt::white);
-        QFont f = p.font();
-        f.setPointSize(18);
-        p.setFont(f);
-        p.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Zantrel Design Service"));
-    }
-    p.end();
-    splash->setPixmap(picture);
+    auto *splash = new SplashPanel(std::move(image));
+    splash->setObjectName(QStringLiteral("splashform"));
+    splash->setWindowTitle(QStringLiteral("Zantrel Clienti"));
+    splash->setFixedSize(kWidth, kHeight);
     if (QScreen *s = QGuiApplication::primaryScreen()) {
         const QRect g = s->geometry();
         splash->move(g.x() + (g.width() - kWidth) / 2, g.y() + (g.height() - kHeight) / 2);

@@ -2,11 +2,13 @@
 // the dialling window, and runs until the main window closes.
 #include "periodic/mfprincipal.h"
 #include "platform/desktop/folders.h"
+#include "platform/desktop/sessionbus.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    const bool busSkipped = zp::desktop::skipFutileSessionBusLaunch();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("periodic"));
     zp::desktop::seedProgramFolder(zp::desktop::Program::Periodic);
@@ -14,5 +16,6 @@ int main(int argc, char** argv)
     // Closing the main window ("Inchide" or its close box) ends the program.
     QObject::connect(&mfprincipal, &QDialog::finished, &app, &QApplication::quit);
     mfprincipal.showModeless();
+    zp::desktop::restoreSessionBusAddress(busSkipped);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 // Korvalent: the 3-D presentation with clickable pictures, in a window of its
 // own until Escape or the close box ends it.
 #include "platform/desktop/folders.h"
+#include "platform/desktop/sessionbus.h"
 #include "platform/forms/dialogs.h"
 #include "presentation/sceneview.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    const bool busSkipped = zp::desktop::skipFutileSessionBusLaunch();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalent"));
     zp::desktop::seedProgramFolder(zp::desktop::Program::Korvalent);
@@ -27,5 +29,6 @@ int main(int argc, char **argv)
     view.show();
     view.raise();
     view.activateWindow();
+    zp::desktop::restoreSessionBusAddress(busSkipped);
     return app.exec();
 }

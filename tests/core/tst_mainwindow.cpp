@@ -5,6 +5,7 @@
 #include "core/coretables.h"
 #include "core/menuwiring.h"
 #include "core/mfdesign.h"
+#include "core/startup.h"
 #include "platform/cad/drawing.h"
 #include "platform/cad/primitives.h"
 #include "platform/desktop/folders.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -114,6 +116,41 @@ private slots:
         QVERIFY(!main->Table6.isOpen());
         // The creation steps made the program-folder tables.
         QVERIFY(TableFile::exists(program, QStringLiteral("mastemp.db")));
+    }
+
+    void splashShowsItsPictureOrTheProgramName_data() {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("no picture: the name on a dark panel") << false;
+        QTest::newRow("the installation's picture, stretched") << true;
+    }
+
+    void splashShowsItsPictureOrTheProgramName() {
+        QFETCH(bool, picture);
+        if (picture) {
+            QImage red(40, 30, QImage::Format_RGB32);
+            red.fill(Qt::red);
+            QVERIFY(red.save(program + QStringLiteral("/splasha.jpg"), "JPG"));
+        }
+        std::unique_ptr<QWidget> splash(showSplash());
+        QCOMPARE(splash->objectName(), QStringLiteral("splashform"));
+        QCOMPARE(splash->windowTitle(), QStringLiteral("Zantrel Clienti"));
+        QCOMPARE(splash->size(), QSize(414, 257));
+        QVERIFY(splash->isVisible());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(splash->pos(), QPoint(screen.x() + (screen.width() - 414) / 2, screen.y() + (screen.height() - 257) / 2));
+        const QImage shown = splash->grab().toImage();
+        if (picture) {
+            for (const QPoint &p : {QPoint(0, 0), QPoint(413, 256), QPoint(207, 128)})
+                QVERIFY(qRed(shown.pixel(p)) > 240 && qGreen(shown.pixel(p)) < 20);
+        } else {
+            QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::black));
+            QCOMPARE(shown.pixelColor(413, 256), QColor(Qt::black));
+            int light = 0; // the program's name, written in white across the middle
+            for (int x = 0; x < 414; ++x)
+                for (int y = 100; y < 157; ++y)
+                    light += qGray(shown.pixel(x, y)) > 200;
+            QVERIFY(light > 100);
+        }
     }
 
     void entriesWithoutTheirFormAreDisabled_data() {

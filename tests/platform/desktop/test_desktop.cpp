@@ -1,5 +1,6 @@
 #include "platform/desktop/folders.h"
 #include "platform/desktop/launch.h"
+#include "platform/desktop/sessionbus.h"
 
 #include <QtTest>
 #include <QTemporaryDir>
@@ -154,6 +155,60 @@ private slots:
         QVERIFY(worked.ok());
         QVERIFY(!missing.started);
         QVERIFY(!runQuery("/nonexistent/helper", {}).started);
+    }
+
+    // The session bus is marked absent only where starting its launcher could not succeed.
+    void sessionBusLaunchSkippedOnlyWhenFutile_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("busSocket");
+        QTest::addColumn<bool>("launcherOnPath");
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("nothing announced, no launcher") << QString() << false << false << true;
+        QTest::newRow("address given") << QStringLiteral("unix:path=/run/user/1000/bus") << false << false << false;
+        QTest::newRow("bus socket in the runtime folder") << QString() << true << false << false;
+        QTest::newRow("launcher installed") << QString() << false << true << false;
+    }
+
+    void sessionBusLaunchSkippedOnlyWhenFutile()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, busSocket);
+        QFETCH(bool, launcherOnPath);
+        QFETCH(bool, skipped);
+        if (skipped && QFileInfo::exists("/usr/bin/dbus-launch"))
+            QSKIP("the D-Bus launcher is installed on this machine");
+        const QByteArray oldAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray oldPath = qgetenv("PATH");
+        QTemporaryDir runtime, bin;
+        if (busSocket)
+            touch(runtime.path() + "/bus");
+        if (launcherOnPath) {
+            touch(bin.path() + "/dbus-launch", "#!/bin/sh\nexit 1\n");
+            QFile::setPermissions(bin.path() + "/dbus-launch", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        if (address.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        qputenv("PATH", bin.path().toUtf8());
+
+        const bool result = skipFutileSessionBusLaunch();
+        const QByteArray during = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        restoreSessionBusAddress(result);
+        const QByteArray after = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("PATH", oldPath);
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        if (oldAddress.isEmpty())
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        else
+            qputenv("DBUS_SESSION_BUS_ADDRESS", oldAddress);
+
+        QCOMPARE(result, skipped);
+        QCOMPARE(during, skipped ? QByteArray("disabled:") : address.toUtf8());
+        QCOMPARE(after, address.toUtf8()); // as it was, for the programs started later
     }
 };
 
