@@ -1,6 +1,7 @@
 #pragma once
 // Fixtures shared by the heating tests: a radiator catalogue of chosen rows in
 // the catalogue folder, and the thermal-balance tables of small projects.
+#include "core/context.h"
 #include "heating/networktables.h"
 #include "heating/radiatorchoice.h"
 #include "platform/desktop/folders.h"
@@ -15,6 +16,23 @@
 #include <QStringList>
 
 namespace heatingtest {
+
+// Removes every file of the folder.
+inline void emptyFolder(const QString &folder)
+{
+    for (const QString &f : QDir(folder).entryList(QDir::Files))
+        QFile::remove(QDir(folder).filePath(f));
+}
+
+// A form test's fresh start: no form open, the context as at program start, and the
+// emptied folder as the current project.
+inline void startEmptyProject(const QString &folder)
+{
+    zp::core::resetContext();
+    zp::FormRegistry::destroyAll();
+    emptyFolder(folder);
+    zp::core::ctx().projectFolder = folder;
+}
 
 // Activation as the program runs it: guarded, an error becomes a message.
 inline void activate(zp::Form *form)

@@ -2,6 +2,7 @@
 // of a small tree project, the price, the reports offered after the "Termo" and
 // "Sanitare" menus, a bad number leaving the stored bill as it was, and the
 // priced bill exported to PDF and read back.
+#include "heatingtest.h"
 #include "core/context.h"
 #include "core/coretables.h"
 #include "heating/bill.h"
@@ -94,11 +95,7 @@ class TestHeatingBillForm : public QObject {
 private slots:
     void init()
     {
-        zp::core::resetContext();
-        zp::FormRegistry::destroyAll();
-        for (const QString &f : QDir(folder()).entryList(QDir::Files))
-            QFile::remove(QDir(folder()).filePath(f));
-        ctx().projectFolder = folder();
+        heatingtest::startEmptyProject(folder());
         writeTreeProject(folder());
     }
     void cleanup() { zp::FormRegistry::destroyAll(); }

@@ -3,6 +3,7 @@
 // the expansion vessel, a simple member and the catalogue menu.
 #include "equipmenttest.h"
 
+#include "heatingtest.h"
 #include "core/context.h"
 #include "core/coretables.h"
 #include "core/menuwiring.h"
@@ -98,11 +99,7 @@ class TestHeatingBoilerRoom : public QObject {
 private slots:
     void init()
     {
-        zp::core::resetContext();
-        zp::FormRegistry::destroyAll();
-        for (const QString &f : QDir(folder()).entryList(QDir::Files))
-            QFile::remove(QDir(folder()).filePath(f));
-        ctx().projectFolder = folder();
+        heatingtest::startEmptyProject(folder());
         zp::core::createProjectTables(folder());
         const QString prog = zp::desktop::programFolder(zp::desktop::Program::Plenora);
         zp::core::ensureProgramTables(prog);

@@ -1,6 +1,7 @@
 // The boiler-room rules as plain calculations: boiler power questions, the
 // positioning by need, counts, pump heads and series, the water volume of the
 // installation, the created catalogues and the data-sheet lookup.
+#include "heatingtest.h"
 #include "equipmenttest.h"
 
 #include "core/coretables.h"
@@ -21,8 +22,7 @@ class TestHeatingEquipment : public QObject {
 private slots:
     void init()
     {
-        for (const QString &f : QDir(folder()).entryList(QDir::Files))
-            QFile::remove(QDir(folder()).filePath(f));
+        heatingtest::emptyFolder(folder());
         zp::table::TableFile::create(folder(), QString::fromLatin1(kPartsTable),
                                      zp::table::layoutOf(QString::fromLatin1(kPartsTable)).fields);
     }

@@ -87,11 +87,7 @@ class TestHeatingIsometric : public QObject {
 private slots:
     void init()
     {
-        zp::core::resetContext();
-        zp::FormRegistry::destroyAll();
-        for (const QString &f : QDir(folder()).entryList(QDir::Files))
-            QFile::remove(QDir(folder()).filePath(f));
-        ctx().projectFolder = folder();
+        heatingtest::startEmptyProject(folder());
     }
 
     void sketchOfTwoColumns()

@@ -123,11 +123,7 @@ class TestHeatingNetworks : public QObject {
 private slots:
     void init()
     {
-        zp::core::resetContext();
-        zp::FormRegistry::destroyAll();
-        for (const QString &f : QDir(folder()).entryList(QDir::Files))
-            QFile::remove(QDir(folder()).filePath(f));
-        ctx().projectFolder = folder();
+        heatingtest::startEmptyProject(folder());
         heatingtest::writeAdditions(folder(), {{QStringLiteral("Birou"), QStringLiteral("1500")},
                                                {QStringLiteral("Hol"), QStringLiteral("1160")},
                                                {QStringLiteral("Baie"), QStringLiteral("800")}});

@@ -94,11 +94,7 @@ class TestHeatingOffers : public QObject {
 private slots:
     void init()
     {
-        zp::core::resetContext();
-        zp::FormRegistry::destroyAll();
-        for (const QString &f : QDir(folder()).entryList(QDir::Files))
-            QFile::remove(QDir(folder()).filePath(f));
-        ctx().projectFolder = folder();
+        heatingtest::startEmptyProject(folder());
         setDataSheetFolder(QStringLiteral("/nowhere"));
         writeCatalogue(kBathCatalogue, {{"Acvaris", "Cada", "180", "1/2", "40", "850", "CB170"},
                                         {"Lunora", "Cada fonta", "160", "1/2", "40", "1450", "CB-L160"}});

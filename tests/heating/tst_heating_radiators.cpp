@@ -75,11 +75,7 @@ class TestHeatingRadiators : public QObject {
 private slots:
     void init()
     {
-        zp::core::resetContext();
-        zp::FormRegistry::destroyAll();
-        for (const QString &f : QDir(folder()).entryList(QDir::Files))
-            QFile::remove(QDir(folder()).filePath(f));
-        ctx().projectFolder = folder();
+        heatingtest::startEmptyProject(folder());
         heatingtest::writeCatalogue(shopRadiators());
     }
     void cleanup() { zp::FormRegistry::destroyAll(); }

@@ -21,8 +21,7 @@ class TestHeatingTables : public QObject {
 
     void clearFolder()
     {
-        for (const QString &f : QDir(folder()).entryList(QDir::Files))
-            QFile::remove(QDir(folder()).filePath(f));
+        heatingtest::emptyFolder(folder());
     }
 
     // A catalogue table in the project folder with one row per radiator.
