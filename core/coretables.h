@@ -36,6 +36,13 @@ inline constexpr const char *kSplashPicture = "splasha.jpg";
 // Positions of the register's fields.
 namespace reg {
 enum Field { Numele = 0, Prenumele, Adresa, Telefon, Persoana, Ziua, Luna, Anul, Rezolvat, Data, Tipul, FieldCount };
+// Names of the fields the register windows filter and sort on.
+inline const QString kName = QStringLiteral("NUMELE");
+inline const QString kPerson = QStringLiteral("PERSOANA");
+inline const QString kYear = QStringLiteral("ANUL");
+inline const QString kMonth = QStringLiteral("LUNA");
+inline const QString kDay = QStringLiteral("ZIUA");
+inline const QString kSolved = QStringLiteral("REZOLVAT");
 }
 // Positions of the parts list fields that the core reads.
 namespace parts {

@@ -30,21 +30,10 @@ using zp::table::Cursor;
 namespace reg = zp::core::reg;
 
 namespace {
-const QString kName = QStringLiteral("NUMELE");
-const QString kPerson = QStringLiteral("PERSOANA");
-const QString kYear = QStringLiteral("ANUL");
-const QString kMonth = QStringLiteral("LUNA");
-const QString kDay = QStringLiteral("ZIUA");
-const QString kSolved = QStringLiteral("REZOLVAT");
-
 QString programFolder() { return zp::desktop::programFolder(zp::desktop::Program::Plenora); }
 
 QToolButton *toolButton(QWidget *parent, const char *name, const char *text, const char *hint = nullptr) {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QString::fromUtf8(text));
-    if (hint)
-        b->setToolTip(QString::fromUtf8(hint));
+    QToolButton *b = zp::core::namedToolButton(parent, name, text, hint);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
 }
@@ -198,10 +187,10 @@ void Tmfgestiune::FormActivate() {
 void Tmfgestiune::relist(quint64 keepRowId) {
     const zp::table::TableFile &t = m_cursor->table();
     if (DBGrid1->table() != m_cursor->tablePtr()) {
-        DBGrid1->setTable(m_cursor->tablePtr(), {kName, kPerson, kYear, kMonth, kDay});
+        DBGrid1->setTable(m_cursor->tablePtr(), {reg::kName, reg::kPerson, reg::kYear, reg::kMonth, reg::kDay});
         DBGrid1->setEditable(true);
         // NUMELE and PRENUMELE name the folder: the grid edits only the other columns.
-        DBGrid1->setReadOnlyFields({t.fieldIndex(kName), t.fieldIndex(QStringLiteral("PRENUMELE"))});
+        DBGrid1->setReadOnlyFields({t.fieldIndex(reg::kName), t.fieldIndex(QStringLiteral("PRENUMELE"))});
     }
     if (m_filter.isEmpty()) {
         DBGrid1->setFilter({});
@@ -237,7 +226,7 @@ void Tmfgestiune::loadControls() {
     DBEdit6->setText(v(reg::Ziua));
     DBEdit7->setText(v(reg::Luna));
     DBEdit8->setText(v(reg::Anul));
-    DBComboBox1->setEditText(row >= 0 ? m_cursor->table().value(row, kSolved) : QString());
+    DBComboBox1->setEditText(row >= 0 ? m_cursor->table().value(row, reg::kSolved) : QString());
     m_loading = false;
 }
 
@@ -247,7 +236,7 @@ void Tmfgestiune::postPending() {
     if (row < 0 || !m_cursor || row >= m_cursor->recordCount())
         return;
     m_cursor->moveTo(row);
-    m_cursor->setValue(kSolved, DBComboBox1->currentText());
+    m_cursor->setValue(reg::kSolved, DBComboBox1->currentText());
     m_cursor->post();
     DBGrid1->refresh();
 }
@@ -278,12 +267,12 @@ void Tmfgestiune::setFilter(const zp::table::FieldValues &filter) {
 }
 
 void Tmfgestiune::SpeedButton1Click() {
-    setFilter({{kSolved, QStringLiteral("DA")}});
+    setFilter({{reg::kSolved, QStringLiteral("DA")}});
     Label9->setText(QStringLiteral("Proiecte rezolvate"));
 }
 
 void Tmfgestiune::SpeedButton2Click() {
-    setFilter({{kSolved, QStringLiteral("NU")}});
+    setFilter({{reg::kSolved, QStringLiteral("NU")}});
     Label9->setText(QStringLiteral("Proiecte nerezolvate"));
 }
 
@@ -316,7 +305,7 @@ void Tmfgestiune::DupaNume1Click() {
     const QString wanted =
         Dialogs::inputBox(this, QStringLiteral("Cautare dupa Nume"), QStringLiteral("Introduceti numele cautat"), current);
     // Whole value, case-sensitive, given as a value; no match leaves the current row.
-    const QList<int> hits = m_cursor->table().rowsWhereEqual({{kName, wanted}});
+    const QList<int> hits = m_cursor->table().rowsWhereEqual({{reg::kName, wanted}});
     const QList<int> &rows = DBGrid1->rows();
     for (int i = 0; i < rows.size(); ++i)
         if (hits.contains(rows[i])) {
@@ -332,7 +321,7 @@ void Tmfgestiune::Dupapersoanaresponsabila1Click() {
     const QString wanted =
         Dialogs::inputBox(this, QStringLiteral("Cautare dupa Persoana Responsabila"),
                           QStringLiteral("Introduceti numele persoanei responsabile"), current);
-    setFilter({{kPerson, wanted}});
+    setFilter({{reg::kPerson, wanted}});
 }
 
 void Tmfgestiune::DupaData1Click() {
@@ -345,11 +334,11 @@ void Tmfgestiune::DupaData1Click() {
     const QString year = Dialogs::inputBox(this, caption, QStringLiteral("Introduceti anul"),
                                            currentRow() >= 0 ? m_cursor->table().value(currentRow(), reg::Anul)
                                                              : QString());
-    setFilter({{kYear, year}});
+    setFilter({{reg::kYear, year}});
     const QString month = Dialogs::inputBox(this, caption, QStringLiteral("Introduceti luna"), firstListed(reg::Luna));
-    setFilter({{kYear, year}, {kMonth, month}});
+    setFilter({{reg::kYear, year}, {reg::kMonth, month}});
     const QString day = Dialogs::inputBox(this, caption, QStringLiteral("Introduceti ziua"), firstListed(reg::Ziua));
-    setFilter({{kYear, year}, {kMonth, month}, {kDay, day}});
+    setFilter({{reg::kYear, year}, {reg::kMonth, month}, {reg::kDay, day}});
 }
 
 void Tmfgestiune::SpeedButton5Click() {

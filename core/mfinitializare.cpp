@@ -67,13 +67,6 @@ private:
 } // namespace zp::core
 
 namespace {
-QToolButton *navButton(QWidget *parent, const char *name, const char *text, const char *hint) {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QString::fromUtf8(text));
-    b->setToolTip(QString::fromUtf8(hint));
-    return b;
-}
 } // namespace
 
 Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
@@ -107,12 +100,12 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
     DBText1 = new QLabel(this);
     DBText1->setObjectName(QStringLiteral("DBText1"));
 
-    auto *first = navButton(this, "nbFirst", "|<", "Prima inregistrare");
-    auto *prior = navButton(this, "nbPrior", "<", "Inregistrarea anterioara");
-    auto *next = navButton(this, "nbNext", ">", "Inregistrarea urmatoare");
-    auto *last = navButton(this, "nbLast", ">|", "Ultima inregistrare");
-    SpeedButton6 = navButton(this, "SpeedButton6", "+", "O noua inregistrare");
-    SpeedButton7 = navButton(this, "SpeedButton7", "?", "Cautare");
+    auto *first = zp::core::namedToolButton(this, "nbFirst", "|<", "Prima inregistrare");
+    auto *prior = zp::core::namedToolButton(this, "nbPrior", "<", "Inregistrarea anterioara");
+    auto *next = zp::core::namedToolButton(this, "nbNext", ">", "Inregistrarea urmatoare");
+    auto *last = zp::core::namedToolButton(this, "nbLast", ">|", "Ultima inregistrare");
+    SpeedButton6 = zp::core::namedToolButton(this, "SpeedButton6", "+", "O noua inregistrare");
+    SpeedButton7 = zp::core::namedToolButton(this, "SpeedButton7", "?", "Cautare");
     SpeedButton1 = new QPushButton(QStringLiteral("Selectioneaza"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setAutoDefault(false); // Enter in a box does not choose the client

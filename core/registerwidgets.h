@@ -1,13 +1,14 @@
 #pragma once
 // Controls the client register windows of both programs build alike: the
-// editable list boxes of the deadline, named push buttons and the five rows of
-// a client's name, address, phone and responsible person.
+// editable list boxes of the deadline, named push and tool buttons and the five
+// rows of a client's name, address, phone and responsible person.
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <QToolButton>
 
 #include <array>
 
@@ -36,6 +37,16 @@ inline QPushButton *namedPushButton(QWidget *parent, const char *name, const cha
     auto *b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
+    return b;
+}
+
+// A tool button with its name, its text and, when given, its hint.
+inline QToolButton *namedToolButton(QWidget *parent, const char *name, const char *text, const char *hint = nullptr) {
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->setText(QString::fromUtf8(text));
+    if (hint)
+        b->setToolTip(QString::fromUtf8(hint));
     return b;
 }
 

@@ -37,18 +37,8 @@ namespace reg = zp::core::reg;
 namespace rerovi {
 
 namespace {
-const QString kName = QStringLiteral("NUMELE");
-const QString kPerson = QStringLiteral("PERSOANA");
-const QString kYear = QStringLiteral("ANUL");
-const QString kMonth = QStringLiteral("LUNA");
-const QString kDay = QStringLiteral("ZIUA");
-const QString kSolved = QStringLiteral("REZOLVAT");
-
 QToolButton *navButton(QWidget *parent, const char *name, const char *text, const char *hint) {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QString::fromUtf8(text));
-    b->setToolTip(QString::fromUtf8(hint));
+    QToolButton *b = zp::core::namedToolButton(parent, name, text, hint);
     b->setMinimumWidth(30);
     return b;
 }
@@ -302,7 +292,7 @@ void Tmfgestiune::BitBtn4Click() {
 void Tmfgestiune::relist(quint64 keepRowId) {
     const zp::table::TableFile &t = m_cursor->table();
     if (DBGrid1->table() != m_cursor->tablePtr())
-        DBGrid1->setTable(m_cursor->tablePtr(), {kName, kPerson, kYear, kMonth, kDay});
+        DBGrid1->setTable(m_cursor->tablePtr(), {reg::kName, reg::kPerson, reg::kYear, reg::kMonth, reg::kDay});
     if (m_filter.isEmpty()) {
         DBGrid1->setFilter({});
     } else {
@@ -380,12 +370,12 @@ void Tmfgestiune::setFilter(const zp::table::FieldValues &filter) {
 }
 
 void Tmfgestiune::BitBtn1Click() {
-    setFilter({{kSolved, QStringLiteral("DA")}});
+    setFilter({{reg::kSolved, QStringLiteral("DA")}});
     Label12->setText(QStringLiteral("Proiecte rezolvate"));
 }
 
 void Tmfgestiune::BitBtn2Click() {
-    setFilter({{kSolved, QStringLiteral("NU")}});
+    setFilter({{reg::kSolved, QStringLiteral("NU")}});
     Label12->setText(QStringLiteral("Proiecte nerezolvate"));
 }
 
@@ -418,7 +408,7 @@ void Tmfgestiune::DupaNume1Click() {
     const QString wanted =
         Dialogs::inputBox(this, QStringLiteral("Cautare dupa Nume"), QStringLiteral("Introduceti numele cautat"), current);
     // Whole value, case-sensitive; no match leaves the current row.
-    const QList<int> hits = m_cursor->table().rowsWhereEqual({{kName, wanted}});
+    const QList<int> hits = m_cursor->table().rowsWhereEqual({{reg::kName, wanted}});
     const QList<int> &rows = DBGrid1->rows();
     for (int i = 0; i < rows.size(); ++i)
         if (hits.contains(rows[i])) {
@@ -432,7 +422,7 @@ void Tmfgestiune::Dupapersoanaresponsabila1Click() {
     const QString current = currentRow() >= 0 ? m_cursor->table().value(currentRow(), reg::Persoana) : QString();
     const QString wanted = Dialogs::inputBox(this, QStringLiteral("Cautare dupa Persoana Responsabila"),
                                              QStringLiteral("Introduceti numele persoanei responsabile"), current);
-    setFilter({{kPerson, wanted}});
+    setFilter({{reg::kPerson, wanted}});
 }
 
 void Tmfgestiune::DupaData1Click() {
@@ -443,7 +433,7 @@ void Tmfgestiune::DupaData1Click() {
     const QString year = Dialogs::inputBox(this, caption, QStringLiteral("Introduceti anul"), current(reg::Anul));
     const QString month = Dialogs::inputBox(this, caption, QStringLiteral("Introduceti luna"), current(reg::Luna));
     const QString day = Dialogs::inputBox(this, caption, QStringLiteral("Introduceti ziua"), current(reg::Ziua));
-    setFilter({{kYear, year}, {kMonth, month}, {kDay, day}});
+    setFilter({{reg::kYear, year}, {reg::kMonth, month}, {reg::kDay, day}});
 }
 
 void Tmfgestiune::BitBtn6Click() {

@@ -43,10 +43,7 @@ namespace rerovi {
 namespace {
 
 QToolButton *toolButton(QWidget *parent, const char *name, const char *text, const char *hint) {
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QLatin1String(name));
-    b->setText(QString::fromUtf8(text));
-    b->setToolTip(QString::fromUtf8(hint));
+    QToolButton *b = zp::core::namedToolButton(parent, name, text, hint);
     b->setMinimumWidth(32);
     return b;
 }
