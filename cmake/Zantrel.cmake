@@ -36,6 +36,11 @@ function(zp_test name)
     ZP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ZP_DATA_OUT="${ZP_DATA_OUT}")
   zp_use_pch(${name})
+  # Every test runs on a data root seeded from the installed data (catalogues, templates):
+  # building a test builds that data too, so one test can be built and run alone.
+  if(TARGET zp_data)
+    add_dependencies(${name} zp_data)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   if(A_XCB)
     set(platform xcb)

@@ -1,4 +1,5 @@
 #include "cooling/mfaporturidecaldura.h"
+#include "cooling/openers.h"
 
 #include "cooling/coolingcalc.h"
 #include "cooling/coolingreports.h"
@@ -158,10 +159,6 @@ QPixmap c3Chart()
 Tmfaporturidecaldura *mfaporturidecaldura() { return newest().data(); }
 
 // Every use of the menu entry opens a new instance; earlier ones stay.
-ZP_REGISTER_OPENER(mfaporturidecaldura, [](const zp::core::OpenRequest &rq) {
-    auto *f = new Tmfaporturidecaldura(rq.owner);
-    f->showModeless();
-});
 
 Tmfaporturidecaldura::Tmfaporturidecaldura(QWidget *parent) : zp::Form(parent)
 {
@@ -1219,3 +1216,11 @@ void Tmfaporturidecaldura::BitBtn4Click()
 }
 
 void Tmfaporturidecaldura::BitBtn5Click() { close(); }
+
+// Menu wiring of the forms of this file.
+void zp::cooling::openers::in_mfaporturidecaldura() {
+    zp::core::registerOpener(QStringLiteral("mfaporturidecaldura"), [](const zp::core::OpenRequest &rq) {
+        auto *f = new Tmfaporturidecaldura(rq.owner);
+        f->showModeless();
+    });
+}

@@ -5,7 +5,6 @@
 namespace zp::core {
 
 namespace {
-// Function-local statics: registrations may run during static initialisation.
 QHash<QString, Opener> &openers() {
     static QHash<QString, Opener> map;
     return map;

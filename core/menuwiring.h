@@ -8,21 +8,24 @@
 // An entry whose target has no opener stays in its place, disabled, with the hint
 // "Nu este inca disponibil".
 //
-// To wire a form, register its opener once, either
+// To wire a form, register its opener in the registration function of its library, one per
+// subsystem (zp::thermal::registerForms() in thermal/openers.h, ...), which calls one small
+// function per source file:
 //
-//   - by a static registration in any .cpp of your library (the program links every
-//     subsystem library whole, so the registration runs before main()):
-//
-//       ZP_REGISTER_OPENER(mfprincipal, [](const zp::core::OpenRequest &rq) {
+//   void zp::thermal::openers::mfprincipal() {
+//       zp::core::registerOpener(QStringLiteral("mfprincipal"), [](const zp::core::OpenRequest &rq) {
 //           auto *f = new Tmfprincipal(rq.owner);          // rq.fresh: a new instance per use
 //           f->setAttribute(Qt::WA_DeleteOnClose);          // freed when closed
 //           for (const QString &name : rq.hide)             // e.g. GroupBox5, GroupBox6
 //               if (auto *w = f->findChild<QWidget *>(name)) w->hide();
 //           rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
 //       });
+//   }
 //
-//   - or by calling zp::core::registerOpener("mfprincipal", fn) before the main window is built
-//     (tests do this).
+// Each program calls the registration functions of the libraries it is made of from main,
+// before its first window exists (zp::plenora::registerProgramForms(), rerovi's
+// registerProgramForms()); tests call them, or registerOpener() for a stand-in. Nothing is
+// registered by static initialisation, which a linker may drop with the unreferenced object.
 //
 // The opener only shows the form: the context (zp::core::ctx()) already holds every mode
 // value the entry sets (roomElementKind, pending picks, currentRoomName, buildingHeatLoad...).
@@ -65,16 +68,7 @@ QStringList registeredTargets();
 // Called by the main window so that registrations after its creation enable their entries.
 void setOpenerListener(std::function<void()> listener);
 
-namespace detail {
-struct StaticOpener {
-    StaticOpener(const char *target, Opener opener) { registerOpener(QString::fromLatin1(target), std::move(opener)); }
-};
-} // namespace detail
-
 } // namespace zp::core
-
-#define ZP_REGISTER_OPENER(target, ...)                                                                    \
-    static const ::zp::core::detail::StaticOpener zpOpenerOf_##target{#target, __VA_ARGS__}
 
 // The hint of entries whose form is not wired yet.
 #define ZP_NOT_YET_AVAILABLE "Nu este inca disponibil"

@@ -1,4 +1,5 @@
 #include "core/mfacces.h"
+#include "core/openers.h"
 
 #include "core/accesscodes.h"
 #include "core/menuwiring.h"
@@ -154,4 +155,7 @@ void Tmfacces::DBNavigator1Click() {
 
 Tmfacces *mfacces() { return zp::formInstance<Tmfacces>(); }
 
-ZP_REGISTER_OPENER(mfacces, [](const zp::core::OpenRequest &) { mfacces()->showModeless(); });
+// Menu wiring of the forms of this file.
+void zp::core::openers::in_mfacces() {
+    zp::core::registerOpener(QStringLiteral("mfacces"), [](const zp::core::OpenRequest &) { mfacces()->showModeless(); });
+}

@@ -1,4 +1,5 @@
 #include "core/mfdesenare.h"
+#include "core/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -520,8 +521,12 @@ void Tmfdesenare::ListadeImagini1Click() {
 }
 
 // A fresh window per use of the menu entry, freed when it closes.
-ZP_REGISTER_OPENER(mfdesenare, [](const zp::core::OpenRequest &) {
-    auto *f = new Tmfdesenare;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    f->showModeless();
-});
+
+// Menu wiring of the forms of this file.
+void zp::core::openers::in_mfdesenare() {
+    zp::core::registerOpener(QStringLiteral("mfdesenare"), [](const zp::core::OpenRequest &) {
+        auto *f = new Tmfdesenare;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->showModeless();
+    });
+}

@@ -1,4 +1,5 @@
 #include "core/mfdespre.h"
+#include "core/openers.h"
 
 #include "core/menuwiring.h"
 #include "platform/desktop/folders.h"
@@ -72,7 +73,11 @@ bool Tmfdespre::eventFilter(QObject *watched, QEvent *event) {
 }
 
 // A new box per use; it frees itself when it closes.
-ZP_REGISTER_OPENER(mfdespre, [](const zp::core::OpenRequest &rq) {
-    auto *box = new Tmfdespre(rq.owner);
-    box->showModeless();
-});
+
+// Menu wiring of the forms of this file.
+void zp::core::openers::in_mfdespre() {
+    zp::core::registerOpener(QStringLiteral("mfdespre"), [](const zp::core::OpenRequest &rq) {
+        auto *box = new Tmfdespre(rq.owner);
+        box->showModeless();
+    });
+}

@@ -1,4 +1,5 @@
 #include "core/mffluxdeproiectare.h"
+#include "core/openers.h"
 
 #include "core/context.h"
 #include "core/mfdesign.h"
@@ -145,4 +146,7 @@ void Tmffluxdeproiectare::BitBtn1Click() { close(); }
 
 Tmffluxdeproiectare *mffluxdeproiectare() { return zp::formInstance<Tmffluxdeproiectare>(); }
 
-ZP_REGISTER_OPENER(mffluxdeproiectare, [](const zp::core::OpenRequest &) { mffluxdeproiectare()->showModeless(); });
+// Menu wiring of the forms of this file.
+void zp::core::openers::in_mffluxdeproiectare() {
+    zp::core::registerOpener(QStringLiteral("mffluxdeproiectare"), [](const zp::core::OpenRequest &) { mffluxdeproiectare()->showModeless(); });
+}

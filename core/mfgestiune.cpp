@@ -1,4 +1,5 @@
 #include "core/mfgestiune.h"
+#include "core/openers.h"
 #include "core/registerwidgets.h"
 
 #include "core/context.h"
@@ -378,4 +379,7 @@ void Tmfgestiune::SpeedButton5Click() {
     Dialogs::info(this, QStringLiteral("Proiectul a fost sters"));
 }
 
-ZP_REGISTER_OPENER(mfgestiune, [](const zp::core::OpenRequest &) { mfgestiune()->showModeless(); });
+// Menu wiring of the forms of this file.
+void zp::core::openers::in_mfgestiune() {
+    zp::core::registerOpener(QStringLiteral("mfgestiune"), [](const zp::core::OpenRequest &) { mfgestiune()->showModeless(); });
+}

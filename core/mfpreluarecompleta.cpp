@@ -1,4 +1,5 @@
 #include "core/mfpreluarecompleta.h"
+#include "core/openers.h"
 
 #include "core/context.h"
 #include "core/coretables.h"
@@ -113,13 +114,17 @@ void Tmfpreluarecompleta::BitBtn1Click() {
 Tmfpreluarecompleta *mfpreluarecompleta() { return zp::formInstance<Tmfpreluarecompleta>(); }
 
 // No menu entry shows it; whoever opens it finds it behind the client check.
-ZP_REGISTER_OPENER(mfpreluarecompleta, [](const zp::core::OpenRequest &rq) {
-    if (Tmfdesign *main = mfdesign()) {
-        if (!main->requireClient())
+
+// Menu wiring of the forms of this file.
+void zp::core::openers::in_mfpreluarecompleta() {
+    zp::core::registerOpener(QStringLiteral("mfpreluarecompleta"), [](const zp::core::OpenRequest &rq) {
+        if (Tmfdesign *main = mfdesign()) {
+            if (!main->requireClient())
+                return;
+        } else if (!zp::core::ctx().projectSelected) {
+            Dialogs::info(rq.owner, QStringLiteral("Alegeti un client din baza de date"));
             return;
-    } else if (!zp::core::ctx().projectSelected) {
-        Dialogs::info(rq.owner, QStringLiteral("Alegeti un client din baza de date"));
-        return;
-    }
-    mfpreluarecompleta()->showModeless();
-});
+        }
+        mfpreluarecompleta()->showModeless();
+    });
+}

@@ -1,4 +1,5 @@
 #include "core/mftransformari.h"
+#include "core/openers.h"
 
 #include "core/conversions.h"
 #include "core/menuwiring.h"
@@ -122,10 +123,13 @@ void Tmftransformari::BitBtn2Click() {
 
 Tmftransformari *mftransformari() { return zp::formInstance<Tmftransformari>(); }
 
-ZP_REGISTER_OPENER(mftransformari, [](const zp::core::OpenRequest &rq) {
-    Tmftransformari *f = mftransformari();
-    if (rq.show == zp::core::Show::Modal)
-        f->showModal();
-    else
-        f->showModeless();
-});
+// Menu wiring of the forms of this file.
+void zp::core::openers::in_mftransformari() {
+    zp::core::registerOpener(QStringLiteral("mftransformari"), [](const zp::core::OpenRequest &rq) {
+        Tmftransformari *f = mftransformari();
+        if (rq.show == zp::core::Show::Modal)
+            f->showModal();
+        else
+            f->showModeless();
+    });
+}

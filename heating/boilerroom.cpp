@@ -1,4 +1,5 @@
 #include "heating/boilerroom.h"
+#include "heating/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -293,10 +294,6 @@ Tmfalegerecazan *mfalegerecazan()
     return zp::formInstance<Tmfalegerecazan>();
 }
 
-ZP_REGISTER_OPENER(mfalegerecazan, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mfalegerecazan(), rq);
-});
-
 // ===================================================================== simple members
 
 ChoiceForm::ChoiceForm(Member member, QWidget *parent) : zp::Form(parent), m_(std::move(member))
@@ -457,19 +454,6 @@ ChoiceForm::Member others()
 
 Tmfalegealtele::Tmfalegealtele(QWidget *parent) : ChoiceForm(others(), parent) {}
 
-#define ZP_CHOICE_OPENER(inst, Class)                                                                          \
-    ZP_REGISTER_OPENER(inst, [](const zp::core::OpenRequest &rq) {                                          \
-        showChoiceForm(zp::formInstance<Class>(), rq);                                                         \
-    })
-ZP_CHOICE_OPENER(mfalegerearzatoare, Tmfalegerearzatoare);
-ZP_CHOICE_OPENER(mfalegereautomatizari, Tmfalegereautomatizari);
-ZP_CHOICE_OPENER(mfalegereseminee, Tmfalegereseminee);
-ZP_CHOICE_OPENER(mfalegereradiante, Tmfalegereradiante);
-ZP_CHOICE_OPENER(mfalegeresistemesolare, Tmfalegeresistemesolare);
-ZP_CHOICE_OPENER(mfalegealtele, Tmfalegealtele);
-ZP_CHOICE_OPENER(mfalegerecazane, Tmfalegerecazane);
-ZP_CHOICE_OPENER(mfalegeregeneratoareaercald, Tmfalegeregeneratoareaercald);
-ZP_CHOICE_OPENER(mfalegereboiler, Tmfalegereboiler);
 
 // ===================================================================== boilers, hot-air generators
 
@@ -797,4 +781,31 @@ void Tmfalegereboiler::Panel3MouseMove()
 void Tmfalegereboiler::BitBtn2Click()
 {
     close();
+}
+
+
+namespace {
+// A catalogue choice form is shown through the common choice form.
+template <class Form> void registerChoiceForm(const char *instance) {
+    zp::core::registerOpener(QString::fromLatin1(instance), [](const zp::core::OpenRequest &rq) {
+        showChoiceForm(zp::formInstance<Form>(), rq);
+    });
+}
+} // namespace
+
+// Menu wiring of the boiler-room forms: the boiler choice and the catalogue choice forms.
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_boilerroom() {
+    zp::core::registerOpener(QStringLiteral("mfalegerecazan"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mfalegerecazan(), rq);
+    });
+    registerChoiceForm<Tmfalegerearzatoare>("mfalegerearzatoare");
+    registerChoiceForm<Tmfalegereautomatizari>("mfalegereautomatizari");
+    registerChoiceForm<Tmfalegereseminee>("mfalegereseminee");
+    registerChoiceForm<Tmfalegereradiante>("mfalegereradiante");
+    registerChoiceForm<Tmfalegeresistemesolare>("mfalegeresistemesolare");
+    registerChoiceForm<Tmfalegealtele>("mfalegealtele");
+    registerChoiceForm<Tmfalegerecazane>("mfalegerecazane");
+    registerChoiceForm<Tmfalegeregeneratoareaercald>("mfalegeregeneratoareaercald");
+    registerChoiceForm<Tmfalegereboiler>("mfalegereboiler");
 }

@@ -1,4 +1,5 @@
 #include "heating/catalogueforms.h"
+#include "heating/openers.h"
 
 #include "core/menuwiring.h"
 #include "heating/boilerroom.h"
@@ -492,5 +493,7 @@ Tmfdatemateriale *mfdatemateriale()
     return zp::formInstance<Tmfdatemateriale>();
 }
 
-ZP_REGISTER_OPENER(mfdatemateriale,
-                   [](const zp::core::OpenRequest &rq) { zp::thermal::showAsRequested(mfdatemateriale(), rq); });
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_catalogueforms() {
+    zp::core::registerOpener(QStringLiteral("mfdatemateriale"), [](const zp::core::OpenRequest &rq) { zp::thermal::showAsRequested(mfdatemateriale(), rq); });
+}

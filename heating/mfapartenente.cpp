@@ -1,4 +1,5 @@
 #include "heating/mfapartenente.h"
+#include "heating/openers.h"
 
 #include "core/menuwiring.h"
 #include "heating/heatingproject.h"
@@ -148,6 +149,9 @@ Tmfapartenente *mfapartenente()
     return zp::formInstance<Tmfapartenente>();
 }
 
-ZP_REGISTER_OPENER(mfapartenente, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mfapartenente(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_mfapartenente() {
+    zp::core::registerOpener(QStringLiteral("mfapartenente"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mfapartenente(), rq);
+    });
+}

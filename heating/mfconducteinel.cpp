@@ -1,4 +1,5 @@
 #include "heating/mfconducteinel.h"
+#include "heating/openers.h"
 
 #include "core/menuwiring.h"
 #include "thermal/totalsui.h"
@@ -8,7 +9,10 @@ Tmfconducteinel *mfconducteinel()
     return zp::formInstance<Tmfconducteinel>();
 }
 
-ZP_REGISTER_OPENER(mfconducteinel, [](const zp::core::OpenRequest &rq) {
-    mfconducteinel()->startVisit();
-    zp::thermal::showAsRequested(mfconducteinel(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_mfconducteinel() {
+    zp::core::registerOpener(QStringLiteral("mfconducteinel"), [](const zp::core::OpenRequest &rq) {
+        mfconducteinel()->startVisit();
+        zp::thermal::showAsRequested(mfconducteinel(), rq);
+    });
+}

@@ -1,4 +1,5 @@
 #include "heating/mfexpansiune.h"
+#include "heating/openers.h"
 
 #include "core/menuwiring.h"
 #include "heating/boilerroom.h"
@@ -207,5 +208,7 @@ Tmfexpansiune *mfexpansiune()
     return zp::formInstance<Tmfexpansiune>();
 }
 
-ZP_REGISTER_OPENER(mfexpansiune,
-                   [](const zp::core::OpenRequest &rq) { showChoiceForm(mfexpansiune(), rq); });
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_mfexpansiune() {
+    zp::core::registerOpener(QStringLiteral("mfexpansiune"), [](const zp::core::OpenRequest &rq) { showChoiceForm(mfexpansiune(), rq); });
+}

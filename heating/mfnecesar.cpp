@@ -1,4 +1,5 @@
 #include "heating/mfnecesar.h"
+#include "heating/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -168,4 +169,7 @@ Tmfnecesar *mfnecesar()
     return zp::formInstance<Tmfnecesar>();
 }
 
-ZP_REGISTER_OPENER(mfnecesar, [](const zp::core::OpenRequest &rq) { zp::thermal::showAsRequested(mfnecesar(), rq); });
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_mfnecesar() {
+    zp::core::registerOpener(QStringLiteral("mfnecesar"), [](const zp::core::OpenRequest &rq) { zp::thermal::showAsRequested(mfnecesar(), rq); });
+}

@@ -1,4 +1,5 @@
 #include "heating/mfofertaaparece.h"
+#include "heating/openers.h"
 
 #include "core/menuwiring.h"
 #include "heating/boilerroom.h"
@@ -231,6 +232,9 @@ Tmfofertaaparece *mfofertaaparece()
     return zp::formInstance<Tmfofertaaparece>();
 }
 
-ZP_REGISTER_OPENER(mfofertaaparece, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mfofertaaparece(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_mfofertaaparece() {
+    zp::core::registerOpener(QStringLiteral("mfofertaaparece"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mfofertaaparece(), rq);
+    });
+}

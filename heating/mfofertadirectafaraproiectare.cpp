@@ -1,4 +1,5 @@
 #include "heating/mfofertadirectafaraproiectare.h"
+#include "heating/openers.h"
 
 #include "core/menuwiring.h"
 #include "heating/boilerroom.h"
@@ -271,6 +272,9 @@ Tmfofertadirectafaraproiectare *mfofertadirectafaraproiectare()
     return zp::formInstance<Tmfofertadirectafaraproiectare>();
 }
 
-ZP_REGISTER_OPENER(mfofertadirectafaraproiectare, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mfofertadirectafaraproiectare(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_mfofertadirectafaraproiectare() {
+    zp::core::registerOpener(QStringLiteral("mfofertadirectafaraproiectare"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mfofertadirectafaraproiectare(), rq);
+    });
+}

@@ -1,4 +1,5 @@
 #include "heating/mfpompe.h"
+#include "heating/openers.h"
 
 #include "core/menuwiring.h"
 #include "heating/boilerroom.h"
@@ -127,4 +128,7 @@ Tmfpompe *mfpompe()
     return zp::formInstance<Tmfpompe>();
 }
 
-ZP_REGISTER_OPENER(mfpompe, [](const zp::core::OpenRequest &rq) { showChoiceForm(mfpompe(), rq); });
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_mfpompe() {
+    zp::core::registerOpener(QStringLiteral("mfpompe"), [](const zp::core::OpenRequest &rq) { showChoiceForm(mfpompe(), rq); });
+}

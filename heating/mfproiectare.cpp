@@ -1,4 +1,5 @@
 #include "heating/mfproiectare.h"
+#include "heating/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -131,6 +132,9 @@ Tmfproiectare *mfproiectare()
     return zp::formInstance<Tmfproiectare>();
 }
 
-ZP_REGISTER_OPENER(mfproiectare, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mfproiectare(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_mfproiectare() {
+    zp::core::registerOpener(QStringLiteral("mfproiectare"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mfproiectare(), rq);
+    });
+}

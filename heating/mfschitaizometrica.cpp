@@ -1,4 +1,5 @@
 #include "heating/mfschitaizometrica.h"
+#include "heating/openers.h"
 
 #include "core/menuwiring.h"
 #include "heating/heatingproject.h"
@@ -146,6 +147,9 @@ Tmfschitaizometrica *mfschitaizometrica()
     return zp::formInstance<Tmfschitaizometrica>();
 }
 
-ZP_REGISTER_OPENER(mfschitaizometrica, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mfschitaizometrica(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_mfschitaizometrica() {
+    zp::core::registerOpener(QStringLiteral("mfschitaizometrica"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mfschitaizometrica(), rq);
+    });
+}

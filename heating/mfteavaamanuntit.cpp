@@ -1,4 +1,5 @@
 #include "heating/mfteavaamanuntit.h"
+#include "heating/openers.h"
 
 #include "core/menuwiring.h"
 #include "thermal/totalsui.h"
@@ -8,7 +9,10 @@ Tmfteavaamanuntit *mfteavaamanuntit()
     return zp::formInstance<Tmfteavaamanuntit>();
 }
 
-ZP_REGISTER_OPENER(mfteavaamanuntit, [](const zp::core::OpenRequest &rq) {
-    mfteavaamanuntit()->startVisit();
-    zp::thermal::showAsRequested(mfteavaamanuntit(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_mfteavaamanuntit() {
+    zp::core::registerOpener(QStringLiteral("mfteavaamanuntit"), [](const zp::core::OpenRequest &rq) {
+        mfteavaamanuntit()->startVisit();
+        zp::thermal::showAsRequested(mfteavaamanuntit(), rq);
+    });
+}

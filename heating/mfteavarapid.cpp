@@ -1,4 +1,5 @@
 #include "heating/mfteavarapid.h"
+#include "heating/openers.h"
 
 #include "core/menuwiring.h"
 #include "heating/heatingproject.h"
@@ -134,6 +135,9 @@ Tmfteavarapid *mfteavarapid()
     return zp::formInstance<Tmfteavarapid>();
 }
 
-ZP_REGISTER_OPENER(mfteavarapid, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mfteavarapid(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::heating::openers::in_mfteavarapid() {
+    zp::core::registerOpener(QStringLiteral("mfteavarapid"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mfteavarapid(), rq);
+    });
+}

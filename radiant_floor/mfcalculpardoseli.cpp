@@ -1,4 +1,5 @@
 #include "radiant_floor/mfcalculpardoseli.h"
+#include "radiant_floor/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -673,7 +674,10 @@ Tmfcalculpardoseli *mfcalculpardoseli()
     return zp::formInstance<Tmfcalculpardoseli>();
 }
 
-ZP_REGISTER_OPENER(mfcalculpardoseli, [](const zp::core::OpenRequest &rq) {
-    Tmfcalculpardoseli *f = mfcalculpardoseli();
-    rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
-});
+// Menu wiring of the forms of this file.
+void zp::radiant::openers::in_mfcalculpardoseli() {
+    zp::core::registerOpener(QStringLiteral("mfcalculpardoseli"), [](const zp::core::OpenRequest &rq) {
+        Tmfcalculpardoseli *f = mfcalculpardoseli();
+        rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
+    });
+}

@@ -1,4 +1,5 @@
 #include "radiant_floor/mfofertaradiatie.h"
+#include "radiant_floor/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -206,7 +207,10 @@ void Tmfofertaradiatie::BitBtn1Click()
 
 Tmfofertaradiatie *mfofertaradiatie() { return zp::formInstance<Tmfofertaradiatie>(); }
 
-ZP_REGISTER_OPENER(mfofertaradiatie, [](const zp::core::OpenRequest &rq) {
-    Tmfofertaradiatie *f = mfofertaradiatie();
-    rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
-});
+// Menu wiring of the forms of this file.
+void zp::radiant::openers::in_mfofertaradiatie() {
+    zp::core::registerOpener(QStringLiteral("mfofertaradiatie"), [](const zp::core::OpenRequest &rq) {
+        Tmfofertaradiatie *f = mfofertaradiatie();
+        rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
+    });
+}

@@ -1,4 +1,5 @@
 #include "radiant_floor/mfradaer.h"
+#include "radiant_floor/openers.h"
 
 #include "core/context.h"
 #include "core/mfdesign.h"
@@ -565,7 +566,10 @@ void Tmfradaer::BitBtn5Click() { close(); }
 
 Tmfradaer *mfradaer() { return zp::formInstance<Tmfradaer>(); }
 
-ZP_REGISTER_OPENER(mfradaer, [](const zp::core::OpenRequest &rq) {
-    Tmfradaer *f = mfradaer();
-    rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
-});
+// Menu wiring of the forms of this file.
+void zp::radiant::openers::in_mfradaer() {
+    zp::core::registerOpener(QStringLiteral("mfradaer"), [](const zp::core::OpenRequest &rq) {
+        Tmfradaer *f = mfradaer();
+        rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
+    });
+}

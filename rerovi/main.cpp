@@ -4,6 +4,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "rerovi/mfinitializare.h"
+#include "rerovi/programforms.h"
 #include "rerovi/startup.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("rerovi"));
     zp::useProgramLocale();
     rerovi::prepareProgram();
+    rerovi::registerProgramForms();
     QWidget *splash = rerovi::showSplash();
     app.processEvents();
     rerovi::Tmfinitializare *start = rerovi::createStartWindow();

@@ -1,4 +1,5 @@
 #include "sanitary/mfaparecemenajera.h"
+#include "sanitary/openers.h"
 
 #include "core/menuwiring.h"
 #include "heating/heatingproject.h"
@@ -315,6 +316,9 @@ Tmfaparecemenajera *mfaparecemenajera()
     return zp::formInstance<Tmfaparecemenajera>();
 }
 
-ZP_REGISTER_OPENER(mfaparecemenajera, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mfaparecemenajera(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::sanitary::openers::in_mfaparecemenajera() {
+    zp::core::registerOpener(QStringLiteral("mfaparecemenajera"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mfaparecemenajera(), rq);
+    });
+}

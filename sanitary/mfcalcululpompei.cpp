@@ -1,4 +1,5 @@
 #include "sanitary/mfcalcululpompei.h"
+#include "sanitary/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -115,6 +116,9 @@ Tmfcalcululpompei *mfcalcululpompei()
     return zp::formInstance<Tmfcalcululpompei>();
 }
 
-ZP_REGISTER_OPENER(mfcalcululpompei, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mfcalcululpompei(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::sanitary::openers::in_mfcalcululpompei() {
+    zp::core::registerOpener(QStringLiteral("mfcalcululpompei"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mfcalcululpompei(), rq);
+    });
+}

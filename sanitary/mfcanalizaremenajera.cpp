@@ -1,4 +1,5 @@
 #include "sanitary/mfcanalizaremenajera.h"
+#include "sanitary/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -592,7 +593,10 @@ Tmfcanalizaremenajera *mfcanalizaremenajera()
     return zp::formInstance<Tmfcanalizaremenajera>();
 }
 
-ZP_REGISTER_OPENER(mfcanalizaremenajera, [](const zp::core::OpenRequest &rq) {
-    Tmfcanalizaremenajera *f = mfcanalizaremenajera();
-    rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
-});
+// Menu wiring of the forms of this file.
+void zp::sanitary::openers::in_mfcanalizaremenajera() {
+    zp::core::registerOpener(QStringLiteral("mfcanalizaremenajera"), [](const zp::core::OpenRequest &rq) {
+        Tmfcanalizaremenajera *f = mfcanalizaremenajera();
+        rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
+    });
+}

@@ -1,4 +1,5 @@
 #include "sanitary/mfhidrofor.h"
+#include "sanitary/openers.h"
 
 #include "core/menuwiring.h"
 #include "heating/heatingproject.h"
@@ -200,6 +201,9 @@ Tmfhidrofor *mfhidrofor()
     return zp::formInstance<Tmfhidrofor>();
 }
 
-ZP_REGISTER_OPENER(mfhidrofor, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mfhidrofor(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::sanitary::openers::in_mfhidrofor() {
+    zp::core::registerOpener(QStringLiteral("mfhidrofor"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mfhidrofor(), rq);
+    });
+}

@@ -1,4 +1,5 @@
 #include "sanitary/mfrezervordeinaltime.h"
+#include "sanitary/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -184,6 +185,9 @@ Tmfrezervordeinaltime *mfrezervordeinaltime()
     return zp::formInstance<Tmfrezervordeinaltime>();
 }
 
-ZP_REGISTER_OPENER(mfrezervordeinaltime, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mfrezervordeinaltime(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::sanitary::openers::in_mfrezervordeinaltime() {
+    zp::core::registerOpener(QStringLiteral("mfrezervordeinaltime"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mfrezervordeinaltime(), rq);
+    });
+}

@@ -1,4 +1,5 @@
 #include "sanitary/mftronsoanereceinterm.h"
+#include "sanitary/openers.h"
 
 #include "core/menuwiring.h"
 #include "platform/forms/dbcontrols.h"
@@ -284,6 +285,9 @@ Tmftronsoanereceinterm *mftronsoanereceinterm()
     return zp::formInstance<Tmftronsoanereceinterm>();
 }
 
-ZP_REGISTER_OPENER(mftronsoanereceinterm, [](const zp::core::OpenRequest &rq) {
-    zp::thermal::showAsRequested(mftronsoanereceinterm(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::sanitary::openers::in_mftronsoanereceinterm() {
+    zp::core::registerOpener(QStringLiteral("mftronsoanereceinterm"), [](const zp::core::OpenRequest &rq) {
+        zp::thermal::showAsRequested(mftronsoanereceinterm(), rq);
+    });
+}

@@ -1,4 +1,5 @@
 #include "thermal/elementlibrary.h"
+#include "thermal/openers.h"
 #include "thermal/mfpardoseli.h"
 #include "thermal/mftavan.h"
 #include "thermal/mftavane.h"
@@ -459,12 +460,16 @@ void ElementLibrary::BitBtn10Click()
 
 Tmfperetiexteriori::Tmfperetiexteriori(QWidget *parent) : ElementLibrary(Kind::Walls, parent) {}
 Tmfperetiexteriori *mfperetiexteriori() { return zp::formInstance<Tmfperetiexteriori>(); }
-ZP_REGISTER_OPENER(mfperetiexteriori, [](const zp::core::OpenRequest &rq) { showOver(mfperetiexteriori(), rq); });
 
 Tmfpardoseli::Tmfpardoseli(QWidget *parent) : ElementLibrary(Kind::Floors, parent) {}
 Tmfpardoseli *mfpardoseli() { return zp::formInstance<Tmfpardoseli>(); }
-ZP_REGISTER_OPENER(mfpardoseli, [](const zp::core::OpenRequest &rq) { showOver(mfpardoseli(), rq); });
 
 Tmftavane::Tmftavane(QWidget *parent) : ElementLibrary(Kind::Ceilings, parent) {}
 Tmftavane *mftavane() { return zp::formInstance<Tmftavane>(); }
-ZP_REGISTER_OPENER(mftavane, [](const zp::core::OpenRequest &rq) { showOver(mftavane(), rq); });
+
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_elementlibrary() {
+    zp::core::registerOpener(QStringLiteral("mfperetiexteriori"), [](const zp::core::OpenRequest &rq) { showOver(mfperetiexteriori(), rq); });
+    zp::core::registerOpener(QStringLiteral("mfpardoseli"), [](const zp::core::OpenRequest &rq) { showOver(mfpardoseli(), rq); });
+    zp::core::registerOpener(QStringLiteral("mftavane"), [](const zp::core::OpenRequest &rq) { showOver(mftavane(), rq); });
+}

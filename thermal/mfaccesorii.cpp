@@ -1,4 +1,5 @@
 #include "thermal/mfaccesorii.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -419,6 +420,9 @@ Tmfaccesorii *mfaccesorii()
     return zp::formInstance<Tmfaccesorii>();
 }
 
-ZP_REGISTER_OPENER(mfaccesorii, [](const zp::core::OpenRequest &rq) {
-    showAsRequested(mfaccesorii(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfaccesorii() {
+    zp::core::registerOpener(QStringLiteral("mfaccesorii"), [](const zp::core::OpenRequest &rq) {
+        showAsRequested(mfaccesorii(), rq);
+    });
+}

@@ -1,4 +1,5 @@
 #include "thermal/mfacm.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "platform/desktop/folders.h"
@@ -126,4 +127,7 @@ void Tmfacm::Image2Click()
 
 Tmfacm *mfacm() { return zp::formInstance<Tmfacm>(); }
 
-ZP_REGISTER_OPENER(mfacm, [](const zp::core::OpenRequest &rq) { showAsRequested(mfacm(), rq); });
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfacm() {
+    zp::core::registerOpener(QStringLiteral("mfacm"), [](const zp::core::OpenRequest &rq) { showAsRequested(mfacm(), rq); });
+}

@@ -1,4 +1,5 @@
 #include "thermal/mfacmpersoane.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "platform/forms/dialogs.h"
@@ -189,4 +190,7 @@ void Tmfacmpersoane::SpeedButton1Click()
 
 Tmfacmpersoane *mfacmpersoane() { return zp::formInstance<Tmfacmpersoane>(); }
 
-ZP_REGISTER_OPENER(mfacmpersoane, [](const zp::core::OpenRequest &rq) { showAsRequested(mfacmpersoane(), rq); });
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfacmpersoane() {
+    zp::core::registerOpener(QStringLiteral("mfacmpersoane"), [](const zp::core::OpenRequest &rq) { showAsRequested(mfacmpersoane(), rq); });
+}

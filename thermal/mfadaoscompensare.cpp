@@ -1,4 +1,5 @@
 #include "thermal/mfadaoscompensare.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -254,6 +255,9 @@ Tmfadaoscompensare *mfadaoscompensare()
     return zp::formInstance<Tmfadaoscompensare>();
 }
 
-ZP_REGISTER_OPENER(mfadaoscompensare, [](const zp::core::OpenRequest &rq) {
-    showAsRequested(mfadaoscompensare(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfadaoscompensare() {
+    zp::core::registerOpener(QStringLiteral("mfadaoscompensare"), [](const zp::core::OpenRequest &rq) {
+        showAsRequested(mfadaoscompensare(), rq);
+    });
+}

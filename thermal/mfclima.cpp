@@ -1,4 +1,5 @@
 #include "thermal/mfclima.h"
+#include "thermal/openers.h"
 
 #include "core/menuwiring.h"
 #include "platform/desktop/folders.h"
@@ -36,9 +37,6 @@ QString storedSpelling(QString s)
 Tmfclima *mfclima() { return zp::formInstance<Tmfclima>(); }
 
 // Modal from the main window's button, modeless from the menu entry.
-ZP_REGISTER_OPENER(mfclima, [](const zp::core::OpenRequest &rq) {
-    showOver(mfclima(), rq);
-});
 
 Tmfclima::Tmfclima(QWidget *parent) : zp::Form(parent)
 {
@@ -173,4 +171,11 @@ void Tmfclima::SpeedButton1Click()
     z.climateDesignTemperature = Edit2->text();
     z.climateZone = Edit3->text();
     close();
+}
+
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfclima() {
+    zp::core::registerOpener(QStringLiteral("mfclima"), [](const zp::core::OpenRequest &rq) {
+        showOver(mfclima(), rq);
+    });
 }

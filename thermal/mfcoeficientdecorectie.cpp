@@ -1,4 +1,5 @@
 #include "thermal/mfcoeficientdecorectie.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "core/coretables.h"
@@ -235,5 +236,7 @@ void Tmfcoeficientdecorectie::DBNavigator1Click(int button)
 
 Tmfcoeficientdecorectie *mfcoeficientdecorectie() { return zp::formInstance<Tmfcoeficientdecorectie>(); }
 
-ZP_REGISTER_OPENER(mfcoeficientdecorectie,
-                   [](const zp::core::OpenRequest &rq) { showAsRequested(mfcoeficientdecorectie(), rq); });
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfcoeficientdecorectie() {
+    zp::core::registerOpener(QStringLiteral("mfcoeficientdecorectie"), [](const zp::core::OpenRequest &rq) { showAsRequested(mfcoeficientdecorectie(), rq); });
+}

@@ -1,4 +1,5 @@
 #include "thermal/mfconsum.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "platform/desktop/folders.h"
@@ -460,4 +461,7 @@ void Tmfconsum::openAccessories()
 
 Tmfconsum *mfconsum() { return zp::formInstance<Tmfconsum>(); }
 
-ZP_REGISTER_OPENER(mfconsum, [](const zp::core::OpenRequest &rq) { showAsRequested(mfconsum(), rq); });
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfconsum() {
+    zp::core::registerOpener(QStringLiteral("mfconsum"), [](const zp::core::OpenRequest &rq) { showAsRequested(mfconsum(), rq); });
+}

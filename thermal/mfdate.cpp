@@ -1,4 +1,5 @@
 #include "thermal/mfdate.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "platform/forms/dialogs.h"
@@ -383,7 +384,10 @@ void Tmfdate::DBNavigator2Click(int button)
 
 Tmfdate *mfdate() { return zp::formInstance<Tmfdate>(); }
 
-ZP_REGISTER_OPENER(mfdate, [](const zp::core::OpenRequest &rq) {
-    Tmfdate *f = mfdate();
-    rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
-});
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfdate() {
+    zp::core::registerOpener(QStringLiteral("mfdate"), [](const zp::core::OpenRequest &rq) {
+        Tmfdate *f = mfdate();
+        rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
+    });
+}

@@ -1,4 +1,5 @@
 #include "thermal/mfeoliana.h"
+#include "thermal/openers.h"
 
 #include "core/menuwiring.h"
 #include "platform/forms/dialogs.h"
@@ -17,9 +18,6 @@ using zp::Dialogs;
 
 Tmfeoliana *mfeoliana() { return zp::formInstance<Tmfeoliana>(); }
 
-ZP_REGISTER_OPENER(mfeoliana, [](const zp::core::OpenRequest &rq) {
-    showOver(mfeoliana(), rq);
-});
 
 Tmfeoliana::Tmfeoliana(QWidget *parent) : zp::Form(parent)
 {
@@ -73,4 +71,11 @@ void Tmfeoliana::SpeedButton1Click()
     z.windSpeed = Edit1->text();
     z.windZone = ComboBox2->currentText();
     close();
+}
+
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfeoliana() {
+    zp::core::registerOpener(QStringLiteral("mfeoliana"), [](const zp::core::OpenRequest &rq) {
+        showOver(mfeoliana(), rq);
+    });
 }

@@ -1,4 +1,5 @@
 #include "thermal/mffinal.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -505,6 +506,9 @@ Tmffinal *mffinal()
     return zp::formInstance<Tmffinal>();
 }
 
-ZP_REGISTER_OPENER(mffinal, [](const zp::core::OpenRequest &rq) {
-    showAsRequested(mffinal(), rq);
-});
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mffinal() {
+    zp::core::registerOpener(QStringLiteral("mffinal"), [](const zp::core::OpenRequest &rq) {
+        showAsRequested(mffinal(), rq);
+    });
+}

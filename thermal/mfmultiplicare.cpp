@@ -1,4 +1,5 @@
 #include "thermal/mfmultiplicare.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "platform/forms/dialogs.h"
@@ -140,4 +141,7 @@ void Tmfmultiplicare::BitBtn3Click()
 
 Tmfmultiplicare *mfmultiplicare() { return zp::formInstance<Tmfmultiplicare>(); }
 
-ZP_REGISTER_OPENER(mfmultiplicare, [](const zp::core::OpenRequest &rq) { showAsRequested(mfmultiplicare(), rq); });
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfmultiplicare() {
+    zp::core::registerOpener(QStringLiteral("mfmultiplicare"), [](const zp::core::OpenRequest &rq) { showAsRequested(mfmultiplicare(), rq); });
+}

@@ -1,4 +1,5 @@
 #include "thermal/mfpereteexterior.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "platform/desktop/folders.h"
@@ -37,7 +38,6 @@ enum LayerField { Nume, Numar, Material, Densitate, Conductivitate, Asimilare, G
 
 Tmfpereteexterior *mfpereteexterior() { return zp::formInstance<Tmfpereteexterior>(); }
 
-ZP_REGISTER_OPENER(mfpereteexterior, [](const zp::core::OpenRequest &rq) { showOver(mfpereteexterior(), rq); });
 
 Tmfpereteexterior::Tmfpereteexterior(QWidget *parent) : zp::Form(parent)
 {
@@ -316,3 +316,8 @@ void Tmfpereteexterior::SpeedButton7Click()
 void Tmfpereteexterior::SpeedButton2Click() { closeWithResults(true); }
 
 void Tmfpereteexterior::SpeedButton5Click() { closeWithResults(false); }
+
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfpereteexterior() {
+    zp::core::registerOpener(QStringLiteral("mfpereteexterior"), [](const zp::core::OpenRequest &rq) { showOver(mfpereteexterior(), rq); });
+}

@@ -1,4 +1,5 @@
 #include "thermal/mfpreluaredate.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "core/coretables.h"
@@ -133,4 +134,7 @@ void Tmfpreluaredate::BitBtn1Click()
 
 Tmfpreluaredate *mfpreluaredate() { return zp::formInstance<Tmfpreluaredate>(); }
 
-ZP_REGISTER_OPENER(mfpreluaredate, [](const zp::core::OpenRequest &rq) { showAsRequested(mfpreluaredate(), rq); });
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfpreluaredate() {
+    zp::core::registerOpener(QStringLiteral("mfpreluaredate"), [](const zp::core::OpenRequest &rq) { showAsRequested(mfpreluaredate(), rq); });
+}

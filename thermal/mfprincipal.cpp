@@ -1,4 +1,5 @@
 #include "thermal/mfprincipal.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -194,17 +195,6 @@ std::optional<Picker> pickerOf(ElementKind k)
 Tmfprincipal *mfprincipal() { return lastOpened().data(); }
 
 // Every element entry of the main window opens a fresh room form, modal.
-ZP_REGISTER_OPENER(mfprincipal, [](const zp::core::OpenRequest &rq) {
-    auto *f = new Tmfprincipal(rq.owner);
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    for (const QString &name : rq.hide)
-        if (auto *w = f->findChild<QWidget *>(name))
-            w->hide();
-    if (rq.show == zp::core::Show::Modal)
-        f->showModal();
-    else
-        f->showModeless();
-});
 
 Tmfprincipal::Tmfprincipal(QWidget *parent) : zp::Form(parent)
 {
@@ -1622,4 +1612,19 @@ void Tmfprincipal::rebuildMainRoomList()
     g->setCell(0, 0, kRoomListTitle);
     for (int i = 0; i < rooms.size(); ++i)
         g->setCell(0, i + 1, rooms[i]);
+}
+
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfprincipal() {
+    zp::core::registerOpener(QStringLiteral("mfprincipal"), [](const zp::core::OpenRequest &rq) {
+        auto *f = new Tmfprincipal(rq.owner);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        for (const QString &name : rq.hide)
+            if (auto *w = f->findChild<QWidget *>(name))
+                w->hide();
+        if (rq.show == zp::core::Show::Modal)
+            f->showModal();
+        else
+            f->showModeless();
+    });
 }

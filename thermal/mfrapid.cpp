@@ -1,4 +1,5 @@
 #include "thermal/mfrapid.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "platform/forms/dialogs.h"
@@ -527,4 +528,7 @@ void Tmfrapid::SpeedButton16Click()
 
 Tmfrapid *mfrapid() { return zp::formInstance<Tmfrapid>(); }
 
-ZP_REGISTER_OPENER(mfrapid, [](const zp::core::OpenRequest &rq) { showAsRequested(mfrapid(), rq); });
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mfrapid() {
+    zp::core::registerOpener(QStringLiteral("mfrapid"), [](const zp::core::OpenRequest &rq) { showAsRequested(mfrapid(), rq); });
+}

@@ -1,4 +1,5 @@
 #include "thermal/mountedlibrary.h"
+#include "thermal/openers.h"
 #include "thermal/mfferestre.h"
 #include "thermal/mfluminator.h"
 #include "thermal/mfusi.h"
@@ -176,14 +177,12 @@ Tmfferestre::Tmfferestre(QWidget *parent)
 {
 }
 Tmfferestre *mfferestre() { return zp::formInstance<Tmfferestre>(); }
-ZP_REGISTER_OPENER(mfferestre, [](const zp::core::OpenRequest &rq) { showOver(mfferestre(), rq); });
 
 Tmfusi::Tmfusi(QWidget *parent)
     : MountedLibrary({"mfusi", "Usi exterioare si interioare", "usi.db", "usimontate.db", "usii", "usi", false}, parent)
 {
 }
 Tmfusi *mfusi() { return zp::formInstance<Tmfusi>(); }
-ZP_REGISTER_OPENER(mfusi, [](const zp::core::OpenRequest &rq) { showOver(mfusi(), rq); });
 
 Tmfluminator::Tmfluminator(QWidget *parent)
     : MountedLibrary({"mfluminator", "Baza de date a luminatoarelor", "luminatoare.db", "luminatoaremontate.db",
@@ -192,4 +191,10 @@ Tmfluminator::Tmfluminator(QWidget *parent)
 {
 }
 Tmfluminator *mfluminator() { return zp::formInstance<Tmfluminator>(); }
-ZP_REGISTER_OPENER(mfluminator, [](const zp::core::OpenRequest &rq) { showOver(mfluminator(), rq); });
+
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mountedlibrary() {
+    zp::core::registerOpener(QStringLiteral("mfferestre"), [](const zp::core::OpenRequest &rq) { showOver(mfferestre(), rq); });
+    zp::core::registerOpener(QStringLiteral("mfusi"), [](const zp::core::OpenRequest &rq) { showOver(mfusi(), rq); });
+    zp::core::registerOpener(QStringLiteral("mfluminator"), [](const zp::core::OpenRequest &rq) { showOver(mfluminator(), rq); });
+}

@@ -1,4 +1,5 @@
 #include "thermal/mountedpicker.h"
+#include "thermal/openers.h"
 #include "thermal/mffereastraexterioara.h"
 #include "thermal/mfluminatoare.h"
 #include "thermal/mfusaexterioara.h"
@@ -109,7 +110,6 @@ Tmffereastraexterioara::Tmffereastraexterioara(QWidget *parent)
 {
 }
 Tmffereastraexterioara *mffereastraexterioara() { return zp::formInstance<Tmffereastraexterioara>(); }
-ZP_REGISTER_OPENER(mffereastraexterioara, [](const zp::core::OpenRequest &rq) { openPicker(rq, mffereastraexterioara()); });
 
 Tmfusaexterioara::Tmfusaexterioara(QWidget *parent)
     : MountedPicker({PickKind::Door, "mfusaexterioara", "Usi exterioare sau interioare montate", "usimontate.db",
@@ -119,7 +119,6 @@ Tmfusaexterioara::Tmfusaexterioara(QWidget *parent)
 {
 }
 Tmfusaexterioara *mfusaexterioara() { return zp::formInstance<Tmfusaexterioara>(); }
-ZP_REGISTER_OPENER(mfusaexterioara, [](const zp::core::OpenRequest &rq) { openPicker(rq, mfusaexterioara()); });
 
 Tmfluminatoare::Tmfluminatoare(QWidget *parent)
     : MountedPicker({PickKind::Skylight, "mfluminatoare", "Luminatoare", "luminatoaremontate.db",
@@ -129,4 +128,10 @@ Tmfluminatoare::Tmfluminatoare(QWidget *parent)
 {
 }
 Tmfluminatoare *mfluminatoare() { return zp::formInstance<Tmfluminatoare>(); }
-ZP_REGISTER_OPENER(mfluminatoare, [](const zp::core::OpenRequest &rq) { openPicker(rq, mfluminatoare()); });
+
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_mountedpicker() {
+    zp::core::registerOpener(QStringLiteral("mffereastraexterioara"), [](const zp::core::OpenRequest &rq) { openPicker(rq, mffereastraexterioara()); });
+    zp::core::registerOpener(QStringLiteral("mfusaexterioara"), [](const zp::core::OpenRequest &rq) { openPicker(rq, mfusaexterioara()); });
+    zp::core::registerOpener(QStringLiteral("mfluminatoare"), [](const zp::core::OpenRequest &rq) { openPicker(rq, mfluminatoare()); });
+}

@@ -1,4 +1,5 @@
 #include "thermal/projectreports.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -406,13 +407,16 @@ template <class R> void previewFrom(const zp::core::OpenRequest &rq, R &(*instan
 }
 } // namespace
 
-ZP_REGISTER_OPENER(formular, [](const zp::core::OpenRequest &rq) { previewFrom(rq, &formular); });
-ZP_REGISTER_OPENER(raportformular2, [](const zp::core::OpenRequest &rq) { previewFrom(rq, &raportformular2); });
-ZP_REGISTER_OPENER(peretiinteriori, [](const zp::core::OpenRequest &rq) { previewFrom(rq, &peretiinteriori); });
-ZP_REGISTER_OPENER(raportrestul, [](const zp::core::OpenRequest &rq) { previewFrom(rq, &raportrestul); });
-ZP_REGISTER_OPENER(raportpardoseli, [](const zp::core::OpenRequest &rq) { previewFrom(rq, &raportpardoseli); });
-ZP_REGISTER_OPENER(raportavan, [](const zp::core::OpenRequest &rq) { previewFrom(rq, &raportavan); });
-ZP_REGISTER_OPENER(raportformularcamere,
-                   [](const zp::core::OpenRequest &rq) { previewFrom(rq, &raportformularcamere); });
 
 } // namespace zp::thermal
+
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_projectreports() {
+    zp::core::registerOpener(QStringLiteral("formular"), [](const zp::core::OpenRequest &rq) { previewFrom(rq, &formular); });
+    zp::core::registerOpener(QStringLiteral("raportformular2"), [](const zp::core::OpenRequest &rq) { previewFrom(rq, &raportformular2); });
+    zp::core::registerOpener(QStringLiteral("peretiinteriori"), [](const zp::core::OpenRequest &rq) { previewFrom(rq, &peretiinteriori); });
+    zp::core::registerOpener(QStringLiteral("raportrestul"), [](const zp::core::OpenRequest &rq) { previewFrom(rq, &raportrestul); });
+    zp::core::registerOpener(QStringLiteral("raportpardoseli"), [](const zp::core::OpenRequest &rq) { previewFrom(rq, &raportpardoseli); });
+    zp::core::registerOpener(QStringLiteral("raportavan"), [](const zp::core::OpenRequest &rq) { previewFrom(rq, &raportavan); });
+    zp::core::registerOpener(QStringLiteral("raportformularcamere"), [](const zp::core::OpenRequest &rq) { previewFrom(rq, &raportformularcamere); });
+}

@@ -1,4 +1,5 @@
 #include "thermal/raportstas.h"
+#include "thermal/openers.h"
 
 #include "core/context.h"
 #include "platform/forms/guard.h"
@@ -100,4 +101,7 @@ void Traportstas::BitBtn1Click() { close(); }
 
 Traportstas *raportstas() { return zp::formInstance<Traportstas>(); }
 
-ZP_REGISTER_OPENER(raportstas, [](const zp::core::OpenRequest &rq) { showAsRequested(raportstas(), rq); });
+// Menu wiring of the forms of this file.
+void zp::thermal::openers::in_raportstas() {
+    zp::core::registerOpener(QStringLiteral("raportstas"), [](const zp::core::OpenRequest &rq) { showAsRequested(raportstas(), rq); });
+}

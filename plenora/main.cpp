@@ -1,6 +1,7 @@
 // Zantrel_Plenora: the design program for heating and plumbing installations.
 #include "core/mfdesign.h"
 #include "core/startup.h"
+#include "plenora/programforms.h"
 #include "platform/desktop/sessionbus.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
@@ -20,6 +21,7 @@ int main(int argc, char *argv[]) {
         zp::Dialogs::error(nullptr, fontError);
         return 1;
     }
+    zp::plenora::registerProgramForms();
     QWidget *splash = zp::core::showSplash();
     app.processEvents();
     Tmfdesign *main = zp::core::createMainWindow();

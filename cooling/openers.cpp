@@ -1,0 +1,5 @@
+#include "cooling/openers.h"
+
+void zp::cooling::registerForms() {
+    openers::in_mfaporturidecaldura();
+}

@@ -1,0 +1,167 @@
+// Zantrel_Plenora as it ships: linked through the program's own library list and wired by its
+// own registration function, every menu entry and quick-access button reaches its form.
+#include "../programfixture.h"
+#include "core/menuwiring.h"
+#include "plenora/programforms.h"
+
+#include <QtTest>
+
+using namespace zp::core;
+using programfixture::Outcome;
+using programfixture::State;
+
+namespace {
+
+// The folders whose forms make up the program.
+const QStringList kProgramFolders = {QStringLiteral("core"),    QStringLiteral("thermal"),
+                                     QStringLiteral("cooling"), QStringLiteral("heating"),
+                                     QStringLiteral("radiant_floor"), QStringLiteral("sanitary")};
+
+// The activation's rule for the entries that depend on the project: the project kind enables
+// "Academic" or "Dimensionare Rapida "; the hot-water table present enables its entry and
+// button and disables the other pair (both pairs stay enabled while neither table exists);
+// a quick table of one kind disables the other kind of quick sizing.
+bool enabledByProjectState(const MenuItem &item, State state)
+{
+    const bool quick = state == State::Quick;
+    const bool persons = state == State::Detailed, drawPoints = state == State::DrawPoints;
+    const bool dwellingsTable = state == State::Detailed, associationsTable = false;
+    for (const MenuItem *m = &item; m; m = m->parent.isEmpty() ? nullptr : findMenuItem(m->parent)) {
+        if (m->name == QLatin1String("Academic1") && quick)
+            return false;
+        if (m->name == QLatin1String("DimensionareRapida1") && !quick)
+            return false;
+    }
+    const QString n = item.name;
+    if (n == QLatin1String("Infunctiedenumaruldepersoane1") || n == QLatin1String("SpeedButton23"))
+        return persons || !drawPoints;
+    if (n == QLatin1String("Infunctiededebit1") || n == QLatin1String("SpeedButton24"))
+        return !persons;
+    if (n == QLatin1String("Locuinteindividuale1"))
+        return !associationsTable || dwellingsTable;
+    if (n == QLatin1String("Asociatiideproprietari1"))
+        return !dwellingsTable;
+    return true;
+}
+
+// Entries that, on the fixture project, stop with a message before their form: the message
+// their handler gives for that project.
+const QHash<QString, QString> &expectedMessages()
+{
+    static const QHash<QString, QString> m = {};
+    return m;
+}
+
+} // namespace
+
+class TestProgram : public QObject {
+    Q_OBJECT
+    Tmfdesign *main = nullptr;
+
+private slots:
+    void initTestCase() { zp::plenora::registerProgramForms(); }
+    void cleanup() { programfixture::closeMainWindow(main); }
+
+    void everyMenuTargetHasAnOpener()
+    {
+        // The main window wires its own entries (the register, the plan tools) when it is
+        // built, right after the program's registration.
+        programfixture::makeProject(State::Detailed);
+        main = programfixture::openMainWindow();
+        QStringList missing;
+        int targets = 0;
+        for (const MenuItem &item : programfixture::openingEntries()) {
+            const QString target = effectiveItem(item).target;
+            ++targets;
+            if (!hasOpener(target))
+                missing << QStringLiteral("%1 (%2)").arg(target, item.name);
+        }
+        QVERIFY(targets > 100);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 of %2 menu entries reach no form: %3")
+                                                   .arg(missing.size())
+                                                   .arg(targets)
+                                                   .arg(missing.join(QStringLiteral(", ")))));
+    }
+
+    void everyTargetOpenedByAFormHasAnOpener()
+    {
+        QStringList dynamicCalls;
+        const QStringList targets = programfixture::targetsOpenedByForms(kProgramFolders, &dynamicCalls);
+        QVERIFY(targets.size() > 20);
+        QStringList missing;
+        for (const QString &t : targets)
+            if (!hasOpener(t))
+                missing << t;
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 targets opened by forms have no opener: %2")
+                                                   .arg(missing.size())
+                                                   .arg(missing.join(QStringLiteral(", ")))));
+        // Calls with a computed target are covered by the tables read above; a new one must
+        // be added there.
+        const QStringList known = {QStringLiteral("core/mfdesign.cpp:m.target"),
+                                   QStringLiteral("heating/boilerroom.cpp:t.form"),
+                                   QStringLiteral("thermal/mfprincipal.cpp:target")};
+        QCOMPARE(dynamicCalls, known);
+    }
+
+    void entriesEnabledByProjectState_data()
+    {
+        QTest::addColumn<State>("state");
+        QTest::newRow("detailed project, hot water by persons") << State::Detailed;
+        QTest::newRow("detailed project, hot water by draw points") << State::DrawPoints;
+        QTest::newRow("quick project") << State::Quick;
+    }
+    void entriesEnabledByProjectState()
+    {
+        QFETCH(State, state);
+        programfixture::makeProject(state);
+        main = programfixture::openMainWindow();
+        QStringList wrong;
+        for (const MenuItem &item : programfixture::openingEntries()) {
+            const bool expected = enabledByProjectState(item, state);
+            if (programfixture::reachable(main, item) != expected)
+                wrong << QStringLiteral("%1 %2").arg(item.name, expected ? QStringLiteral("disabled") : QStringLiteral("enabled"));
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    }
+
+    void everyEntryReachesItsForm_data()
+    {
+        QTest::addColumn<State>("state");
+        QTest::addColumn<QString>("target");
+        for (const MenuItem &item : programfixture::openingEntries()) {
+            // The plan tools are the main window's own handlers, tried by the plan editor's tests.
+            if (effectiveItem(item).target.startsWith(QLatin1String("plan.")))
+                continue;
+            // Each entry is tried on the first project state where the activation enables it.
+            State state = State::Detailed;
+            for (State s : {State::DrawPoints, State::Quick})
+                if (!enabledByProjectState(item, state))
+                    state = s;
+            QVERIFY2(enabledByProjectState(item, state), qPrintable(item.name));
+            QTest::newRow(qPrintable(item.name)) << state << effectiveItem(item).target;
+        }
+    }
+    void everyEntryReachesItsForm()
+    {
+        QFETCH(State, state);
+        QFETCH(QString, target);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        programfixture::makeProject(state);
+        main = programfixture::openMainWindow();
+        QVERIFY(programfixture::reachable(main, *findMenuItem(name)));
+        const Outcome out = programfixture::trigger(main, name);
+        const QString expected = expectedMessages().value(name);
+        if (!expected.isEmpty()) {
+            QVERIFY2(out.windows.isEmpty() && out.previews.isEmpty(), qPrintable(out.windows.join(QLatin1Char(','))));
+            QCOMPARE(out.messages.value(0), expected);
+            return;
+        }
+        QVERIFY2(out.shows(target) || !out.previews.isEmpty(),
+                 qPrintable(QStringLiteral("%1 showed windows [%2], reports [%3], messages [%4]")
+                                .arg(target, out.windows.join(QLatin1Char(',')), out.previews.join(QLatin1Char(',')),
+                                     out.messages.join(QStringLiteral(" | ")))));
+    }
+};
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"

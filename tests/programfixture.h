@@ -1,0 +1,306 @@
+#pragma once
+// The program as it ships, driven headless: a seeded data root with one client whose project
+// holds a room with an element and its additions row and a quick-sizing table, the main
+// window over it, and a way to trigger an entry and see what it showed.
+//
+// Used by the tests that walk every menu entry and quick-access button.
+
+#include "core/context.h"
+#include "core/coretables.h"
+#include "core/menumap.h"
+#include "core/mfdesign.h"
+#include "platform/desktop/folders.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/form.h"
+#include "platform/report/render.h"
+#include "platform/table/tablefile.h"
+#include "thermal/hotwater.h"
+#include "thermal/quicksizing.h"
+#include "thermal/roomtables.h"
+#include "thermal/totalstables.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <QtTest>
+
+#include <functional>
+
+namespace programfixture {
+
+using zp::table::TableFile;
+
+inline const QString kClient = QStringLiteral("Pop Ion");
+inline const QString kRoom = QStringLiteral("Birou");
+
+// The state of the project's files and mode that decides which entries the main window
+// enables (its activation).
+enum class State {
+    Detailed,   // quickProjectMode 0; hot water by persons (acmpers.db); a quick rooms table
+    DrawPoints, // quickProjectMode 0; hot water by draw points (accm.db)
+    Quick,      // quickProjectMode 1; a quick project just started: no quick table yet
+};
+
+inline void writeRows(const QString &folder, const QString &name, const QList<QStringList> &rows,
+                      zp::table::Fields fields = {})
+{
+    const auto t = fields.isEmpty() ? TableFile::open(folder, name) : TableFile::openOrCreate(folder, name, fields);
+    t->deleteAll();
+    for (const QStringList &r : rows)
+        t->appendRow(r);
+    t->save();
+}
+
+// The element "Perete exterior" of the room, 4 × 2,3 m, its loss QT = 230 W.
+inline QStringList elementRow()
+{
+    using namespace zp::thermal;
+    QStringList v(element::FieldCount);
+    v[element::NumarInc] = QStringLiteral("1");
+    v[element::NumeIncape] = kRoom;
+    v[element::Denumire] = QStringLiteral("Perete exterior");
+    v[element::Orientare] = QStringLiteral("N");
+    v[element::Lungime] = QStringLiteral("4");
+    v[element::Latime] = QStringLiteral("2,3");
+    v[element::Suprafata] = QStringLiteral("9,2");
+    v[element::SuprafScaz] = QStringLiteral("0");
+    v[element::SCalculat] = QStringLiteral("9,2");
+    v[element::RezistO] = QStringLiteral("1,6");
+    v[element::Masivit] = QStringLiteral("1");
+    v[element::TempI] = QStringLiteral("20");
+    v[element::VariatT] = QStringLiteral("40");
+    v[element::Qt] = QStringLiteral("230");
+    v[element::Tipul] = QStringLiteral("Zid 30");
+    v[element::Rost] = QStringLiteral("0");
+    return v;
+}
+
+inline QStringList additionsRow()
+{
+    using namespace zp::thermal;
+    QStringList r(AdditionsFieldCount);
+    r[AddRoom] = kRoom;
+    r[AddOrientation] = QStringLiteral("5");
+    r[AddVolume] = QStringLiteral("40");
+    r[AddTotal] = QStringLiteral("1804,90");
+    r[AddSpecific] = QStringLiteral("36,10");
+    r[AddColumn] = QStringLiteral("C1");
+    return r;
+}
+
+// A fresh data root seeded as the program seeds it, and the client's project in the given
+// state; returns the project folder. The context holds the chosen client as the register
+// leaves it.
+inline QString makeProject(State state)
+{
+    zp::core::resetContext();
+    const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+    QDir(program).removeRecursively();
+    zp::desktop::seedProgramFolder(zp::desktop::Program::Plenora);
+    const QString project = QDir(program).filePath(kClient);
+    zp::core::createProjectTables(project);
+    writeRows(project, QString::fromLatin1(zp::thermal::kElementTable), {elementRow()});
+    writeRows(project, QString::fromLatin1(zp::thermal::kAdditionsTable), {additionsRow()}, zp::thermal::additionsFields());
+    if (state == State::Detailed) {
+        QFile::copy(QDir(program).filePath(QStringLiteral("acmpers.db")), QDir(project).filePath(QStringLiteral("acmpers.db")));
+        QStringList quickRoom(zp::thermal::quickRoomFields().size());
+        quickRoom[0] = QStringLiteral("1");
+        quickRoom[1] = kRoom;
+        writeRows(project, QString::fromLatin1(zp::thermal::kQuickRoomsTable), {quickRoom}, zp::thermal::quickRoomFields());
+    } else if (state == State::DrawPoints) {
+        writeRows(project, QString::fromLatin1(zp::thermal::kDrawPointMarkTable), {}, zp::thermal::drawPointMarkFields());
+    }
+    auto &c = zp::core::ctx();
+    c.projectFolder = project;
+    c.clientFolder = project;
+    c.projectSelected = 1;
+    c.quickProjectMode = state == State::Quick ? 1 : 0;
+    c.clientSurname = QStringLiteral("Pop");
+    c.clientFirstName = QStringLiteral("Ion");
+    return project;
+}
+
+// The main window over the chosen client, activated, with the room chosen.
+inline Tmfdesign *openMainWindow()
+{
+    auto *main = new Tmfdesign;
+    main->setClient(kClient);
+    main->FormActivate();
+    main->Edit2->setText(kRoom);
+    return main;
+}
+
+inline void closeMainWindow(Tmfdesign *&main)
+{
+    zp::FormRegistry::destroyAll();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != main && w->isVisible())
+            w->close();
+    delete main;
+    main = nullptr;
+}
+
+// True when the entry can be used: its own action or button is enabled and so is every menu
+// above it.
+inline bool reachable(Tmfdesign *main, const zp::core::MenuItem &item)
+{
+    if (item.kind == zp::core::ItemKind::Button) {
+        auto *b = main->findChild<QToolButton *>(item.name);
+        return b && b->isEnabled();
+    }
+    for (const zp::core::MenuItem *m = &item; m; m = m->parent.isEmpty() ? nullptr : zp::core::findMenuItem(m->parent)) {
+        auto *a = main->findChild<QAction *>(m->name);
+        if (m->kind == zp::core::ItemKind::Menu) {
+            auto *menu = main->findChild<QMenu *>(m->name);
+            if (menu && !menu->isEnabled())
+                return false;
+            if (menu && menu->menuAction() && !menu->menuAction()->isEnabled())
+                return false;
+        } else if (!a || !a->isEnabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The entries that show a form: every menu entry and quick-access button whose work ends
+// in opening a target.
+inline std::vector<zp::core::MenuItem> openingEntries()
+{
+    std::vector<zp::core::MenuItem> out;
+    for (const zp::core::MenuItem &item : zp::core::menuMap()) {
+        if (item.kind != zp::core::ItemKind::Entry && item.kind != zp::core::ItemKind::Check &&
+            item.kind != zp::core::ItemKind::Button)
+            continue;
+        if (zp::core::effectiveItem(item).action == zp::core::Action::Open)
+            out.push_back(item);
+    }
+    return out;
+}
+
+// What triggering an entry showed: the windows that appeared (modal ones closed through a
+// queued close, modeless ones closed afterwards), the reports previewed, the messages.
+struct Outcome {
+    QStringList windows;  // object names of the windows shown
+    QStringList previews; // titles of the reports previewed
+    QStringList messages; // texts of the messages and questions
+    bool shows(const QString &target) const { return windows.contains(target); }
+};
+
+// With ZP_SCREENSHOT_DIR set, every window an entry shows is saved there as a picture before
+// it is closed, named after the entry and the window, for looking at the forms.
+inline void keepPicture(QWidget *w)
+{
+    const QString dir = qEnvironmentVariable("ZP_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    w->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(tag, w->objectName())));
+}
+
+// Runs `act` (a click, a menu entry) and closes what it showed, except `keep`. `answers`
+// answers its questions in order (unanswered ones get None).
+inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QList<zp::Answer> &answers = {})
+{
+    Outcome out;
+    zp::DialogScript script;
+    for (zp::Answer a : answers)
+        script.answer(a);
+    zp::report::ScopedPreviewHandler preview(
+        [&](const zp::report::ReportDescription &desc, const std::vector<zp::report::Page> &) { out.previews << desc.title; });
+    QSet<QWidget *> before;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            before.insert(w);
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *m = QApplication::activeModalWidget()) {
+            out.windows << m->objectName();
+            keepPicture(m);
+            m->close();
+        }
+    });
+    closer.start();
+    act();
+    QApplication::processEvents();
+    closer.stop();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !before.contains(w) && w != keep) {
+            out.windows << w->objectName();
+            keepPicture(w);
+            w->close();
+        }
+    }
+    QApplication::processEvents();
+    out.messages = script.texts();
+    return out;
+}
+
+// Triggers an entry of the main window as a click does (menu action or button).
+inline Outcome trigger(Tmfdesign *main, const QString &name, const QList<zp::Answer> &answers = {})
+{
+    return observe(
+        [&] {
+            if (auto *b = main->findChild<QToolButton *>(name))
+                b->click();
+            else if (auto *a = main->findChild<QAction *>(name))
+                a->trigger();
+        },
+        main, answers);
+}
+
+// The targets forms open through openTarget(), read from the sources of the given folders:
+// a literal target, and the target tables of the room form (helpers of an element kind) and
+// of the boiler-room form (one form per button). `dynamicCalls` receives the calls whose
+// target is a variable, so that a new kind of call is noticed.
+inline QStringList targetsOpenedByForms(const QStringList &folders, QStringList *dynamicCalls = nullptr,
+                                        const QStringList &skipFiles = {})
+{
+    static const QRegularExpression literal(QStringLiteral(R"re(openTarget\(QStringLiteral\("(\w+)"\))re"));
+    static const QRegularExpression helper(QStringLiteral(R"re((?:RoSource|Picker)\{PickKind::\w+, "(\w+)")re"));
+    static const QRegularExpression boilerButton(QStringLiteral(R"re(button\(SpeedButton\d+,[^;]*"(mf\w+)"\);)re"));
+    static const QRegularExpression variable(QStringLiteral(R"re(openTarget\((?!QStringLiteral|const QString)([\w.]+),)re"));
+    QSet<QString> found;
+    for (const QString &folder : folders) {
+        QDirIterator it(QStringLiteral(ZP_SOURCE_DIR "/") + folder, {QStringLiteral("*.cpp")}, QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (skipFiles.contains(QDir(QStringLiteral(ZP_SOURCE_DIR)).relativeFilePath(path)))
+                continue;
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(f.readAll());
+            for (const QRegularExpression *re : {&literal, &helper, &boilerButton}) {
+                auto m = re->globalMatch(text);
+                while (m.hasNext())
+                    found.insert(m.next().captured(1));
+            }
+            if (dynamicCalls) {
+                auto m = variable.globalMatch(text);
+                while (m.hasNext())
+                    *dynamicCalls << QDir(QStringLiteral(ZP_SOURCE_DIR)).relativeFilePath(path) + QLatin1Char(':') +
+                                         m.next().captured(1);
+            }
+        }
+    }
+    QStringList out(found.begin(), found.end());
+    out.sort();
+    if (dynamicCalls)
+        dynamicCalls->sort();
+    return out;
+}
+
+} // namespace programfixture
