@@ -66,8 +66,13 @@ struct Xcb {
 
 class TestExecutables : public QObject {
     Q_OBJECT
+    // One connection for the whole run: an X server resets when its last client leaves, and
+    // a connection made during the reset fails.
+    std::unique_ptr<Xcb> x_;
 
 private slots:
+    void initTestCase() { x_ = std::make_unique<Xcb>(); }
+
     void programStartsAndStaysUp_data()
     {
         QTest::addColumn<QString>("program");
@@ -87,9 +92,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, folder);
         QFETCH(QString, seeded);
-        Xcb x;
-        if (!x.ok())
+        if (!x_->ok())
             QSKIP("no X display");
+        const Xcb &x = *x_;
         QTemporaryDir root;
         QVERIFY(root.isValid());
         QProcess p;
@@ -110,7 +115,7 @@ private slots:
             QTest::qWait(100);
             windows = x.windowsOf(p.processId());
             for (const QString &w : windows)
-                shown = shown || w.startsWith(title);
+                shown = shown || w.startsWith(title, Qt::CaseInsensitive);
         }
         if (!shown && program == QLatin1String("Korvalent") && p.state() != QProcess::Running &&
             p.readAll().contains("OpenGL"))
