@@ -63,21 +63,29 @@ void writeCopperPipes(const QList<QStringList> &rows)
     t->save();
 }
 
-// The small flat's catalogues: four copper pipes, and the fittings of init() with
-// those of 22x1.
+// The copper fittings every test starts with: name, diameter, zeta, price.
+QList<QStringList> copperFittings()
+{
+    return {{"Cot 90", "15x1", "1,5", "4"},          {"Teu ramificatie", "15x1", "1,5", "6"},
+            {"Cot 90", "18x1", "1,5", "5"},          {"Teu ramificatie", "18x1", "1,5", "7"},
+            {"Cot 90", "12x1", "1,5", "3"},          {"Mufa", "150x3", "0,3", "9"}};
+}
+
+// The small flat's catalogues: four copper pipes, and the usual fittings with a
+// bend of 22x1.
 void writeFlatCatalogues()
 {
     writeCopperPipes({{"12x1", "20", "40", "0,1", "10"},
                       {"15x1", "30", "80", "0,2", "15"},
                       {"18x1", "40", "160", "0,3", "20"},
                       {"22x1", "50", "320", "0,4", "30"}});
-    writeFittings({{"Cot 90", "15x1", "1,5", "4"},
-                   {"Teu ramificatie", "15x1", "1,5", "6"},
-                   {"Cot 90", "18x1", "1,5", "5"},
-                   {"Teu ramificatie", "18x1", "1,5", "7"},
-                   {"Cot 90", "12x1", "1,5", "3"},
-                   {"Cot 90", "22x1", "1,5", "8"}});
+    writeFittings(copperFittings() + QList<QStringList>{{"Cot 90", "22x1", "1,5", "8"}});
 }
+
+// A sized segment as its stored first row should read.
+struct Sized {
+    const char *key, *flow, *diameter, *z, *h;
+};
 
 QByteArray fileBytes(const QString &folder, const char *table)
 {
@@ -212,6 +220,20 @@ class TestHeatingNetworks : public QObject {
         return f;
     }
 
+    // The first rows of the segments against their hand-computed values.
+    void checkSized(const char *table, const QString &type, const QList<Sized> &segments)
+    {
+        for (const Sized &e : segments) {
+            const QStringList row = segmentRow(QString::fromLatin1(e.key), table);
+            QVERIFY2(!row.isEmpty(), e.key);
+            QCOMPARE(row[seg::TipTronson], type);
+            QCOMPARE(row[seg::Debit], QString::fromLatin1(e.flow));
+            QCOMPARE(row[seg::Diametrul], QString::fromLatin1(e.diameter));
+            QCOMPARE(row[seg::Z], QString::fromLatin1(e.z));
+            QCOMPARE(row[seg::Hpres], QString::fromLatin1(e.h));
+        }
+    }
+
     const char *segmentTable(const SegmentForm *f) const
     {
         return f->network() == SegmentForm::Network::Ring ? kRingTable : kTreeTable;
@@ -231,12 +253,7 @@ private slots:
         heatingtest::writeAdditions(folder(), {{QStringLiteral("Birou"), QStringLiteral("1500")},
                                                {QStringLiteral("Hol"), QStringLiteral("1160")},
                                                {QStringLiteral("Baie"), QStringLiteral("800")}});
-        writeFittings({{"Cot 90", "15x1", "1,5", "4"},
-                       {"Teu ramificatie", "15x1", "1,5", "6"},
-                       {"Cot 90", "18x1", "1,5", "5"},
-                       {"Teu ramificatie", "18x1", "1,5", "7"},
-                       {"Cot 90", "12x1", "1,5", "3"},
-                       {"Mufa", "150x3", "0,3", "9"}});
+        writeFittings(copperFittings());
     }
     void cleanup() { zp::FormRegistry::destroyAll(); }
 
@@ -564,24 +581,11 @@ private slots:
         QCOMPARE(f->StringGrid2->cell(0, 0), QStringLiteral("15x1"));
         sizeSegment(f, QStringLiteral("I2"), QStringLiteral("3"), 1, QStringLiteral("1"));
 
-        struct Expected {
-            const char *key, *flow, *diameter, *z, *h;
-        };
-        const Expected intermediates[] = {
-            // 100 kg/h on 18x1 (R 40, v 0,3), zeta 1,5: Z = 66,841875, H = 4 x 40 + Z + 168,9275 (T1)
-            {"I1 Cupru", "100", "18x1", "66,841875", "395,769375"},
-            // 55 kg/h on 15x1 (R 30, v 0,2), zeta 1,5: Z = 29,7075, H = 3 x 30 + Z + 67,231875 (T3, T4)
-            {"I2 Cupru", "55", "15x1", "29,7075", "186,939375"},
-        };
-        for (const Expected &e : intermediates) {
-            const QStringList row = segmentRow(QString::fromLatin1(e.key));
-            QVERIFY2(!row.isEmpty(), e.key);
-            QCOMPARE(row[seg::TipTronson], QStringLiteral("Intermediar"));
-            QCOMPARE(row[seg::Debit], QString::fromLatin1(e.flow));
-            QCOMPARE(row[seg::Diametrul], QString::fromLatin1(e.diameter));
-            QCOMPARE(row[seg::Z], QString::fromLatin1(e.z));
-            QCOMPARE(row[seg::Hpres], QString::fromLatin1(e.h));
-        }
+        checkSized(kTreeTable, QStringLiteral("Intermediar"),
+                   {// 100 kg/h on 18x1 (R 40, v 0,3), zeta 1,5: Z = 66,841875, H = 4 x 40 + Z + 168,9275 (T1)
+                    {"I1 Cupru", "100", "18x1", "66,841875", "395,769375"},
+                    // 55 kg/h on 15x1 (R 30, v 0,2), zeta 1,5: Z = 29,7075, H = 3 x 30 + Z + 67,231875 (T3, T4)
+                    {"I2 Cupru", "55", "15x1", "29,7075", "186,939375"}});
         // The pressure step repeated keeps the segment's own largest downstream H.
         zp::DialogScript again;
         again.answer(zp::Answer::Yes);
@@ -629,26 +633,13 @@ private slots:
         QCOMPARE(pick(f, 3).last(), QStringLiteral("Pana acum debitul este de 155. De acord?"));
         sizeSegment(f, QStringLiteral("S3"), QStringLiteral("5"), 0, QStringLiteral("2"));
 
-        struct Expected {
-            const char *key, *flow, *diameter, *z, *h;
-        };
-        const Expected segments[] = {
-            // zeta 1,5 + 2,5 = 4: Z = 0,3 x 4 x 0,3 x 990,25 / 2, H = 4 x 40 + Z
-            {"S1 Cupru", "100", "18x1", "178,245", "338,245"},
-            // Z = 0,2 x 4 x 0,2 x 990,25 / 2, H = 3 x 30 + Z
-            {"S2 Cupru", "55", "15x1", "79,22", "169,22"},
-            // zeta 3 + 2,5 = 5,5: Z = 0,3 x 5,5 x 0,3 x 990,25 / 2, H = 5 x 40 + Z
-            {"S3 Cupru", "155", "18x1", "245,086875", "445,086875"},
-        };
-        for (const Expected &e : segments) {
-            const QStringList row = segmentRow(QString::fromLatin1(e.key), kRingTable);
-            QVERIFY2(!row.isEmpty(), e.key);
-            QCOMPARE(row[seg::TipTronson], QStringLiteral("Tur"));
-            QCOMPARE(row[seg::Debit], QString::fromLatin1(e.flow));
-            QCOMPARE(row[seg::Diametrul], QString::fromLatin1(e.diameter));
-            QCOMPARE(row[seg::Z], QString::fromLatin1(e.z));
-            QCOMPARE(row[seg::Hpres], QString::fromLatin1(e.h));
-        }
+        checkSized(kRingTable, QStringLiteral("Tur"),
+                   {// zeta 1,5 + 2,5 = 4: Z = 0,3 x 4 x 0,3 x 990,25 / 2, H = 4 x 40 + Z
+                    {"S1 Cupru", "100", "18x1", "178,245", "338,245"},
+                    // Z = 0,2 x 4 x 0,2 x 990,25 / 2, H = 3 x 30 + Z
+                    {"S2 Cupru", "55", "15x1", "79,22", "169,22"},
+                    // zeta 3 + 2,5 = 5,5: Z = 0,3 x 5,5 x 0,3 x 990,25 / 2, H = 5 x 40 + Z
+                    {"S3 Cupru", "155", "18x1", "245,086875", "445,086875"}});
         QCOMPARE(segmentRow(QStringLiteral("S1 Cupru"), kRingTable), s1);
         QCOMPARE(segmentRow(QStringLiteral("S2 Cupru"), kRingTable), s2);
         QCOMPARE(f->table()->rowCount(), 9);
@@ -699,6 +690,18 @@ private slots:
         QCOMPARE(stored[seg::Debit], flow);
         QCOMPARE(stored[seg::Diametrul], diameter);
         QCOMPARE(stored[seg::TipTronson], QStringLiteral("Retur"));
+    }
+
+    // The tree's lone downstream pick whose flow the flow box already shows: the
+    // candidates are listed again for it.
+    void treeLonePickOfTheSameFlow()
+    {
+        SegmentForm *f = oneSizedSegment(SegmentForm::Network::Tree);
+        QCOMPARE(f->Edit[9]->text(), QStringLiteral("60"));
+        f->ComboBox2->setCurrentText(QStringLiteral("Intermediar"));
+        QCOMPARE(pick(f, 0).last(), QStringLiteral("Pana acum debitul este de 60. De acord?"));
+        QCOMPARE(f->StringGrid2->cell(0, 0), QStringLiteral("15x1"));
+        QCOMPARE(f->StringGrid2->cell(0, 2), QStringLiteral("22x1"));
     }
 
     // "Valideaza" with "NO - pentru modificare" while the boxes hold a segment's sums
