@@ -103,7 +103,7 @@ private:
     void appendMembership(const QString &segment, const QString &radiator, const QString &description) const;
     // The description of the segment in the boxes: name, "de", diameter, " ; ", length, " m".
     QString membershipDescription() const;
-    // The radiator a stored row's segment feeds: its membership pair, else (tree) the row's own.
+    // The radiator a stored row's segment feeds: (tree) the row's own, else its membership pair.
     QString radiatorOfRow(int row) const;
 
     QStringList segmentRowValues(const QStringList &treeValues) const;
