@@ -1,6 +1,7 @@
 // The pipe network forms driven headless by their controls' names: the quick pipe
-// list, the fitting choice, the balancing check, the ring pressure diagram and a
-// small tree designed end to end with the shipped copper catalogue.
+// list, the fitting choice, the balancing check, the ring pressure diagram, a
+// small tree designed end to end with the shipped copper catalogue, a flat sized
+// in one sitting on the tree and on the ring, and the modification of a loaded row.
 #include "heatingtest.h"
 
 #include "core/context.h"
