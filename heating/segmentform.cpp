@@ -247,6 +247,49 @@ void SegmentForm::setNumber(int box, const QString &text)
     Edit[box]->setText(text);
 }
 
+void SegmentForm::showFlow(const QString &text)
+{
+    setNumber(9, text);
+    Edit9Change();
+}
+
+void SegmentForm::addDownstream(double flow_kg_h, double h_Pa)
+{
+    if (segmentClosed_)
+        downstream_.reset();
+    segmentClosed_ = false;
+    downstream_.add(flow_kg_h, h_Pa);
+}
+
+QString SegmentForm::membershipDescription() const
+{
+    return Edit1->text() + QStringLiteral(" de ") + Edit[2]->text() + QStringLiteral(" ; ") + Edit[3]->text() +
+           QStringLiteral(" m");
+}
+
+void SegmentForm::appendMembership(const QString &segment, const QString &radiator, const QString &description) const
+{
+    const auto members = TableFile::open(projectFolder(), QString::fromLatin1(kMembershipTable));
+    // The membership list shows each segment and radiator pair once.
+    if (!members->rowsWhereEqual({{members->fieldName(member::Tronson), segment},
+                                  {members->fieldName(member::Calorifer), radiator}})
+             .isEmpty())
+        return;
+    members->appendRow({segment, radiator, description});
+    members->save();
+}
+
+QString SegmentForm::radiatorOfRow(int row) const
+{
+    if (network_ == Network::Tree && !table_->value(row, seg::Calorifer).trimmed().isEmpty())
+        return table_->value(row, seg::Calorifer);
+    const auto members = TableFile::open(projectFolder(), QString::fromLatin1(kMembershipTable));
+    for (int m : members->rowsWhereEqual({{members->fieldName(member::Tronson), table_->value(row, seg::Nume)}}))
+        if (!members->value(m, member::Calorifer).trimmed().isEmpty())
+            return members->value(m, member::Calorifer);
+    return QString();
+}
+
 // ---------------------------------------------------------------- activation
 
 void SegmentForm::openTables()
@@ -286,6 +329,9 @@ void SegmentForm::FormActivate()
         nextFittingRow_ = 1;
         membershipPending_ = true;
     }
+    // The running flow sum starts at 0 on every activation; the largest downstream H
+    // stays with the segment being gathered until it is closed.
+    downstream_.flow_kg_h = 0;
     openTables();
     fillTreeGrid();
     if (table_->rowCount() == 0)
@@ -360,6 +406,7 @@ void SegmentForm::ComboBox2Change()
 {
     const QString type = ComboBox2->currentText();
     downstream_.reset(); // another segment begins
+    segmentClosed_ = true;
     if (network_ == Network::Ring) {
         Label12->setText(QStringLiteral("Dimensionarea tronsonului de ") +
                          (type == kNoDirectionShown ? QString() : type));
@@ -377,6 +424,7 @@ void SegmentForm::ComboBox2Change()
 void SegmentForm::DBGrid2CellClick(int row, int)
 {
     navigation_ = false;
+    loadedForModify_ = false;
     if (!table_ || row < 0 || row >= table_->rowCount())
         return;
     if (!material_) {
@@ -409,12 +457,11 @@ void SegmentForm::DBGrid2CellClick(int row, int)
         const bool sized = !table_->value(row, seg::Viteza).trimmed().isEmpty();
         const double rowFlow = sized ? number(flow) : designFlow_kg_h(number(flow));
         setNumber(9, floatToText(rowFlow));
-        downstream_.add(rowFlow, 0);
+        addDownstream(rowFlow, 0);
         const QString sum = floatToText(downstream_.flow_kg_h);
-        if (Dialogs::askYesNo(this, QStringLiteral("Pana acum debitul este de ") + sum + QStringLiteral(". De acord?")))
-            Edit[9]->setText(sum);
-        else
-            Edit9Change();
+        const bool agreed =
+            Dialogs::askYesNo(this, QStringLiteral("Pana acum debitul este de ") + sum + QStringLiteral(". De acord?"));
+        showFlow(agreed ? sum : floatToText(rowFlow));
         return;
     }
     if (type != kFinal && type != kIntermediate) {
@@ -434,10 +481,11 @@ void SegmentForm::DBGrid2CellClick(int row, int)
                                          flow + QStringLiteral(" si H de ") + h + QStringLiteral(". De acord?")))
             return;
         StringGrid2->setRowCountTotal(0);
-        downstream_.add(number(flow), number(h));
+        addDownstream(number(flow), number(h));
         const QString sum = floatToText(downstream_.flow_kg_h);
-        if (Dialogs::askYesNo(this, QStringLiteral("Pana acum debitul este de ") + sum + QStringLiteral(". De acord?")))
-            Edit[9]->setText(sum);
+        const bool agreed =
+            Dialogs::askYesNo(this, QStringLiteral("Pana acum debitul este de ") + sum + QStringLiteral(". De acord?"));
+        showFlow(agreed ? sum : Edit[9]->text());
         return;
     }
     if (!Dialogs::askYesNo(this, QStringLiteral("Ati selectionat ") + name + QStringLiteral("cu debitul de ") + flow +
@@ -451,9 +499,8 @@ void SegmentForm::DBGrid2CellClick(int row, int)
         Edit5->setText(QStringLiteral("0"));
     }
     StringGrid2->setRowCountTotal(0);
-    Edit[9]->clear();
     // A receptor holds the radiator output in W; a sized segment its design flow.
-    Edit[9]->setText(rowType.isEmpty() ? floatToText(designFlow_kg_h(number(flow))) : flow);
+    showFlow(rowType.isEmpty() ? floatToText(designFlow_kg_h(number(flow))) : flow);
 }
 
 // ---------------------------------------------------------------- pipe candidates
@@ -591,21 +638,21 @@ void SegmentForm::Label22Click()
     nextFittingRow_ = 1;
     if (rows.isEmpty())
         return;
-    const QString folder = projectFolder();
+    loadedForModify_ = false;
     if (final || (ring && membershipPending_)) {
-        const auto members = TableFile::open(folder, QString::fromLatin1(kMembershipTable));
-        members->appendRow({key, receptorName_,
-                            ring ? QString()
-                                 : Edit1->text() + QStringLiteral(" de ") + Edit[2]->text() + QStringLiteral(" ; ") +
-                                       Edit[3]->text() + QStringLiteral(" m")});
-        members->save();
+        appendMembership(key, receptorName_, ring ? QString() : membershipDescription());
         membershipPending_ = false;
     }
     {
         zp::table::Batch batch(table_);
+        // The first fitting takes the place of the receptor row the segment feeds; a ring
+        // segment picked last as a downstream one keeps its row.
         const int receptor = currentRow();
+        const bool replaces = receptor >= 0 && (final || (ring && table_->value(receptor, seg::TipTronson)
+                                                                      .trimmed()
+                                                                      .isEmpty()));
         for (int k = 0; k < rows.size(); ++k) {
-            if ((final || ring) && k == 0 && receptor >= 0) {
+            if (replaces && k == 0) {
                 for (int f = 0; f < rows[k].size(); ++f)
                     table_->setValue(receptor, f, rows[k][f]);
             } else {
@@ -640,6 +687,7 @@ void SegmentForm::SpeedButton7Click()
     if (!Dialogs::askYesNo(this, QStringLiteral("Doriti sa calculati caderea de presiune pentru tronsonul ") +
                                      Edit1->text() + QStringLiteral(" ?")))
         return;
+    loadedForModify_ = false;
     const QString key = segmentKey();
     const QList<int> rows = table_->rowsWhereEqual({{table_->fieldName(seg::Nume), key}});
     if (rows.isEmpty())
@@ -668,6 +716,7 @@ void SegmentForm::SpeedButton7Click()
     table_->save();
     batch.commit();
     justCalculated_ = true;
+    segmentClosed_ = true; // a repeated pressure step of this segment keeps its largest H
     currentId_ = table_->rowId(rows.first());
     fillTreeGrid();
 }
@@ -691,36 +740,41 @@ void SegmentForm::SpeedButton5Click()
                                       zp::Buttons::YesNo);
     if (a != zp::Answer::Yes && a != zp::Answer::No)
         return;
+    const bool modify = a == zp::Answer::No;
+    const int r = currentRow();
+    // Only a row the boxes show as it was loaded may be rewritten: after a pick, an
+    // install or a pressure step the boxes hold the segment's sums, not that row.
+    if (modify && (!loadedForModify_ || r < 0)) {
+        Dialogs::info(this, QStringLiteral("Alegeti intai inregistrarea de modificat."));
+        return;
+    }
     const QString key = segmentKey();
-    const QString fitting = a == zp::Answer::Yes ? Edit5->text() + QLatin1Char(' ') + material_->entry +
-                                                       QStringLiteral(" de ") + Edit[2]->text()
-                                                 : Edit5->text();
-    if (ComboBox2->currentText() == kIntermediate)
+    const QString fitting = modify ? Edit5->text()
+                                   : Edit5->text() + QLatin1Char(' ') + material_->entry + QStringLiteral(" de ") +
+                                         Edit[2]->text();
+    const bool intermediate = ComboBox2->currentText() == kIntermediate;
+    if (intermediate)
         receptorName_.clear();
     QStringList v = segmentValues(key, fitting, Edit[6]->text(), Edit[7]->text(), Edit[8]->text());
     if (network_ == Network::Tree)
-        v[seg::Calorifer] = receptorName_;
+        // A modified row keeps its own radiator: only the first row of a final segment carries one.
+        v[seg::Calorifer] = !modify ? receptorName_ : intermediate ? QString() : table_->value(r, seg::Calorifer);
     v = segmentRowValues(v);
-    if (a == zp::Answer::Yes) {
+    if (!modify) {
         currentId_ = table_->rowId(table_->appendRow(v));
         table_->save();
     } else {
-        const int r = currentRow();
-        if (r < 0)
-            throw HeatingError(QStringLiteral("Alegeti intai inregistrarea de modificat."));
-        const auto members = TableFile::open(projectFolder(), QString::fromLatin1(kMembershipTable));
-        members->appendRow({key, receptorName_,
-                            network_ == Network::Ring ? QString()
-                                                      : Edit1->text() + QStringLiteral(" de ") + Edit[2]->text() +
-                                                            QStringLiteral(" ; ") + Edit[3]->text() +
-                                                            QStringLiteral(" m")});
-        members->save();
+        appendMembership(key, intermediate ? QString() : radiatorOfRow(r),
+                         network_ == Network::Ring ? QString() : membershipDescription());
+        zp::table::Batch batch(table_);
         for (int f = 0; f < v.size(); ++f)
             table_->setValue(r, f, v[f]);
         table_->save();
+        batch.commit();
     }
     justCalculated_ = false;
-    downstream_.reset();
+    segmentClosed_ = true;
+    loadedForModify_ = false;
     Edit1->clear();
     ComboBox2->setCurrentIndex(0);
     fillTreeGrid();
@@ -739,6 +793,8 @@ void SegmentForm::SpeedButton6Click()
         return;
     table_->deleteRow(r);
     table_->save();
+    segmentClosed_ = true;
+    loadedForModify_ = false;
     currentId_ = table_->rowCount() > 0 ? table_->rowId(qMax(0, r - 1)) : 0;
     fillTreeGrid();
     if (currentId_)
@@ -780,7 +836,10 @@ void SegmentForm::loadRow(int row)
         if (box != 17 || network_ == Network::Tree)
             Edit[box]->setText(table_->value(row, field));
     Edit5->setText(table_->value(row, seg::TipFitting));
+    if (network_ == Network::Tree)
+        ComboBox3->setCurrentText(table_->value(row, seg::Camera)); // saved again by a modification
     pipeCode_ = table_->value(row, network_ == Network::Ring ? seg::RingCod : int(seg::Cod));
+    loadedForModify_ = true;
 }
 
 void SegmentForm::SpeedButton8Click()
@@ -794,6 +853,8 @@ void SegmentForm::SpeedButton8Click()
 void SegmentForm::startVisit()
 {
     downstream_.reset();
+    segmentClosed_ = true;
+    loadedForModify_ = false;
     pendingFitting_.reset();
     nextFittingRow_ = 1;
     Panel6->hide();

@@ -92,6 +92,19 @@ private:
     QStringList segmentValues(const QString &name, const QString &fitting, const QString &count,
                               const QString &resistance, const QString &price) const;
     void setNumber(int box, const QString &text);
+    // Writes the design flow and rebuilds the pipe candidates for it, even when the
+    // text stays the same (the candidates may have been cleared meanwhile).
+    void showFlow(const QString &text);
+    // A downstream or receptor pick: the first one after the previous segment was
+    // closed starts the running flow sum and the largest downstream H afresh.
+    void addDownstream(double flow_kg_h, double h_Pa);
+    // Appends a membership row (segment, radiator, description) unless the same
+    // segment and radiator pair is already stored.
+    void appendMembership(const QString &segment, const QString &radiator, const QString &description) const;
+    // The description of the segment in the boxes: name, "de", diameter, " ; ", length, " m".
+    QString membershipDescription() const;
+    // The radiator a stored row's segment feeds: (tree) the row's own, else its membership pair.
+    QString radiatorOfRow(int row) const;
 
     QStringList segmentRowValues(const QStringList &treeValues) const;
 
@@ -112,6 +125,12 @@ private:
     int nextFittingRow_ = 1;
     bool returningFromFitting_ = false;
     bool justCalculated_ = false;
+    // The segment in the boxes was closed (pressure step, save, delete, a change of
+    // type): the next pick begins the gathering of another segment.
+    bool segmentClosed_ = true;
+    // The boxes hold the current row as navigation or delete's reload brought it, with
+    // no pick, fitting install or pressure step since: only then may save modify it.
+    bool loadedForModify_ = false;
     bool navigation_ = false;
     quint64 currentId_ = 0; // the receptor or segment row chosen, by identity
 };

@@ -1,6 +1,7 @@
 // The pipe network forms driven headless by their controls' names: the quick pipe
-// list, the fitting choice, the balancing check, the ring pressure diagram and a
-// small tree designed end to end with the shipped copper catalogue.
+// list, the fitting choice, the balancing check, the ring pressure diagram, a
+// small tree designed end to end with the shipped copper catalogue, a flat sized
+// in one sitting on the tree and on the ring, and the modification of a loaded row.
 #include "heatingtest.h"
 
 #include "core/context.h"
@@ -11,6 +12,7 @@
 #include "heating/mfgraficainelara.h"
 #include "heating/mfteavaamanuntit.h"
 #include "heating/mfteavarapid.h"
+#include "heating/bill.h"
 #include "heating/networktables.h"
 #include "heating/openers.h"
 #include "heating/pipesizing.h"
@@ -49,6 +51,50 @@ void writeFittings(const QList<QStringList> &rows)
     t->save();
 }
 
+// A copper pipe catalogue in the catalogue folder: diameter, R Pa/m, capacity kg/h,
+// velocity m/s, price per metre; the code is "CU-" and the diameter.
+void writeCopperPipes(const QList<QStringList> &rows)
+{
+    const QString folder = zp::desktop::catalogFolder();
+    heatingtest::removeTable(folder, QStringLiteral("teavacupru.db"));
+    const auto t = TableFile::create(folder, QStringLiteral("teavacupru.db"),
+                                     zp::table::alphaFields({{"Diametrul", 20}, {"R", 15}, {"Debit", 15},
+                                                             {"Viteza", 15}, {"Pret", 15}, {"Cod", 20}, {"Di", 10}}));
+    for (const QStringList &r : rows)
+        t->appendRow({r[0], r[1], r[2], r[3], r[4], QStringLiteral("CU-") + r[0], QString()});
+    t->save();
+}
+
+// The copper fittings every test starts with: name, diameter, zeta, price.
+QList<QStringList> copperFittings()
+{
+    return {{"Cot 90", "15x1", "1,5", "4"},          {"Teu ramificatie", "15x1", "1,5", "6"},
+            {"Cot 90", "18x1", "1,5", "5"},          {"Teu ramificatie", "18x1", "1,5", "7"},
+            {"Cot 90", "12x1", "1,5", "3"},          {"Mufa", "150x3", "0,3", "9"}};
+}
+
+// The small flat's catalogues: four copper pipes, and the usual fittings with a
+// bend of 22x1.
+void writeFlatCatalogues()
+{
+    writeCopperPipes({{"12x1", "20", "40", "0,1", "10"},
+                      {"15x1", "30", "80", "0,2", "15"},
+                      {"18x1", "40", "160", "0,3", "20"},
+                      {"22x1", "50", "320", "0,4", "30"}});
+    writeFittings(copperFittings() + QList<QStringList>{{"Cot 90", "22x1", "1,5", "8"}});
+}
+
+// A sized segment as its stored first row should read.
+struct Sized {
+    const char *key, *flow, *diameter, *z, *h;
+};
+
+QByteArray fileBytes(const QString &folder, const char *table)
+{
+    QFile f(TableFile::resolvedPath(folder, QString::fromLatin1(table)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // The shipped copper pipe catalogue, copied into the catalogue folder.
 bool installShippedCopper()
 {
@@ -69,7 +115,8 @@ class TestHeatingNetworks : public QObject {
 
     QString folder() const { return dir_.path(); }
 
-    void addRadiator(const QString &name, const QString &output, const QString &room)
+    void addRadiator(const QString &name, const QString &output, const QString &room,
+                     const QString &price = QString())
     {
         auto parts = openOrCreateTable(folder(), kPartsTable);
         QStringList v(part::FieldCount);
@@ -77,6 +124,10 @@ class TestHeatingNetworks : public QObject {
         v[part::TipTeava] = QStringLiteral("1/2\"");
         v[part::PutereCalorifer] = output;
         v[part::Camera] = room;
+        if (!price.isEmpty()) {
+            v[part::NumarDeEchipamente] = QStringLiteral("1");
+            v[part::PretUnitar] = price;
+        }
         parts->appendRow(v);
         parts->save();
     }
@@ -90,33 +141,109 @@ class TestHeatingNetworks : public QObject {
         mffiting()->DBGrid1CellClick(line, 0);
     }
 
-    // Sizes one final segment of the tree form: receptor row, pipe (first candidate),
-    // length, one fitting kind with its count, install, pressure.
-    void sizeFinal(Tmfteavaamanuntit *f, int receptorRow, const QString &name, const QString &room)
+    // A click on a row of the segment table, every question answered "Yes"; the texts shown.
+    QStringList pick(SegmentForm *f, int row)
     {
         zp::DialogScript script;
-        f->ComboBox2->setCurrentText(QStringLiteral("Final"));
-        script.answer(zp::Answer::Yes);
-        f->DBGrid2CellClick(receptorRow, 0);
+        script.answer(zp::Answer::Yes).answer(zp::Answer::Yes);
+        f->DBGrid2CellClick(row, 0);
+        return script.texts();
+    }
+
+    // Sizes the segment whose rows were picked: its name, the first pipe candidate, the
+    // length, one fitting kind (line `fittingLine` of the fitting choice) with its count,
+    // install, pressure.
+    void sizeSegment(SegmentForm *f, const QString &name, const QString &length, int fittingLine,
+                     const QString &count)
+    {
+        zp::DialogScript script;
         f->Edit1->setText(name);
         f->StringGrid2SelectCell(0, 0);
-        f->Edit[3]->setText(QStringLiteral("2"));
-        f->Edit[17]->setText(QStringLiteral("1"));
-        f->ComboBox3->setCurrentText(room);
+        f->Edit[3]->setText(length);
+        if (f->network() == SegmentForm::Network::Tree)
+            f->Edit[17]->setText(QStringLiteral("1"));
         f->Edit5Click();
-        pickFitting(0); // "Cot 90", zeta 1,5
-        activate(f);    // the return from the fitting choice
-        f->StringGrid1->setCell(2, 1, QStringLiteral("2"));
+        pickFitting(fittingLine);
+        activate(f); // the return from the fitting choice
+        f->StringGrid1->setCell(2, 1, count);
         f->Label22Click();
         script.answer(zp::Answer::Yes);
         zp::guard(f, [f] { f->SpeedButton7Click(); });
         QVERIFY2(script.unanswered() == 0, qPrintable(script.texts().join(QLatin1Char('|'))));
-        QVERIFY2(script.shown().size() == 2, qPrintable(script.texts().join(QLatin1Char('|'))));
+        QVERIFY2(script.shown().size() == 1, qPrintable(script.texts().join(QLatin1Char('|'))));
     }
 
-    QStringList segmentRow(const QString &key)
+    // Sizes one final segment of the tree form: receptor row, pipe (first candidate),
+    // length 2, two pieces of the first fitting ("Cot 90", zeta 1,5), install, pressure.
+    void sizeFinal(Tmfteavaamanuntit *f, int receptorRow, const QString &name, const QString &room)
     {
-        const auto t = TableFile::openUnshared(folder(), QString::fromLatin1(kTreeTable));
+        f->ComboBox2->setCurrentText(QStringLiteral("Final"));
+        QCOMPARE(pick(f, receptorRow).size(), 1);
+        f->ComboBox3->setCurrentText(room);
+        sizeSegment(f, name, QStringLiteral("2"), 0, QStringLiteral("2"));
+    }
+
+    // The four radiators of a small flat, 60, 40, 30 and 25 kg/h in copper.
+    void addFlatRadiators()
+    {
+        addRadiator(QStringLiteral("22 Panou de 1392 W"), QStringLiteral("1392"), QStringLiteral("Birou"),
+                    QStringLiteral("450"));
+        addRadiator(QStringLiteral("22 Panou de 928 W"), QStringLiteral("928"), QStringLiteral("Hol"),
+                    QStringLiteral("320"));
+        addRadiator(QStringLiteral("11 Panou de 696 W"), QStringLiteral("696"), QStringLiteral("Baie"),
+                    QStringLiteral("260"));
+        addRadiator(QStringLiteral("11 Panou de 580 W"), QStringLiteral("580"), QStringLiteral("Bucatarie"),
+                    QStringLiteral("230"));
+    }
+
+    // One segment sized on a fresh form of its network: tree, final T1 over the first
+    // receptor; ring, R1 over the first receptor as supply. Copper, 60 kg/h, 15x1.
+    SegmentForm *oneSizedSegment(SegmentForm::Network network)
+    {
+        writeFlatCatalogues();
+        addFlatRadiators();
+        activate(mfteavaamanuntit());
+        activate(mfconducteinel()); // both segment tables exist
+        if (network == SegmentForm::Network::Tree) {
+            Tmfteavaamanuntit *f = mfteavaamanuntit();
+            f->startVisit();
+            activate(f);
+            f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+            sizeFinal(f, 0, QStringLiteral("T1"), QStringLiteral("Birou"));
+            return f;
+        }
+        Tmfconducteinel *f = mfconducteinel();
+        f->startVisit();
+        activate(f);
+        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        f->ComboBox2->setCurrentText(QStringLiteral("Tur"));
+        pick(f, 0);
+        sizeSegment(f, QStringLiteral("R1"), QStringLiteral("2"), 0, QStringLiteral("2"));
+        return f;
+    }
+
+    // The first rows of the segments against their hand-computed values.
+    void checkSized(const char *table, const QString &type, const QList<Sized> &segments)
+    {
+        for (const Sized &e : segments) {
+            const QStringList row = segmentRow(QString::fromLatin1(e.key), table);
+            QVERIFY2(!row.isEmpty(), e.key);
+            QCOMPARE(row[seg::TipTronson], type);
+            QCOMPARE(row[seg::Debit], QString::fromLatin1(e.flow));
+            QCOMPARE(row[seg::Diametrul], QString::fromLatin1(e.diameter));
+            QCOMPARE(row[seg::Z], QString::fromLatin1(e.z));
+            QCOMPARE(row[seg::Hpres], QString::fromLatin1(e.h));
+        }
+    }
+
+    const char *segmentTable(const SegmentForm *f) const
+    {
+        return f->network() == SegmentForm::Network::Ring ? kRingTable : kTreeTable;
+    }
+
+    QStringList segmentRow(const QString &key, const char *table = kTreeTable)
+    {
+        const auto t = TableFile::openUnshared(folder(), QString::fromLatin1(table));
         const QList<int> rows = t->rowsWhereEqual({{t->fieldName(seg::Nume), key}});
         return rows.size() == 1 ? t->rowValues(rows.first()) : QStringList();
     }
@@ -129,12 +256,7 @@ private slots:
         heatingtest::writeAdditions(folder(), {{QStringLiteral("Birou"), QStringLiteral("1500")},
                                                {QStringLiteral("Hol"), QStringLiteral("1160")},
                                                {QStringLiteral("Baie"), QStringLiteral("800")}});
-        writeFittings({{"Cot 90", "15x1", "1,5", "4"},
-                       {"Teu ramificatie", "15x1", "1,5", "6"},
-                       {"Cot 90", "18x1", "1,5", "5"},
-                       {"Teu ramificatie", "18x1", "1,5", "7"},
-                       {"Cot 90", "12x1", "1,5", "3"},
-                       {"Mufa", "150x3", "0,3", "9"}});
+        writeFittings(copperFittings());
     }
     void cleanup() { zp::FormRegistry::destroyAll(); }
 
@@ -364,13 +486,7 @@ private slots:
     {
         addRadiator(QStringLiteral("22 Panou de 1500 W"), QStringLiteral("1500"), QStringLiteral("Birou"));
         writeFittings({{"Cot 90", "15x1", "2", "4"}, {"Robinet de colt", "15x1", "4", "9"}});
-        heatingtest::removeTable(zp::desktop::catalogFolder(), QStringLiteral("teavacupru.db"));
-        auto pipes = TableFile::create(zp::desktop::catalogFolder(), QStringLiteral("teavacupru.db"),
-                                       zp::table::alphaFields({{"Diametrul", 20}, {"R", 15}, {"Debit", 15},
-                                                               {"Viteza", 15}, {"Pret", 15}, {"Cod", 20}, {"Di", 10}}));
-        pipes->appendRow({QStringLiteral("15x1"), QStringLiteral("40"), QStringLiteral("100"), QStringLiteral("0,3"),
-                          QStringLiteral("20"), QStringLiteral("CU-15x1"), QStringLiteral("13")});
-        pipes->save();
+        writeCopperPipes({{"15x1", "40", "100", "0,3", "20"}});
         Tmfteavaamanuntit *tree = mfteavaamanuntit();
         activate(tree);
         Tmfconducteinel *f = mfconducteinel();
@@ -433,6 +549,237 @@ private slots:
             QTest::qWait(100);
             mfteavarapid()->grab().save(dir + QStringLiteral("/18-mfteavarapid.png"));
         }
+    }
+
+    // A four-room flat on a copper tree sized in one sitting: four final segments, two
+    // intermediate ones one after the other without touching the type box, the main
+    // segment over both, and the bill of materials. Each intermediate segment sums its
+    // own picks and adds its own largest downstream H.
+    void treeFlatInOneSitting()
+    {
+        writeFlatCatalogues();
+        addFlatRadiators();
+        Tmfteavaamanuntit *f = mfteavaamanuntit();
+        f->startVisit();
+        activate(f);
+        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        sizeFinal(f, 0, QStringLiteral("T1"), QStringLiteral("Birou"));
+        sizeFinal(f, 1, QStringLiteral("T2"), QStringLiteral("Hol"));
+        sizeFinal(f, 2, QStringLiteral("T3"), QStringLiteral("Baie"));
+        sizeFinal(f, 3, QStringLiteral("T4"), QStringLiteral("Bucatarie"));
+        // Finals: zeta 2 x 1,5 + 2,5 = 5,5. T1 60 kg/h on 15x1 (R 30, v 0,2):
+        // Z = 0,2 x 5,5 x 0,2 x 990,25 / 2 = 108,9275, H = 2 x 30 + Z = 168,9275.
+        // T2 to T4 (40, 30, 25 kg/h) on 12x1 (R 20, v 0,1): Z = 27,231875, H = 67,231875.
+        QCOMPARE(segmentRow(QStringLiteral("T1 Cupru")).value(seg::Hpres), QStringLiteral("168,9275"));
+        QCOMPARE(segmentRow(QStringLiteral("T4 Cupru")).value(seg::Debit), QStringLiteral("25"));
+        QCOMPARE(segmentRow(QStringLiteral("T4 Cupru")).value(seg::Hpres), QStringLiteral("67,231875"));
+
+        f->ComboBox2->setCurrentText(QStringLiteral("Intermediar"));
+        QCOMPARE(pick(f, 0).last(), QStringLiteral("Pana acum debitul este de 60. De acord?"));
+        QCOMPARE(pick(f, 1).last(), QStringLiteral("Pana acum debitul este de 100. De acord?"));
+        sizeSegment(f, QStringLiteral("I1"), QStringLiteral("4"), 1, QStringLiteral("1")); // "Teu ramificatie"
+        // No "Valideaza", the type box untouched: I2 starts from its own first pick.
+        QCOMPARE(pick(f, 2).last(), QStringLiteral("Pana acum debitul este de 30. De acord?"));
+        QCOMPARE(pick(f, 3).last(), QStringLiteral("Pana acum debitul este de 55. De acord?"));
+        QCOMPARE(f->StringGrid2->cell(0, 0), QStringLiteral("15x1"));
+        sizeSegment(f, QStringLiteral("I2"), QStringLiteral("3"), 1, QStringLiteral("1"));
+
+        checkSized(kTreeTable, QStringLiteral("Intermediar"),
+                   {// 100 kg/h on 18x1 (R 40, v 0,3), zeta 1,5: Z = 66,841875, H = 4 x 40 + Z + 168,9275 (T1)
+                    {"I1 Cupru", "100", "18x1", "66,841875", "395,769375"},
+                    // 55 kg/h on 15x1 (R 30, v 0,2), zeta 1,5: Z = 29,7075, H = 3 x 30 + Z + 67,231875 (T3, T4)
+                    {"I2 Cupru", "55", "15x1", "29,7075", "186,939375"}});
+        // The pressure step repeated keeps the segment's own largest downstream H.
+        zp::DialogScript again;
+        again.answer(zp::Answer::Yes);
+        f->SpeedButton7Click();
+        QCOMPARE(f->Edit[13]->text(), QStringLiteral("186,939375"));
+
+        // The main segment: 155 kg/h on 18x1, two "Cot 90" (zeta 3):
+        // Z = 0,3 x 3 x 0,3 x 990,25 / 2 = 133,68375, H = 6 x 40 + Z + 395,769375 (I1).
+        QCOMPARE(pick(f, 4).last(), QStringLiteral("Pana acum debitul este de 100. De acord?"));
+        QCOMPARE(pick(f, 5).last(), QStringLiteral("Pana acum debitul este de 155. De acord?"));
+        sizeSegment(f, QStringLiteral("C1"), QStringLiteral("6"), 0, QStringLiteral("2"));
+        QCOMPARE(segmentRow(QStringLiteral("C1 Cupru")).value(seg::Diametrul), QStringLiteral("18x1"));
+        QCOMPARE(segmentRow(QStringLiteral("C1 Cupru")).value(seg::Hpres), QStringLiteral("769,453125"));
+        QCOMPARE(f->table()->rowCount(), 7);
+
+        // The bill: radiators 450 + 320 + 260 + 230 = 1260; pipes 2 x 15 + 3 x (2 x 10)
+        // + 4 x 20 + 3 x 15 + 6 x 20 = 335; fittings 2 x 4 + 3 x (2 x 3) + 7 + 6 + 2 x 5 = 49.
+        saveBill(folder(), buildBill(folder(), zp::desktop::catalogFolder()));
+        QCOMPARE(priceBill(*openBillTable(folder())), QStringLiteral("1644"));
+    }
+
+    // The same on the ring: each segment sums its own picks, and a segment over sized
+    // ones finds its pipe and leaves their rows as they are.
+    void ringInOneSitting()
+    {
+        writeFlatCatalogues();
+        addFlatRadiators();
+        Tmfconducteinel *f = mfconducteinel();
+        f->startVisit();
+        activate(f);
+        QCOMPARE(f->table()->rowCount(), 8);
+        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        f->ComboBox2->setCurrentText(QStringLiteral("Tur"));
+        QCOMPARE(pick(f, 0).last(), QStringLiteral("Pana acum debitul este de 60. De acord?"));
+        QCOMPARE(pick(f, 1).last(), QStringLiteral("Pana acum debitul este de 100. De acord?"));
+        sizeSegment(f, QStringLiteral("S1"), QStringLiteral("4"), 1, QStringLiteral("1"));
+        QCOMPARE(pick(f, 2).last(), QStringLiteral("Pana acum debitul este de 30. De acord?"));
+        QCOMPARE(pick(f, 3).last(), QStringLiteral("Pana acum debitul este de 55. De acord?"));
+        sizeSegment(f, QStringLiteral("S2"), QStringLiteral("3"), 1, QStringLiteral("1"));
+        const QStringList s1 = segmentRow(QStringLiteral("S1 Cupru"), kRingTable);
+        const QStringList s2 = segmentRow(QStringLiteral("S2 Cupru"), kRingTable);
+        QCOMPARE(f->table()->value(1, seg::Nume), QStringLiteral("S1 Cupru"));
+        QCOMPARE(f->table()->value(3, seg::Nume), QStringLiteral("S2 Cupru"));
+        QCOMPARE(pick(f, 1).last(), QStringLiteral("Pana acum debitul este de 100. De acord?"));
+        QCOMPARE(pick(f, 3).last(), QStringLiteral("Pana acum debitul este de 155. De acord?"));
+        sizeSegment(f, QStringLiteral("S3"), QStringLiteral("5"), 0, QStringLiteral("2"));
+
+        checkSized(kRingTable, QStringLiteral("Tur"),
+                   {// zeta 1,5 + 2,5 = 4: Z = 0,3 x 4 x 0,3 x 990,25 / 2, H = 4 x 40 + Z
+                    {"S1 Cupru", "100", "18x1", "178,245", "338,245"},
+                    // Z = 0,2 x 4 x 0,2 x 990,25 / 2, H = 3 x 30 + Z
+                    {"S2 Cupru", "55", "15x1", "79,22", "169,22"},
+                    // zeta 3 + 2,5 = 5,5: Z = 0,3 x 5,5 x 0,3 x 990,25 / 2, H = 5 x 40 + Z
+                    {"S3 Cupru", "155", "18x1", "245,086875", "445,086875"}});
+        QCOMPARE(segmentRow(QStringLiteral("S1 Cupru"), kRingTable), s1);
+        QCOMPARE(segmentRow(QStringLiteral("S2 Cupru"), kRingTable), s2);
+        QCOMPARE(f->table()->rowCount(), 9);
+    }
+
+    // A ring segment whose only pick is answered "Yes" twice lists the catalogue's
+    // candidates for that flow and can be sized.
+    void ringLonePick_data()
+    {
+        QTest::addColumn<bool>("sizedRow");
+        QTest::addColumn<QString>("flow");
+        QTest::addColumn<QString>("diameter");
+        QTest::newRow("receptor") << false << "60" << "15x1";
+        QTest::newRow("sized segment") << true << "100" << "18x1";
+    }
+    void ringLonePick()
+    {
+        QFETCH(bool, sizedRow);
+        QFETCH(QString, flow);
+        QFETCH(QString, diameter);
+        writeFlatCatalogues();
+        addFlatRadiators();
+        Tmfconducteinel *f = mfconducteinel();
+        f->startVisit();
+        activate(f);
+        int row = 0;
+        if (sizedRow) {
+            QStringList sized(seg::RingFieldCount);
+            sized[seg::Nume] = QStringLiteral("S0 Cupru");
+            sized[seg::TipTronson] = QStringLiteral("Tur");
+            sized[seg::Debit] = QStringLiteral("100");
+            sized[seg::Viteza] = QStringLiteral("0,3");
+            row = f->table()->appendRow(sized);
+            f->table()->save();
+            activate(f);
+        }
+        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        f->ComboBox2->setCurrentText(QStringLiteral("Retur"));
+        QCOMPARE(pick(f, row).size(), 2);
+        QCOMPARE(f->Edit[9]->text(), flow);
+        QCOMPARE(f->StringGrid2->cell(0, 0), diameter);
+        QCOMPARE(f->StringGrid2->cell(0, sizedRow ? 1 : 2), QStringLiteral("22x1"));
+        if (sizedRow)
+            return; // its boxes keep what the designer typed: the fitting choice waits for them
+        sizeSegment(f, QStringLiteral("R1"), QStringLiteral("2"), 0, QStringLiteral("1"));
+        const QStringList stored = segmentRow(QStringLiteral("R1 Cupru"), kRingTable);
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored[seg::Debit], flow);
+        QCOMPARE(stored[seg::Diametrul], diameter);
+        QCOMPARE(stored[seg::TipTronson], QStringLiteral("Retur"));
+    }
+
+    // The tree's lone downstream pick whose flow the flow box already shows: the
+    // candidates are listed again for it.
+    void treeLonePickOfTheSameFlow()
+    {
+        SegmentForm *f = oneSizedSegment(SegmentForm::Network::Tree);
+        QCOMPARE(f->Edit[9]->text(), QStringLiteral("60"));
+        f->ComboBox2->setCurrentText(QStringLiteral("Intermediar"));
+        QCOMPARE(pick(f, 0).last(), QStringLiteral("Pana acum debitul este de 60. De acord?"));
+        QCOMPARE(f->StringGrid2->cell(0, 0), QStringLiteral("15x1"));
+        QCOMPARE(f->StringGrid2->cell(0, 2), QStringLiteral("22x1"));
+    }
+
+    // "Valideaza" with "NO - pentru modificare" while the boxes hold a segment's sums
+    // and not a row loaded for modification: the message, and not a byte written.
+    void modifyRefusedWithoutLoadedRow_data()
+    {
+        QTest::addColumn<bool>("ring");
+        QTest::addColumn<bool>("pickAfterLoad");
+        QTest::newRow("tree, after the pressure step") << false << false;
+        QTest::newRow("ring, after the pressure step") << true << false;
+        QTest::newRow("tree, a pick after navigation") << false << true;
+        QTest::newRow("ring, a pick after navigation") << true << true;
+    }
+    void modifyRefusedWithoutLoadedRow()
+    {
+        QFETCH(bool, ring);
+        QFETCH(bool, pickAfterLoad);
+        SegmentForm *f = oneSizedSegment(ring ? SegmentForm::Network::Ring : SegmentForm::Network::Tree);
+        if (pickAfterLoad) {
+            f->navigate(1);
+            pick(f, 1);
+        }
+        const char *tables[] = {kTreeTable, kRingTable, kMembershipTable};
+        QList<QByteArray> before;
+        for (const char *t : tables) {
+            before.append(fileBytes(folder(), t));
+            QVERIFY2(!before.last().isEmpty(), t);
+        }
+        const QString name = f->Edit1->text();
+        zp::DialogScript script;
+        script.answer(zp::Answer::No);
+        f->SpeedButton5Click();
+        QCOMPARE(script.lastText(), QStringLiteral("Alegeti intai inregistrarea de modificat."));
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(fileBytes(folder(), tables[k]) == before[k], tables[k]);
+        QCOMPARE(f->Edit1->text(), name);
+    }
+
+    // A row loaded by navigation and changed in the boxes: modify rewrites that row
+    // alone, and its segment's membership is not stored twice.
+    void modifyAfterNavigation_data()
+    {
+        QTest::addColumn<bool>("ring");
+        QTest::newRow("tree") << false;
+        QTest::newRow("ring") << true;
+    }
+    void modifyAfterNavigation()
+    {
+        QFETCH(bool, ring);
+        SegmentForm *f = oneSizedSegment(ring ? SegmentForm::Network::Ring : SegmentForm::Network::Tree);
+        const auto before = TableFile::openUnshared(folder(), QString::fromLatin1(segmentTable(f)));
+        const QByteArray members = fileBytes(folder(), kMembershipTable);
+        f->navigate(3);
+        f->navigate(1); // back to the first row, the segment's
+        QCOMPARE(f->Edit1->text(), ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru"));
+        f->Edit[3]->setText(QStringLiteral("7"));
+        zp::DialogScript script;
+        script.answer(zp::Answer::No);
+        f->SpeedButton5Click();
+        QCOMPARE(script.shown().size(), 1);
+        const auto after = TableFile::openUnshared(folder(), QString::fromLatin1(segmentTable(f)));
+        QCOMPARE(after->rowCount(), before->rowCount());
+        QStringList expected = before->rowValues(0);
+        expected[seg::Lungime] = QStringLiteral("7");
+        expected[seg::RLZ] = QStringLiteral("318,9275"); // R x L + Z = 30 x 7 + 108,9275
+        QCOMPARE(after->rowValues(0), expected);
+        for (int r = 1; r < after->rowCount(); ++r)
+            QCOMPARE(after->rowValues(r), before->rowValues(r));
+        QCOMPARE(fileBytes(folder(), kMembershipTable), members);
+        QVERIFY(f->Edit1->text().isEmpty());
+        // Saved once: the boxes no longer hold a loaded row.
+        f->Edit1->setText(ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru"));
+        script.answer(zp::Answer::No);
+        f->SpeedButton5Click();
+        QCOMPARE(script.lastText(), QStringLiteral("Alegeti intai inregistrarea de modificat."));
     }
 
     // Balancing: a fitting row shows its segment's first row with an H.
