@@ -352,6 +352,63 @@ double FilledEllipse::distanceTo(QPointF p) const
 }
 void FilledEllipse::draw(Renderer& r) const { r.ellipse(centre_, hw_, hh_, angle_, true); }
 
+// ---------------------------------------------------------------- hatch
+
+QList<QPointF> Hatch::controlPoints() const
+{
+    QList<QPointF> out;
+    for (const QList<QPointF>& l : loops_)
+        out += l;
+    return out;
+}
+
+void Hatch::setControlPoint(int index, QPointF p)
+{
+    for (QList<QPointF>& l : loops_) {
+        if (index >= 0 && index < l.size()) {
+            l[index] = p;
+            return;
+        }
+        index -= int(l.size());
+    }
+}
+
+QRectF Hatch::box() const
+{
+    QRectF b;
+    for (const QList<QPointF>& l : loops_)
+        if (!l.isEmpty())
+            b = b.isNull() ? pointsBox(l) : b.united(pointsBox(l));
+    return b;
+}
+
+void Hatch::transform(const QTransform& t)
+{
+    for (QList<QPointF>& l : loops_)
+        for (QPointF& p : l)
+            p = t.map(p);
+    angle_ += transformAngle(t);
+    scale_ *= transformScale(t);
+}
+
+double Hatch::distanceTo(QPointF p) const
+{
+    bool inside = false;
+    double best = std::numeric_limits<double>::infinity();
+    for (const QList<QPointF>& l : loops_) {
+        if (l.size() >= 3 && insidePolygon(p, l))
+            inside = !inside;
+        best = std::min(best, chainDistance(p, l, true));
+    }
+    return inside ? 0 : best;
+}
+
+void Hatch::draw(Renderer& r) const
+{
+    for (const QList<QPointF>& l : loops_)
+        r.polyline(l, true);
+}
+
 // ---------------------------------------------------------------- text
 
 void Text::setControlPoint(int, QPointF p) { pos_ = p; }
@@ -579,6 +636,10 @@ bool collectOutlines(const std::vector<ObjectPtr>& objects, const QTransform& t,
             break;
         case Kind::Frame:
             chain(static_cast<const BoxShape&>(*o).corners(), true);
+            break;
+        case Kind::Hatch:
+            for (const QList<QPointF>& l : static_cast<const Hatch&>(*o).loops())
+                chain(l, true);
             break;
         case Kind::Ellipse: {
             const auto& e = static_cast<const BoxShape&>(*o);

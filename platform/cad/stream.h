@@ -22,7 +22,8 @@ namespace zp::cad {
 
 class Drawing;
 
-extern const char StreamVersionTag[7]; // "ZCAD01"
+extern const char StreamVersionTag[7];  // "ZCAD02": what is written
+extern const char StreamVersionTag1[7]; // "ZCAD01": still read (no hatches)
 
 QByteArray drawingToBytes(const Drawing& drawing);
 QByteArray libraryToBytes(const Drawing& drawing);

@@ -240,25 +240,29 @@ private slots:
     // same thing where the objects are large enough to be seen.
     void redrawMatchesTheReferencePixelForPixel_data()
     {
-        QTest::addColumn<bool>("realistic");
+        QTest::addColumn<int>("mix"); // 0 sample, 1 golden plan, 2 plan with hatches
         QTest::addColumn<QRectF>("window");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("reference");
-        QTest::newRow("sample") << false << QRectF(0, 0, 100, 100) << QSize(640, 512) << "reference_sample.png";
+        QTest::newRow("sample") << 0 << QRectF(0, 0, 100, 100) << QSize(640, 512) << "reference_sample.png";
         // 12.8 pixels a unit: the smallest text is 5 pixels high, the smallest block 10 wide.
-        QTest::newRow("plan") << true << QRectF(400, 400, 100, 80) << QSize(1280, 1024) << "reference_plan.png";
-        QTest::newRow("plan elsewhere") << true << QRectF(100, 650, 100, 80) << QSize(1280, 1024)
+        QTest::newRow("plan") << 1 << QRectF(400, 400, 100, 80) << QSize(1280, 1024) << "reference_plan.png";
+        QTest::newRow("plan elsewhere") << 1 << QRectF(100, 650, 100, 80) << QSize(1280, 1024)
                                         << "reference_plan_elsewhere.png";
+        QTest::newRow("plan with hatches") << 2 << QRectF(400, 400, 100, 80) << QSize(1280, 1024)
+                                           << "reference_plan_hatches.png";
     }
     void redrawMatchesTheReferencePixelForPixel()
     {
-        QFETCH(bool, realistic);
+        QFETCH(int, mix);
         QFETCH(QRectF, window);
         QFETCH(QSize, size);
         QFETCH(QString, reference);
         Drawing d;
-        if (realistic)
+        if (mix == 1)
             testing::fillRealisticDrawing(d, 20000);
+        else if (mix == 2)
+            testing::fillRealisticPlan(d, 20000);
         else
             fillSampleDrawing(d);
         const QImage img =
