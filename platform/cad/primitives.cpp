@@ -474,7 +474,9 @@ void Text::draw(Renderer& r) const
     if (!f)
         return;
     const bool ascii = std::all_of(text_.begin(), text_.end(), [](QChar c) { return c.unicode() < 128; });
-    if (!ascii) {
+    // Too small to be read: a bar through each line at half the capital height.
+    const bool small = height_ * r.pixelsPerUnit() < Renderer::TextDetailPixels;
+    if (!ascii && !small) {
         // Accented letters take their marks from the font's full path.
         for (const QPolygonF& s : strokes())
             r.polyline(QList<QPointF>(s.begin(), s.end()), false);
@@ -491,11 +493,21 @@ void Text::draw(Renderer& r) const
     for (int line = 0; begin <= end; ++line) {
         const QChar* stop = std::find(begin, end, QLatin1Char('\n'));
         double w = 0;
-        for (const QChar* c = begin; c != stop; ++c)
-            if (const auto* g = f->asciiGlyph(c->unicode()))
-                w += g->advance;
+        if (ascii) {
+            for (const QChar* c = begin; c != stop; ++c)
+                if (const auto* g = f->asciiGlyph(c->unicode()))
+                    w += g->advance;
+        } else {
+            w = f->lineWidth(QString(begin, stop - begin));
+        }
         double x = just_ == Justification::Left ? 0 : just_ == Justification::Center ? -w / 2 : -w;
         const double y = -1.6 * double(line);
+        if (small) {
+            if (w > 0)
+                r.line(QPointF(x, y + 0.5), QPointF(x + w, y + 0.5));
+            begin = stop + 1;
+            continue;
+        }
         for (const QChar* c = begin; c != stop; ++c) {
             const auto* g = f->asciiGlyph(c->unicode());
             if (!g)
@@ -556,9 +568,19 @@ double BlockRef::distanceTo(QPointF p) const
 
 void BlockRef::draw(Renderer& r) const
 {
-    if (!block_ || r.depth() >= MaxBlockNesting || !r.visible(box()))
+    if (!block_ || r.depth() >= MaxBlockNesting)
         return;
-    r.pushTransform(placement());
+    const QTransform place = placement();
+    const QRectF local = block_->box();
+    if (!r.visible(place.mapRect(local)))
+        return;
+    r.pushTransform(place);
+    // Too small to be told apart: the block's box.
+    if (std::max(local.width(), local.height()) * r.pixelsPerUnit() < Renderer::BlockDetailPixels) {
+        r.polyline({local.topLeft(), local.topRight(), local.bottomRight(), local.bottomLeft()}, true);
+        r.popTransform();
+        return;
+    }
     if (const SourceBlock::Outlines* o = block_->outlines()) {
         r.chains(o->points, o->ends);
     } else {

@@ -57,6 +57,16 @@ public:
     void popTransform();
     int depth() const { return int(transforms_.size()); }
 
+    // Pixels per drawing unit under the current block transform.
+    double pixelsPerUnit() const;
+    // Level of detail: a text whose capital height is below this many pixels
+    // is drawn as a bar through each of its lines, a block reference whose
+    // box is smaller than this many pixels as its box, a circle or arc whose
+    // radius is below this many pixels with a quarter of the points.
+    static constexpr double TextDetailPixels = 3.0;
+    static constexpr double BlockDetailPixels = 4.0;
+    static constexpr double CurveDetailPixels = 3.0;
+
     void line(QPointF a, QPointF b);
     void polyline(const QList<QPointF>& points, bool closed = false);
     void polygon(const QList<QPointF>& points); // filled with the brush when opaque
