@@ -470,7 +470,7 @@ double Text::distanceTo(QPointF p) const
 
 void Text::draw(Renderer& r) const
 {
-    const auto f = font(font_);
+    const VectorFont* f = r.font(font_);
     if (!f)
         return;
     const bool ascii = std::all_of(text_.begin(), text_.end(), [](QChar c) { return c.unicode() < 128; });

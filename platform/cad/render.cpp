@@ -1,6 +1,7 @@
 #include "platform/cad/render.h"
 
 #include "platform/cad/drawing.h"
+#include "platform/cad/vectorfont.h"
 
 #include <QtMath>
 #include <array>
@@ -120,6 +121,21 @@ double Renderer::pixelsPerUnit() const
 {
     // The square root of the mapping's area scale: the scale of a similarity.
     return std::sqrt(std::abs(toDev_.m11 * toDev_.m22 - toDev_.m12 * toDev_.m21));
+}
+
+const VectorFont* Renderer::font(int index)
+{
+    if (index < 0)
+        return nullptr;
+    if (size_t(index) >= fonts_.size()) {
+        fonts_.resize(size_t(index) + 1);
+        fontLooked_.resize(size_t(index) + 1, false);
+    }
+    if (!fontLooked_[size_t(index)]) {
+        fonts_[size_t(index)] = zp::cad::font(index);
+        fontLooked_[size_t(index)] = true;
+    }
+    return fonts_[size_t(index)].get();
 }
 
 bool Renderer::visible(const QRectF& b) const

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <memory>
 
 namespace zp::cad {
 
@@ -42,6 +43,8 @@ struct RenderOptions {
     const QList<ObjectId>* highlighted = nullptr; // drawn in the highlight colour
     QColor highlightColor = QColor(255, 0, 255);
 };
+
+class VectorFont;
 
 // Draws primitives given in drawing units. Objects call it from draw().
 class Renderer {
@@ -80,6 +83,9 @@ public:
 
     // Whether a box in drawing units can touch the view.
     bool visible(const QRectF& box) const;
+    // A registered vector font, looked up once for this renderer; null when
+    // none has that index.
+    const VectorFont* font(int index);
 
 private:
     QPainter& p_;
@@ -112,6 +118,8 @@ private:
     void flushBucket(Bucket& b);
     QImage* fastTarget_ = nullptr; // an image painted directly, when the painter allows it
     bool drawLinesDirectly(const Bucket& b);
+    std::vector<std::shared_ptr<const VectorFont>> fonts_;
+    std::vector<bool> fontLooked_;
 };
 
 // Paints every visible object (and the control points when asked).

@@ -276,13 +276,16 @@ private slots:
         QVERIFY2(!expected.isNull(), qPrintable(path));
         QCOMPARE(img.size(), expected.size());
         qint64 differing = 0;
+        QPoint first;
         for (int row = 0; row < img.height(); ++row)
             for (int col = 0; col < img.width(); ++col)
-                differing += img.pixel(col, row) != expected.pixel(col, row);
+                if (img.pixel(col, row) != expected.pixel(col, row) && differing++ == 0)
+                    first = QPoint(col, row);
         if (differing)
             img.save(tempPath(reference));
-        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ; image in %2")
-                                                .arg(differing).arg(tempPath(reference))));
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3); image in %4")
+                                                .arg(differing).arg(first.x()).arg(first.y())
+                                                .arg(tempPath(reference))));
     }
 };
 
