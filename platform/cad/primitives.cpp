@@ -292,7 +292,14 @@ void BoxShape::setControlPoint(int index, QPointF p)
     hh_ = std::abs(d.x() * s + d.y() * c) / 2;
 }
 
-QRectF BoxShape::box() const { return pointsBox(corners()); }
+QRectF BoxShape::box() const
+{
+    // The box of the four corners, without building them: half extents of
+    // the rotated rectangle.
+    const double c = std::abs(std::cos(angle_)), s = std::abs(std::sin(angle_));
+    const double ex = hw_ * c + hh_ * s, ey = hw_ * s + hh_ * c;
+    return QRectF(QPointF(centre_.x() - ex, centre_.y() - ey), QPointF(centre_.x() + ex, centre_.y() + ey));
+}
 
 void BoxShape::transform(const QTransform& t)
 {
@@ -439,11 +446,26 @@ QRectF Text::box() const
     const auto f = font(font_);
     // Without the font: a box of the height around the insertion point.
     double w = 0;
-    const QStringList lines = text_.split(QLatin1Char('\n'));
-    for (const QString& l : lines)
-        w = std::max(w, f ? f->lineWidth(l) : 0.6 * l.size());
+    qsizetype lines = 0;
+    const QChar* begin = text_.constData();
+    const QChar* const end = begin + text_.size();
+    for (; begin <= end; ++lines) {
+        const QChar* stop = std::find(begin, end, QLatin1Char('\n'));
+        double lw = 0;
+        if (!f) {
+            lw = 0.6 * double(stop - begin);
+        } else if (std::all_of(begin, stop, [](QChar c) { return c.unicode() < 128; })) {
+            for (const QChar* c = begin; c != stop; ++c)
+                if (const auto* g = f->asciiGlyph(c->unicode()))
+                    lw += g->advance;
+        } else {
+            lw = f->lineWidth(QString(begin, stop - begin));
+        }
+        w = std::max(w, lw);
+        begin = stop + 1;
+    }
     const double x0 = just_ == Justification::Left ? 0 : just_ == Justification::Center ? -w / 2 : -w;
-    const QRectF local(QPointF(x0, -0.4 - 1.6 * (lines.size() - 1)), QPointF(x0 + w, 1.1));
+    const QRectF local(QPointF(x0, -0.4 - 1.6 * double(lines - 1)), QPointF(x0 + w, 1.1));
     QTransform t;
     t.translate(pos_.x(), pos_.y());
     t.rotateRadians(angle_);
