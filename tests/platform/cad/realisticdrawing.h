@@ -59,6 +59,26 @@ inline void addRealisticBlocks(Drawing& d)
     d.addBlock(sink);
 }
 
+// A wall or pipe from p: mostly axis-aligned.
+inline ObjectPtr realisticLine(QRandomGenerator& rng, QPointF p)
+{
+    auto coord = [&](double span) { return rng.bounded(span); };
+    return rng.bounded(4) == 0 ? std::make_unique<Line>(p, p + QPointF(coord(20) - 10, coord(20) - 10))
+                               : (rng.bounded(2) ? std::make_unique<Line>(p, p + QPointF(coord(30) - 15, 0))
+                                                 : std::make_unique<Line>(p, p + QPointF(0, coord(30) - 15)));
+}
+
+// A chain of 3 to 8 points from p turning at right angles, closed one time in three.
+inline ObjectPtr realisticPolyline(QRandomGenerator& rng, QPointF p)
+{
+    auto coord = [&](double span) { return rng.bounded(span); };
+    QList<QPointF> pts{p};
+    const int n = 2 + int(rng.bounded(6));
+    for (int k = 0; k < n; ++k)
+        pts.append(pts.back() + (k % 2 ? QPointF(0, coord(16) - 8) : QPointF(coord(16) - 8, 0)));
+    return std::make_unique<Polyline>(pts, rng.bounded(3) == 0);
+}
+
 // Fills an empty drawing with `count` objects.
 inline void fillRealisticDrawing(Drawing& d, int count, quint32 seed = 42)
 {
@@ -78,19 +98,12 @@ inline void fillRealisticDrawing(Drawing& d, int count, quint32 seed = 42)
         const QPointF p(coord(), coord());
         ObjectPtr o;
         switch (i % RealisticKinds) {
-        case 0: // walls and pipes: mostly axis-aligned
-            o = rng.bounded(4) == 0 ? std::make_unique<Line>(p, p + QPointF(coord(20) - 10, coord(20) - 10))
-                                    : (rng.bounded(2) ? std::make_unique<Line>(p, p + QPointF(coord(30) - 15, 0))
-                                                      : std::make_unique<Line>(p, p + QPointF(0, coord(30) - 15)));
+        case 0:
+            o = realisticLine(rng, p);
             break;
-        case 1: {
-            QList<QPointF> pts{p};
-            const int n = 2 + int(rng.bounded(6));
-            for (int k = 0; k < n; ++k)
-                pts.append(pts.back() + (k % 2 ? QPointF(0, coord(16) - 8) : QPointF(coord(16) - 8, 0)));
-            o = std::make_unique<Polyline>(pts, rng.bounded(3) == 0);
+        case 1:
+            o = realisticPolyline(rng, p);
             break;
-        }
         case 2:
             o = std::make_unique<Arc>(p, 0.5 + coord(9.5), coord(2 * M_PI), coord(2 * M_PI));
             break;
@@ -163,18 +176,11 @@ inline void fillRealisticPlan(Drawing& d, int count, quint32 seed = 7, int onlyK
         ObjectPtr o;
         switch (kind) {
         case PlanKind::Line:
-            o = rng.bounded(4) == 0 ? std::make_unique<Line>(p, p + QPointF(coord(20) - 10, coord(20) - 10))
-                                    : (rng.bounded(2) ? std::make_unique<Line>(p, p + QPointF(coord(30) - 15, 0))
-                                                      : std::make_unique<Line>(p, p + QPointF(0, coord(30) - 15)));
+            o = realisticLine(rng, p);
             break;
-        case PlanKind::Polyline: {
-            QList<QPointF> pts{p};
-            const int n = 2 + int(rng.bounded(6));
-            for (int k = 0; k < n; ++k)
-                pts.append(pts.back() + (k % 2 ? QPointF(0, coord(16) - 8) : QPointF(coord(16) - 8, 0)));
-            o = std::make_unique<Polyline>(pts, rng.bounded(3) == 0);
+        case PlanKind::Polyline:
+            o = realisticPolyline(rng, p);
             break;
-        }
         case PlanKind::Arc:
             o = std::make_unique<Arc>(p, 0.5 + coord(9.5), coord(2 * M_PI), coord(2 * M_PI));
             break;
