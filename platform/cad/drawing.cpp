@@ -3,6 +3,7 @@
 #include "platform/cad/vectorfont.h"
 
 #include <QSet>
+#include <array>
 #include <cmath>
 #include <algorithm>
 
@@ -17,7 +18,9 @@ struct Drawing::BoxIndex {
     QRectF extent;
     int cols = 0, rows = 0;
     double cellW = 1, cellH = 1;
-    std::vector<std::vector<int>> cells;
+    // The objects of cell c are cellItems[cellStart[c]] up to cellItems[cellStart[c + 1]].
+    std::vector<int> cellStart;
+    std::vector<int> cellItems;
     std::vector<int> large;
     mutable std::vector<quint32> seen;
     mutable quint32 stamp = 0;
@@ -60,8 +63,13 @@ const Drawing::BoxIndex& Drawing::boxIndex() const
     ix->cols = ix->rows = side;
     ix->cellW = std::max(ix->extent.width() / side, 1e-300);
     ix->cellH = std::max(ix->extent.height() / side, 1e-300);
-    ix->cells.resize(size_t(side) * size_t(side));
+    // Two passes: count the objects of each cell, then place them, so the
+    // cells share one array.
+    const size_t cellCount = size_t(side) * size_t(side);
+    ix->cellStart.assign(cellCount + 1, 0);
+    std::vector<std::array<int, 4>> spans(n); // c0, c1, r0, r1; c0 < 0 for none
     for (size_t i = 0; i < n; ++i) {
+        spans[i][0] = -1;
         if (objects_[i]->deleted_)
             continue;
         const QRectF& b = ix->boxes[i];
@@ -77,9 +85,22 @@ const Drawing::BoxIndex& Drawing::boxIndex() const
             ix->large.push_back(int(i));
             continue;
         }
+        spans[i] = {c0, c1, r0, r1};
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
-                ix->cells[size_t(r) * size_t(side) + size_t(c)].push_back(int(i));
+                ++ix->cellStart[size_t(r) * size_t(side) + size_t(c) + 1];
+    }
+    for (size_t c = 0; c < cellCount; ++c)
+        ix->cellStart[c + 1] += ix->cellStart[c];
+    ix->cellItems.resize(size_t(ix->cellStart[cellCount]));
+    std::vector<int> fill(ix->cellStart.begin(), ix->cellStart.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+        const auto& sp = spans[i];
+        if (sp[0] < 0)
+            continue;
+        for (int r = sp[2]; r <= sp[3]; ++r)
+            for (int c = sp[0]; c <= sp[1]; ++c)
+                ix->cellItems[size_t(fill[size_t(r) * size_t(side) + size_t(c)]++)] = int(i);
     }
     ix->seen.assign(n, 0);
     index_ = std::move(ix);
@@ -122,8 +143,10 @@ void Drawing::objectsTouching(const QRectF& area, std::vector<const Object*>& ou
         const int r1 = std::clamp(int(std::floor((a.bottom() - ix.extent.top()) / ix.cellH)), 0, side - 1);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c)
-                for (int i : ix.cells[size_t(r) * size_t(side) + size_t(c)])
-                    take(i);
+                for (int k = ix.cellStart[size_t(r) * size_t(side) + size_t(c)],
+                         e = ix.cellStart[size_t(r) * size_t(side) + size_t(c) + 1];
+                     k < e; ++k)
+                    take(ix.cellItems[size_t(k)]);
     }
     std::sort(hits.begin(), hits.end());
     out.reserve(hits.size());

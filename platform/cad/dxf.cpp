@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QtMath>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -184,7 +186,9 @@ public:
     std::vector<Item> entities;
     std::vector<ReadBlock> blocks;
     LoadReport report;
-    QSet<QString> skippedKinds;
+    // Entities that cannot be represented, by kind, with their counts.
+    QMap<QString, int> notRead;
+    void notReadOne(const QString& kind) { ++notRead[kind]; }
 
     void addLayer(const DL_LayerData& d) override
     {
@@ -268,7 +272,7 @@ public:
     {
         finishPending();
         if (d.flags & (16 | 64)) { // meshes
-            skippedKinds.insert(QStringLiteral("POLYLINE (retea)"));
+            notReadOne(QStringLiteral("POLYLINE (retea)"));
             return;
         }
         pendingPoly = std::make_unique<Polyline>(QList<QPointF>{}, (d.flags & 1) != 0);
@@ -354,7 +358,7 @@ public:
         if (skipBlock)
             return;
         if (!std::isfinite(d.ipx) || !std::isfinite(d.ipy) || !std::isfinite(d.angle) || !std::isfinite(d.sx)) {
-            skippedKinds.insert(QStringLiteral("cu valori numerice invalide"));
+            notReadOne(QStringLiteral("cu valori numerice invalide"));
             return;
         }
         Item item;
@@ -371,41 +375,75 @@ public:
             pts.removeLast();
         put(std::make_unique<Polygon>(pts));
     }
+    void addTrace(const DL_TraceData& d) override { addSolid(d); }
+    // Attributes of a placed block are texts of their own.
+    void addAttribute(const DL_AttributeData& d) override { addText(d); }
+    // A hatch arrives as its data, then each loop followed by its edges. Solid
+    // hatches become filled polygons, one a loop; a pattern hatch keeps every
+    // loop, its pattern's name, angle and scale.
     void addHatch(const DL_HatchData& d) override
     {
         finishPending();
+        inHatch = true;
         hatchSolid = d.solid;
         hatchAttrs = attributes;
-        if (!d.solid)
-            skippedKinds.insert(QStringLiteral("HATCH"));
+        hatchPattern = decodeBytes(d.pattern);
+        hatchAngle = std::isfinite(d.angle) ? d.angle * Deg : 0;
+        hatchScale = std::isfinite(d.scale) && d.scale > 0 ? d.scale : 1.0;
     }
-    void addHatchLoop(const DL_HatchLoopData&) override { flushHatchLoop(); }
+    void addHatchLoop(const DL_HatchLoopData&) override { closeHatchLoop(); }
     void addHatchEdge(const DL_HatchEdgeData& e) override
     {
-        if (!hatchSolid)
+        if (!inHatch)
             return;
-        if (e.type == 1) {
-            if (hatchLoop.isEmpty())
-                hatchLoop.append(QPointF(e.x1, e.y1));
-            hatchLoop.append(QPointF(e.x2, e.y2));
-        } else if (e.type == 0) {
+        auto add = [&](QPointF p) {
+            if (hatchLoop.isEmpty() || hatchLoop.back() != p)
+                hatchLoop.append(p);
+        };
+        switch (e.type) {
+        case 0: // a polyline boundary
             for (const auto& v : e.vertices)
                 if (v.size() >= 2)
-                    hatchLoop.append(QPointF(v[0], v[1]));
+                    add(QPointF(v[0], v[1]));
+            break;
+        case 1:
+            add(QPointF(e.x1, e.y1));
+            add(QPointF(e.x2, e.y2));
+            break;
+        case 2:   // circular arc, angles in radians
+        case 3: { // elliptic arc: major axis end (mx, my), minor/major ratio
+            const double major = e.type == 2 ? e.radius : std::hypot(e.mx, e.my);
+            const double minor = e.type == 2 ? e.radius : major * e.ratio;
+            const double rot = e.type == 2 ? 0 : std::atan2(e.my, e.mx);
+            if (!std::isfinite(e.angle1) || !std::isfinite(e.angle2) || !std::isfinite(major) || !std::isfinite(minor))
+                break;
+            // Clockwise arcs give their angles mirrored.
+            const double sign = e.ccw ? 1 : -1;
+            double sweep = std::fmod(e.angle2 - e.angle1, 2 * M_PI);
+            if (sweep <= 1e-12)
+                sweep += 2 * M_PI;
+            const int n = std::max(4, int(std::ceil(sweep / (2 * M_PI) * 72)));
+            const double cs = std::cos(rot), sn = std::sin(rot);
+            for (int i = 0; i <= n; ++i) {
+                const double t = sign * (e.angle1 + sweep * i / n);
+                const double x = major * std::cos(t), y = minor * std::sin(t);
+                add(QPointF(e.cx + x * cs - y * sn, e.cy + x * sn + y * cs));
+            }
+            break;
+        }
+        case 4: { // spline edge: its fit points, or its control polygon
+            const auto& pts = e.fitPoints.empty() ? e.controlPoints : e.fitPoints;
+            for (const auto& v : pts)
+                if (v.size() >= 2)
+                    add(QPointF(v[0], v[1]));
+            break;
+        }
+        default:
+            break;
         }
     }
 
-    void addPoint(const DL_PointData&) override { skippedKinds.insert(QStringLiteral("POINT")); }
-    void addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) override
-    {
-        skippedKinds.insert(QStringLiteral("DIMENSION"));
-    }
-
-    void finish()
-    {
-        finishPending();
-        flushHatchLoop();
-    }
+    void finish() { finishPending(); }
 
 private:
     struct SplineData {
@@ -424,9 +462,13 @@ private:
     bool inBlock = false;
     bool skipBlock = false;
     std::string mtextChunks;
+    bool inHatch = false;
     bool hatchSolid = false;
     DL_Attributes hatchAttrs;
+    QString hatchPattern;
+    double hatchAngle = 0, hatchScale = 1;
     QList<QPointF> hatchLoop;
+    QList<QList<QPointF>> hatchLoops;
 
     std::vector<Item>& target() { return inBlock ? blocks.back().items : entities; }
 
@@ -471,7 +513,7 @@ private:
         if (skipBlock)
             return;
         if (!finite(o->box())) {
-            skippedKinds.insert(QStringLiteral("cu valori numerice invalide"));
+            notReadOne(QStringLiteral("cu valori numerice invalide"));
             return;
         }
         o->setLayer(layerOf(a));
@@ -482,7 +524,7 @@ private:
 
     void finishPending()
     {
-        flushHatchLoop();
+        finishHatch();
         if (pendingPoly) {
             auto poly = std::move(pendingPoly);
             const QList<double> b = bulges;
@@ -499,16 +541,33 @@ private:
         }
     }
 
-    void flushHatchLoop()
+    void closeHatchLoop()
     {
-        if (hatchLoop.size() >= 3) {
-            QList<QPointF> pts = hatchLoop;
-            if (pts.front() == pts.back())
-                pts.removeLast();
-            hatchLoop.clear();
-            put(std::make_unique<Polygon>(pts), hatchAttrs);
-        }
+        if (hatchLoop.size() >= 2 && hatchLoop.front() == hatchLoop.back())
+            hatchLoop.removeLast();
+        if (hatchLoop.size() >= 3)
+            hatchLoops.append(hatchLoop);
         hatchLoop.clear();
+    }
+
+    void finishHatch()
+    {
+        if (!inHatch)
+            return;
+        inHatch = false;
+        closeHatchLoop();
+        QList<QList<QPointF>> loops;
+        loops.swap(hatchLoops);
+        if (loops.isEmpty()) {
+            notReadOne(QStringLiteral("HATCH (fara contur)"));
+            return;
+        }
+        if (hatchSolid) {
+            for (const QList<QPointF>& l : loops)
+                put(std::make_unique<Polygon>(l), hatchAttrs);
+            return;
+        }
+        put(std::make_unique<Hatch>(std::move(loops), hatchPattern, hatchAngle, hatchScale), hatchAttrs);
     }
 
     static QList<QPointF> withBulges(const QList<QPointF>& pts, const QList<double>& bulge, bool closed)
@@ -641,10 +700,24 @@ bool isAllocatedCount(const QByteArray& entity, int code)
     return false;
 }
 
-// A quick check that the file is a DXF at all: lines in pairs of a group code
-// (an integer) and a value, with a section, ending with EOF.
-void checkStructure(const QByteArray& bytes, const QString& name)
+// The entities the importer reads (with what belongs to them: vertices,
+// attributes, the ends of sequences and blocks).
+bool isReadEntity(const QByteArray& e)
 {
+    static const QSet<QByteArray> read{"LINE",   "ARC",    "CIRCLE", "ELLIPSE", "LWPOLYLINE", "POLYLINE",
+                                       "VERTEX", "SEQEND", "SPLINE", "TEXT",    "MTEXT",      "INSERT",
+                                       "ATTRIB", "SOLID",  "TRACE",  "HATCH",   "BLOCK",      "ENDBLK",
+                                       "ENDSEC", "EOF"};
+    return read.contains(e);
+}
+
+// A quick check that the file is a DXF at all: lines in pairs of a group code
+// (an integer) and a value, with a section, ending with EOF. Returns the
+// entities of kinds the importer does not read, by kind, with their counts.
+QMap<QString, int> checkStructure(const QByteArray& bytes, const QString& name)
+{
+    QMap<QString, int> unread;
+    QByteArray section;
     auto fail = [&](const QString& why) {
         throw CadError(QStringLiteral("Fisierul DXF %1 nu poate fi citit: %2").arg(QDir::toNativeSeparators(name), why));
     };
@@ -695,6 +768,10 @@ void checkStructure(const QByteArray& bytes, const QString& name)
                 sawSection = true;
             else if (entity == "EOF")
                 sawEof = true;
+            else if ((section == "ENTITIES" || section == "BLOCKS") && !isReadEntity(entity))
+                ++unread[QString::fromLatin1(entity)];
+        } else if (code == 2 && entity == "SECTION") {
+            section = bytes.mid(pos, e - pos).trimmed();
         } else if (isAllocatedCount(entity, code)) {
             // Read as the C library would, from the leading number on.
             const QByteArray v = bytes.mid(pos, e - pos).trimmed();
@@ -713,6 +790,7 @@ void checkStructure(const QByteArray& bytes, const QString& name)
         fail(QStringLiteral("nu contine nicio sectiune"));
     if (!sawEof)
         fail(QStringLiteral("fisierul se termina prematur (lipseste EOF)"));
+    return unread;
 }
 
 // Block names keep 13 characters: a name that clashes after the cut gets a
@@ -733,7 +811,7 @@ QString uniqueBlockName(const QString& name, const QSet<QString>& used)
 
 LoadReport importDxfFromBytes(Drawing& drawing, const QByteArray& bytes, const QString& name)
 {
-    checkStructure(bytes, name);
+    QMap<QString, int> unread = checkStructure(bytes, name);
     Importer imp(drawing);
     {
         std::istringstream in(bytes.toStdString());
@@ -806,8 +884,10 @@ LoadReport importDxfFromBytes(Drawing& drawing, const QByteArray& bytes, const Q
     }
     for (const ReadBlock& rb : imp.blocks)
         build(rb.name);
-    for (const QString& k : std::as_const(imp.skippedKinds))
-        report.warnings.append(QStringLiteral("Entitatile %1 nu au fost citite").arg(k));
+    for (auto it = imp.notRead.cbegin(); it != imp.notRead.cend(); ++it)
+        unread[it.key()] += it.value();
+    for (auto it = unread.cbegin(); it != unread.cend(); ++it)
+        report.warnings.append(QStringLiteral("Entitatile %1 nu au fost citite (%2)").arg(it.key()).arg(it.value()));
 
     // Everything was read: only now the drawing changes.
     {
@@ -931,9 +1011,6 @@ public:
             if (!Drawing::isDeleted(*o))
                 writeObject(*o);
         w_.sectionEnd();
-        dxf_.writeObjects(w_);
-        dxf_.writeObjectsEnd(w_);
-        w_.dxfEOF();
     }
 
 private:
@@ -962,16 +1039,38 @@ private:
             polyline(pts, true, a);
             return;
         }
-        DL_HatchData h(1, true, 1.0, 0.0, "SOLID");
+        hatch({pts}, DL_HatchData(1, true, 1.0, 0.0, "SOLID"), a);
+    }
+
+    // A hatch of closed loops of line edges.
+    void hatch(const QList<QList<QPointF>>& loops, const DL_HatchData& h, const DL_Attributes& a)
+    {
         dxf_.writeHatch1(w_, h, a);
-        DL_HatchLoopData loop(int(pts.size()));
-        dxf_.writeHatchLoop1(w_, loop);
-        for (qsizetype i = 0; i < pts.size(); ++i) {
-            const QPointF p = pts[i], q = pts[(i + 1) % pts.size()];
-            dxf_.writeHatchEdge(w_, DL_HatchEdgeData(p.x(), p.y(), q.x(), q.y()));
+        for (const QList<QPointF>& pts : loops) {
+            DL_HatchLoopData loop(int(pts.size()));
+            dxf_.writeHatchLoop1(w_, loop);
+            for (qsizetype i = 0; i < pts.size(); ++i) {
+                const QPointF p = pts[i], q = pts[(i + 1) % pts.size()];
+                dxf_.writeHatchEdge(w_, DL_HatchEdgeData(p.x(), p.y(), q.x(), q.y()));
+            }
+            dxf_.writeHatchLoop2(w_, loop);
         }
-        dxf_.writeHatchLoop2(w_, loop);
         dxf_.writeHatch2(w_, h, a);
+    }
+
+    void patternHatch(const Hatch& h, const DL_Attributes& a)
+    {
+        QList<QList<QPointF>> loops;
+        for (const QList<QPointF>& l : h.loops())
+            if (l.size() >= 3)
+                loops.append(l);
+        if (loops.isEmpty()) {
+            for (const QList<QPointF>& l : h.loops())
+                polyline(l, true, a);
+            return;
+        }
+        const QString name = safeName(h.pattern()).toUpper();
+        hatch(loops, DL_HatchData(int(loops.size()), false, h.patternScale(), h.patternAngle() / Deg, ascii(name)), a);
     }
 
     static QList<QPointF> ellipsePoints(const BoxShape& b)
@@ -1048,6 +1147,9 @@ private:
         case Kind::Text:
             text(static_cast<const Text&>(o), a);
             break;
+        case Kind::Hatch:
+            patternHatch(static_cast<const Hatch&>(o), a);
+            break;
         case Kind::BlockRef: {
             const auto& r = static_cast<const BlockRef&>(o);
             if (!r.block() || !blockNames_.contains(r.block().get()))
@@ -1081,16 +1183,30 @@ private:
     void text(const Text& t, const DL_Attributes& a)
     {
         const int h = int(t.justification());
-        const QStringList lines = t.text().split(QLatin1Char('\n'));
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            // Lines of a text go down by 1.6 heights.
-            const double down = 1.6 * t.height() * double(i);
-            const QPointF p = t.position() + QPointF(std::sin(t.angle()) * down, -std::cos(t.angle()) * down);
+        if (!t.text().contains(QLatin1Char('\n'))) {
+            const QPointF p = t.position();
             dxf_.writeText(w_,
                            DL_TextData(p.x(), p.y(), 0.0, p.x(), p.y(), 0.0, t.height(), 1.0, 0, h, 0,
-                                       ascii(lines[i]), "Standard", t.angle() / Deg),
+                                       ascii(t.text()), "Standard", t.angle() / Deg),
                            a);
+            return;
         }
+        // Several lines: one MTEXT attached at the top (left, centre or right),
+        // a height above the first baseline, lines 1.6 heights apart.
+        QString body = t.text();
+        body.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+            .replace(QLatin1Char('{'), QLatin1String("\\{"))
+            .replace(QLatin1Char('}'), QLatin1String("\\}"));
+        QStringList lines = body.split(QLatin1Char('\n'));
+        for (QString& l : lines)
+            l = encodeDxfText(l);
+        const double up = t.height();
+        const QPointF ip = t.position() + QPointF(-std::sin(t.angle()) * up, std::cos(t.angle()) * up);
+        dxf_.writeMText(w_,
+                        DL_MTextData(ip.x(), ip.y(), 0.0, std::cos(t.angle()), std::sin(t.angle()), 0.0, t.height(),
+                                     0.0, 1 + h, 1, 2, 1.6 * 3 / 5, lines.join(QLatin1String("\\P")).toStdString(),
+                                     "Standard", t.angle() / Deg),
+                        a);
     }
 };
 
@@ -1140,26 +1256,46 @@ public:
     }
     void dxfHex(int gc, int value) const override
     {
-        code(gc);
         char buf[16];
         const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, unsigned(value), 16);
-        for (char* c = buf; c != end; ++c)
-            out_.push_back(char(std::toupper(static_cast<unsigned char>(*c))));
-        out_.push_back('\n');
+        std::string hex(buf, end);
+        for (char& c : hex)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        dxfString(gc, hex);
     }
-    void dxfString(int gc, const char* value) const override
-    {
-        code(gc);
-        out_.append(value ? value : "");
-        out_.push_back('\n');
-    }
+    void dxfString(int gc, const char* value) const override { dxfString(gc, std::string(value ? value : "")); }
     void dxfString(int gc, const std::string& value) const override
     {
         code(gc);
         out_.append(value);
         out_.push_back('\n');
+        if (owners_)
+            noteOwner(gc, value);
     }
+
+    // From here on every object written gets its owner (330): the dictionary
+    // that lists it, or none (0) for the root dictionary. Objects follow the
+    // dictionaries that list them.
+    void writeOwners() { owners_ = true; }
+
 private:
+    mutable bool owners_ = false;
+    mutable std::string current_;
+    mutable std::unordered_map<std::string, std::string> ownerOf_;
+
+    void noteOwner(int gc, const std::string& value) const
+    {
+        if (gc == 5) {
+            current_ = value;
+            const auto it = ownerOf_.find(value);
+            code(330);
+            out_.append(it == ownerOf_.end() ? std::string("0") : it->second);
+            out_.push_back('\n');
+        } else if (gc == 350) {
+            ownerOf_.emplace(value, current_);
+        }
+    }
+
     QIODevice& sink_;
     mutable std::string out_;
     mutable bool ok_ = true;
@@ -1197,6 +1333,10 @@ bool writeDxf(const Drawing& drawing, QIODevice& out)
     DL_Dxf dxf;
     BufferWriter w(DL_Codes::AC1015, out);
     Exporter(drawing, dxf, w).write();
+    w.writeOwners();
+    dxf.writeObjects(w);
+    dxf.writeObjectsEnd(w);
+    w.dxfEOF();
     return w.finish();
 }
 

@@ -2,9 +2,14 @@
 // DXF import and export through dxflib.
 //
 // Import reads LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, POLYLINE, SPLINE, TEXT,
-// MTEXT (as vector text in font 0), INSERT with its BLOCK and the layer table.
-// Export writes everything the drawing holds as an R2000 (AC1015) file; text
-// outside ASCII is written as \U+XXXX.
+// MTEXT and ATTRIB (as vector text in font 0), SOLID and TRACE, HATCH (solid
+// ones as filled polygons, pattern ones as hatch objects with their loops and
+// pattern), INSERT with its BLOCK and the layer table. Entities of other kinds
+// are counted by kind in the report's warnings.
+// Export writes everything the drawing holds as an R2000 (AC1015) file (texts
+// of several lines as MTEXT, hatches with their pattern), with the owner of
+// every object in the objects section; text outside ASCII is written as
+// \U+XXXX.
 
 #include "platform/cad/caderror.h"
 

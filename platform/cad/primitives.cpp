@@ -292,7 +292,14 @@ void BoxShape::setControlPoint(int index, QPointF p)
     hh_ = std::abs(d.x() * s + d.y() * c) / 2;
 }
 
-QRectF BoxShape::box() const { return pointsBox(corners()); }
+QRectF BoxShape::box() const
+{
+    // The box of the four corners, without building them: half extents of
+    // the rotated rectangle.
+    const double c = std::abs(std::cos(angle_)), s = std::abs(std::sin(angle_));
+    const double ex = hw_ * c + hh_ * s, ey = hw_ * s + hh_ * c;
+    return QRectF(QPointF(centre_.x() - ex, centre_.y() - ey), QPointF(centre_.x() + ex, centre_.y() + ey));
+}
 
 void BoxShape::transform(const QTransform& t)
 {
@@ -352,6 +359,63 @@ double FilledEllipse::distanceTo(QPointF p) const
 }
 void FilledEllipse::draw(Renderer& r) const { r.ellipse(centre_, hw_, hh_, angle_, true); }
 
+// ---------------------------------------------------------------- hatch
+
+QList<QPointF> Hatch::controlPoints() const
+{
+    QList<QPointF> out;
+    for (const QList<QPointF>& l : loops_)
+        out += l;
+    return out;
+}
+
+void Hatch::setControlPoint(int index, QPointF p)
+{
+    for (QList<QPointF>& l : loops_) {
+        if (index >= 0 && index < l.size()) {
+            l[index] = p;
+            return;
+        }
+        index -= int(l.size());
+    }
+}
+
+QRectF Hatch::box() const
+{
+    QRectF b;
+    for (const QList<QPointF>& l : loops_)
+        if (!l.isEmpty())
+            b = b.isNull() ? pointsBox(l) : b.united(pointsBox(l));
+    return b;
+}
+
+void Hatch::transform(const QTransform& t)
+{
+    for (QList<QPointF>& l : loops_)
+        for (QPointF& p : l)
+            p = t.map(p);
+    angle_ += transformAngle(t);
+    scale_ *= transformScale(t);
+}
+
+double Hatch::distanceTo(QPointF p) const
+{
+    bool inside = false;
+    double best = std::numeric_limits<double>::infinity();
+    for (const QList<QPointF>& l : loops_) {
+        if (l.size() >= 3 && insidePolygon(p, l))
+            inside = !inside;
+        best = std::min(best, chainDistance(p, l, true));
+    }
+    return inside ? 0 : best;
+}
+
+void Hatch::draw(Renderer& r) const
+{
+    for (const QList<QPointF>& l : loops_)
+        r.polyline(l, true);
+}
+
 // ---------------------------------------------------------------- text
 
 void Text::setControlPoint(int, QPointF p) { pos_ = p; }
@@ -382,11 +446,26 @@ QRectF Text::box() const
     const auto f = font(font_);
     // Without the font: a box of the height around the insertion point.
     double w = 0;
-    const QStringList lines = text_.split(QLatin1Char('\n'));
-    for (const QString& l : lines)
-        w = std::max(w, f ? f->lineWidth(l) : 0.6 * l.size());
+    qsizetype lines = 0;
+    const QChar* begin = text_.constData();
+    const QChar* const end = begin + text_.size();
+    for (; begin <= end; ++lines) {
+        const QChar* stop = std::find(begin, end, QLatin1Char('\n'));
+        double lw = 0;
+        if (!f) {
+            lw = 0.6 * double(stop - begin);
+        } else if (std::all_of(begin, stop, [](QChar c) { return c.unicode() < 128; })) {
+            for (const QChar* c = begin; c != stop; ++c)
+                if (const auto* g = f->asciiGlyph(c->unicode()))
+                    lw += g->advance;
+        } else {
+            lw = f->lineWidth(QString(begin, stop - begin));
+        }
+        w = std::max(w, lw);
+        begin = stop + 1;
+    }
     const double x0 = just_ == Justification::Left ? 0 : just_ == Justification::Center ? -w / 2 : -w;
-    const QRectF local(QPointF(x0, -0.4 - 1.6 * (lines.size() - 1)), QPointF(x0 + w, 1.1));
+    const QRectF local(QPointF(x0, -0.4 - 1.6 * double(lines - 1)), QPointF(x0 + w, 1.1));
     QTransform t;
     t.translate(pos_.x(), pos_.y());
     t.rotateRadians(angle_);
@@ -413,11 +492,13 @@ double Text::distanceTo(QPointF p) const
 
 void Text::draw(Renderer& r) const
 {
-    const auto f = font(font_);
+    const VectorFont* f = r.font(font_);
     if (!f)
         return;
     const bool ascii = std::all_of(text_.begin(), text_.end(), [](QChar c) { return c.unicode() < 128; });
-    if (!ascii) {
+    // Too small to be read: a bar through each line at half the capital height.
+    const bool small = height_ * r.pixelsPerUnit() < Renderer::TextDetailPixels;
+    if (!ascii && !small) {
         // Accented letters take their marks from the font's full path.
         for (const QPolygonF& s : strokes())
             r.polyline(QList<QPointF>(s.begin(), s.end()), false);
@@ -434,11 +515,21 @@ void Text::draw(Renderer& r) const
     for (int line = 0; begin <= end; ++line) {
         const QChar* stop = std::find(begin, end, QLatin1Char('\n'));
         double w = 0;
-        for (const QChar* c = begin; c != stop; ++c)
-            if (const auto* g = f->asciiGlyph(c->unicode()))
-                w += g->advance;
+        if (ascii) {
+            for (const QChar* c = begin; c != stop; ++c)
+                if (const auto* g = f->asciiGlyph(c->unicode()))
+                    w += g->advance;
+        } else {
+            w = f->lineWidth(QString(begin, stop - begin));
+        }
         double x = just_ == Justification::Left ? 0 : just_ == Justification::Center ? -w / 2 : -w;
         const double y = -1.6 * double(line);
+        if (small) {
+            if (w > 0)
+                r.line(QPointF(x, y + 0.5), QPointF(x + w, y + 0.5));
+            begin = stop + 1;
+            continue;
+        }
         for (const QChar* c = begin; c != stop; ++c) {
             const auto* g = f->asciiGlyph(c->unicode());
             if (!g)
@@ -499,9 +590,19 @@ double BlockRef::distanceTo(QPointF p) const
 
 void BlockRef::draw(Renderer& r) const
 {
-    if (!block_ || r.depth() >= MaxBlockNesting || !r.visible(box()))
+    if (!block_ || r.depth() >= MaxBlockNesting)
         return;
-    r.pushTransform(placement());
+    const QTransform place = placement();
+    const QRectF local = block_->box();
+    if (!r.visible(place.mapRect(local)))
+        return;
+    r.pushTransform(place);
+    // Too small to be told apart: the block's box.
+    if (std::max(local.width(), local.height()) * r.pixelsPerUnit() < Renderer::BlockDetailPixels) {
+        r.polyline({local.topLeft(), local.topRight(), local.bottomRight(), local.bottomLeft()}, true);
+        r.popTransform();
+        return;
+    }
     if (const SourceBlock::Outlines* o = block_->outlines()) {
         r.chains(o->points, o->ends);
     } else {
@@ -579,6 +680,10 @@ bool collectOutlines(const std::vector<ObjectPtr>& objects, const QTransform& t,
             break;
         case Kind::Frame:
             chain(static_cast<const BoxShape&>(*o).corners(), true);
+            break;
+        case Kind::Hatch:
+            for (const QList<QPointF>& l : static_cast<const Hatch&>(*o).loops())
+                chain(l, true);
             break;
         case Kind::Ellipse: {
             const auto& e = static_cast<const BoxShape&>(*o);

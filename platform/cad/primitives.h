@@ -32,6 +32,7 @@ enum class Kind : quint8 {
     FilledEllipse = 9,
     Text = 10,
     BlockRef = 11,
+    Hatch = 12, // from drawing stream version 2 on
 };
 
 enum class Justification : quint8 { Left = 0, Center = 1, Right = 2 };
@@ -272,6 +273,35 @@ private:
     Justification just_;
     int font_;
     double angle_ = 0;
+};
+
+// An area filled with a named pattern (a hatch read from DXF): one or more
+// closed boundary loops, the pattern's name, angle and scale. Drawn as its
+// boundary; the pattern itself is kept for writing the hatch back.
+class Hatch final : public Object {
+public:
+    explicit Hatch(QList<QList<QPointF>> loops = {}, QString pattern = QStringLiteral("ANSI31"),
+                   double angle_rad = 0, double scale = 1.0)
+        : loops_(std::move(loops)), pattern_(std::move(pattern)), angle_(angle_rad), scale_(scale) {}
+    Kind kind() const override { return Kind::Hatch; }
+    std::unique_ptr<Object> clone() const override { return std::make_unique<Hatch>(*this); }
+    QList<QPointF> controlPoints() const override; // every loop's points, loop after loop
+    void setControlPoint(int index, QPointF p) override;
+    QRectF box() const override;
+    void transform(const QTransform& t) override;
+    double distanceTo(QPointF p) const override; // 0 inside (even-odd over the loops)
+    void draw(Renderer& r) const override;
+
+    const QList<QList<QPointF>>& loops() const { return loops_; }
+    const QString& pattern() const { return pattern_; }
+    double patternAngle() const { return angle_; } // rad
+    double patternScale() const { return scale_; }
+
+private:
+    QList<QList<QPointF>> loops_;
+    QString pattern_;
+    double angle_;
+    double scale_;
 };
 
 // A placed source block: the block's objects moved to the insertion point,

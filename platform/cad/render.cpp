@@ -1,6 +1,7 @@
 #include "platform/cad/render.h"
 
 #include "platform/cad/drawing.h"
+#include "platform/cad/vectorfont.h"
 
 #include <QtMath>
 #include <array>
@@ -116,6 +117,27 @@ void Renderer::updateAffine()
     toDev_ = Affine{t.m11() * sx, t.m12() * sy, t.m21() * sx, t.m22() * sy, t.dx() * sx + o.x(), t.dy() * sy + o.y()};
 }
 
+double Renderer::pixelsPerUnit() const
+{
+    // The square root of the mapping's area scale: the scale of a similarity.
+    return std::sqrt(std::abs(toDev_.m11 * toDev_.m22 - toDev_.m12 * toDev_.m21));
+}
+
+const VectorFont* Renderer::font(int index)
+{
+    if (index < 0)
+        return nullptr;
+    if (size_t(index) >= fonts_.size()) {
+        fonts_.resize(size_t(index) + 1);
+        fontLooked_.resize(size_t(index) + 1, false);
+    }
+    if (!fontLooked_[size_t(index)]) {
+        fonts_[size_t(index)] = zp::cad::font(index);
+        fontLooked_[size_t(index)] = true;
+    }
+    return fonts_[size_t(index)].get();
+}
+
 bool Renderer::visible(const QRectF& b) const
 {
     QRectF box = b;
@@ -209,7 +231,12 @@ void Renderer::ellipse(QPointF c, double rx, double ry, double angle, bool fille
     std::vector<QLineF>& out = lines();
     QPointF first = o + ax;
     QPointF prev = first;
-    for (int i = 1; i < CircleSteps; ++i) {
+    // A small outline takes every fourth point of the unit polygon.
+    const int stride = std::max(std::abs(ax.x()) + std::abs(ax.y()), std::abs(ay.x()) + std::abs(ay.y()))
+            < CurveDetailPixels
+        ? 4
+        : 1;
+    for (int i = stride; i < CircleSteps; i += stride) {
         const QPointF& u = unit[size_t(i)];
         const QPointF d = o + ax * u.x() + ay * u.y();
         out.emplace_back(prev, d);
@@ -227,7 +254,9 @@ void Renderer::arc(QPointF c, double r, double start, double sweep)
     const QPointF o = dev(c);
     const QPointF ax = dev(c + QPointF(r, 0)) - o;
     const QPointF ay = dev(c + QPointF(0, r)) - o;
-    const int n = std::max(4, int(std::ceil(sweep / (2 * M_PI) * CircleSteps)));
+    const bool small = std::max(std::abs(ax.x()) + std::abs(ax.y()), std::abs(ay.x()) + std::abs(ay.y()))
+        < CurveDetailPixels;
+    const int n = std::max(small ? 2 : 4, int(std::ceil(sweep / (2 * M_PI) * (small ? CircleSteps / 4 : CircleSteps))));
     const double step = sweep / n;
     const double dc = std::cos(step), ds = std::sin(step);
     double u = std::cos(start), v = std::sin(start);
@@ -345,17 +374,16 @@ bool Renderer::drawLinesDirectly(const Bucket& b)
         // Inside the image the coordinates are not negative: truncation is floor.
         int ix0 = int(x0), iy0 = int(y0);
         const int ix1 = int(x1), iy1 = int(y1);
+        // Both ends lie in the image, and so does every pixel between them.
         if (ix0 == ix1 && iy0 == iy1) {
-            if (unsigned(ix0) < unsigned(w) && unsigned(iy0) < unsigned(h))
-                reinterpret_cast<quint32*>(bits + iy0 * stride)[ix0] = colour;
+            reinterpret_cast<quint32*>(bits + iy0 * stride)[ix0] = colour;
             continue;
         }
         const int dx = std::abs(ix1 - ix0), dy = -std::abs(iy1 - iy0);
         const int sx = ix0 < ix1 ? 1 : -1, sy = iy0 < iy1 ? 1 : -1;
         int err = dx + dy;
         for (;;) {
-            if (unsigned(ix0) < unsigned(w) && unsigned(iy0) < unsigned(h))
-                reinterpret_cast<quint32*>(bits + iy0 * stride)[ix0] = colour;
+            reinterpret_cast<quint32*>(bits + iy0 * stride)[ix0] = colour;
             if (ix0 == ix1 && iy0 == iy1)
                 break;
             const int e2 = 2 * err;

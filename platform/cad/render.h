@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <memory>
 
 namespace zp::cad {
 
@@ -43,6 +44,8 @@ struct RenderOptions {
     QColor highlightColor = QColor(255, 0, 255);
 };
 
+class VectorFont;
+
 // Draws primitives given in drawing units. Objects call it from draw().
 class Renderer {
 public:
@@ -57,6 +60,16 @@ public:
     void popTransform();
     int depth() const { return int(transforms_.size()); }
 
+    // Pixels per drawing unit under the current block transform.
+    double pixelsPerUnit() const;
+    // Level of detail: a text whose capital height is below this many pixels
+    // is drawn as a bar through each of its lines, a block reference whose
+    // box is smaller than this many pixels as its box, a circle or arc whose
+    // radius is below this many pixels with a quarter of the points.
+    static constexpr double TextDetailPixels = 3.0;
+    static constexpr double BlockDetailPixels = 4.0;
+    static constexpr double CurveDetailPixels = 3.0;
+
     void line(QPointF a, QPointF b);
     void polyline(const QList<QPointF>& points, bool closed = false);
     void polygon(const QList<QPointF>& points); // filled with the brush when opaque
@@ -70,6 +83,9 @@ public:
 
     // Whether a box in drawing units can touch the view.
     bool visible(const QRectF& box) const;
+    // A registered vector font, looked up once for this renderer; null when
+    // none has that index.
+    const VectorFont* font(int index);
 
 private:
     QPainter& p_;
@@ -102,6 +118,8 @@ private:
     void flushBucket(Bucket& b);
     QImage* fastTarget_ = nullptr; // an image painted directly, when the painter allows it
     bool drawLinesDirectly(const Bucket& b);
+    std::vector<std::shared_ptr<const VectorFont>> fonts_;
+    std::vector<bool> fontLooked_;
 };
 
 // Paints every visible object (and the control points when asked).

@@ -12,7 +12,10 @@
 
 namespace zp::cad {
 
-const char StreamVersionTag[7] = "ZCAD01";
+const char StreamVersionTag[7] = "ZCAD02";
+// Version 1 had no hatch objects; otherwise its layout is that of version 2,
+// so its files are read as they are.
+const char StreamVersionTag1[7] = "ZCAD01";
 
 namespace {
 
@@ -106,6 +109,19 @@ void writeObjectBody(Writer& w, const Object& o)
         w.u8(quint8(t.justification()));
         w.u8(quint8(t.fontIndex()));
         w.text(t.text());
+        break;
+    }
+    case Kind::Hatch: {
+        const auto& h = static_cast<const Hatch&>(o);
+        w.u32(quint32(h.loops().size()));
+        for (const QList<QPointF>& l : h.loops()) {
+            w.u32(quint32(l.size()));
+            for (const QPointF& p : l)
+                w.point(p);
+        }
+        w.text(h.pattern());
+        w.f64(h.patternAngle());
+        w.f64(h.patternScale());
         break;
     }
     case Kind::BlockRef: {
@@ -228,7 +244,9 @@ public:
     }
     void tag()
     {
-        if (data_.size() < 6 || std::memcmp(data_.constData(), StreamVersionTag, 6) != 0)
+        if (data_.size() < 6
+            || (std::memcmp(data_.constData(), StreamVersionTag, 6) != 0
+                && std::memcmp(data_.constData(), StreamVersionTag1, 6) != 0))
             throw CadError(QStringLiteral("Fisierul %1 nu este un desen Zantrel (versiune de flux invalida)")
                                .arg(QDir::toNativeSeparators(name_)));
         pos_ = 6;
@@ -330,6 +348,23 @@ ObjectPtr readObject(Reader& r, BlockScope& scope)
         auto t = std::make_unique<Text>(p, h, r.text(MaxTextLength), Justification(just), fontIndex);
         t->setAngle(a);
         o = std::move(t);
+        break;
+    }
+    case Kind::Hatch: {
+        const quint32 loops = r.count(4);
+        QList<QList<QPointF>> pts;
+        pts.reserve(loops);
+        for (quint32 i = 0; i < loops; ++i) {
+            const quint32 n = r.count(16);
+            QList<QPointF> loop;
+            loop.reserve(n);
+            for (quint32 k = 0; k < n; ++k)
+                loop.append(r.point());
+            pts.append(std::move(loop));
+        }
+        const QString pattern = r.text(MaxNameLength);
+        const double a = r.f64(), s = r.f64();
+        o = std::make_unique<Hatch>(std::move(pts), pattern, a, s);
         break;
     }
     case Kind::BlockRef: {

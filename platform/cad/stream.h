@@ -1,7 +1,8 @@
 #pragma once
 // The drawing stream (.zdq files) and the block library stream (Library.blk).
 //
-// Drawing: version tag (6 characters), layer table, byte 2, the source blocks
+// Drawing: version tag (6 characters: "ZCAD02"; files of "ZCAD01", which had
+// no hatch objects, are read too), layer table, byte 2, the source blocks
 // without the library mark (count, blocks), byte 3, the objects (count,
 // objects with id and layer). Library: version tag, byte 2, the source blocks
 // with the library mark. Little-endian, doubles in IEEE 754.
@@ -22,7 +23,8 @@ namespace zp::cad {
 
 class Drawing;
 
-extern const char StreamVersionTag[7]; // "ZCAD01"
+extern const char StreamVersionTag[7];  // "ZCAD02": what is written
+extern const char StreamVersionTag1[7]; // "ZCAD01": still read (no hatches)
 
 QByteArray drawingToBytes(const Drawing& drawing);
 QByteArray libraryToBytes(const Drawing& drawing);

@@ -1,15 +1,17 @@
 // One CAD operation in a fresh process, for whole-process and first-call
 // figures of the realistic drawing:
-//   cad_once make FILE.dxf [COUNT]   writes the realistic drawing (100,000 objects)
+//   cad_once make FILE.dxf [COUNT]   writes the realistic plan (100,000 objects)
 //   cad_once import FILE.dxf         reads it once
 //   cad_once export FILE.dxf OUT.dxf reads it, then writes it once (timed)
 //   cad_once redraw FILE.dxf         reads it, then one full redraw at 1280 × 1024
+//   cad_once floor FILE.dxf          reads it, then paints it once straight with QPainter
 #include "bench/firstcall.h"
 #include "platform/cad/drawing.h"
 #include "platform/cad/dxf.h"
 #include "platform/cad/render.h"
 #include "platform/cad/vectorfont.h"
 #include "tests/platform/cad/realisticdrawing.h"
+#include "bench/platform/cad/plainpainter.h"
 
 #include <QGuiApplication>
 
@@ -24,7 +26,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "cad_once make|import|export|redraw FILE.dxf [OUT.dxf|COUNT]\n");
+        std::fprintf(stderr, "cad_once make|import|export|redraw|floor FILE.dxf [OUT.dxf|COUNT]\n");
         return 2;
     }
     registerFont(0, systemHersheyFontPath());
@@ -32,7 +34,7 @@ int main(int argc, char** argv)
     QElapsedTimer t;
     if (op == QLatin1String("make")) {
         Drawing d;
-        testing::fillRealisticDrawing(d, args.size() > 3 ? args[3].toInt() : 100000);
+        testing::fillRealisticPlan(d, args.size() > 3 ? args[3].toInt() : 100000);
         exportDxf(d, file);
         return 0;
     }
@@ -49,6 +51,14 @@ int main(int argc, char** argv)
         t.start();
         const QImage img = renderToImage(d, ViewMapping(QRectF(0, 0, 1000, 1000), QSize(1280, 1024)), Qt::white);
         report("first_redraw_ms", ms(t), "ms");
+    } else if (op == QLatin1String("floor")) {
+        t.start();
+        QImage img(1280, 1024, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        bench::paintPlain(p, d, ViewMapping(QRectF(0, 0, 1000, 1000), img.size()));
+        p.end();
+        report("first_floor_ms", ms(t), "ms");
     }
     return 0;
 }

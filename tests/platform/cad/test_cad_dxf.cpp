@@ -15,8 +15,9 @@ using namespace cadtest;
 namespace {
 
 // Runs the independent DXF auditor on a file; its output, and whether it
-// found no error. The listing gives the version, the model space's entities by
-// type, the block names and the layer names.
+// found nothing to repair: no error, and no fix made while recovering the
+// file. The listing gives the version, the model space's entities by type,
+// the hatches by pattern, the block names and the layer names.
 std::pair<QString, bool> audit(const QString& path)
 {
     QProcess py;
@@ -27,14 +28,18 @@ std::pair<QString, bool> audit(const QString& path)
                              "doc, auditor = recover.readfile(sys.argv[1])\n"
                              "second = doc.audit()\n"
                              "for e in auditor.errors + second.errors: print('ERROR', e.code, e.message)\n"
+                             "for e in auditor.fixes + second.fixes: print('FIX', e.code, e.message)\n"
                              "print('entities', len(doc.modelspace()))\n"
                              "print('version', doc.dxfversion)\n"
                              "kinds = collections.Counter(e.dxftype() for e in doc.modelspace())\n"
                              "for k in sorted(kinds): print('kind', k, kinds[k])\n"
+                             "hatches = collections.Counter(h.dxf.pattern_name for h in doc.modelspace().query('HATCH'))\n"
+                             "for k in sorted(hatches): print('hatch', k, hatches[k])\n"
                              "for b in doc.blocks:\n"
                              "    if not b.name.startswith('*'): print('block', b.name)\n"
                              "for l in doc.layers: print('layer', l.dxf.name)\n"
-                             "sys.exit(1 if auditor.has_errors or second.has_errors else 0)\n"),
+                             "bad = auditor.has_errors or second.has_errors or auditor.has_fixes or second.has_fixes\n"
+                             "sys.exit(1 if bad else 0)\n"),
               path});
     const bool finished = py.waitForFinished(120000);
     const QString out = QString::fromUtf8(py.readAllStandardOutput() + py.readAllStandardError());
@@ -83,27 +88,43 @@ private slots:
         QVERIFY2(out.contains(QLatin1String("version AC1015")), qPrintable(out));
     }
 
-    // A plan's mix: the file is clean for the auditor, which finds every
-    // entity, block and layer, and reading it back gives the same objects.
+    // A plan's mix: the file is clean for the auditor (nothing to repair),
+    // which finds every entity, hatch, block and layer, and reading it back
+    // gives the same objects.
     void realisticDrawingPassesTheAuditAndRoundTrips()
     {
         Drawing d;
-        testing::fillRealisticDrawing(d, 6000);
+        testing::fillRealisticPlan(d, 6000);
         const QString path = tempPath(QStringLiteral("plan.dxf"));
         exportDxf(d, path);
         const auto [out, clean] = audit(path);
         QVERIFY2(clean, qPrintable(out));
         const QStringList lines = out.split(QLatin1Char('\n'));
         const QMap<Kind, int> counts = kindCounts(d);
+        int multiLine = 0;
+        QMap<QString, int> patterns;
+        for (const ObjectPtr& o : d.objects()) {
+            if (o->kind() == Kind::Text && static_cast<const Text&>(*o).text().contains(QLatin1Char('\n')))
+                ++multiLine;
+            if (o->kind() == Kind::Hatch)
+                ++patterns[static_cast<const Hatch&>(*o).pattern()];
+        }
+        QVERIFY(multiLine > 0);
+        QCOMPARE(patterns.size(), 4);
+        patterns[QStringLiteral("SOLID")] = counts[Kind::Polygon];
         const QMap<QString, int> byType{{QStringLiteral("LINE"), counts[Kind::Line]},
                                         {QStringLiteral("LWPOLYLINE"), counts[Kind::Polyline]},
                                         {QStringLiteral("ARC"), counts[Kind::Arc]},
                                         {QStringLiteral("CIRCLE"), counts[Kind::Ellipse]},
-                                        {QStringLiteral("TEXT"), counts[Kind::Text]},
-                                        {QStringLiteral("INSERT"), counts[Kind::BlockRef]}};
-        QCOMPARE(counts.size(), 6);
+                                        {QStringLiteral("TEXT"), counts[Kind::Text] - multiLine},
+                                        {QStringLiteral("MTEXT"), multiLine},
+                                        {QStringLiteral("INSERT"), counts[Kind::BlockRef]},
+                                        {QStringLiteral("HATCH"), counts[Kind::Polygon] + counts[Kind::Hatch]}};
+        QCOMPARE(counts.size(), 8);
         for (auto it = byType.begin(); it != byType.end(); ++it)
             QVERIFY2(lines.contains(QStringLiteral("kind %1 %2").arg(it.key()).arg(it.value())), qPrintable(out));
+        for (auto it = patterns.begin(); it != patterns.end(); ++it)
+            QVERIFY2(lines.contains(QStringLiteral("hatch %1 %2").arg(it.key()).arg(it.value())), qPrintable(out));
         QVERIFY2(lines.contains(QStringLiteral("entities %1").arg(d.objectCount())), qPrintable(out));
         for (const auto& b : d.blocks())
             QVERIFY2(lines.contains(QStringLiteral("block ") + b->name()), qPrintable(b->name()));
@@ -120,6 +141,69 @@ private slots:
             QVERIFY2(e.findBlock(b->name()), qPrintable(b->name()));
         for (int i = 1; i < testing::RealisticLayers; ++i)
             QCOMPARE(e.layer(i).name, d.layer(i).name);
+        // Objects come back in their order: texts with their lines, hatches
+        // with their loops and pattern.
+        for (size_t i = 0; i < d.objects().size(); ++i) {
+            const Object& a = *d.objects()[i];
+            const Object& b = *e.objects()[i];
+            QCOMPARE(b.kind(), a.kind());
+            QVERIFY2(nearBox(a.box(), b.box(), 1e-6), qPrintable(QStringLiteral("object %1").arg(i)));
+            if (a.kind() == Kind::Text)
+                QCOMPARE(static_cast<const Text&>(b).text(), static_cast<const Text&>(a).text());
+            if (a.kind() == Kind::Hatch) {
+                const auto& ha = static_cast<const Hatch&>(a);
+                const auto& hb = static_cast<const Hatch&>(b);
+                QCOMPARE(hb.pattern(), ha.pattern());
+                QCOMPARE(hb.loops().size(), ha.loops().size());
+                QVERIFY(std::abs(hb.patternAngle() - ha.patternAngle()) < 1e-9);
+                QVERIFY(std::abs(hb.patternScale() - ha.patternScale()) < 1e-9);
+            }
+        }
+    }
+
+    // Hatches written by another program: pattern hatches keep their loops
+    // (line and arc edges included) and pattern, solid ones are filled
+    // polygons; what cannot be represented is counted by kind in the warning.
+    void hatchesOfAnotherProgramAreKept()
+    {
+        Drawing d;
+        const LoadReport r = importDxf(d, QStringLiteral(ZP_TEST_FIXTURES "/hatches.dxf"));
+        const QString warnings = r.warnings.join(QLatin1Char('\n'));
+        QVERIFY2(warnings.contains(QLatin1String("Entitatile POINT nu au fost citite (3)")), qPrintable(warnings));
+        QVERIFY2(warnings.contains(QLatin1String("Entitatile RAY nu au fost citite (2)")), qPrintable(warnings));
+        QVERIFY2(!warnings.contains(QLatin1String("HATCH")), qPrintable(warnings));
+        QCOMPARE(r.warnings.size(), 2);
+        QCOMPARE(kindCounts(d), (QMap<Kind, int>{{Kind::Line, 1}, {Kind::Polygon, 1}, {Kind::Hatch, 2}}));
+
+        const auto* floor = static_cast<const Hatch*>(firstOfKind(d, Kind::Hatch));
+        QCOMPARE(floor->pattern(), QStringLiteral("ANSI31"));
+        QCOMPARE(floor->loops().size(), 2);
+        QVERIFY(std::abs(floor->patternAngle() - M_PI / 4) < 1e-9);
+        QCOMPARE(floor->patternScale(), 2.0);
+        QCOMPARE(d.layer(floor->layer()).name, QStringLiteral("Pardoseli"));
+        QVERIFY(nearBox(floor->box(), QRectF(0, 0, 20, 10), 1e-9));
+        QVERIFY(floor->distanceTo(QPointF(6.5, 3.5)) > 0); // in the island
+        QCOMPARE(floor->distanceTo(QPointF(15, 5)), 0.0); // inside, outside the island
+
+        const auto* halfDisc = static_cast<const Hatch*>(firstOfKind(d, Kind::Hatch, 1));
+        QCOMPARE(halfDisc->pattern(), QStringLiteral("BRICK"));
+        QCOMPARE(halfDisc->loops().size(), 1);
+        QVERIFY2(nearBox(halfDisc->box(), QRectF(QPointF(30, -5), QPointF(40, 0)), 1e-6),
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(halfDisc->box().left()).arg(halfDisc->box().top())
+                                .arg(halfDisc->box().right()).arg(halfDisc->box().bottom())));
+
+        // Exported again, the hatches are still there, and the file needs no repair.
+        const QString path = tempPath(QStringLiteral("hatches_again.dxf"));
+        exportDxf(d, path);
+        const auto [out, clean] = audit(path);
+        QVERIFY2(clean, qPrintable(out));
+        const QStringList lines = out.split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(QStringLiteral("hatch ANSI31 1")), qPrintable(out));
+        QVERIFY2(lines.contains(QStringLiteral("hatch BRICK 1")), qPrintable(out));
+        QVERIFY2(lines.contains(QStringLiteral("hatch SOLID 1")), qPrintable(out));
+        Drawing e;
+        QVERIFY(importDxf(e, path).warnings.isEmpty());
+        QCOMPARE(kindCounts(e), kindCounts(d));
     }
 
     void roundTripKeepsGeometryLayersAndBlocks()

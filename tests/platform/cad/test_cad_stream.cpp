@@ -32,6 +32,11 @@ QStringList describe(const Drawing& d)
             s += QLatin1Char(' ') + static_cast<const Text&>(o).text();
         if (o.kind() == Kind::BlockRef)
             s += QLatin1Char(' ') + static_cast<const BlockRef&>(o).blockName();
+        if (o.kind() == Kind::Hatch) {
+            const auto& h = static_cast<const Hatch&>(o);
+            s += QStringLiteral(" %1 %2 %3 loops %4").arg(h.pattern()).arg(h.patternAngle(), 0, 'g', 12)
+                     .arg(h.patternScale(), 0, 'g', 12).arg(h.loops().size());
+        }
         return s;
     };
     for (const auto& b : d.blocks()) {
@@ -56,14 +61,35 @@ private slots:
         Drawing d;
         fillSampleDrawing(d);
         static_cast<Text*>(d.object(9))->setText(QStringLiteral("Încăpere ştearsă\nrândul 2"));
+        // A pattern hatch with an island.
+        d.addObject(std::make_unique<Hatch>(QList<QList<QPointF>>{{{0, 0}, {20, 0}, {20, 10}, {0, 10}},
+                                                                  {{5, 2}, {8, 2}, {8, 5}}},
+                                            QStringLiteral("ANSI37"), 0.5, 2.0));
         const QString path = tempPath(QStringLiteral("roundtrip.zdq"));
         saveDrawing(d, path);
-        QCOMPARE(readBytes(path).left(6), QByteArray("ZCAD01"));
+        QCOMPARE(readBytes(path).left(6), QByteArray("ZCAD02"));
 
         Drawing e;
         const LoadReport r = loadDrawing(e, path);
         QVERIFY(r.warnings.isEmpty());
         QCOMPARE(describe(e), describe(d));
+    }
+
+    // Files of the first version of the stream (before hatches) read as they did.
+    void firstVersionFilesAreStillRead()
+    {
+        Drawing d;
+        fillSampleDrawing(d);
+        QByteArray bytes = drawingToBytes(d);
+        bytes.replace(0, 6, QByteArray("ZCAD01"));
+        Drawing e;
+        const LoadReport r = loadDrawingFromBytes(e, bytes, QStringLiteral("v1.zdq"));
+        QVERIFY(r.warnings.isEmpty());
+        QCOMPARE(describe(e), describe(d));
+        QByteArray library = libraryToBytes(d);
+        library.replace(0, 6, QByteArray("ZCAD01"));
+        Drawing f;
+        loadLibraryFromBytes(f, library, QStringLiteral("v1.blk"));
     }
 
     void loadingRenumbersFromZeroAndKeepsOnlyLibraryBlocks()

@@ -233,6 +233,60 @@ private slots:
         QVERIFY2(share <= 0.002, qPrintable(QStringLiteral("%1% of the pixels differ; image in %2")
                                                  .arg(share * 100).arg(tempPath(golden))));
     }
+
+    // A small plan at a zoom where every text, block and circle is many pixels
+    // large: the redraw gives the reference images pixel for pixel, so any
+    // faster way of drawing (bands, shortcuts for small objects) draws the
+    // same thing where the objects are large enough to be seen.
+    void redrawMatchesTheReferencePixelForPixel_data()
+    {
+        QTest::addColumn<int>("mix"); // 0 sample, 1 golden plan, 2 plan with hatches
+        QTest::addColumn<QRectF>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("sample") << 0 << QRectF(0, 0, 100, 100) << QSize(640, 512) << "reference_sample.png";
+        // 12.8 pixels a unit: the smallest text is 5 pixels high, the smallest block 10 wide.
+        QTest::newRow("plan") << 1 << QRectF(400, 400, 100, 80) << QSize(1280, 1024) << "reference_plan.png";
+        QTest::newRow("plan elsewhere") << 1 << QRectF(100, 650, 100, 80) << QSize(1280, 1024)
+                                        << "reference_plan_elsewhere.png";
+        QTest::newRow("plan with hatches") << 2 << QRectF(400, 400, 100, 80) << QSize(1280, 1024)
+                                           << "reference_plan_hatches.png";
+    }
+    void redrawMatchesTheReferencePixelForPixel()
+    {
+        QFETCH(int, mix);
+        QFETCH(QRectF, window);
+        QFETCH(QSize, size);
+        QFETCH(QString, reference);
+        Drawing d;
+        if (mix == 1)
+            testing::fillRealisticDrawing(d, 20000);
+        else if (mix == 2)
+            testing::fillRealisticPlan(d, 20000);
+        else
+            fillSampleDrawing(d);
+        const QImage img =
+            renderToImage(d, ViewMapping(window, size, 1.0), Qt::white).convertToFormat(QImage::Format_RGB32);
+        const QString path = QStringLiteral(ZP_TEST_FIXTURES "/") + reference;
+        if (qEnvironmentVariableIsSet("ZP_UPDATE_REFERENCE")) {
+            QVERIFY(img.save(path));
+            QSKIP("reference image written");
+        }
+        const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!expected.isNull(), qPrintable(path));
+        QCOMPARE(img.size(), expected.size());
+        qint64 differing = 0;
+        QPoint first;
+        for (int row = 0; row < img.height(); ++row)
+            for (int col = 0; col < img.width(); ++col)
+                if (img.pixel(col, row) != expected.pixel(col, row) && differing++ == 0)
+                    first = QPoint(col, row);
+        if (differing)
+            img.save(tempPath(reference));
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3); image in %4")
+                                                .arg(differing).arg(first.x()).arg(first.y())
+                                                .arg(tempPath(reference))));
+    }
 };
 
 QTEST_MAIN(TestCadView)
