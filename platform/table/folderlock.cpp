@@ -119,13 +119,6 @@ bool processGone(qint64 pid) {
   return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
-void syncFolder(const QString& folder) {
-  const int dfd = ::open(path8(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd < 0) return;
-  ::fsync(dfd);
-  ::close(dfd);
-}
-
 bool plainName(const QString& name) {
   return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
          name != QLatin1String("..");
@@ -172,6 +165,15 @@ void dropStaleTemporaries(const QString& folder) {
 }  // namespace
 
 int lockDeadlineMs() { return kDeadlineMs; }
+
+int syncFolder(const QString& folder) {
+  const int dfd = ::open(path8(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd < 0) return 0;  // an unreadable folder: the write itself reports it
+  const int rc = ::fsync(dfd);
+  const int e = errno;
+  ::close(dfd);
+  return rc != 0 && e != EINVAL ? e : 0;  // some file systems cannot sync a folder
+}
 
 QString pairJournalName() { return QStringLiteral("zp-pair.jrn"); }
 

@@ -42,6 +42,9 @@ class FolderLock {
 
 int lockDeadlineMs();
 
+// Syncs a folder's entries (renames, new files); 0 or the errno of a failure.
+int syncFolder(const QString& folder);
+
 // The journal of a replace of several files: written (atomically) once every
 // new file is in its temporary and synced, before the first rename, and
 // removed after the last one. Its first line is the writer's process id, then

@@ -12,10 +12,10 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
-#include <optional>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -235,14 +235,36 @@ void writeAll(int fd, const QByteArray& bytes) {
   }
 }
 
-void syncFolderOrThrow(const QString& folder) {
-  int dfd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    int rc = ::fsync(dfd);
+// Creates `path` (never over an existing file), writes `bytes` and syncs it;
+// the write steps are announced for table files. Returns the file's stamp;
+// throws errno. When the file could not be created, `path` is cleared, so
+// that it is not removed as if it were this program's.
+FileStamp writeNewFile(QString& path, const QByteArray& bytes, bool announce) {
+  if (announce) step(WriteStep::Open);
+  int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
     int e = errno;
-    ::close(dfd);
-    if (rc != 0 && e != EINVAL) throw e;
+    path.clear();
+    throw e;
   }
+  FileStamp stamp;
+  try {
+    if (announce) step(WriteStep::Write);
+    writeAll(fd, bytes);
+    if (announce) step(WriteStep::Sync);
+    if (::fsync(fd) != 0) throw errno;
+    // A rename keeps the inode and the time: this is the file's stamp in place.
+    stamp = stampOfDescriptor(fd);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0) throw errno;
+  return stamp;
+}
+
+void syncFolderOrThrow(const QString& folder) {
+  if (const int e = syncFolder(folder)) throw e;
 }
 
 // Writes every file to a temporary file beside it, syncs them, renames them
@@ -274,46 +296,14 @@ QList<FileStamp> atomicReplace(const QString& table, const QString& folder, QLis
         throw int(EACCES);
     for (PendingFile& f : files) {
       f.tmp = temporaryFor(f.path, serial++);
-      step(WriteStep::Open);
-      int fd = ::open(QFile::encodeName(f.tmp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                      0644);
-      if (fd < 0) {
-        int e = errno;
-        f.tmp.clear();
-        throw e;
-      }
-      try {
-        step(WriteStep::Write);
-        writeAll(fd, f.bytes);
-        step(WriteStep::Sync);
-        if (::fsync(fd) != 0) throw errno;
-        // The rename keeps the inode and the time: this is the file's stamp.
-        stamps.append(stampOfDescriptor(fd));
-      } catch (...) {
-        ::close(fd);
-        throw;
-      }
-      if (::close(fd) != 0) throw errno;
+      stamps.append(writeNewFile(f.tmp, f.bytes, true));
     }
     if (files.size() > 1) {
       step(WriteStep::Journal);
       QList<std::pair<QString, QString>> names;
       for (const PendingFile& f : files) names.append({QFileInfo(f.tmp).fileName(), QFileInfo(f.path).fileName()});
       journalTmp = temporaryFor(journal, serial++);
-      int fd = ::open(QFile::encodeName(journalTmp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-      if (fd < 0) {
-        int e = errno;
-        journalTmp.clear();
-        throw e;
-      }
-      try {
-        writeAll(fd, pairJournal(names));
-        if (::fsync(fd) != 0) throw errno;
-      } catch (...) {
-        ::close(fd);
-        throw;
-      }
-      if (::close(fd) != 0) throw errno;
+      writeNewFile(journalTmp, pairJournal(names), false);
       if (::rename(QFile::encodeName(journalTmp).constData(), QFile::encodeName(journal).constData()) != 0)
         throw errno;
       journalTmp.clear();

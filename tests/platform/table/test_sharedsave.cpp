@@ -267,6 +267,29 @@ class TestSharedSave : public QObject {
     QVERIFY2(savesAfter <= 5, out.constData());
   }
 
+  // Temporaries that a killed program left beside its tables go when the
+  // folder's lock is next taken; those of a running program stay.
+  void temporariesOfGoneProgramsAreRemoved() {
+    auto t = elements("s.dbf");
+    const QDir d(dir());
+    const QStringList gone{"s.dbf.2147483646-0.tmp", "tbtemp.dbf.2147483646-17.tmp", "zp-pair.jrn.2147483646-3.tmp"};
+    const QStringList running{QStringLiteral("s.dbf.%1-0.tmp").arg(QCoreApplication::applicationPid()),
+                              QStringLiteral("s.dbf.1-5.tmp"), QStringLiteral("notes.tmp")};
+    for (const QString& name : gone + running) {
+      QFile f(d.filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("partial");
+    }
+    t->appendRow({"Hol", "nou"});
+    t->save();
+    QStringList left = d.entryList({QStringLiteral("*.tmp")}, QDir::Files);
+    QStringList expected = running;
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+    for (const QString& name : running) QFile::remove(d.filePath(name));
+  }
+
   // Two programs appending at once, each save on its own: every row arrives.
   void manySavesAtOnce() {
     elements("z.dbf");
