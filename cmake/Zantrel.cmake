@@ -66,3 +66,19 @@ function(zp_bench name)
   endif()
   zp_use_pch(${name})
 endfunction()
+
+# A fuzz target's entry point run as a test by a plain driver (default
+# compiler, no libFuzzer): its corpus, then a fixed set of mutations.
+# zp_fuzz_smoke(name ENTRY file.cpp CORPUS folder [MUTATIONS n] LIBS ...)
+function(zp_fuzz_smoke name)
+  cmake_parse_arguments(A "" "ENTRY;CORPUS;MUTATIONS" "LIBS" ${ARGN})
+  if(NOT A_MUTATIONS)
+    set(A_MUTATIONS 3000)
+  endif()
+  add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/fuzzsmoke/fuzz_smoke_main.cpp ${A_ENTRY})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  add_test(NAME ${name} COMMAND ${name} ${A_CORPUS} ${A_MUTATIONS})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+endfunction()

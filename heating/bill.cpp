@@ -234,12 +234,10 @@ table::TablePtr openBillTable(const QString &folder)
 void saveBill(const QString &folder, const Bill &b)
 {
     const auto t = openBillTable(folder);
+    const auto rooms = TableFile::openOrCreate(folder, QString::fromLatin1(kRoomRadiatorTable));
     t->deleteAll();
     for (const BillLine &l : b.lines)
         t->appendRow(l.values());
-    t->save(); // one write: on failure the table in memory goes back to the file
-
-    const auto rooms = TableFile::openOrCreate(folder, QString::fromLatin1(kRoomRadiatorTable));
     rooms->deleteAll();
     for (const RoomRadiator &r : b.radiators) {
         QStringList v(roomrad::FieldCount);
@@ -249,7 +247,10 @@ void saveBill(const QString &folder, const Bill &b)
         v[roomrad::Coloana] = r.coloana;
         rooms->appendRow(v);
     }
-    rooms->save();
+    // Both files replaced as one: a failure or a killed program leaves the old
+    // pair or the new one, never one of each; on failure both tables in
+    // memory go back to their files and the message names both.
+    TableFile::saveTogether({t.get(), rooms.get()});
 }
 
 QString priceBill(TableFile &t)

@@ -78,7 +78,8 @@ QList<BillLine> coldWaterLines(const table::TableFile &sections, const PipePrice
 // networks, cold-water sections; the tables that are missing or empty add nothing.
 Bill buildBill(const QString &folder, const QString &catalogFolder);
 // Writes the bill in one save: necesarfinal.db (created when missing) gets exactly
-// the lines, tbtemp.dbf the radiators.
+// the lines, tbtemp.dbf the radiators; the two files are replaced together, so
+// they always hold the same bill.
 void saveBill(const QString &folder, const Bill &bill);
 // Creates necesarfinal.db when it is missing and returns it opened.
 table::TablePtr openBillTable(const QString &folder);

@@ -1,11 +1,10 @@
 #include "presentation/texturedecode.h"
 
 #include "platform/desktop/folders.h"
+#include "platform/desktop/picturecheck.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 
 #include <cstring>
 
@@ -39,11 +38,6 @@ DecodedPicture tgaReadFailure(const QString &name)
     return failure(QStringLiteral("Couldn't read file \"%1\".").arg(name), kTgaCaption);
 }
 
-quint32 u32(const QByteArray &b, qsizetype at)
-{
-    const auto *p = reinterpret_cast<const uchar *>(b.constData()) + at;
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-}
 quint16 u16(const QByteArray &b, qsizetype at)
 {
     const auto *p = reinterpret_cast<const uchar *>(b.constData()) + at;
@@ -52,7 +46,7 @@ quint16 u16(const QByteArray &b, qsizetype at)
 
 bool sizeFits(qint64 w, qint64 h, int maxSize)
 {
-    return w >= 1 && h >= 1 && w <= maxSize && h <= maxSize;
+    return zp::desktop::pictureSizeFits(w, h, maxSize);
 }
 
 // The rows of a Qt image in the given 8-bit layout, bottom row first, unpadded.
@@ -68,24 +62,13 @@ QByteArray bottomUpRows(const QImage &image, int bytesPerPixel)
 }
 
 // A Qt image decoded from bytes; null when the reader refuses it or it is
-// larger than a texture may be.
+// larger than a texture may be (the checks of the platform's picture reader).
 QImage readImage(const QByteArray &bytes, const char *format, int maxSize, bool fit)
 {
-    QImageReader::setAllocationLimit(kDecodeAllocationLimitMb);
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (size.isValid() && !sizeFits(size.width(), size.height(), maxSize))
-        return {};
-    if (fit && size.isValid())
-        reader.setScaledSize(QSize(powerOfTwoBelow(size.width()), powerOfTwoBelow(size.height())));
-    QImage image = reader.read();
-    if (image.isNull() || !sizeFits(image.width(), image.height(), maxSize))
-        return {};
-    return image;
+    std::function<QSize(const QSize &)> scaled;
+    if (fit)
+        scaled = [](const QSize &s) { return QSize(powerOfTwoBelow(s.width()), powerOfTwoBelow(s.height())); };
+    return zp::desktop::readPicture(bytes, format, maxSize, false, scaled).image;
 }
 
 } // namespace
@@ -106,43 +89,13 @@ DecodedPicture decodeBmp(const QByteArray &bytes, const QString &, int maxSize, 
 {
     // The headers are checked against the file before Qt's reader sees it, so
     // a header that promises more than the file holds is named for what it is.
-    if (bytes.size() < 18 || bytes[0] != 'B' || bytes[1] != 'M')
+    switch (zp::desktop::checkBmp(bytes, maxSize)) {
+    case zp::desktop::BmpFault::Data:
         return bmpFailure("Error reading bitmap data");
-    const quint32 infoSize = u32(bytes, 14);
-    if (infoSize < 12 || qint64(bytes.size()) < 14 + qint64(infoSize))
-        return bmpFailure("Error reading bitmap data");
-    const bool core = infoSize == 12;
-    qint64 width, height;
-    int bitsPerPixel;
-    quint32 compression = 0, coloursUsed = 0;
-    if (core) {
-        width = u16(bytes, 18);
-        height = qint16(u16(bytes, 20));
-        bitsPerPixel = u16(bytes, 24);
-    } else {
-        if (infoSize < 40)
-            return bmpFailure("Error reading bitmap data");
-        width = qint32(u32(bytes, 18));
-        height = qint32(u32(bytes, 22));
-        bitsPerPixel = u16(bytes, 28);
-        compression = u32(bytes, 30);
-        coloursUsed = u32(bytes, 46);
-    }
-    if (!sizeFits(width, height < 0 ? -height : height, maxSize))
-        return bmpFailure("Error reading bitmap data");
-    if (bitsPerPixel <= 8) {
-        if (coloursUsed > (1u << bitsPerPixel))
-            return bmpFailure("Error reading palette");
-        const qint64 entries = coloursUsed ? coloursUsed : (qint64(1) << bitsPerPixel);
-        const qint64 paletteEnd = 14 + qint64(infoSize) + entries * (core ? 3 : 4);
-        if (bytes.size() < paletteEnd)
-            return bmpFailure("Error reading palette");
-    }
-    if (compression == 0 || compression == 3) { // plain rows: their size is known
-        const qint64 stride = ((width * bitsPerPixel + 31) / 32) * 4;
-        const qint64 end = qint64(u32(bytes, 10)) + stride * (height < 0 ? -height : height);
-        if (bytes.size() < end)
-            return bmpFailure("Error reading bitmap data");
+    case zp::desktop::BmpFault::Palette:
+        return bmpFailure("Error reading palette");
+    case zp::desktop::BmpFault::None:
+        break;
     }
     const QImage image = readImage(bytes, "bmp", maxSize, fit);
     if (image.isNull())

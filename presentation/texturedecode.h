@@ -8,6 +8,8 @@
 // (uncompressed, 24-bit true colour) by our own reader. Every failure carries
 // the message and caption the designer sees; nothing is read beyond a buffer.
 
+#include "platform/desktop/picturecheck.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -54,7 +56,7 @@ DecodedPicture fitPowerOfTwo(const DecodedPicture &picture);
 int powerOfTwoBelow(int size);
 
 // The largest picture file read (bytes), and the decoders' allocation limit (MB).
-inline constexpr qint64 kMaxPictureFileBytes = 256LL * 1024 * 1024;
-inline constexpr int kDecodeAllocationLimitMb = 256;
+inline constexpr qint64 kMaxPictureFileBytes = zp::desktop::kMaxPictureFileBytes;
+inline constexpr int kDecodeAllocationLimitMb = zp::desktop::kDecodeAllocationLimitMb;
 
 } // namespace korvalent

@@ -184,6 +184,13 @@ public:
             fail(QStringLiteral("se termina inainte de sfarsitul datelor"));
     }
     qint64 remaining() const { return data_.size() - pos_; }
+    // The file must end where its data ends: bytes left over mean a count or a
+    // length in it was changed, and reading on would drop what follows.
+    void end() const
+    {
+        if (remaining() != 0)
+            fail(QStringLiteral("%1 octeti dupa sfarsitul datelor").arg(remaining()));
+    }
     quint8 u8()
     {
         need(1);
@@ -478,6 +485,7 @@ ReadDrawing readDrawingBytes(const QByteArray& bytes, const QString& name, const
     for (quint32 i = 0; i < n; ++i)
         if (ObjectPtr o = readObject(r, scope))
             out.objects.push_back(std::move(o));
+    r.end();
     out.blocks = std::move(scope.read);
     return out;
 }
@@ -569,6 +577,7 @@ LoadReport loadLibraryFromBytes(Drawing& d, const QByteArray& bytes, const QStri
     scope.existing = &d;
     scope.report = &report;
     readBlocks(r, scope, true);
+    r.end();
     for (auto& b : scope.read)
         d.addBlock(std::move(b));
     d.notifyChanged();

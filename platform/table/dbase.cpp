@@ -123,9 +123,13 @@ quint32 u32(const uchar* p) {
   return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
 
-// Checks the header before shapelib sees it: the field descriptors must fit
-// the header, the widths must add up to the record length and the records
-// must be in the file.
+// Checks the header before shapelib sees it: the field descriptors and their
+// 0x0D terminator must fill the header (zero padding after the terminator,
+// as some writers leave, is taken), the widths must add up to the record
+// length, and the file must hold the declared records and no whole record
+// more. A header whose length or record count was changed would otherwise
+// open with every field shifted or the last rows missing, and the next save
+// would make the loss permanent.
 void checkHeader(const TableFile::Data& d, const QByteArray& file) {
   const auto* p = reinterpret_cast<const uchar*>(file.constData());
   const qint64 size = file.size();
@@ -147,9 +151,20 @@ void checkHeader(const TableFile::Data& d, const QByteArray& file) {
     ++count;
   }
   if (count == 0) corrupt(d, QStringLiteral("tabela fara campuri"));
+  const int terminator = 32 + 32 * count;
+  if (terminator >= headerLength || p[terminator] != 0x0D)
+    corrupt(d, QStringLiteral("campurile nu se potrivesc cu lungimea antetului"));
+  for (int i = terminator + 1; i < headerLength; ++i)
+    if (p[i] != 0) corrupt(d, QStringLiteral("campurile nu se potrivesc cu lungimea antetului"));
   if (sum != recordLength) corrupt(d, QStringLiteral("lungimea inregistrarii"));
-  if (qint64(headerLength) + qint64(records) * recordLength > size)
-    corrupt(d, QStringLiteral("fisier trunchiat"));
+  const qint64 declared = qint64(headerLength) + qint64(records) * recordLength;
+  if (declared > size) corrupt(d, QStringLiteral("fisier trunchiat"));
+  qint64 extra = size - declared;
+  if (extra > 0 && p[size - 1] == 0x1A) --extra;  // the end-of-file mark
+  if (extra >= recordLength)
+    corrupt(d, QStringLiteral("%1 inregistrari dupa numarul declarat in antet (%2)")
+                   .arg(extra / recordLength)
+                   .arg(records));
 }
 
 }  // namespace

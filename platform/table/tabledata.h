@@ -89,9 +89,15 @@ struct TableFile::Data {
   Row blankRow();                   // a new row of blanks with a fresh id
 };
 
-// The steps of an atomic write; a hook lets tests make any of them fail.
-enum class WriteStep { Open, Write, Sync, Rename, SyncFolder };
+// The steps of an atomic write; a hook lets tests make any of them fail (or
+// stop the program there). Journal: before the journal of a replace of
+// several files goes in, after every temporary is written and synced.
+enum class WriteStep { Open, Write, Sync, Rename, SyncFolder, Journal };
 void setWriteHook(std::function<void(WriteStep)> hook);
+// Called with the path of a table file once its bytes are read and before
+// the table is stamped with what it read: tests save from another program
+// there, in the window between the two.
+void setReadHook(std::function<void(const QString&)> hook);
 
 // The file of `name` in `folder`, matched without regard to case; empty when
 // missing.
@@ -102,6 +108,8 @@ void storeTable(TableFile::Data& d);  // write d atomically
 // program's changes onto the file when another program changed it since it
 // was read, then writes; on any failure the rows go back to what the file holds.
 void saveTable(TableFile::Data& d);
+// The save of several tables of one folder as one (TableFile::saveTogether).
+void saveTables(const QList<TableFile::Data*>& tables);
 
 // Text of one field of a row: encoded, cut to the width and padded; read
 // without its trailing blanks.

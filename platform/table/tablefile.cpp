@@ -1,5 +1,6 @@
 #include "platform/table/tablefile.h"
 
+#include "platform/table/folderlock.h"
 #include "platform/table/layouts.h"
 #include "platform/table/tabledata.h"
 
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -170,6 +172,21 @@ void step(WriteStep s) {
   if (writeHook()) writeHook()(s);
 }
 
+std::function<void(const QString&)>& readHook() {
+  static std::function<void(const QString&)> hook;
+  return hook;
+}
+
+FileStamp stampOf(const struct stat& st) {
+  return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, quint64(st.st_ino)};
+}
+
+FileStamp stampOfDescriptor(int fd) {
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) return {};
+  return stampOf(st);
+}
+
 ErrorReason reasonOfErrno(int e) {
   switch (e) {
     case ENOSPC:
@@ -218,14 +235,59 @@ void writeAll(int fd, const QByteArray& bytes) {
   }
 }
 
+// Creates `path` (never over an existing file), writes `bytes` and syncs it;
+// the write steps are announced for table files. Returns the file's stamp;
+// throws errno. When the file could not be created, `path` is cleared, so
+// that it is not removed as if it were this program's.
+FileStamp writeNewFile(QString& path, const QByteArray& bytes, bool announce) {
+  if (announce) step(WriteStep::Open);
+  int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    int e = errno;
+    path.clear();
+    throw e;
+  }
+  FileStamp stamp;
+  try {
+    if (announce) step(WriteStep::Write);
+    writeAll(fd, bytes);
+    if (announce) step(WriteStep::Sync);
+    if (::fsync(fd) != 0) throw errno;
+    // A rename keeps the inode and the time: this is the file's stamp in place.
+    stamp = stampOfDescriptor(fd);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0) throw errno;
+  return stamp;
+}
+
+void syncFolderOrThrow(const QString& folder) {
+  if (const int e = syncFolder(folder)) throw e;
+}
+
 // Writes every file to a temporary file beside it, syncs them, renames them
-// over the old ones (the last one last) and syncs the folder.
-void atomicReplace(const QString& table, const QString& folder, QList<PendingFile> files) {
+// over the old ones (the last one last) and syncs the folder. Several files
+// (a table and its .MB, or tables saved together) are replaced as one: a
+// journal naming the temporaries goes in before the first rename and out
+// after the last, so a program killed among the renames has its replace
+// completed when the folder is next locked (folderlock.h). The files must be
+// in `folder`; the folder's lock is held throughout. Returns the stamp of
+// every file as written.
+QList<FileStamp> atomicReplace(const QString& table, const QString& folder, QList<PendingFile> files) {
   static std::atomic<unsigned> serial{0};
-  auto cleanup = [&files] {
+  const FolderLock lock(table, folder);
+  const QString journal = QDir(folder).filePath(pairJournalName());
+  QString journalTmp;
+  bool journalIn = false;
+  auto cleanup = [&] {
     for (const PendingFile& f : files)
       if (!f.tmp.isEmpty()) ::unlink(QFile::encodeName(f.tmp).constData());
+    if (!journalTmp.isEmpty()) ::unlink(QFile::encodeName(journalTmp).constData());
+    if (journalIn) ::unlink(QFile::encodeName(journal).constData());
   };
+  QList<FileStamp> stamps;
   try {
     // A file the user may not write (read-only) is not replaced behind his back.
     for (const PendingFile& f : files)
@@ -233,25 +295,20 @@ void atomicReplace(const QString& table, const QString& folder, QList<PendingFil
           ::access(QFile::encodeName(f.path).constData(), W_OK) != 0)
         throw int(EACCES);
     for (PendingFile& f : files) {
-      f.tmp = f.path + QStringLiteral(".%1-%2.tmp").arg(::getpid()).arg(serial++);
-      step(WriteStep::Open);
-      int fd = ::open(QFile::encodeName(f.tmp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                      0644);
-      if (fd < 0) {
-        int e = errno;
-        f.tmp.clear();
-        throw e;
-      }
-      try {
-        step(WriteStep::Write);
-        writeAll(fd, f.bytes);
-        step(WriteStep::Sync);
-        if (::fsync(fd) != 0) throw errno;
-      } catch (...) {
-        ::close(fd);
-        throw;
-      }
-      if (::close(fd) != 0) throw errno;
+      f.tmp = temporaryFor(f.path, serial++);
+      stamps.append(writeNewFile(f.tmp, f.bytes, true));
+    }
+    if (files.size() > 1) {
+      step(WriteStep::Journal);
+      QList<std::pair<QString, QString>> names;
+      for (const PendingFile& f : files) names.append({QFileInfo(f.tmp).fileName(), QFileInfo(f.path).fileName()});
+      journalTmp = temporaryFor(journal, serial++);
+      writeNewFile(journalTmp, pairJournal(names), false);
+      if (::rename(QFile::encodeName(journalTmp).constData(), QFile::encodeName(journal).constData()) != 0)
+        throw errno;
+      journalTmp.clear();
+      journalIn = true;
+      syncFolderOrThrow(folder);
     }
     for (PendingFile& f : files) {
       step(WriteStep::Rename);
@@ -260,12 +317,10 @@ void atomicReplace(const QString& table, const QString& folder, QList<PendingFil
       f.tmp.clear();
     }
     step(WriteStep::SyncFolder);
-    int dfd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-      int rc = ::fsync(dfd);
-      int e = errno;
-      ::close(dfd);
-      if (rc != 0 && e != EINVAL) throw e;
+    syncFolderOrThrow(folder);
+    if (journalIn) {
+      ::unlink(QFile::encodeName(journal).constData());
+      journalIn = false;
     }
   } catch (int e) {
     cleanup();
@@ -274,6 +329,7 @@ void atomicReplace(const QString& table, const QString& folder, QList<PendingFil
     cleanup();
     throw;
   }
+  return stamps;
 }
 
 void openForReading(const QString& table, QFile& f) {
@@ -301,6 +357,9 @@ class MappedFile {
  public:
   MappedFile(const QString& table, const QString& path) : f_(path) {
     openForReading(table, f_);
+    // The stamp of the file actually read: by path, it could be a newer file
+    // another program renamed in since, whose rows this program never saw.
+    stamp_ = stampOfDescriptor(f_.handle());
     const qint64 size = f_.size();
     if (size > 0)
       if (uchar* p = f_.map(0, size)) {
@@ -312,10 +371,12 @@ class MappedFile {
     if (bytes_.isNull()) bytes_ = f_.readAll();  // empty, or a file system that cannot map
   }
   const QByteArray& bytes() const { return bytes_; }
+  const FileStamp& stamp() const { return stamp_; }
 
  private:
   QFile f_;
   QByteArray bytes_;
+  FileStamp stamp_;
 };
 
 // The .MB companion of a Paradox table: same base name, extension MB (any case).
@@ -344,11 +405,12 @@ void validateFields(const QString& table, Format format, const Fields& fields) {
 }  // namespace
 
 void setWriteHook(std::function<void(WriteStep)> hook) { writeHook() = std::move(hook); }
+void setReadHook(std::function<void(const QString&)> hook) { readHook() = std::move(hook); }
 
 FileStamp fileStamp(const QString& path) {
   struct stat st {};
   if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
-  return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, quint64(st.st_ino)};
+  return stampOf(st);
 }
 
 QString resolveTableFile(const QString& folder, const QString& name) {
@@ -370,26 +432,41 @@ void loadTable(TableFile::Data& d) {
   fresh.name = d.name;
   fresh.format = d.format;
   fresh.nextId = d.nextId;
+  // A table with a .MB companion is read under the folder's lock, so that its
+  // two files come from one save; so is a folder where a killed program left
+  // a replace half-done, which taking the lock completes first.
+  const QString mbPath = d.format == Format::Paradox ? resolveTableFile(d.folder, blobName(d.name)) : QString();
+  std::optional<FolderLock> lock;
+  if (!mbPath.isEmpty() || pairPending(d.folder)) lock.emplace(d.name, d.folder);
   const MappedFile file(d.name, d.path());
   const QByteArray& bytes = file.bytes();
   if (d.format == Format::DBase) {
     readDbf(fresh, bytes);
   } else {
     QByteArray mb;
-    const QString mbPath = resolveTableFile(d.folder, blobName(d.name));
     if (!mbPath.isEmpty()) mb = readWhole(d.name, mbPath);
     readParadox(fresh, bytes, mbPath.isEmpty() ? nullptr : &mb);
   }
+  if (readHook()) readHook()(d.path());
   fresh.batchDepth = d.batchDepth;
   fresh.batchDirty = d.batchDirty;
-  fresh.stamp = fileStamp(d.path());
+  fresh.stamp = file.stamp();
   fresh.stored = fresh.rows;
   d = std::move(fresh);
 }
 
-void storeTable(TableFile::Data& d) {
-  QList<PendingFile> files;
+namespace {
+
+// The files of one table's write and what the table keeps once they are in place.
+struct TableWrite {
+  QList<PendingFile> files;  // the table file last
   PictureState pictures;
+};
+
+TableWrite prepareStore(const TableFile::Data& d) {
+  TableWrite w;
+  QList<PendingFile>& files = w.files;
+  PictureState& pictures = w.pictures;
   if (d.format == Format::DBase) {
     files.append({d.path(), writeDbf(d), {}});
   } else {
@@ -407,46 +484,27 @@ void storeTable(TableFile::Data& d) {
     }
     files.append({d.path(), db, {}});
   }
-  atomicReplace(d.name, d.folder, files);
-  d.stamp = fileStamp(d.path());
+  return w;
+}
+
+void finishStore(TableFile::Data& d, TableWrite& w, const FileStamp& stamp) {
+  d.stamp = stamp;
   if (d.format == Format::Paradox) {
-    d.mbPlain = std::move(pictures.mbPlain);
-    for (qsizetype i = 0; i < d.rows.size(); ++i) d.rows[i].blobOrigins = pictures.origins[size_t(i)];
+    d.mbPlain = std::move(w.pictures.mbPlain);
+    for (qsizetype i = 0; i < d.rows.size(); ++i) d.rows[i].blobOrigins = w.pictures.origins[size_t(i)];
   }
   d.stored = d.rows;
 }
 
+}  // namespace
+
+void storeTable(TableFile::Data& d) {
+  TableWrite w = prepareStore(d);
+  const QList<FileStamp> stamps = atomicReplace(d.name, d.folder, w.files);
+  finishStore(d, w, stamps.back());
+}
+
 namespace {
-
-// An advisory lock on a table's folder for the read-compare-write of a save,
-// so that two programs saving tables of one project never interleave. The
-// folder is locked rather than the file because every write renames a new
-// file over the old one, and no lock file is left in the project.
-class FolderLock {
- public:
-  FolderLock(const QString& table, const QString& folder) {
-    fd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) return;  // unreadable folder: the write itself reports it
-    // A save takes milliseconds; a holder that keeps it for seconds is stuck.
-    for (int waited = 0; ::flock(fd_, LOCK_EX | LOCK_NB) != 0; waited += 10) {
-      if (errno != EWOULDBLOCK && errno != EINTR) return;  // no locks here: go on unlocked
-      if (waited >= 10000) {
-        ::close(fd_);
-        fd_ = -1;
-        throw TableError(table, ErrorReason::Busy);
-      }
-      ::usleep(10000);
-    }
-  }
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
- private:
-  int fd_ = -1;
-};
 
 bool sameContent(const Row& a, const Row& b) {
   if (a.record != b.record) return false;
@@ -564,6 +622,37 @@ void saveTable(TableFile::Data& d) {
     storeTable(d);
   } catch (...) {
     d.rows = d.stored;  // memory shows what the file holds
+    throw;
+  }
+}
+
+void saveTables(const QList<TableFile::Data*>& tables) {
+  if (tables.isEmpty()) return;
+  QStringList names;
+  for (const TableFile::Data* d : tables) names.append(d->name);
+  const QString label = names.join(QStringLiteral(", "));
+  const QString folder = tables.front()->folder;
+  try {
+    for (const TableFile::Data* d : tables)
+      if (QDir(d->folder) != QDir(folder))
+        throw TableError(label, ErrorReason::Unsupported, QStringLiteral("tabelele nu sunt in acelasi dosar"));
+    FolderLock lock(label, folder);
+    for (TableFile::Data* d : tables)
+      if (fileStamp(d->path()) != d->stamp) mergeWithDisk(*d);
+    std::vector<TableWrite> writes;
+    QList<PendingFile> files;
+    for (const TableFile::Data* d : tables) {
+      writes.push_back(prepareStore(*d));
+      files += writes.back().files;
+    }
+    const QList<FileStamp> stamps = atomicReplace(label, folder, files);
+    qsizetype last = -1;
+    for (size_t i = 0; i < writes.size(); ++i) {
+      last += writes[i].files.size();
+      finishStore(*tables[qsizetype(i)], writes[i], stamps[last]);
+    }
+  } catch (...) {
+    for (TableFile::Data* d : tables) d->rows = d->stored;
     throw;
   }
 }
@@ -866,6 +955,15 @@ void TableFile::save() {
 }
 
 void TableFile::reload() { loadTable(*d_); }
+
+void TableFile::saveTogether(const QList<TableFile*>& tables) {
+  QList<Data*> data;
+  for (TableFile* t : tables) {
+    t->d_->batchDirty = false;  // written now, with the others
+    data.append(t->d_.get());
+  }
+  saveTables(data);
+}
 
 bool TableFile::inBatch() const { return d_->batchDepth > 0; }
 

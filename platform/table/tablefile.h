@@ -180,6 +180,13 @@ class TableFile {
   // On any failure the rows in memory go back to what the file holds, so a
   // retry never stores a change twice.
   void save();
+  // Saves tables of one folder as one change: under one lock each is merged
+  // as save() does, then all their files are replaced together, so a failure
+  // or a killed program leaves either every old file or every new one (a
+  // replace cut short among its renames is completed when the folder is next
+  // opened or saved). Written at once, even inside a Batch. A failure names
+  // every table and leaves each one's rows as its file holds them.
+  static void saveTogether(const QList<TableFile*>& tables);
   // Re-reads the table from its file, dropping unsaved changes.
   void reload();
   bool inBatch() const;

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -728,6 +729,51 @@ private slots:
         QCOMPARE(s.shown().size(), 2);
         QCOMPARE(main->DBImage2->picture(), before);
         QVERIFY(main->DBImage2->isVisible());
+    }
+
+    // A picture whose header promises more than the file holds, or a size no
+    // view can take, is refused at once with the file and the reason named,
+    // and the picture shown stays.
+    void damagedOrHugePictureIsRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QImage plan(200, 100, QImage::Format_RGB32);
+        plan.fill(QColor(10, 20, 30));
+        QByteArray bmp;
+        {
+            QBuffer b(&bmp);
+            b.open(QIODevice::WriteOnly);
+            plan.save(&b, "BMP");
+        }
+        QTest::newRow("cut-off BMP") << "cut.bmp" << bmp.left(bmp.size() / 2) << "fisierul imaginii este deteriorat";
+        QByteArray jpeg;
+        {
+            QBuffer b(&jpeg);
+            b.open(QIODevice::WriteOnly);
+            plan.save(&b, "JPEG");
+        }
+        const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+        QVERIFY(sof > 0);
+        jpeg[sof + 5] = char(0xfe); // height 65000
+        jpeg[sof + 6] = char(0xe8);
+        QTest::newRow("JPEG claiming a huge height") << "tall.jpg" << jpeg << "imaginea este prea mare";
+    }
+    void damagedOrHugePictureIsRefused() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        DialogScript s;
+        s.file(path(name));
+        const QImage before = main->DBImage2->picture();
+        main->runEntry(QStringLiteral("Incarcaimagineadefundal1"));
+        QCOMPARE(s.shown().size(), 2);
+        QCOMPARE(s.lastText(), path(name) + QStringLiteral(": ") + reason);
+        QCOMPARE(main->DBImage2->picture(), before);
     }
 
     void framingTakesTheViewsCornersOnce() {

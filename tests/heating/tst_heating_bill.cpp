@@ -7,9 +7,16 @@
 #include "platform/table/tablefile.h"
 #include "sanitary/coldwater.h"
 
+#include "platform/table/tabledata.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zp::heating;
 using zp::table::TableFile;
@@ -322,6 +329,96 @@ private slots:
         saveBill(folder, buildBill(folder, catalog_));
         QCOMPARE(TableFile::openUnshared(folder, QString::fromLatin1(kBillTable))->rowCount(), 2);
         QCOMPARE(TableFile::openUnshared(folder, QString::fromLatin1(kRoomRadiatorTable))->rowCount(), 1);
+    }
+
+    // The bill's two files are one save: a program killed at any step of it,
+    // or a disk that fills up on the second file, leaves the old pair or the
+    // new one, never one of each, and no temporary once the folder is opened.
+    void killedSaveLeavesOnePair_data()
+    {
+        using zp::table::WriteStep;
+        QTest::addColumn<int>("step");   // the write step the program dies at
+        QTest::addColumn<int>("nth");    // its n-th occurrence in the save
+        QTest::addColumn<bool>("fresh"); // the new pair is expected (else the old)
+        QTest::newRow("first temporary written") << int(WriteStep::Sync) << 1 << false;
+        QTest::newRow("second temporary half-written") << int(WriteStep::Write) << 2 << false;
+        QTest::newRow("both temporaries, no journal") << int(WriteStep::Journal) << 1 << false;
+        QTest::newRow("journal in, no rename") << int(WriteStep::Rename) << 1 << true;
+        QTest::newRow("between the two renames") << int(WriteStep::Rename) << 2 << true;
+        QTest::newRow("both renamed") << int(WriteStep::SyncFolder) << 1 << true;
+    }
+    void killedSaveLeavesOnePair()
+    {
+        QFETCH(int, step);
+        QFETCH(int, nth);
+        QFETCH(bool, fresh);
+        const QString folder = freshFolder();
+        parts(folder, {{"Radiator A", "0,6", "", "1", "300", "Baie"}, {"Cazan", "", "", "1", "2000", ""}});
+        saveBill(folder, buildBill(folder, catalog_));
+        parts(folder, {{"Radiator B", "0,8", "", "1", "350", "Hol"},
+                       {"Radiator C", "1,0", "", "1", "400", "Dormitor"},
+                       {"Pompa", "", "", "1", "300", ""}});
+        const Bill next = buildBill(folder, catalog_);
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            int seen = 0;
+            zp::table::setWriteHook([&](zp::table::WriteStep s) {
+                if (int(s) == step && ++seen == nth)
+                    ::kill(::getpid(), SIGKILL);
+            });
+            try {
+                saveBill(folder, next);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the save should have been killed");
+
+        // The next program to open the bill finds one whole pair.
+        const auto billTable = TableFile::openUnshared(folder, QString::fromLatin1(kBillTable));
+        const auto rooms = TableFile::openUnshared(folder, QString::fromLatin1(kRoomRadiatorTable));
+        QCOMPARE(billTable->rowCount(), fresh ? 5 : 2);
+        QCOMPARE(rooms->rowCount(), fresh ? 3 : 1);
+        // Temporaries of the dead program go when the folder's lock is next taken.
+        saveBill(folder, next);
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.jrn")}, QDir::Files),
+                 QStringList());
+        QCOMPARE(TableFile::openUnshared(folder, QString::fromLatin1(kBillTable))->rowCount(), 5);
+        QCOMPARE(TableFile::openUnshared(folder, QString::fromLatin1(kRoomRadiatorTable))->rowCount(), 3);
+    }
+
+    void fullDiskOnSecondFileKeepsOldPairAndNamesBoth()
+    {
+        const QString folder = freshFolder();
+        parts(folder, {{"Radiator A", "0,6", "", "1", "300", "Baie"}, {"Cazan", "", "", "1", "2000", ""}});
+        saveBill(folder, buildBill(folder, catalog_));
+        parts(folder, {{"Pompa", "", "", "1", "300", ""}});
+        int writes = 0;
+        zp::table::setWriteHook([&](zp::table::WriteStep s) {
+            if (s == zp::table::WriteStep::Write && ++writes == 2)
+                throw int(ENOSPC);
+        });
+        try {
+            saveBill(folder, buildBill(folder, catalog_));
+            zp::table::setWriteHook({});
+            QFAIL("the save should fail");
+        } catch (const zp::table::TableError &e) {
+            zp::table::setWriteHook({});
+            QCOMPARE(e.reason(), zp::table::ErrorReason::DiskFull);
+            QVERIFY2(e.message().contains(QLatin1String("necesarfinal.db")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QLatin1String("tbtemp.dbf")), qPrintable(e.message()));
+        }
+        QCOMPARE(TableFile::openUnshared(folder, QString::fromLatin1(kBillTable))->rowCount(), 2);
+        QCOMPARE(TableFile::openUnshared(folder, QString::fromLatin1(kRoomRadiatorTable))->rowCount(), 1);
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.tmp")}, QDir::Files), QStringList());
+        // The tables in memory hold the files: the next save writes the new bill whole.
+        saveBill(folder, buildBill(folder, catalog_));
+        QCOMPARE(TableFile::openUnshared(folder, QString::fromLatin1(kBillTable))->rowCount(), 3);
     }
 
     void price_data()

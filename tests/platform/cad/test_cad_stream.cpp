@@ -184,6 +184,11 @@ private slots:
         nan.replace(single.size() - 8, 8, QByteArray("\x00\x00\x00\x00\x00\x00\xf8\x7f", 8));
         QTest::newRow("not a number") << nan << "numar invalid";
         QTest::newRow("huge count") << QByteArray(good.left(6 + 4)).append(QByteArray(40, '\xff')) << "deteriorat";
+        // Counts lowered and bytes after the end: the rest would go unread.
+        QByteArray noCount = single;
+        noCount.replace(single.size() - 42, 4, QByteArray(4, '\0'));
+        QTest::newRow("object count 0") << noCount << "38 octeti dupa sfarsitul datelor";
+        QTest::newRow("bytes after the end") << QByteArray(good).append("abc", 3) << "3 octeti dupa sfarsitul datelor";
     }
     void corruptStreamIsRefusedAndLeavesTheDrawingAsItWas()
     {
@@ -226,6 +231,15 @@ private slots:
         lib.chop(3);
         Drawing target;
         QVERIFY_THROWS_EXCEPTION(CadError, loadLibraryFromBytes(target, lib, QStringLiteral("Library.blk")));
+        QCOMPARE(int(target.blocks().size()), 0);
+        // A longer library (a block count lowered, or bytes added) is refused too.
+        const QByteArray longer = libraryToBytes(d).append(QByteArray(5, '\0'));
+        try {
+            loadLibraryFromBytes(target, longer, QStringLiteral("Library.blk"));
+            QFAIL("no error");
+        } catch (const CadError& e) {
+            QVERIFY2(e.message().contains(QLatin1String("5 octeti dupa sfarsitul datelor")), qPrintable(e.message()));
+        }
         QCOMPARE(int(target.blocks().size()), 0);
     }
 

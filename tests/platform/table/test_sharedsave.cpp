@@ -12,9 +12,12 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
+#include <QtCore/QThread>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 using namespace zp::table;
 
@@ -42,6 +45,34 @@ int appendInOtherProcess(const QStringList& args) {
     t->save();
   }
   return 0;
+}
+
+// The other program saving without a pause: it changes its own row and saves,
+// again and again, until the waiter's row shows in the table (its saves merge
+// what another program stored) or `max` saves are done. It prints how many
+// saves it made after the waiter's flag file appeared.
+int hammerInOtherProcess(const QStringList& args) {
+  const QString folder = args.value(0), name = args.value(1), flag = args.value(2);
+  const int max = args.value(3).toInt();
+  auto t = TableFile::openUnshared(folder, name);
+  t->appendRow({QStringLiteral("Peer"), QStringLiteral("0")});
+  t->save();
+  int afterFlag = -1;
+  for (int i = 1; i <= max; ++i) {
+    const QList<int> mine = t->rowsWhereEqual({{QStringLiteral("NUMEINCAPE"), QStringLiteral("Peer")}});
+    t->setValue(mine.value(0), 1, QString::number(i));
+    t->save();
+    if (afterFlag >= 0)
+      ++afterFlag;
+    else if (QFile::exists(flag))
+      afterFlag = 0;
+    if (!t->rowsWhereEqual({{QStringLiteral("DENUMIRE"), QStringLiteral("waiter")}}).isEmpty()) {
+      std::printf("%d\n", afterFlag);
+      return 0;
+    }
+  }
+  std::printf("never\n");
+  return 3;
 }
 
 QProcess* startOther(const QString& folder, const QString& name, const QString& text, int count) {
@@ -74,7 +105,10 @@ class TestSharedSave : public QObject {
   }
 
  private slots:
-  void cleanup() { setWriteHook({}); }
+  void cleanup() {
+    setWriteHook({});
+    setReadHook({});
+  }
 
   // A appends while B's append came in since A read: both rows stay.
   void crossingAppendsKeepBoth_data() {
@@ -164,6 +198,98 @@ class TestSharedSave : public QObject {
     QCOMPARE(onDisk(dir(), "k.dbf").size(), 5);
   }
 
+  // The other program saves in the window between this program's read of the
+  // table and its stamp: the stamp is the file's that was read, so this
+  // program's next save sees the change, merges, and both rows stay.
+  void saveBetweenReadAndStampIsKept_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shared");  // TableFile::open rather than openUnshared
+    QTest::newRow("dBase") << "w.dbf" << false;
+    QTest::newRow("Paradox") << "w.db" << false;
+    QTest::newRow("dBase, shared open") << "v.dbf" << true;
+  }
+  void saveBetweenReadAndStampIsKept() {
+    QFETCH(QString, name);
+    QFETCH(bool, shared);
+    elements(name);
+    bool once = false, otherSaved = false;
+    setReadHook([&](const QString&) {
+      if (std::exchange(once, true)) return;
+      otherSaved = runOther(dir(), name, QStringLiteral("B"));
+    });
+    auto mine = shared ? TableFile::open(dir(), name) : TableFile::openUnshared(dir(), name);
+    setReadHook({});
+    QVERIFY(otherSaved);
+    QCOMPARE(mine->rowCount(), 3);  // read before the other program's save
+    mine->appendRow({"Hol", "A"});
+    mine->save();
+    const QStringList rows = onDisk(dir(), name);
+    QCOMPARE(rows.size(), 5);
+    QVERIFY(rows.contains(QStringLiteral("B 0")));
+    QVERIFY(rows.contains(QStringLiteral("A")));
+  }
+
+  // A program that saves without a pause does not keep a waiting one out:
+  // once this program waits for the folder, the other gets at most a few
+  // more saves in before this one's goes through, and none is refused. The
+  // bound is a count of the other's saves, not a time.
+  void continuousSaverDoesNotStarveAWaiter() {
+    elements("f.dbf");
+    const QString flag = QDir(dir()).filePath("waiting.flag");
+    QFile::remove(flag);
+    std::unique_ptr<QProcess> peer(new QProcess);
+    peer->start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--hammer"), dir(), QStringLiteral("f.dbf"), flag, QStringLiteral("2000")});
+    QVERIFY(peer->waitForStarted(30000));
+    // Wait until the other program is well into its saves.
+    for (int tries = 0;; ++tries) {
+      QVERIFY2(tries < 30000 && peer->state() == QProcess::Running, "the other program did not start saving");
+      auto t = TableFile::openUnshared(dir(), "f.dbf");
+      const QList<int> peerRow = t->rowsWhereEqual({{"NUMEINCAPE", "Peer"}});
+      if (!peerRow.isEmpty() && t->value(peerRow[0], 1).toInt() >= 20) break;
+      QThread::usleep(500);
+    }
+    auto mine = TableFile::openUnshared(dir(), "f.dbf");
+    mine->appendRow({"Hol", "waiter"});
+    QFile flagFile(flag);
+    QVERIFY(flagFile.open(QIODevice::WriteOnly));
+    flagFile.close();
+    QCOMPARE(reasonOf([&] { mine->save(); }), std::nullopt);  // no "folosita de alt program"
+    QVERIFY(peer->waitForFinished(120000));
+    const QByteArray out = peer->readAllStandardOutput().trimmed();
+    QCOMPARE(peer->exitCode(), 0);
+    bool ok = false;
+    const int savesAfter = out.toInt(&ok);
+    QVERIFY2(ok, out.constData());
+    qInfo("saves of the other program while this one waited: %d", savesAfter);
+    // In turn: one save (the one under way when this program lined up) and
+    // rarely a second; polling for the lock let through tens of them.
+    QVERIFY2(savesAfter <= 5, out.constData());
+  }
+
+  // Temporaries that a killed program left beside its tables go when the
+  // folder's lock is next taken; those of a running program stay.
+  void temporariesOfGoneProgramsAreRemoved() {
+    auto t = elements("s.dbf");
+    const QDir d(dir());
+    const QStringList gone{"s.dbf.2147483646-0.tmp", "tbtemp.dbf.2147483646-17.tmp", "zp-pair.jrn.2147483646-3.tmp"};
+    const QStringList running{QStringLiteral("s.dbf.%1-0.tmp").arg(QCoreApplication::applicationPid()),
+                              QStringLiteral("s.dbf.1-5.tmp"), QStringLiteral("notes.tmp")};
+    for (const QString& name : gone + running) {
+      QFile f(d.filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("partial");
+    }
+    t->appendRow({"Hol", "nou"});
+    t->save();
+    QStringList left = d.entryList({QStringLiteral("*.tmp")}, QDir::Files);
+    QStringList expected = running;
+    left.sort();
+    expected.sort();
+    QCOMPARE(left, expected);
+    for (const QString& name : running) QFile::remove(d.filePath(name));
+  }
+
   // Two programs appending at once, each save on its own: every row arrives.
   void manySavesAtOnce() {
     elements("z.dbf");
@@ -226,9 +352,10 @@ class TestSharedSave : public QObject {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() > 1 && args[1] == QLatin1String("--append")) {
+  if (args.size() > 1 && (args[1] == QLatin1String("--append") || args[1] == QLatin1String("--hammer"))) {
     try {
-      return appendInOtherProcess(args.mid(2));
+      return args[1] == QLatin1String("--append") ? appendInOtherProcess(args.mid(2))
+                                                   : hammerInOtherProcess(args.mid(2));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s\n", e.what());
       return 1;

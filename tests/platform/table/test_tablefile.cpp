@@ -366,6 +366,62 @@ class TestTableFile : public QObject {
     QCOMPARE(reasonOf([&] { TableFile::openUnshared(dir(), name); }), ErrorReason::Corrupt);
   }
 
+  // A dBase header whose record count or header length was changed is
+  // refused with the table's name and what is wrong, and the file is left as
+  // it is; zero padding after the field list's terminator is taken.
+  void damagedDbaseHeader_data() {
+    QTest::addColumn<int>("records");      // record count written in the header; -1: kept
+    QTest::addColumn<int>("headerShift");  // added to the header length
+    QTest::addColumn<int>("padding");      // zero bytes inserted after the terminator
+    QTest::addColumn<QString>("refusal");  // part of the message; empty: opens whole
+    const QString after = QStringLiteral("dupa numarul declarat in antet");
+    const QString fields = QStringLiteral("campurile nu se potrivesc cu lungimea antetului");
+    QTest::newRow("count 37 -> 36") << 36 << 0 << 0 << after;
+    QTest::newRow("count 37 -> 27") << 27 << 0 << 0 << after;
+    QTest::newRow("count 37 -> 0") << 0 << 0 << 0 << after;
+    QTest::newRow("header length + 1") << -1 << 1 << 0 << fields;
+    QTest::newRow("header length - 1") << -1 << -1 << 0 << fields;
+    QTest::newRow("header length + 32") << -1 << 32 << 0 << fields;
+    QTest::newRow("zero padding after the terminator") << -1 << 0 << 2 << QString();
+  }
+  void damagedDbaseHeader() {
+    QFETCH(int, records);
+    QFETCH(int, headerShift);
+    QFETCH(int, padding);
+    QFETCH(QString, refusal);
+    auto t = TableFile::create(dir(), "h.dbf", alphaFields({{"A", 12}, {"B", 20}}));
+    for (int i = 0; i < 37; ++i) t->appendRow({QString::number(i), "b"});
+    t->save();
+    const QString path = t->path();
+    t.reset();
+    QByteArray bytes = fileBytes(path);
+    auto putU16 = [&](int at, int v) {
+      bytes[at] = char(v & 0xff);
+      bytes[at + 1] = char((v >> 8) & 0xff);
+    };
+    const int headerLength = uchar(bytes[8]) | (uchar(bytes[9]) << 8);
+    if (records >= 0) {
+      bytes[4] = char(records);
+      bytes[5] = bytes[6] = bytes[7] = 0;
+    }
+    if (padding > 0) bytes.insert(headerLength, QByteArray(padding, '\0'));
+    putU16(8, headerLength + headerShift + padding);
+    writeBytes(path, bytes);
+    try {
+      auto again = TableFile::openUnshared(dir(), "h.dbf");
+      QVERIFY2(refusal.isEmpty(), "the damaged table should be refused");
+      QCOMPARE(again->rowCount(), 37);
+      QCOMPARE(again->value(36, "A"), QStringLiteral("36"));
+      QCOMPARE(again->value(36, "B"), QStringLiteral("b"));
+    } catch (const TableError& e) {
+      QVERIFY2(!refusal.isEmpty(), qPrintable(e.message()));
+      QCOMPARE(e.reason(), ErrorReason::Corrupt);
+      QVERIFY2(e.message().startsWith(QStringLiteral("h.dbf: ")), qPrintable(e.message()));
+      QVERIFY2(e.message().contains(refusal), qPrintable(e.message()));
+    }
+    QCOMPARE(fileBytes(path), bytes);  // nothing written
+  }
+
   // The rows read from a file share one block of records; changing one row
   // must leave every other row, the file and a re-read as they were.
   void changingOneReadRowLeavesTheOthers_data() { roundTrip_data(); }
