@@ -4,6 +4,7 @@
 #include "core/menuwiring.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/windowrules.h"
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 #include "thermal/accessories.h"
@@ -406,7 +407,7 @@ void Tmfaccesorii::BitBtn3Click()
         hw.associationsReportChosen = 0;
     }
     updateReportMenus();
-    menu->popup(BitBtn3->mapToGlobal(QPoint(-200, 0)));
+    zp::popupAtButton(menu, BitBtn3);
 }
 
 void Tmfaccesorii::FormClose()

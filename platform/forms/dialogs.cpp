@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace zp {
@@ -25,6 +26,14 @@ QString buttonCaption(Answer a)
         break;
     }
     return QStringLiteral("OK");
+}
+
+std::function<void(const QString &text)> messageOver(QWidget *over)
+{
+    return [guarded = QPointer<QWidget>(over)](const QString &text) {
+        if (guarded)
+            Dialogs::info(guarded, text);
+    };
 }
 
 void useProgramLocale()

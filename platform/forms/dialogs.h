@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -68,6 +69,11 @@ public:
                                 const QString &filter, const QString &defaultSuffix = QString());
     static std::optional<QColor> color(QWidget *over, const QColor &initial);
 };
+
+// A callable that shows its text as an information message over `over`, for
+// answers that arrive later from the event loop (a desktop helper's exit); it
+// shows nothing once `over` is gone.
+std::function<void(const QString &text)> messageOver(QWidget *over);
 
 // Scripted answers for tests. Information, warning and error messages need no
 // answer; questions take the next queued answer, input boxes the next queued
