@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QStatusBar>
 
 using namespace zp::core;
 using zp::Dialogs;
@@ -250,7 +251,7 @@ void Tmfdesign::Print1Click() {
             return;
         zp::guard(self, [&] {
             if (!error.isEmpty())
-                QGuiApplication::clipboard()->setImage(planPicture(self)); // the screen cannot be read
+                QGuiApplication::clipboard()->setImage(planPicture(self)); // the screen cannot be read: the plan as drawn
             else if (!picture.isNull())
                 QGuiApplication::clipboard()->setImage(picture);
             self->showPrintPanel(QGuiApplication::clipboard()->image());
@@ -311,9 +312,13 @@ void Tmfdesign::Capturadeimagine1Click() {
     zp::desktop::captureScreenRectangle(this, [self](const QImage &picture, const QString &error) {
         if (!self)
             return;
-        if (!error.isEmpty())
-            Dialogs::warning(self, QString::fromUtf8(zp::desktop::kScreenUnreadable));
-        else if (!picture.isNull())
+        if (!error.isEmpty()) {
+            // The screen cannot be read (a Wayland session): the plan with its background
+            // picture goes to the clipboard instead, and the status bar says why.
+            QGuiApplication::clipboard()->setImage(planPicture(self));
+            self->statusBar()->showMessage(error, 8000);
+        } else if (!picture.isNull()) {
             QGuiApplication::clipboard()->setImage(picture);
+        }
     });
 }

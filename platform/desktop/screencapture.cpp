@@ -142,6 +142,15 @@ QScreen *screenOf(QWidget *owner)
 
 } // namespace
 
+bool screenReadable()
+{
+    // A Wayland compositor shows a program only its own windows; the headless
+    // platforms have no screen to read.
+    const QString platform = QGuiApplication::platformName();
+    return !platform.startsWith(QLatin1String("wayland")) && platform != QLatin1String("offscreen") &&
+           platform != QLatin1String("minimal");
+}
+
 void captureScreenRectangle(QWidget *owner, CaptureDone done, int delayMs)
 {
     if (g_pending || g_overlay) {
@@ -149,13 +158,17 @@ void captureScreenRectangle(QWidget *owner, CaptureDone done, int delayMs)
             done(QImage(), QString());
         return;
     }
+    if (!screenReadable()) {
+        if (done)
+            done(QImage(), QString::fromUtf8(kScreenUnreadable));
+        return;
+    }
     g_pending = true;
     QPointer<QWidget> guardedOwner(owner);
     QTimer::singleShot(delayMs, qApp, [guardedOwner, done = std::move(done)]() mutable {
         g_pending = false;
         QScreen *screen = screenOf(guardedOwner);
-        const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-        const QPixmap shot = screen && !wayland ? screen->grabWindow(0) : QPixmap();
+        const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
         if (shot.isNull()) {
             if (done)
                 done(QImage(), QString::fromUtf8(kScreenUnreadable));

@@ -28,9 +28,15 @@ inline constexpr const char *kScreenUnreadable =
 // cancelled; `error` is kScreenUnreadable where the screen could not be read.
 using CaptureDone = std::function<void(const QImage &picture, const QString &error)>;
 
+// True where the session lets a program read the screen (X11), false under
+// Wayland and on the headless platforms.
+bool screenReadable();
+
 // Starts a capture over the screen `owner` is on. Returns at once; `done` runs
 // from the event loop once the designer has framed a rectangle or cancelled.
-// A capture started while another is running cancels nothing and is refused
+// Where the screen cannot be read (screenReadable() false, or the reading
+// failed) `done` gets kScreenUnreadable: at once in the first case, after the
+// delay in the second. A capture started while another is running is refused
 // (done runs at once with a null image and no error).
 void captureScreenRectangle(QWidget *owner, CaptureDone done, int delayMs = kCaptureDelayMs);
 

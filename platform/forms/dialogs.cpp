@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace zp {
 
@@ -38,8 +39,20 @@ std::function<void(const QString &text)> messageOver(QWidget *over)
 
 void useProgramLocale()
 {
-    // Calendars and dates in Romanian; numbers are the program's own texts.
+    // Calendars and dates in Romanian whatever the environment says; numbers are the
+    // program's own texts.
     QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    // Qt's own dialogs (file, print, preview, colour) and the boxes' context menus in
+    // Romanian, from our catalogue built into the program.
+    static QPointer<QTranslator> qtTexts;
+    if (!qtTexts && qApp) {
+        auto *translator = new QTranslator(qApp);
+        if (translator->load(QStringLiteral(":/translations/qt_ro.qm")) &&
+            QCoreApplication::installTranslator(translator))
+            qtTexts = translator;
+        else
+            delete translator;
+    }
 }
 
 namespace {

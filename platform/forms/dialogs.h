@@ -26,8 +26,10 @@ enum class MessageKind { Information, Warning, Error, Confirmation };
 // The caption of the button that gives an answer: "Da", "Nu", "Anuleaza", "OK".
 QString buttonCaption(Answer a);
 
-// Every program calls this at start: calendars and dates read in Romanian
-// (the program's own number texts keep their decimal comma either way).
+// Every program calls this at start, before its first window: calendars and
+// dates read in Romanian whatever the environment's language, and Qt's own
+// dialogs (file, print, preview, colour) speak Romanian (the program's own
+// number texts keep their decimal comma either way).
 void useProgramLocale();
 
 struct ShownMessage {
