@@ -20,6 +20,7 @@ namespace zp {
 namespace {
 
 QRect g_testArea;
+constexpr const char *kWatched = "zpStartOfText"; // the box has its watcher
 
 // Watches one box: a text that did not come from the designer's typing (no
 // textEdited before its textChanged) is the program's, and shows its start.
@@ -107,8 +108,9 @@ public:
             }
             break;
         case QEvent::Polish:
-            if (auto *box = qobject_cast<QLineEdit *>(obj); box && isPlainBox(box) &&
-                                                            !box->findChild<StartOfText *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (auto *box = qobject_cast<QLineEdit *>(obj);
+                box && isPlainBox(box) && !box->property(kWatched).toBool()) {
+                box->setProperty(kWatched, true);
                 new StartOfText(box);
                 showStartOfText(box);
             }
