@@ -175,15 +175,18 @@ void keepInsideScreen(QWidget *window)
 {
     // A window the window system places (not moved by its form) is its business;
     // a maximised or full-screen window covers the area anyway.
+    // A window that bypasses the window manager (a full-screen overlay) is where it means to be.
     if (!window->testAttribute(Qt::WA_Moved) || window->windowType() == Qt::Popup ||
-        window->windowType() == Qt::ToolTip || window->isMaximized() || window->isFullScreen())
+        window->windowType() == Qt::ToolTip || window->isMaximized() || window->isFullScreen() ||
+        window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
         return;
     const QRect area = availableArea(window);
     if (area.isEmpty())
         return;
     // The frame around the client area, title bar included. Where the form placed
     // the frame itself (move before the first showing) this errs on the safe side.
-    const QMargins margins = frameMarginsOf(window);
+    const QMargins margins =
+        window->windowFlags().testFlag(Qt::FramelessWindowHint) ? QMargins() : frameMarginsOf(window);
     const QRect client = window->geometry();
     const QRect frame = client.marginsAdded(margins);
     const QRect fitted = fitInside(frame, area);
