@@ -1,10 +1,12 @@
 #include "platform/forms/windowrules.h"
+#include "platform/forms/form.h"
 #include "platform/text/numbers.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -103,8 +105,20 @@ public:
         case QEvent::Show:
             if (!event->spontaneous()) {
                 auto *w = qobject_cast<QWidget *>(obj);
-                if (w && w->isWindow())
+                if (!w || !w->isWindow() || qobject_cast<Form *>(w))
+                    break; // a Form applies the rule itself, after its own placing
+                if (qobject_cast<QDialog *>(w)) {
+                    // A dialog centres itself over its parent in its own show handler, after
+                    // this one: the rule follows once that is done.
+                    QMetaObject::invokeMethod(
+                        this, [guarded = QPointer<QWidget>(w)] {
+                            if (guarded && guarded->isVisible())
+                                keepInsideScreen(guarded);
+                        },
+                        Qt::QueuedConnection);
+                } else {
                     keepInsideScreen(w);
+                }
             }
             break;
         case QEvent::Polish:
@@ -176,7 +190,9 @@ void keepInsideScreen(QWidget *window)
     // A window the window system places (not moved by its form) is its business;
     // a maximised or full-screen window covers the area anyway.
     // A window that bypasses the window manager (a full-screen overlay) is where it means to be.
-    if (!window->testAttribute(Qt::WA_Moved) || window->windowType() == Qt::Popup ||
+    // Dialogs centre themselves over their parent window without counting as moved.
+    const bool placed = window->testAttribute(Qt::WA_Moved) || qobject_cast<QDialog *>(window);
+    if (!placed || window->windowType() == Qt::Popup ||
         window->windowType() == Qt::ToolTip || window->isMaximized() || window->isFullScreen() ||
         window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
         return;

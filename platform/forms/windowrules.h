@@ -3,10 +3,10 @@
 // all of them by an application-wide watcher:
 //
 // - A window opens inside the available area of its screen: a window placed
-//   by its form (moved there explicitly) keeps its place when it fits and is
-//   moved (and, when larger than the area, made smaller) until its frame,
-//   title bar included, lies inside. Windows the window system places are
-//   left to it.
+//   by its form (moved there explicitly) or a dialog centred over its parent
+//   keeps its place when it fits and is moved (and, when larger than the area,
+//   made smaller) until its frame, title bar included, lies inside. Other
+//   windows are placed by the window system.
 // - A text the program sets into a line edit shows its start, not its tail
 //   (a long number "0,103534449760766" reads "0,1035…", not "…9760766"); a
 //   box whose form gives it no hint of its own shows its whole number as its

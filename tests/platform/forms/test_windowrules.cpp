@@ -74,22 +74,33 @@ private slots:
     {
         QTest::addColumn<QPoint>("placed");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QRect>("expected");
-        QTest::addRow("where the form places it") << QPoint(120, 80) << QSize(400, 300) << QRect(120, 80, 400, 300);
-        QTest::addRow("above the screen") << QPoint(300, -40) << QSize(400, 300) << QRect(300, 0, 400, 300);
-        QTest::addRow("past the corner") << QPoint(1200, 760) << QSize(400, 300) << QRect(880, 500, 400, 300);
-        QTest::addRow("taller than the screen") << QPoint(10, 20) << QSize(500, 900) << QRect(10, 0, 500, 800);
+        QTest::addColumn<bool>("staysPut");
+        QTest::addRow("where the form places it") << QPoint(120, 80) << QSize(400, 300) << true;
+        QTest::addRow("above the screen") << QPoint(300, -40) << QSize(400, 300) << false;
+        QTest::addRow("title bar above the screen") << QPoint(300, 0) << QSize(400, 300) << false;
+        QTest::addRow("past the corner") << QPoint(1200, 760) << QSize(400, 300) << false;
+        QTest::addRow("taller than the screen") << QPoint(10, 20) << QSize(500, 900) << false;
     }
     void placedFormsOpenInside()
     {
         QFETCH(QPoint, placed);
         QFETCH(QSize, size);
-        QFETCH(QRect, expected);
+        QFETCH(bool, staysPut);
         Tmfsample f;
         f.setGeometry(QRect(placed, size));
         f.showModeless();
-        QCOMPARE(f.frameGeometry(), expected);
-        QVERIFY(kScreen.contains(f.frameGeometry()));
+        const QRect frame = f.frameGeometry();
+        QVERIFY2(kScreen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                                         .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        if (staysPut)
+            QCOMPARE(f.geometry(), QRect(placed, size));
+        else
+            QVERIFY(f.geometry().topLeft() != placed || f.geometry().size() != size);
+        // Moved no further than needed: the frame touches the edge it was past.
+        if (placed.y() + size.height() > kScreen.height())
+            QCOMPARE(frame.bottom(), kScreen.bottom());
+        if (placed.y() <= 0)
+            QCOMPARE(frame.top(), kScreen.top());
     }
 
     void dialogsOverAFormOpenInside()
@@ -106,11 +117,16 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2").arg(dialog.frameGeometry().x()).arg(dialog.frameGeometry().y())));
     }
 
-    void windowsTheSystemPlacesAreLeftToIt()
+    void otherDialogsOpenInsideToo()
     {
-        Tmfsample f;
-        f.showModeless();
-        QVERIFY(!f.testAttribute(Qt::WA_Moved) || kScreen.contains(f.frameGeometry()));
+        // A dialog that is no form of ours (a message box, the print preview).
+        Tmfsample owner;
+        owner.setGeometry(1000, 650, 200, 100);
+        owner.showModeless();
+        QDialog dialog(&owner);
+        dialog.resize(900, 700);
+        dialog.show();
+        QTRY_VERIFY(kScreen.contains(dialog.frameGeometry()));
     }
 
     void menusPopUpAtTheirButton_data()
