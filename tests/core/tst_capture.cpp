@@ -26,16 +26,7 @@ class TestCapture : public QObject {
     QString program;
     Tmfdesign *main = nullptr;
 
-    void choose() {
-        const QString project = program + QStringLiteral("/Alfa Beta");
-        createProjectTables(project);
-        Context &c = ctx();
-        c.projectFolder = project;
-        c.clientFolder = project;
-        c.projectSelected = 1;
-        main->setClient(QStringLiteral("Alfa Beta"));
-        main->FormActivate();
-    }
+    void choose() { coretest::chooseAlfaBeta(main, program); }
     // The view's rectangle on the screen, less a margin.
     QRect inView() {
         const QRect r(main->LocalView->mapToGlobal(QPoint(0, 0)), main->LocalView->size());

@@ -1,6 +1,7 @@
 // The room form driven by its boxes and buttons, headless, on a project folder
 // of its own; questions are answered through the dialog script.
 
+#include "emptyproject.h"
 #include "core/context.h"
 #include "core/coretables.h"
 #include "core/menuwiring.h"
@@ -35,7 +36,7 @@ using zp::table::TableFile;
 
 namespace {
 
-QString projectFolder() { return QDir(zp::desktop::dataRoot()).filePath(QStringLiteral("rerovi/plenora/Pop Ion")); }
+using thermaltest::projectFolder;
 
 QList<QStringList> storedElements()
 {
@@ -99,10 +100,7 @@ class TestRoomForm : public QObject {
 private slots:
     void init()
     {
-        zp::core::resetContext();
-        QDir(projectFolder()).removeRecursively();
-        QDir().mkpath(projectFolder());
-        zp::core::ctx().projectFolder = projectFolder();
+        thermaltest::startEmptyProject();
     }
     void cleanup() { zp::FormRegistry::destroyAll(); }
 

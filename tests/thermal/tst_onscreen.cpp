@@ -2,6 +2,7 @@
 // shown as its menu entry or its opening form shows it, every window then on
 // the screen lies inside the screen's area.
 
+#include "emptyproject.h"
 #include "core/context.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
@@ -48,7 +49,7 @@ namespace {
 
 const QRect kScreen(0, 0, 1280, 800);
 
-QString projectFolder() { return QDir(zp::desktop::dataRoot()).filePath(QStringLiteral("rerovi/plenora/Pop Ion")); }
+using thermaltest::projectFolder;
 
 template <class F> Opener shown(F *(*instance)()) { return [instance] { instance()->showModeless(); }; }
 
@@ -75,10 +76,7 @@ private slots:
     void cleanupTestCase() { zp::setAvailableAreaForTests({}); }
     void init()
     {
-        zp::core::resetContext();
-        QDir(projectFolder()).removeRecursively();
-        QDir().mkpath(projectFolder());
-        zp::core::ctx().projectFolder = projectFolder();
+        thermaltest::startEmptyProject();
     }
     void cleanup() { zp::FormRegistry::destroyAll(); }
 
