@@ -83,7 +83,11 @@ private slots:
     void formsOpenInsideTheScreen_data()
     {
         QTest::addColumn<Opener>("open");
-        QTest::addRow("room form") << shown(&mfprincipal);
+        QTest::addRow("room form") << Opener([] {
+            auto *room = new Tmfprincipal(nullptr); // a fresh one per entry, as the menu makes it
+            room->setAttribute(Qt::WA_DeleteOnClose);
+            room->showModeless();
+        });
         QTest::addRow("building data") << shown(&mfdate);
         QTest::addRow("additions") << shown(&mfadaoscompensare);
         QTest::addRow("accessories") << shown(&mfaccesorii);
@@ -135,7 +139,7 @@ private slots:
                                     .arg(w->frameGeometry().width())
                                     .arg(w->frameGeometry().height())));
         for (QWidget *w : windows)
-            w->hide();
+            w->close();
     }
 };
 
