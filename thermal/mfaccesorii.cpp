@@ -90,6 +90,7 @@ Tmfaccesorii::Tmfaccesorii(QWidget *parent) : zp::Form(parent)
         g->addWidget(new QLabel(unit, this), r, 2);
     };
     auto [pumps, pg] = group(QStringLiteral(" Pompe "));
+    pg->setColumnMinimumWidth(1, 150); // the flows and temperatures read whole, like the boxes below
     line(pg, QStringLiteral("Temperatura maxima de tur"), Edit1, QStringLiteral("°C"));
     line(pg, QStringLiteral("Temperatura maxima de retur"), Edit2, QStringLiteral("°C"));
     line(pg, QStringLiteral("Ecartament de temperatura"), Edit3, QStringLiteral("°C"));

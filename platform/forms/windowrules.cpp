@@ -5,7 +5,6 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QHelpEvent>
@@ -44,14 +43,14 @@ private:
     bool m_typed = false;
 };
 
-// Boxes that belong to another control (a spin box, a combo box, a grid's
-// editor) follow that control's own cursor rules.
+// Boxes that belong to a spin box or a grid's editor follow that control's own
+// cursor rules; the text box of an editable combo box follows ours.
 bool isPlainBox(const QLineEdit *box)
 {
     const QWidget *parent = box->parentWidget();
     if (!parent)
         return true;
-    if (qobject_cast<const QAbstractSpinBox *>(parent) || qobject_cast<const QComboBox *>(parent))
+    if (qobject_cast<const QAbstractSpinBox *>(parent))
         return false;
     return !qobject_cast<const QAbstractItemView *>(parent->parentWidget());
 }

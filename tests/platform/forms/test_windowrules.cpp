@@ -6,6 +6,8 @@
 #include "platform/forms/windowrules.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -180,6 +182,17 @@ private slots:
         QCOMPARE(edit->cursorPosition(), 0);
         edit->setText(QStringLiteral("12,5"));
         QCOMPARE(edit->cursorPosition(), 0);
+    }
+
+    void anEditableComboShowsTheStartOfItsNumber()
+    {
+        Tmfsample f;
+        auto *combo = new QComboBox(&f);
+        combo->setEditable(true);
+        combo->setGeometry(10, 100, 80, 22);
+        f.showModeless();
+        combo->setEditText(kLong);
+        QCOMPARE(combo->lineEdit()->cursorPosition(), 0);
     }
 
     void aNumberBoxValueShowsItsStart()
