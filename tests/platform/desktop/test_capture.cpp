@@ -18,10 +18,12 @@ namespace {
 class Quarters : public QWidget {
 public:
     Quarters() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) { setGeometry(100, 100, 200, 200); }
+    bool painted = false;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        painted = true;
         QPainter p(this);
         p.fillRect(0, 0, 100, 100, QColor(200, 0, 0));
         p.fillRect(100, 0, 100, 100, QColor(0, 160, 0));
@@ -63,6 +65,10 @@ private slots:
         window = new Quarters;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        // On the screen, not only exposed: painted and handed to the X server.
+        QTRY_VERIFY(window->painted);
+        QApplication::processEvents();
+        QApplication::sync();
     }
     void cleanup()
     {
