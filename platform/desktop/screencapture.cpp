@@ -49,6 +49,9 @@ protected:
         if (r.isEmpty())
             return;
         p.drawPixmap(r, m_shot, sourceRect(r));
+        // Black under white dashes: the edge shows on light and on dark plans alike.
+        p.setPen(QPen(QColor(0, 0, 0), 1));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(QPen(QColor(255, 255, 255), 1, Qt::DashLine));
         p.drawRect(r.adjusted(0, 0, -1, -1));
     }
