@@ -58,7 +58,11 @@ std::vector<MenuItem> buildMap() {
     b.open("Proiecte1", "Fisier1", "Proiecte", "mfinitializare", S::Modeless, Preset::ViewTracking);
     b.open("GestiuneProiecte1", "Fisier1", "Gestiune Proiecte", "mfgestiune", S::Modeless, Preset::ViewTracking);
     b.open("Initializareacces1", "Fisier1", "Initializare acces", "mfacces");
-    b.act("Comunicator1", "Fisier1", "Comunicator", Action::StartProgram).target = "arhivator.exe";
+    {
+        MenuItem &m = b.act("Comunicator1", "Fisier1", "Comunicator", Action::StartProgram);
+        m.target = "arhivator.exe";
+        m.missingProgramText = "Programul de comunicare nu este instalat pe acest calculator.";
+    }
     b.act("GestiunePeriodica1", "Fisier1", "Gestiune Periodica", Action::StartProgram).target = "zadurore.diz";
     b.act("ServiciiOnline1", "Fisier1", "Servicii Online", Action::StartProgram).target = "Korvalent.exe";
     b.menu("Formulardeproiectare1", "Fisier1", "Formular de proiectare");
@@ -259,7 +263,11 @@ std::vector<MenuItem> buildMap() {
     }
     b.open("Straturi1", "", "Straturi", "plan.layers", S::Modal);
     b.menu("Ajutor1", "", "Ajutor");
-    b.act("Exemplu1", "Ajutor1", "Exemplu", Action::StartProgram).target = "slideshow/prezentare.exe";
+    {
+        MenuItem &m = b.act("Exemplu1", "Ajutor1", "Exemplu", Action::StartProgram);
+        m.target = "slideshow/prezentare.exe";
+        m.missingProgramText = "Exemplul nu este instalat pe acest calculator.";
+    }
     b.open("Despre1", "Ajutor1", "Despre", "mfdespre").fresh = true;
     {
         MenuItem &m = b.open("Fluxuldeproiectare1", "Ajutor1", "Fluxul de proiectare", "mffluxdeproiectare",

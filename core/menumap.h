@@ -83,6 +83,7 @@ struct MenuItem {
     QString hint;        // tool tip (buttons)
     QString twin;        // buttons: the entry they repeat
     QString missingAdditionsText; // hot-water entries: message when the additions table is missing
+    QString missingProgramText;   // programs outside the suite: message when the program file is missing
     bool checkedAtStart = false;  // ticks
 };
 

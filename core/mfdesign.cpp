@@ -492,7 +492,15 @@ void Tmfdesign::Impl::dispatch(const MenuItem &m) {
         const QString folder = rel.path() == QLatin1String(".")
                                    ? programFolder
                                    : zp::desktop::resolveFile(programFolder, rel.path());
-        zp::desktop::startProgram(folder, rel.fileName()); // a missing program is silently not started
+        // A missing companion program of the suite is silently not started; a missing program
+        // from outside the suite is said to be missing, and a program that cannot start says why.
+        QString error;
+        if (!zp::desktop::startProgram(folder, rel.fileName(), &error)) {
+            if (!error.isEmpty())
+                Dialogs::warning(q, error);
+            else if (!m.missingProgramText.isEmpty())
+                Dialogs::info(q, m.missingProgramText);
+        }
         break;
     }
     case Action::Exit:

@@ -9,6 +9,7 @@
 #include "core/steplog.h"
 #include "platform/forms/form.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 
@@ -153,6 +154,8 @@ public:
     void BitBtn2Click();
     void Copytoclipboard1Click();
     void Capturadeimagine1Click();
+    // Steps after the picture of "Imprima": the panel with the picture, the tables and the legend.
+    void showPrintPanel(const QImage &picture);
     // Background picture.
     void Incarcaimagineadefundal1Click();
     void Stergeimagineadefundal1Click();

@@ -8,6 +8,7 @@
 #include "platform/cad/drawing.h"
 #include "platform/cad/render.h"
 #include "platform/cad/viewport.h"
+#include "platform/desktop/screencapture.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/stringgrid.h"
@@ -22,8 +23,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QStatusBar>
 
 using namespace zp::core;
 using zp::Dialogs;
@@ -233,8 +236,31 @@ static QImage planPicture(Tmfdesign *w) {
 void Tmfdesign::Print1Click() {
     if (!requireClient())
         return;
+    if (!LocalView->isTransparent()) {
+        // The view's own drawing goes to the clipboard and onto the panel.
+        const QImage picture = planPicture(this);
+        QGuiApplication::clipboard()->setImage(picture);
+        showPrintPanel(picture);
+        return;
+    }
+    // Over the background picture the designer frames the plan on the screen; the panel
+    // takes the clipboard's picture, which a cancelled capture leaves as it was.
+    const QPointer<Tmfdesign> self(this);
+    zp::desktop::captureScreenRectangle(this, [self](const QImage &picture, const QString &error) {
+        if (!self)
+            return;
+        zp::guard(self, [&] {
+            if (!error.isEmpty())
+                QGuiApplication::clipboard()->setImage(planPicture(self)); // the screen cannot be read: the plan as drawn
+            else if (!picture.isNull())
+                QGuiApplication::clipboard()->setImage(picture);
+            self->showPrintPanel(QGuiApplication::clipboard()->image());
+        });
+    });
+}
+
+void Tmfdesign::showPrintPanel(const QImage &picture) {
     const QString folder = d->chosenProjectFolder();
-    const QImage picture = planPicture(this);
     DBImage1->setPixmap(QPixmap::fromImage(picture));
     Panel4->show();
     Panel4->raise();
@@ -242,9 +268,11 @@ void Tmfdesign::Print1Click() {
     Memo2->clear();
 
     QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
+    if (!picture.isNull()) {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+    }
     auto pictures = TableFile::openOrCreate(folder, QString::fromLatin1(kPlanPictureTable));
     pictures->deleteAll();
     const int row = pictures->appendRow();
@@ -278,4 +306,19 @@ void Tmfdesign::BitBtn2Click() { Panel4->hide(); }
 
 void Tmfdesign::Copytoclipboard1Click() { LocalView->copyToClipboard(); }
 
-void Tmfdesign::Capturadeimagine1Click() { QGuiApplication::clipboard()->setImage(planPicture(this)); }
+void Tmfdesign::Capturadeimagine1Click() {
+    // The framed rectangle goes to the clipboard only; a cancelled capture puts nothing there.
+    const QPointer<Tmfdesign> self(this);
+    zp::desktop::captureScreenRectangle(this, [self](const QImage &picture, const QString &error) {
+        if (!self)
+            return;
+        if (!error.isEmpty()) {
+            // The screen cannot be read (a Wayland session): the plan with its background
+            // picture goes to the clipboard instead, and the status bar says why.
+            QGuiApplication::clipboard()->setImage(planPicture(self));
+            self->statusBar()->showMessage(error, 8000);
+        } else if (!picture.isNull()) {
+            QGuiApplication::clipboard()->setImage(picture);
+        }
+    });
+}

@@ -11,6 +11,7 @@
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/windowrules.h"
 #include "platform/forms/dbcontrols.h"
 
 #include <QComboBox>
@@ -279,12 +280,12 @@ void Tmfgestiune::SpeedButton2Click() {
 
 void Tmfgestiune::SpeedButton3Click() {
     setFilter({});
-    PopupMenu1->popup(SpeedButton3->mapToGlobal(QPoint(0, SpeedButton3->height())));
+    zp::popupAtButton(PopupMenu1, SpeedButton3);
 }
 
 void Tmfgestiune::SpeedButton4Click() {
     setFilter({});
-    PopupMenu2->popup(SpeedButton4->mapToGlobal(QPoint(0, SpeedButton4->height())));
+    zp::popupAtButton(PopupMenu2, SpeedButton4);
 }
 
 void Tmfgestiune::Proiecterezolvate1Click() {

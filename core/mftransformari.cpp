@@ -116,9 +116,7 @@ void Tmftransformari::EditClick(int box) {
 void Tmftransformari::BitBtn1Click() { close(); }
 
 void Tmftransformari::BitBtn2Click() {
-    QString error;
-    if (!zp::desktop::openHelpPage(zp::desktop::Program::Plenora, &error))
-        zp::Dialogs::warning(this, error);
+    zp::desktop::openHelpPage(zp::desktop::Program::Plenora, zp::messageOver(this));
 }
 
 Tmftransformari *mftransformari() { return zp::formInstance<Tmftransformari>(); }

@@ -10,6 +10,7 @@
 #include "heating/raportnecesar.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/windowrules.h"
 #include "platform/table/tablefile.h"
 #include "thermal/totalsui.h"
 
@@ -134,7 +135,7 @@ void Tmfnecesar::SpeedButton2Click()
 
 void Tmfnecesar::SpeedButton4Click()
 {
-    PopupMenu1->popup(SpeedButton4->mapToGlobal(QPoint(SpeedButton4->x(), SpeedButton4->y() - 170)));
+    zp::popupAtButton(PopupMenu1, SpeedButton4);
 }
 
 void Tmfnecesar::SpeedButton5Click()

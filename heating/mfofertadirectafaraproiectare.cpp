@@ -11,6 +11,7 @@
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/windowrules.h"
 #include "thermal/totalsui.h"
 
 #include <QCheckBox>
@@ -190,7 +191,7 @@ void Tmfofertadirectafaraproiectare::chooseCategory(OfferKind kind)
     if (kind == OfferKind::Pipes || kind == OfferKind::Fittings) {
         QMenu *menu = kind == OfferKind::Pipes ? PopupMenu1 : PopupMenu2;
         if (QLabel *l = categoryLabel(offerCategory(kind).label); l && isVisible())
-            menu->popup(l->mapToGlobal(QPoint(l->width() / 2, l->height())));
+            zp::popupAtButton(menu, l);
         return;
     }
     list(kind);

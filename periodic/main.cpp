@@ -3,6 +3,7 @@
 #include "periodic/mfprincipal.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/sessionbus.h"
+#include "platform/forms/dialogs.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     const bool busSkipped = zp::desktop::skipFutileSessionBusLaunch();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("periodic"));
+    zp::useProgramLocale();
     zp::desktop::seedProgramFolder(zp::desktop::Program::Periodic);
     periodic::Tmfprincipal mfprincipal;
     // Closing the main window ("Inchide" or its close box) ends the program.

@@ -13,6 +13,7 @@ int main(int argc, char *argv[]) {
     const bool busSkipped = zp::desktop::skipFutileSessionBusLaunch();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zantrel_Plenora"));
+    zp::useProgramLocale();
     const std::jthread pictureFormats = zp::core::preloadPictureFormats();
 
     // The vector font is registered before any window exists; without it there is no program.

@@ -14,6 +14,7 @@ int main(int argc, char **argv)
     const bool busSkipped = zp::desktop::skipFutileSessionBusLaunch();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvalent"));
+    zp::useProgramLocale();
     zp::desktop::seedProgramFolder(zp::desktop::Program::Korvalent);
     {
         // Without an OpenGL context there is no scene to show.

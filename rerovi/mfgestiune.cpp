@@ -9,6 +9,7 @@
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/windowrules.h"
 #include "platform/report/report.h"
 #include "rerovi/clients.h"
 #include "thermal/mfrapid.h"
@@ -381,13 +382,13 @@ void Tmfgestiune::BitBtn2Click() {
 
 void Tmfgestiune::BitBtn5Click() {
     setFilter({});
-    PopupMenu1->popup(BitBtn5->mapToGlobal(QPoint(-300, -100)));
+    zp::popupAtButton(PopupMenu1, BitBtn5);
 }
 
 void Tmfgestiune::BitBtn3Click() {
     setFilter({});
     m_listAll = false;
-    PopupMenu2->popup(BitBtn3->mapToGlobal(QPoint(-300, -100)));
+    zp::popupAtButton(PopupMenu2, BitBtn3);
 }
 
 void Tmfgestiune::Proiectenerezolvate1Click() {

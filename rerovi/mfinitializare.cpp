@@ -434,9 +434,7 @@ void Tmfinitializare::SpeedButton5Click() {
 }
 
 void Tmfinitializare::SpeedButton4Click() {
-    QString error;
-    if (!zp::desktop::openHelpPage(zp::desktop::Program::Rerovi, &error))
-        Dialogs::warning(this, error);
+    zp::desktop::openHelpPage(zp::desktop::Program::Rerovi, zp::messageOver(this));
 }
 
 void Tmfinitializare::BitBtn3Click() {

@@ -5,6 +5,7 @@
 #include "core/menuwiring.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/windowrules.h"
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 #include "thermal/accessories.h"
@@ -90,6 +91,7 @@ Tmfaccesorii::Tmfaccesorii(QWidget *parent) : zp::Form(parent)
         g->addWidget(new QLabel(unit, this), r, 2);
     };
     auto [pumps, pg] = group(QStringLiteral(" Pompe "));
+    pg->setColumnMinimumWidth(1, 150); // the flows and temperatures read whole, like the boxes below
     line(pg, QStringLiteral("Temperatura maxima de tur"), Edit1, QStringLiteral("°C"));
     line(pg, QStringLiteral("Temperatura maxima de retur"), Edit2, QStringLiteral("°C"));
     line(pg, QStringLiteral("Ecartament de temperatura"), Edit3, QStringLiteral("°C"));
@@ -407,7 +409,7 @@ void Tmfaccesorii::BitBtn3Click()
         hw.associationsReportChosen = 0;
     }
     updateReportMenus();
-    menu->popup(BitBtn3->mapToGlobal(QPoint(-200, 0)));
+    zp::popupAtButton(menu, BitBtn3);
 }
 
 void Tmfaccesorii::FormClose()

@@ -14,6 +14,7 @@
 #include "platform/cad/viewport.h"
 #include "platform/cad/vectorfont.h"
 #include "platform/desktop/folders.h"
+#include "platform/desktop/screencapture.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/stringgrid.h"
 
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QDir>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -111,7 +113,27 @@ int main(int argc, char **argv) {
         // The print panel.
         zp::core::ctx().projectFolder = root.path() + QStringLiteral("/Ionescu Maria");
         zp::core::createProjectTables(zp::core::ctx().projectFolder);
+        // Over the background picture "Imprima" lets the designer frame the plan on the
+        // screen: the overlay is shown with a rectangle being dragged, then the rectangle of
+        // the view is taken.
         main->Print1Click();
+        while (!zp::desktop::captureOverlay())
+            app.processEvents(QEventLoop::WaitForMoreEvents);
+        QWidget *overlay = zp::desktop::captureOverlay();
+        app.processEvents();
+        const QRect framed(main->LocalView->mapToGlobal(QPoint(20, 20)), main->LocalView->size() - QSize(40, 40));
+        const auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, QPointF(at), QPointF(overlay->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(overlay, &e);
+        };
+        mouse(QEvent::MouseButtonPress, framed.topLeft(), Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, framed.center(), Qt::NoButton, Qt::LeftButton);
+        app.processEvents();
+        overlay->grab().save(out + QStringLiteral("/14-capture-overlay.png"));
+        mouse(QEvent::MouseMove, framed.bottomRight(), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, framed.bottomRight(), Qt::LeftButton, Qt::NoButton);
+        while (!main->Panel4->isVisible())
+            app.processEvents(QEventLoop::WaitForMoreEvents);
         main->Memo1->setPlainText(QStringLiteral("Trasee verificate pe santier"));
         app.processEvents();
         main->grab().save(out + QStringLiteral("/14-print-panel.png"));

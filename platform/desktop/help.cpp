@@ -2,21 +2,21 @@
 
 #include "platform/desktop/launch.h"
 
-#include <QDir>
-
 namespace zp::desktop {
 
-bool openHelpPage(Program program, QString *error) {
+void openHelpPage(Program program, std::function<void(const QString &message)> notShown) {
     const QString folder = programFolder(program);
     const QString name = QString::fromLatin1(kHelpPage);
+    const QString message = QString::fromLatin1(kHelpNotInstalled);
     if (!fileExists(folder, name)) {
-        if (error)
-            *error = QStringLiteral("Pagina de ajutor lipseste: ") +
-                     QDir::toNativeSeparators(folder + QLatin1Char('/') + name);
-        return false;
+        if (notShown)
+            notShown(message);
+        return;
     }
-    openDocument(resolveFile(folder, name));
-    return true;
+    openDocument(resolveFile(folder, name), [notShown, message](const HandOff &h) {
+        if (!h.ok() && notShown)
+            notShown(message);
+    });
 }
 
 } // namespace zp::desktop

@@ -7,7 +7,9 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace zp {
 
@@ -27,10 +29,30 @@ QString buttonCaption(Answer a)
     return QStringLiteral("OK");
 }
 
+std::function<void(const QString &text)> messageOver(QWidget *over)
+{
+    return [guarded = QPointer<QWidget>(over)](const QString &text) {
+        if (guarded)
+            Dialogs::info(guarded, text);
+    };
+}
+
 void useProgramLocale()
 {
-    // Calendars and dates in Romanian; numbers are the program's own texts.
+    // Calendars and dates in Romanian whatever the environment says; numbers are the
+    // program's own texts.
     QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    // Qt's own dialogs (file, print, preview, colour) and the boxes' context menus in
+    // Romanian, from our catalogue built into the program.
+    static QPointer<QTranslator> qtTexts;
+    if (!qtTexts && qApp) {
+        auto *translator = new QTranslator(qApp);
+        if (translator->load(QStringLiteral(":/translations/qt_ro.qm")) &&
+            QCoreApplication::installTranslator(translator))
+            qtTexts = translator;
+        else
+            delete translator;
+    }
 }
 
 namespace {

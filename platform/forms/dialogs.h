@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -25,8 +26,10 @@ enum class MessageKind { Information, Warning, Error, Confirmation };
 // The caption of the button that gives an answer: "Da", "Nu", "Anuleaza", "OK".
 QString buttonCaption(Answer a);
 
-// Every program calls this at start: calendars and dates read in Romanian
-// (the program's own number texts keep their decimal comma either way).
+// Every program calls this at start, before its first window: calendars and
+// dates read in Romanian whatever the environment's language, and Qt's own
+// dialogs (file, print, preview, colour) speak Romanian (the program's own
+// number texts keep their decimal comma either way).
 void useProgramLocale();
 
 struct ShownMessage {
@@ -68,6 +71,11 @@ public:
                                 const QString &filter, const QString &defaultSuffix = QString());
     static std::optional<QColor> color(QWidget *over, const QColor &initial);
 };
+
+// A callable that shows its text as an information message over `over`, for
+// answers that arrive later from the event loop (a desktop helper's exit); it
+// shows nothing once `over` is gone.
+std::function<void(const QString &text)> messageOver(QWidget *over);
 
 // Scripted answers for tests. Information, warning and error messages need no
 // answer; questions take the next queued answer, input boxes the next queued

@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/windowrules.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,6 +60,7 @@ QHash<std::type_index, QPointer<QWidget>> &registry()
 
 void installActivationWatcher()
 {
+    installWindowRules();
     static ActivationWatcher *watcher = nullptr;
     if (!watcher && qApp) {
         watcher = new ActivationWatcher;
@@ -89,8 +91,10 @@ void Form::showModeless()
 void Form::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         guard(this, [this] { FormShow(); });
+        keepInsideScreen(this); // also where FormShow placed the form
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the core's tests.
 #include "core/context.h"
+#include "core/coretables.h"
 #include "core/mfdesign.h"
 #include "platform/forms/form.h"
 #include "platform/desktop/folders.h"
@@ -16,6 +17,19 @@ inline QString freshProgramFolder() {
     zp::core::resetContext();
     QDir(zp::desktop::programFolder(zp::desktop::Program::Plenora)).removeRecursively();
     return zp::desktop::programFolder(zp::desktop::Program::Plenora);
+}
+
+// The client "Alfa Beta" of the program folder chosen in the main window, with its
+// project tables, as the register does it.
+inline void chooseAlfaBeta(Tmfdesign *main, const QString &program) {
+    const QString project = program + QStringLiteral("/Alfa Beta");
+    zp::core::createProjectTables(project);
+    zp::core::Context &c = zp::core::ctx();
+    c.projectFolder = project;
+    c.clientFolder = project;
+    c.projectSelected = 1;
+    main->setClient(QStringLiteral("Alfa Beta"));
+    main->FormActivate();
 }
 
 // A room additions table tbadaosuri.dbf whose totals QTOTAL (field 13, W) are given.

@@ -566,6 +566,40 @@ private slots:
         QFile::remove(prog.fileName());
     }
 
+    void programsOutsideTheSuiteSayWhenMissing_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("communicator") << "Comunicator1" << "arhivator.exe"
+                                      << "Programul de comunicare nu este instalat pe acest calculator.";
+        QTest::addRow("example") << "Exemplu1" << "slideshow/prezentare.exe"
+                                 << "Exemplul nu este instalat pe acest calculator.";
+    }
+    void programsOutsideTheSuiteSayWhenMissing() {
+        QFETCH(QString, entry);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        {
+            DialogScript script;
+            QVERIFY(main->runEntry(entry));
+            QCOMPARE(script.texts(), QStringList{message});
+        }
+        QDir(program).mkpath(QFileInfo(file).path());
+        QFile prog(program + QLatin1Char('/') + file);
+        const QString marker = QFileInfo(prog.fileName()).path() + QStringLiteral("/pornit.txt");
+        QFile::remove(marker);
+        QVERIFY(prog.open(QIODevice::WriteOnly));
+        prog.write("#!/bin/sh\necho pornit > \"$PWD/pornit.txt\"\n");
+        prog.close();
+        prog.setPermissions(prog.permissions() | QFileDevice::ExeOwner);
+        DialogScript script;
+        main->runEntry(entry);
+        QVERIFY(script.shown().isEmpty());
+        QTRY_VERIFY(QFileInfo::exists(marker)); // started in its own folder
+        QFile::remove(marker);
+        QFile::remove(prog.fileName());
+    }
+
     void cdAddressRefresh() {
         auto t = TableFile::open(program, QStringLiteral("adrcdscr.adr"));
         t->appendRow({QStringLiteral("/media/cd")});

@@ -86,16 +86,7 @@ class TestPlanEditor : public QObject {
             ids << r.id;
         return ids;
     }
-    void choose() {
-        const QString project = program + QStringLiteral("/Alfa Beta");
-        createProjectTables(project);
-        Context &c = ctx();
-        c.projectFolder = project;
-        c.clientFolder = project;
-        c.projectSelected = 1;
-        main->setClient(QStringLiteral("Alfa Beta"));
-        main->FormActivate();
-    }
+    void choose() { coretest::chooseAlfaBeta(main, program); }
     QString path(const QString &name) { return files.path() + QLatin1Char('/') + name; }
 
 private slots:

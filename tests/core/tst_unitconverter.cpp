@@ -5,6 +5,8 @@
 #include "core/mftransformari.h"
 #include "coretest.h"
 #include "core/openers.h"
+#include "platform/desktop/folders.h"
+#include "platform/desktop/launch.h"
 #include "platform/forms/dialogs.h"
 
 #include <QLineEdit>
@@ -87,7 +89,43 @@ private slots:
         Tmftransformari *f = form();
         zp::DialogScript script;
         f->BitBtn2Click();
-        QVERIFY(script.lastText().startsWith(QStringLiteral("Pagina de ajutor lipseste")));
+        QCOMPARE(script.lastText(), QStringLiteral("Fisierul de ajutor nu este instalat pe acest calculator."));
+    }
+
+    void helpWithoutABrowserIsSaid_data() {
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("said");
+        QTest::addRow("no xdg-open") << false << -1 << true;
+        QTest::addRow("no browser") << true << 3 << true;
+        QTest::addRow("shown") << true << 0 << false;
+    }
+    void helpWithoutABrowserIsSaid() {
+        QFETCH(bool, started);
+        QFETCH(int, exitCode);
+        QFETCH(bool, said);
+        coretest::freshProgramFolder();
+        const QString folder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        QFile page(folder + QStringLiteral("/ajutor.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+        page.close();
+        QStringList handed;
+        zp::desktop::setHandOffRunner([&](const QString &program, const QStringList &args, zp::desktop::HandOffDone done) {
+            handed << program << args;
+            zp::desktop::HandOff h;
+            h.started = started;
+            h.exitCode = exitCode;
+            done(h);
+        });
+        Tmftransformari *f = form();
+        zp::DialogScript script;
+        f->BitBtn2Click();
+        zp::desktop::setHandOffRunner({});
+        QCOMPARE(handed.value(0), QStringLiteral("xdg-open"));
+        QVERIFY(handed.value(1).endsWith(QStringLiteral("ajutor.html")));
+        QCOMPARE(script.lastText(),
+                 said ? QStringLiteral("Fisierul de ajutor nu este instalat pe acest calculator.") : QString());
     }
 
     void openedByItsTarget() {

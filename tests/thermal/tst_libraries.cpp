@@ -3,6 +3,7 @@
 // folder of their own with the shipped catalogues; questions are answered
 // through the dialog script.
 
+#include "emptyproject.h"
 #include "core/context.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dbcontrols.h"
@@ -47,7 +48,7 @@ using zp::table::TableFile;
 
 namespace {
 
-QString projectFolder() { return QDir(zp::desktop::dataRoot()).filePath(QStringLiteral("rerovi/plenora/Pop Ion")); }
+using thermaltest::projectFolder;
 QString programFolder() { return zp::desktop::programFolder(zp::desktop::Program::Plenora); }
 
 void clickRow(zp::DBGrid *grid, int tableRow)
@@ -116,10 +117,7 @@ private slots:
     }
     void init()
     {
-        zp::core::resetContext();
-        QDir(projectFolder()).removeRecursively();
-        QDir().mkpath(projectFolder());
-        zp::core::ctx().projectFolder = projectFolder();
+        thermaltest::startEmptyProject();
     }
     void cleanup() { zp::FormRegistry::destroyAll(); }
 

@@ -1,6 +1,7 @@
 // The room form driven by its boxes and buttons, headless, on a project folder
 // of its own; questions are answered through the dialog script.
 
+#include "emptyproject.h"
 #include "core/context.h"
 #include "core/coretables.h"
 #include "core/menuwiring.h"
@@ -36,7 +37,7 @@ using zp::table::TableFile;
 
 namespace {
 
-QString projectFolder() { return QDir(zp::desktop::dataRoot()).filePath(QStringLiteral("rerovi/plenora/Pop Ion")); }
+using thermaltest::projectFolder;
 
 QList<QStringList> storedElements()
 {
@@ -101,10 +102,7 @@ private slots:
     void initTestCase() { zp::thermal::registerForms(); }
     void init()
     {
-        zp::core::resetContext();
-        QDir(projectFolder()).removeRecursively();
-        QDir().mkpath(projectFolder());
-        zp::core::ctx().projectFolder = projectFolder();
+        thermaltest::startEmptyProject();
     }
     void cleanup() { zp::FormRegistry::destroyAll(); }
 

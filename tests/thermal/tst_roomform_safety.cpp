@@ -4,6 +4,7 @@
 // The second program is a second process of this test binary, started with
 // "--other append|delete <project folder>".
 
+#include "emptyproject.h"
 #include "core/context.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
@@ -35,7 +36,7 @@ using zp::table::TableFile;
 
 namespace {
 
-QString projectFolder() { return QDir(zp::desktop::dataRoot()).filePath(QStringLiteral("rerovi/plenora/Pop Ion")); }
+using thermaltest::projectFolder;
 QString tablePath(const char *name) { return QDir(projectFolder()).filePath(QString::fromLatin1(name)); }
 
 QByteArray bytesOf(const QString &path)
@@ -117,10 +118,7 @@ class TestRoomFormSafety : public QObject {
 private slots:
     void init()
     {
-        zp::core::resetContext();
-        QDir(projectFolder()).removeRecursively();
-        QDir().mkpath(projectFolder());
-        zp::core::ctx().projectFolder = projectFolder();
+        thermaltest::startEmptyProject();
         writeRows(kBuildingTable, {kBuilding});
     }
     void cleanup()

@@ -1,0 +1,235 @@
+#include "platform/forms/windowrules.h"
+#include "platform/forms/form.h"
+#include "platform/text/numbers.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolTip>
+#include <QWindow>
+
+namespace zp {
+
+namespace {
+
+QRect g_testArea;
+constexpr const char *kWatched = "zpStartOfText"; // the box has its watcher
+
+// Watches one box: a text that did not come from the designer's typing (no
+// textEdited before its textChanged) is the program's, and shows its start.
+class StartOfText : public QObject {
+public:
+    explicit StartOfText(QLineEdit *box) : QObject(box), m_box(box)
+    {
+        connect(box, &QLineEdit::textEdited, this, [this] { m_typed = true; });
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (m_typed)
+                m_typed = false;
+            else
+                showStartOfText(m_box);
+        });
+    }
+
+private:
+    QLineEdit *m_box;
+    bool m_typed = false;
+};
+
+// Boxes that belong to a spin box or a grid's editor follow that control's own
+// cursor rules; the text box of an editable combo box follows ours.
+bool isPlainBox(const QLineEdit *box)
+{
+    const QWidget *parent = box->parentWidget();
+    if (!parent)
+        return true;
+    if (qobject_cast<const QAbstractSpinBox *>(parent))
+        return false;
+    return !qobject_cast<const QAbstractItemView *>(parent->parentWidget());
+}
+
+} // namespace
+
+QString numberTip(const QLineEdit *box)
+{
+    if (!box->toolTip().isEmpty())
+        return {};
+    const QString text = box->text().trimmed();
+    long double v = 0;
+    if (text.isEmpty() || !text::tryParseExtended(text, v))
+        return {};
+    const int room = box->contentsRect().width() - 6; // the frame's and the text's margins
+    if (box->fontMetrics().horizontalAdvance(box->text()) <= room)
+        return {};
+    return box->text();
+}
+
+namespace {
+
+// The frame margins a window will get: its own once the window system has told
+// them, else those of another window of the program (the same decoration),
+// else none (no window manager).
+QMargins frameMarginsOf(const QWidget *window)
+{
+    auto marginsOf = [](const QWidget *w) {
+        const QWindow *handle = w->windowHandle();
+        return handle ? handle->frameMargins() : QMargins();
+    };
+    QMargins m = marginsOf(window);
+    if (!m.isNull())
+        return m;
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible() || other->windowType() == Qt::Popup ||
+            other->windowType() == Qt::ToolTip)
+            continue;
+        m = marginsOf(other);
+        if (!m.isNull())
+            return m;
+    }
+    return {};
+}
+
+class WindowRules : public QObject {
+public:
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (!event->spontaneous()) {
+                auto *w = qobject_cast<QWidget *>(obj);
+                if (!w || !w->isWindow() || qobject_cast<Form *>(w))
+                    break; // a Form applies the rule itself, after its own placing
+                if (qobject_cast<QDialog *>(w)) {
+                    // A dialog centres itself over its parent in its own show handler, after
+                    // this one: the rule follows once that is done.
+                    QMetaObject::invokeMethod(
+                        this, [guarded = QPointer<QWidget>(w)] {
+                            if (guarded && guarded->isVisible())
+                                keepInsideScreen(guarded);
+                        },
+                        Qt::QueuedConnection);
+                } else {
+                    keepInsideScreen(w);
+                }
+            }
+            break;
+        case QEvent::Polish:
+            if (auto *box = qobject_cast<QLineEdit *>(obj);
+                box && isPlainBox(box) && !box->property(kWatched).toBool()) {
+                box->setProperty(kWatched, true);
+                new StartOfText(box);
+                showStartOfText(box);
+            }
+            break;
+        case QEvent::ToolTip:
+            if (auto *box = qobject_cast<QLineEdit *>(obj)) {
+                const QString tip = numberTip(box);
+                if (!tip.isEmpty()) {
+                    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, box);
+                    return true;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void installWindowRules()
+{
+    static QPointer<WindowRules> rules;
+    if (!rules && qApp) {
+        rules = new WindowRules;
+        rules->setParent(qApp);
+        qApp->installEventFilter(rules);
+    }
+}
+
+QRect fitInside(const QRect &frame, const QRect &area)
+{
+    if (area.isEmpty() || area.contains(frame))
+        return frame;
+    const int w = std::min(frame.width(), area.width());
+    const int h = std::min(frame.height(), area.height());
+    const int x = std::clamp(frame.x(), area.left(), area.left() + area.width() - w);
+    const int y = std::clamp(frame.y(), area.top(), area.top() + area.height() - h);
+    return {x, y, w, h};
+}
+
+QRect availableArea(const QWidget *window)
+{
+    if (!g_testArea.isEmpty())
+        return g_testArea;
+    QScreen *screen = window ? QGuiApplication::screenAt(window->geometry().center()) : nullptr;
+    if (!screen && window)
+        screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void setAvailableAreaForTests(const QRect &area)
+{
+    g_testArea = area;
+}
+
+void keepInsideScreen(QWidget *window)
+{
+    // A window the window system places (not moved by its form) is its business;
+    // a maximised or full-screen window covers the area anyway.
+    // A window that bypasses the window manager (a full-screen overlay) is where it means to be.
+    // Dialogs centre themselves over their parent window without counting as moved.
+    const bool placed = window->testAttribute(Qt::WA_Moved) || qobject_cast<QDialog *>(window);
+    if (!placed || window->windowType() == Qt::Popup ||
+        window->windowType() == Qt::ToolTip || window->isMaximized() || window->isFullScreen() ||
+        window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
+        return;
+    const QRect area = availableArea(window);
+    if (area.isEmpty())
+        return;
+    // The frame around the client area, title bar included. Where the form placed
+    // the frame itself (move before the first showing) this errs on the safe side.
+    const QMargins margins =
+        window->windowFlags().testFlag(Qt::FramelessWindowHint) ? QMargins() : frameMarginsOf(window);
+    const QRect client = window->geometry();
+    const QRect frame = client.marginsAdded(margins);
+    const QRect fitted = fitInside(frame, area);
+    if (fitted == frame)
+        return;
+    QRect target = fitted.marginsRemoved(margins);
+    target.setSize(target.size().expandedTo(window->minimumSize()));
+    window->setGeometry(target);
+}
+
+void popupAtButton(QMenu *menu, QWidget *button)
+{
+    const QSize size = menu->sizeHint();
+    const QRect area = availableArea(button->window());
+    QPoint at = button->mapToGlobal(QPoint(0, button->height()));
+    if (!area.isEmpty() && at.y() + size.height() > area.top() + area.height()) {
+        const QPoint above = button->mapToGlobal(QPoint(0, 0)) - QPoint(0, size.height());
+        if (above.y() >= area.top())
+            at = above;
+    }
+    menu->popup(fitInside(QRect(at, size), area).topLeft());
+}
+
+void showStartOfText(QLineEdit *box)
+{
+    // While the designer types in the box, its cursor stays where the typing is.
+    if (!box->hasFocus() && box->cursorPosition() != 0)
+        box->setCursorPosition(0);
+}
+
+} // namespace zp

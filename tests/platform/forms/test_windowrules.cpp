@@ -1,0 +1,267 @@
+// Windows open inside the screen, menus pop up at their buttons, and boxes
+// show the start of the numbers the program sets into them.
+
+#include "platform/forms/form.h"
+#include "platform/forms/numberbox.h"
+#include "platform/forms/windowrules.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace zp;
+
+namespace {
+
+const QRect kScreen(0, 0, 1280, 800);
+const QString kLong = QStringLiteral("0,103534449760766");
+
+// A form with a narrow number box and a plain box, as the forms set them.
+class Tmfsample : public Form {
+public:
+    Tmfsample()
+    {
+        Edit1 = new NumberBox(this);
+        Edit1->setObjectName(QStringLiteral("Edit1"));
+        Edit1->setGeometry(10, 10, 60, 22);
+        Edit2 = new QLineEdit(this);
+        Edit2->setObjectName(QStringLiteral("Edit2"));
+        Edit2->setGeometry(10, 40, 60, 22);
+        Edit3 = new QLineEdit(this);
+        Edit3->setObjectName(QStringLiteral("Edit3"));
+        Edit3->setGeometry(10, 70, 300, 22);
+        resize(400, 300);
+    }
+    NumberBox *Edit1;
+    QLineEdit *Edit2;
+    QLineEdit *Edit3;
+};
+
+} // namespace
+
+class TestWindowRules : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { setAvailableAreaForTests(kScreen); }
+    void cleanup() { setAvailableAreaForTests({}); }
+
+    void fitInside_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QRect>("fitted");
+        const QRect panelled(0, 27, 1280, 773); // a screen with a top panel
+        QTest::addRow("inside stays") << QRect(100, 100, 400, 300) << kScreen << QRect(100, 100, 400, 300);
+        QTest::addRow("title above the screen") << QRect(200, -10, 400, 300) << kScreen << QRect(200, 0, 400, 300);
+        QTest::addRow("over the top panel") << QRect(200, 20, 400, 300) << panelled << QRect(200, 27, 400, 300);
+        QTest::addRow("past the right and bottom") << QRect(1100, 700, 400, 300) << kScreen << QRect(880, 500, 400, 300);
+        QTest::addRow("left of the screen") << QRect(-50, 100, 400, 300) << kScreen << QRect(0, 100, 400, 300);
+        QTest::addRow("taller than the area") << QRect(100, 20, 980, 800) << panelled << QRect(100, 27, 980, 773);
+        QTest::addRow("larger than the area") << QRect(-10, -10, 1400, 900) << kScreen << kScreen;
+        QTest::addRow("no area") << QRect(-10, -10, 100, 100) << QRect() << QRect(-10, -10, 100, 100);
+    }
+    void fitInside()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QRect, fitted);
+        QCOMPARE(zp::fitInside(frame, area), fitted);
+    }
+
+    void placedFormsOpenInside_data()
+    {
+        QTest::addColumn<QPoint>("placed");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("staysPut");
+        QTest::addRow("where the form places it") << QPoint(120, 80) << QSize(400, 300) << true;
+        QTest::addRow("above the screen") << QPoint(300, -40) << QSize(400, 300) << false;
+        QTest::addRow("title bar above the screen") << QPoint(300, 0) << QSize(400, 300) << false;
+        QTest::addRow("past the corner") << QPoint(1200, 760) << QSize(400, 300) << false;
+        QTest::addRow("taller than the screen") << QPoint(10, 20) << QSize(500, 900) << false;
+    }
+    void placedFormsOpenInside()
+    {
+        QFETCH(QPoint, placed);
+        QFETCH(QSize, size);
+        QFETCH(bool, staysPut);
+        Tmfsample f;
+        f.setGeometry(QRect(placed, size));
+        f.showModeless();
+        const QRect frame = f.frameGeometry();
+        QVERIFY2(kScreen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                                         .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        if (staysPut)
+            QCOMPARE(f.geometry(), QRect(placed, size));
+        else
+            QVERIFY(f.geometry().topLeft() != placed || f.geometry().size() != size);
+        // Moved no further than needed: the frame touches the edge it was past.
+        if (placed.y() + size.height() > kScreen.height())
+            QCOMPARE(frame.bottom(), kScreen.bottom());
+        if (placed.y() <= 0)
+            QCOMPARE(frame.top(), kScreen.top());
+    }
+
+    void dialogsOverAFormOpenInside()
+    {
+        // A dialog centred over its form is moved by the dialog itself: a large one
+        // over a form near the edge still opens inside.
+        Tmfsample owner;
+        owner.setGeometry(900, 600, 300, 150);
+        owner.showModeless();
+        Form dialog(&owner);
+        dialog.resize(980, 760);
+        dialog.showModeless();
+        QVERIFY2(kScreen.contains(dialog.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(dialog.frameGeometry().x()).arg(dialog.frameGeometry().y())));
+    }
+
+    void otherDialogsOpenInsideToo()
+    {
+        // A dialog that is no form of ours (a message box, the print preview).
+        Tmfsample owner;
+        owner.setGeometry(1000, 650, 200, 100);
+        owner.showModeless();
+        QDialog dialog(&owner);
+        dialog.resize(900, 700);
+        dialog.show();
+        QTRY_VERIFY(kScreen.contains(dialog.frameGeometry()));
+    }
+
+    void menusPopUpAtTheirButton_data()
+    {
+        QTest::addColumn<QPoint>("buttonAt");
+        QTest::addColumn<bool>("below");
+        QTest::addRow("room below") << QPoint(100, 100) << true;
+        QTest::addRow("at the bottom of the screen") << QPoint(100, 740) << false;
+    }
+    void menusPopUpAtTheirButton()
+    {
+        QFETCH(QPoint, buttonAt);
+        QFETCH(bool, below);
+        Form f;
+        f.setGeometry(QRect(buttonAt, QSize(200, 40)));
+        auto *button = new QPushButton(QStringLiteral("Raport de imprimanta"), &f);
+        button->setGeometry(0, 0, 160, 30);
+        f.showModeless();
+        QMenu menu;
+        menu.addAction(QStringLiteral("Raport tronson"));
+        menu.addAction(QStringLiteral("Raport de pret"));
+        menu.addAction(QStringLiteral("Raport radiatoare"));
+        popupAtButton(&menu, button);
+        QVERIFY(menu.isVisible());
+        const QRect b(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const QRect m = menu.geometry();
+        QCOMPARE(m.left(), b.left());
+        if (below)
+            QCOMPARE(m.top(), b.bottom() + 1);
+        else
+            QCOMPARE(m.bottom(), b.top() - 1);
+        QVERIFY(kScreen.contains(m));
+        menu.hide();
+    }
+
+    // ---------------------------------------------------------------- boxes
+
+    void boxesShowTheStartOfTheNumbersSet_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addRow("number box") << "Edit1";
+        QTest::addRow("plain box") << "Edit2";
+    }
+    void boxesShowTheStartOfTheNumbersSet()
+    {
+        QFETCH(QString, box);
+        Tmfsample f;
+        f.showModeless();
+        auto *edit = f.findChild<QLineEdit *>(box);
+        edit->setText(kLong);
+        QCOMPARE(edit->cursorPosition(), 0);
+        edit->setText(QStringLiteral("12,5"));
+        QCOMPARE(edit->cursorPosition(), 0);
+    }
+
+    void anEditableComboShowsTheStartOfItsNumber()
+    {
+        Tmfsample f;
+        auto *combo = new QComboBox(&f);
+        combo->setEditable(true);
+        combo->setGeometry(10, 100, 80, 22);
+        f.showModeless();
+        combo->setEditText(kLong);
+        QCOMPARE(combo->lineEdit()->cursorPosition(), 0);
+    }
+
+    void aNumberBoxValueShowsItsStart()
+    {
+        Tmfsample f;
+        f.showModeless();
+        f.Edit1->setValue(0.103534449760766L);
+        QVERIFY(f.Edit1->text().startsWith(QStringLiteral("0,1035344497")));
+        QCOMPARE(f.Edit1->cursorPosition(), 0);
+    }
+
+    void textsSetBeforeShowingShowTheirStart()
+    {
+        Tmfsample f;
+        f.Edit2->setText(kLong);
+        f.showModeless();
+        QCOMPARE(f.Edit2->cursorPosition(), 0);
+    }
+
+    void typingKeepsTheCursorAtTheTyping()
+    {
+        Tmfsample f;
+        f.showModeless();
+        QTest::keyClicks(f.Edit1, QStringLiteral("12.5"));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("12,5"));
+        QCOMPARE(f.Edit1->cursorPosition(), 4);
+        QTest::keyClicks(f.Edit2, QStringLiteral("abc"));
+        QCOMPARE(f.Edit2->text(), QStringLiteral("abc"));
+        QCOMPARE(f.Edit2->cursorPosition(), 3);
+    }
+
+    void theFocusedBoxKeepsItsCursor()
+    {
+        Tmfsample f;
+        f.showModeless();
+        QApplication::setActiveWindow(&f);
+        f.Edit2->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(f.Edit2->hasFocus());
+        f.Edit2->setText(kLong);
+        QCOMPARE(f.Edit2->cursorPosition(), kLong.size());
+    }
+
+    void tooltipShowsTheWholeNumber_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("tip");
+        QTest::addRow("long number") << "Edit1" << kLong << "" << kLong;
+        QTest::addRow("short number") << "Edit1" << "12,5" << "" << "";
+        QTest::addRow("box with a hint of its own") << "Edit1" << kLong << "Debitul pompei" << "";
+        QTest::addRow("long text, no number") << "Edit2" << "Camera de zi si bucataria" << "" << "";
+        QTest::addRow("wide box") << "Edit3" << kLong << "" << "";
+    }
+    void tooltipShowsTheWholeNumber()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, hint);
+        QFETCH(QString, tip);
+        Tmfsample f;
+        f.showModeless();
+        auto *edit = f.findChild<QLineEdit *>(box);
+        edit->setToolTip(hint);
+        edit->setText(text);
+        QCOMPARE(numberTip(edit), tip);
+    }
+};
+
+QTEST_MAIN(TestWindowRules)
+#include "test_windowrules.moc"
