@@ -44,6 +44,7 @@ TRaporttabel::TRaporttabel()
                         .named(QStringLiteral("camp%1").arg(i));
         e.fieldIndex = i;
         e.autoSize = false;
+        e.columnTitle = true; // the first row holds the column titles
         detail.add(std::move(e));
     }
     detail.add(line(QRectF(0, px(42), width, 0)));

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
@@ -54,6 +55,16 @@ QWidget *windowOf(QWidget *w)
 void markDialog(QWidget *dialog, QWidget *over)
 {
     dialog->setProperty("zpDialogOver", QVariant::fromValue<QObject *>(windowOf(over)));
+}
+
+// Wide enough for the whole caption in the window manager's title bar: the
+// text in a bold title font, and room for the bar's icon and buttons.
+void fitCaption(QDialog &dlg)
+{
+    QFont title = dlg.font();
+    title.setBold(true);
+    const int needed = QFontMetrics(title).horizontalAdvance(dlg.windowTitle()) + 160; // px
+    dlg.setMinimumWidth(std::max(dlg.minimumWidth(), needed));
 }
 
 QMessageBox::Icon iconOf(MessageKind k)
@@ -181,6 +192,7 @@ bool Dialogs::inputQuery(QWidget *over, const QString &caption, const QString &p
     dlg.setTextValue(value);
     dlg.setOkButtonText(buttonCaption(Answer::Ok));
     dlg.setCancelButtonText(buttonCaption(Answer::Cancel));
+    fitCaption(dlg);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     value = dlg.textValue();

@@ -378,6 +378,17 @@ private slots:
         QVERIFY(!f->Label64->isEnabled());
     }
 
+    void emptyChoicesLookEnabled()
+    {
+        // "0" and "Material" read in the ordinary text colour while the boxes are enabled.
+        for (QComboBox *box : {f->ComboBox1, f->ComboBox2}) {
+            const QPalette p = box->palette();
+            QCOMPARE(p.color(QPalette::Active, QPalette::PlaceholderText), p.color(QPalette::Active, QPalette::ButtonText));
+            QCOMPARE(p.color(QPalette::Inactive, QPalette::PlaceholderText),
+                     p.color(QPalette::Inactive, QPalette::ButtonText));
+        }
+    }
+
     void report()
     {
         DialogScript script;
@@ -404,6 +415,9 @@ private slots:
         const auto drop = page.itemsOf(QStringLiteral("camp11"));
         QCOMPARE(drop[0]->text, QStringLiteral("Cadere de temp."));
         QVERIFY(drop[0]->rect.left() > titles[0]->rect.left() + 200);
+        // Every title fits its column ("Lungimea (m)", "Fluxul (W/mp)", "Pasul retelei").
+        QVERIFY2(zp::report::titleOverflows(page).isEmpty(), qPrintable(zp::report::titleOverflows(page).join('\n')));
+        QCOMPARE(page.itemsOf(QStringLiteral("camp2")).front()->text, QStringLiteral("Lungimea (m)"));
 
         const QString pdf = dir_->path() + QStringLiteral("/zone.pdf");
         QString error;
