@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QtTest>
 
 using namespace zp::heating;
@@ -202,6 +203,16 @@ private slots:
     }
 
     // The power questions: need, installed before, radiator chosen, answer.
+    void candidatesHaveTitles()
+    {
+        Tmfalegerecamere *f = chooseFor(QStringLiteral("Birou"), QStringLiteral("1500"));
+        QVERIFY(!f->StringGrid1->horizontalHeader()->isHidden());
+        QStringList titles;
+        for (int c = 0; c < 4; ++c)
+            titles << f->StringGrid1->horizontalHeaderItem(c)->text();
+        QCOMPARE(titles, (QStringList{"Tip", "Denumire", "Latime x Inaltime (mm)", "Putere (W)"}));
+    }
+
     void powerQuestions_data()
     {
         QTest::addColumn<int>("installedBefore");
