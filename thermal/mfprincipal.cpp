@@ -417,14 +417,38 @@ void Tmfprincipal::buildUi()
         auto *v = new QVBoxLayout(Panel4);
         v->addWidget(label(QStringLiteral("Rezistenta Zavorer a Benzii de Contur"), Panel4));
         v->addWidget(label(QStringLiteral("Adancimea h a panzei de apa freatica [m]"), Panel4));
-        v->addWidget(label(QStringLiteral("S [m]    <=4    6    8    >=10    Rbc [mpK/W]"), Panel4));
+        // The headings stand over their columns: "S [m]" over column 0, "Rbc [mpK/W]"
+        // over the four depth columns, each depth over its own.
+        constexpr int kBandColumn = 62; // px
         StringGrid1 = named(new zp::StringGrid(Panel4), "StringGrid1");
         StringGrid1->setColCount(5);
         StringGrid1->setRowCountTotal(7);
         StringGrid1->setFixedRows(0);
         StringGrid1->setFixedCols(0);
-        StringGrid1->setFixedHeight(StringGrid1->verticalHeader()->defaultSectionSize() * 7 + 4);
-        v->addWidget(StringGrid1);
+        for (int c = 0; c < 5; ++c)
+            StringGrid1->setColWidth(c, kBandColumn);
+        StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int frame = 2 * StringGrid1->frameWidth();
+        StringGrid1->setFixedSize(5 * kBandColumn + frame, StringGrid1->verticalHeader()->defaultSectionSize() * 7 + frame);
+        auto *heads = new QGridLayout;
+        heads->setHorizontalSpacing(0);
+        heads->setVerticalSpacing(0);
+        heads->setContentsMargins(StringGrid1->frameWidth(), 0, 0, 0);
+        auto head = [&](const QString &text, int row, int col, int rowSpan, int colSpan) {
+            QLabel *l = label(text, Panel4);
+            l->setAlignment(Qt::AlignCenter);
+            l->setFixedWidth(colSpan * kBandColumn);
+            heads->addWidget(l, row, col, rowSpan, colSpan);
+        };
+        head(QStringLiteral("S [m]"), 0, 0, 2, 1);
+        head(QStringLiteral("Rbc [mpK/W]"), 0, 1, 1, 4);
+        const char *depths[] = {"<=4", "6", "8", ">=10"};
+        for (int d = 0; d < 4; ++d)
+            head(QString::fromLatin1(depths[d]), 1, 1 + d, 1, 1);
+        heads->setColumnStretch(5, 1);
+        v->addLayout(heads);
+        v->addWidget(StringGrid1, 0, Qt::AlignLeft);
         auto *g = new QGridLayout;
         Edit19 = named(new QLineEdit(QString::fromLatin1(kDefaultBandResistance), Panel4), "Edit19");
         Edit20 = named(new QLineEdit(QString::fromLatin1(kDefaultBandLength), Panel4), "Edit20");
