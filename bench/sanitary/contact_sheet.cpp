@@ -5,17 +5,10 @@
 // shows (modal ones too) is pictured, its print or report buttons are pressed,
 // and the report pages they preview are drawn at 4 dots per millimetre.
 // Run under a real X server (xvfb-run -a) or with QT_QPA_PLATFORM=offscreen.
-#include "core/context.h"
-#include "core/coretables.h"
+#include "bench/sampleproject.h"
 #include "core/menumap.h"
-#include "core/mfdesign.h"
-#include "core/mfinitializare.h"
 #include "core/startup.h"
-#include "platform/desktop/folders.h"
-#include "platform/forms/dialogs.h"
-#include "platform/forms/stringgrid.h"
 #include "platform/report/render.h"
-#include "platform/table/tablefile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -92,45 +85,6 @@ void pressReportButtons(QWidget *form)
     }
 }
 
-void seedProject(Tmfdesign *main)
-{
-    const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
-    auto reg = zp::core::openRegister(program);
-    if (reg->rowCount() == 0) {
-        reg->appendRow({QStringLiteral("Ionescu"), QStringLiteral("Maria"), QStringLiteral("Str. Florilor 12, Brasov"),
-                        QStringLiteral("0722123456"), QStringLiteral("Ing. Popescu"), QStringLiteral("15"),
-                        QStringLiteral("6"), QStringLiteral("2006"), QStringLiteral("NU"), QString(),
-                        QStringLiteral("Amanuntit")});
-        reg->save();
-    }
-    {
-        zp::DialogScript script;
-        script.answer(zp::Answer::Ok);
-        Tmfinitializare *f = mfinitializare();
-        f->show();
-        f->FormActivate();
-        f->SpeedButton1Click();
-        f->hide();
-    }
-    auto elements = zp::table::TableFile::open(zp::core::ctx().projectFolder, QStringLiteral("datecalcul.dbf"));
-    if (elements->rowCount() == 0) {
-        const char *rows[][3] = {{"Baie", "Perete exterior", "3,2"},   {"Baie", "Fereastra exterioara", "1,2"},
-                                 {"Baie", "Usa interioara", "0,8"},    {"Bucatarie", "Perete exterior", "4"},
-                                 {"Dormitor", "Perete exterior", "3,6"}, {"Living", "Pardoseala", "5,4"}};
-        for (auto &r : rows) {
-            const int row = elements->appendRow();
-            elements->setValue(row, 1, QString::fromUtf8(r[0]));
-            elements->setValue(row, 2, QString::fromUtf8(r[1]));
-            elements->setValue(row, 4, QString::fromUtf8(r[2]));
-        }
-        elements->save();
-    }
-    main->FormActivate();
-    zp::DialogScript script;
-    script.answer(zp::Answer::Ok);
-    emit main->StringGrid3->selectCell(0, 1);
-}
-
 // Pictures into sheets of 4 x 4 thumbnails with their file names.
 void contactSheets(const QStringList &files)
 {
@@ -170,7 +124,7 @@ int main(int argc, char **argv)
     Tmfdesign *main = zp::core::createMainWindow();
     main->resize(1280, 800);
     main->show();
-    seedProject(main);
+    zpbench::seedSampleProject(main);
     main->runEntry(QStringLiteral("Baradeaccesrapid1"));
     QApplication::processEvents();
     picture(main);
