@@ -48,7 +48,7 @@ QColor restingColour(OfferGroup g)
 QColor groupGround(OfferGroup g) { return g == OfferGroup::Termo ? QColor(0x08, 0x14, 0x14) : QColor(0xe6, 0xf4, 0xf4); }
 const QColor kHeadingStrip(0x00, 0x40, 0x40);
 
-void fill(QWidget *w, const QColor &ground)
+void fillGround(QWidget *w, const QColor &ground)
 {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
@@ -81,11 +81,11 @@ Tmfofertadirectafaraproiectare::Tmfofertadirectafaraproiectare(QWidget *parent) 
                                             "background-color: %1; }")
                                  .arg(groupGround(g).name()));
         frame->setObjectName(QStringLiteral("groupFrame"));
-        fill(frame, groupGround(g));
+        fillGround(frame, groupGround(g));
         auto *v = new QVBoxLayout(frame);
         v->setSpacing(1);
         QLabel *heading = boldLabel(QString::fromLatin1(name), frame, Qt::green, 15);
-        fill(heading, kHeadingStrip);
+        fillGround(heading, kHeadingStrip);
         v->addWidget(heading);
         boxes.insert(g, v);
         lv->addWidget(frame);

@@ -11,6 +11,8 @@
 #include <QLine>
 #include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>

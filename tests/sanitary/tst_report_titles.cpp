@@ -2,6 +2,7 @@
 // columns. The reports are laid out without rows (the titles do not depend on
 // them), except the floor zones, whose first row is the title row.
 #include "cooling/coolingreports.h"
+#include "core/context.h"
 #include "cooling/mfaporturidecaldura.h"
 #include "core/raporta4inalt.h"
 #include "core/raporta4lat.h"
@@ -116,10 +117,20 @@ const QList<QPair<QString, Layout>> &reports()
 
 class TestReportTitles : public QObject {
     Q_OBJECT
+    QTemporaryDir project_;
+
 private slots:
+    void initTestCase();
     void titlesFitTheirColumns_data();
     void titlesFitTheirColumns();
 };
+
+void TestReportTitles::initTestCase()
+{
+    // Forms that open project tables find an empty project.
+    auto &c = zp::core::ctx();
+    c.projectFolder = c.clientFolder = c.designFolder = project_.path();
+}
 
 void TestReportTitles::titlesFitTheirColumns_data()
 {
