@@ -246,9 +246,7 @@ LayoutRun::LayoutRun(const ReportDescription &desc, const ReportData &data)
         case BandKind::PageFooter: m_footers.push_back(&band); break;
         case BandKind::Overlay: m_overlays.push_back(&band); break;
         }
-        if (band.kind == BandKind::Title || band.kind == BandKind::PageHeader || band.kind == BandKind::ColumnHeader ||
-            band.kind == BandKind::GroupHeader)
-            findColumnTitles(band);
+        findColumnTitles(band);
     }
 }
 
@@ -260,8 +258,9 @@ bool isText(ElementKind kind)
 }
 } // namespace
 
-// A fixed text of a header band is a column title when another text shares its
-// line (at least half the height of the lower of the two) beside it.
+// A fixed text is a column title when another text of its band shares its line
+// (at least half the height of the lower of the two) beside it: the headings of
+// a table, and the captions beside their values.
 void LayoutRun::findColumnTitles(const Band &band)
 {
     for (const Element &e : band.elements) {

@@ -117,8 +117,8 @@ struct Element {
     bool wordWrap = false; // text wraps inside the width and the band grows with it
     // A column title: a text wider than `rect` wraps between words when the
     // rect has room for more lines, else it is set in a smaller font, so it
-    // never runs past its column. Fixed texts of header bands that share their
-    // line with another text are column titles without asking.
+    // never runs past its column. Fixed texts that share their line with
+    // another text of their band are column titles without asking.
     bool columnTitle = false;
     Frame frame;
     QColor color = Qt::black;

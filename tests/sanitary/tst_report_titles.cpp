@@ -10,6 +10,7 @@
 #include "heating/mfapartenente.h"
 #include "heating/mfschitaizometrica.h"
 #include "heating/raportnecesar.h"
+#include "platform/forms/dialogs.h"
 #include "platform/report/report.h"
 #include "platform/report/rowsource.h"
 #include "radiant_floor/floorzones.h"
@@ -143,6 +144,7 @@ void TestReportTitles::titlesFitTheirColumns()
 {
     QFETCH(int, index);
     std::vector<Page> pages;
+    zp::DialogScript script; // a form's message never waits for a click
     try {
         pages = reports().at(index).second();
     } catch (const ReportError &e) {
@@ -150,8 +152,16 @@ void TestReportTitles::titlesFitTheirColumns()
     }
     QVERIFY(!pages.empty());
     QStringList overflows;
-    for (const Page &page : pages)
+    int titles = 0;
+    for (const Page &page : pages) {
         overflows << titleOverflows(page);
+        for (const Item &item : page.items)
+            titles += item.kind == ItemKind::Text && item.title;
+    }
+    // Every report but the drawing pages and the sketch has column titles or captions.
+    const QString name = reports().at(index).first;
+    if (!QStringList{"raporta4inalt", "raporta4lat", "raportschita"}.contains(name))
+        QVERIFY2(titles > 0, "no column title found");
     QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QLatin1Char('\n'))));
 }
 
