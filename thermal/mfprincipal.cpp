@@ -433,7 +433,7 @@ void Tmfprincipal::buildUi()
         StringGrid1->setFixedSize(5 * kBandColumn + frame, StringGrid1->verticalHeader()->defaultSectionSize() * 7 + frame);
         auto *heads = new QGridLayout;
         heads->setHorizontalSpacing(0);
-        heads->setVerticalSpacing(0);
+        heads->setVerticalSpacing(3);
         heads->setContentsMargins(StringGrid1->frameWidth(), 0, 0, 0);
         auto head = [&](const QString &text, int row, int col, int rowSpan, int colSpan) {
             QLabel *l = label(text, Panel4);
@@ -573,7 +573,7 @@ void Tmfprincipal::FormActivate()
     try {
         openOnProject();
         m_helperArea->setVisible(!GroupBox5->isHidden());
-        adjustSize(); // the window fits the parts this entry shows
+        fitToShownParts();
     } catch (const zp::table::TableError &e) {
         // A project table that could not be read whole is never written over:
         // the form says why and closes, saving nothing.
@@ -594,8 +594,18 @@ void Tmfprincipal::setReadOnly()
 // Every handler that writes asks first; a read-only form writes nothing.
 bool Tmfprincipal::writable() const { return !m_readOnly; }
 
+// The window fits the parts this entry shows: the layout forgets what it
+// measured while hidden parts were still there, then the window takes its size.
+void Tmfprincipal::fitToShownParts()
+{
+    layout()->invalidate();
+    layout()->activate();
+    resize(layout()->totalSizeHint());
+}
+
 void Tmfprincipal::FormShow()
 {
+    m_helperArea->setVisible(!GroupBox5->isHidden());
     // Where the window system reports no activation for a new window, the
     // opening activation runs once the form is up.
     QTimer::singleShot(0, this, [this] {

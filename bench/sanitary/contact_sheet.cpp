@@ -130,15 +130,18 @@ int main(int argc, char **argv)
     picture(main);
 
     zp::report::ScopedPreviewHandler reports(pictureReport);
-    // A modal window is pictured, its reports previewed, and closed, so that the walk goes on.
-    QSet<QWidget *> modalSeen;
+    // A modal window is pictured once per entry (by its name) and closed, so that the walk goes on.
+    QSet<QString> modalSeen;
     QTimer modals;
     QObject::connect(&modals, &QTimer::timeout, [&] {
         QWidget *w = QApplication::activeModalWidget();
-        if (!w || modalSeen.contains(w))
+        if (!w)
             return;
-        modalSeen.insert(w);
-        picture(w);
+        const QString key = current + QLatin1Char('/') + w->objectName() + QLatin1Char('/') + w->windowTitle();
+        if (!modalSeen.contains(key)) {
+            modalSeen.insert(key);
+            picture(w);
+        }
         if (auto *d = qobject_cast<QDialog *>(w))
             d->reject();
         else
