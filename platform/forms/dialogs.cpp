@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,6 +66,9 @@ void fitCaption(QDialog &dlg)
     title.setBold(true);
     const int needed = QFontMetrics(title).horizontalAdvance(dlg.windowTitle()) + 160; // px
     dlg.setMinimumWidth(std::max(dlg.minimumWidth(), needed));
+    // A dialog whose layout sets its size (the input box) follows its widest box.
+    if (auto *box = dlg.findChild<QLineEdit *>())
+        box->setMinimumWidth(std::max(box->minimumWidth(), needed - 40));
 }
 
 QMessageBox::Icon iconOf(MessageKind k)

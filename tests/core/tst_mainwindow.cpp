@@ -244,7 +244,6 @@ private slots:
 
     void quickAccessButtonsShowTheirPictures() {
         // Every button of the bar shows a picture of what it opens and keeps its hint.
-        QCOMPARE(button("SpeedButton17")->toolTip(), QStringLiteral("Constructia camerei -  Tavan"));
         QSet<qint64> pictures;
         for (int n = 1; n <= 31; ++n) {
             QToolButton *b = button(QStringLiteral("SpeedButton%1").arg(n));

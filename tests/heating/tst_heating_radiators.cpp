@@ -205,6 +205,7 @@ private slots:
     // The power questions: need, installed before, radiator chosen, answer.
     void candidatesHaveTitles()
     {
+        zp::DialogScript script;
         Tmfalegerecamere *f = chooseFor(QStringLiteral("Birou"), QStringLiteral("1500"));
         QVERIFY(!f->StringGrid1->horizontalHeader()->isHidden());
         QStringList titles;

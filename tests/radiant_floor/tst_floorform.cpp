@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPainter>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -439,6 +440,12 @@ private slots:
             f->show();
             QTest::qWait(100);
             f->grab().save(shots + QStringLiteral("/25-mfcalculpardoseli.png"));
+            QImage sheet(int(page.size_mm.width() * 4), int(page.size_mm.height() * 4), QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            QPainter painter(&sheet);
+            zp::report::paintPage(painter, page, 4, 4);
+            painter.end();
+            sheet.save(shots + QStringLiteral("/25-raporttabel.png"));
         }
     }
 };
