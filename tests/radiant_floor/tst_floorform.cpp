@@ -414,11 +414,13 @@ private slots:
         QCOMPARE(titles[0]->text, QStringLiteral("Zona"));
         QCOMPARE(titles[3]->text, QStringLiteral("Central"));
         const auto drop = page.itemsOf(QStringLiteral("camp11"));
-        QCOMPARE(drop[0]->text, QStringLiteral("Cadere de temp."));
+        // A title wider than its column goes on two lines.
+        QCOMPARE(drop[0]->text + QLatin1Char(' ') + drop[1]->text, QStringLiteral("Cadere de temp."));
         QVERIFY(drop[0]->rect.left() > titles[0]->rect.left() + 200);
         // Every title fits its column ("Lungimea (m)", "Fluxul (W/mp)", "Pasul retelei").
         QVERIFY2(zp::report::titleOverflows(page).isEmpty(), qPrintable(zp::report::titleOverflows(page).join('\n')));
-        QCOMPARE(page.itemsOf(QStringLiteral("camp2")).front()->text, QStringLiteral("Lungimea (m)"));
+        const auto length = page.itemsOf(QStringLiteral("camp2"));
+        QCOMPARE(length[0]->text + QLatin1Char(' ') + length[1]->text, QStringLiteral("Lungimea (m)"));
 
         const QString pdf = dir_->path() + QStringLiteral("/zone.pdf");
         QString error;
