@@ -21,6 +21,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -458,7 +460,11 @@ QWidget *Tmfaporturidecaldura::buildOutdoorTab()
         StringGrid1->setColWidth(h, 46);
     }
     StringGrid1->setColWidth(0, 46);
-    StringGrid1->setMaximumHeight(80);
+    // Tall enough for both rows and the scroll bar under them.
+    const int rowHeight = StringGrid1->fontMetrics().height() + 8;
+    StringGrid1->verticalHeader()->setDefaultSectionSize(rowHeight);
+    StringGrid1->setFixedHeight(2 * rowHeight + StringGrid1->horizontalScrollBar()->sizeHint().height() +
+                                2 * StringGrid1->frameWidth() + 2);
     hl->addWidget(StringGrid1);
     og->addWidget(hourly, 5, 0, 1, 10);
     v->addWidget(outdoor);

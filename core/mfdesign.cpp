@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,21 @@ using zp::Dialogs;
 using zp::table::TableFile;
 
 namespace {
+
+// The picture of quick-access button `number` (icons/acces_rapid_NN.svg of the
+// program folder, or of the installed data before the folder is seeded); null
+// when neither has it.
+QIcon quickAccessIcon(int number)
+{
+    const QString name = QStringLiteral("icons/acces_rapid_%1.svg").arg(number, 2, 10, QLatin1Char('0'));
+    for (const QString &folder : {zp::desktop::programFolder(zp::desktop::Program::Plenora),
+                                  zp::desktop::installedDataDir() + QStringLiteral("/rerovi/plenora")}) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (QFileInfo::exists(path))
+            return QIcon(path);
+    }
+    return {};
+}
 
 QPointer<Tmfdesign> &theMainWindow() {
     static QPointer<Tmfdesign> w;
@@ -176,7 +192,9 @@ void Tmfdesign::Impl::buildBars() {
         QToolBar *bar = m.kind == ItemKind::Button ? quickBar : cadBar;
         auto *b = new QToolButton(bar);
         b->setObjectName(m.name);
-        b->setText(m.kind == ItemKind::Button ? m.name.mid(11) : m.text); // "SpeedButton12" shows "12"
+        b->setText(m.kind == ItemKind::Button ? m.name.mid(11) : m.text); // "SpeedButton12" is named "12"
+        if (m.kind == ItemKind::Button)
+            b->setIcon(quickAccessIcon(m.name.mid(11).toInt())); // the number shows only without its icon
         b->setToolTip(m.kind == ItemKind::Button ? m.hint : m.text);
         b->setStatusTip(b->toolTip());
         bar->addWidget(b);

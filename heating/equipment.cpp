@@ -330,6 +330,20 @@ void markWorkingPoint(QImage &diagram, int x, int y)
     p.drawLine(x, y - kRulerRise, x, diagram.height());
 }
 
+double axisStep(double maxValue, double length_px, double minGap_px)
+{
+    if (!(maxValue > 0) || !(length_px > 0))
+        return 1;
+    const double least = maxValue * minGap_px / length_px; // the smallest step that keeps the gap
+    double decade = std::pow(10.0, std::floor(std::log10(least)));
+    for (;;) {
+        for (double m : {1.0, 2.0, 5.0})
+            if (m * decade >= least - 1e-9)
+                return m * decade;
+        decade *= 10;
+    }
+}
+
 QImage pumpDiagram(const TableFile &pumps, const QList<int> &rows)
 {
     QImage img(kDiagramWidth, kDiagramHeight, QImage::Format_RGB32);
@@ -360,8 +374,14 @@ QImage pumpDiagram(const TableFile &pumps, const QList<int> &rows)
         if (!c.points.isEmpty())
             curves << c;
     }
+    // Each axis ends on a labelled step; labels never touch (16 px up, 44 px across).
+    constexpr double kLabelHeight_px = 16, kLabelWidth_px = 44;
     qMax = qMax > 0 ? std::ceil(qMax) : 1;
     hMax = hMax > 0 ? std::ceil(hMax) : 1;
+    const double hStep = std::max(1.0, axisStep(hMax, area.height(), kLabelHeight_px));
+    const double qStep = std::max(1.0, axisStep(qMax, area.width(), kLabelWidth_px));
+    hMax = std::ceil(hMax / hStep - 1e-9) * hStep;
+    qMax = std::ceil(qMax / qStep - 1e-9) * qStep;
     auto at = [&](QPointF v) {
         return QPointF(area.left() + v.x() / qMax * area.width(), area.bottom() - v.y() / hMax * area.height());
     };
@@ -370,20 +390,20 @@ QImage pumpDiagram(const TableFile &pumps, const QList<int> &rows)
     QFont f = p.font();
     f.setPixelSize(11);
     p.setFont(f);
-    const int hSteps = int(hMax), qSteps = int(qMax);
+    const int hSteps = int(std::lround(hMax / hStep)), qSteps = int(std::lround(qMax / qStep));
     for (int i = 0; i <= hSteps; ++i) {
         const double y = area.bottom() - double(i) / hSteps * area.height();
         p.setPen(QPen(QColor(210, 210, 210), 1));
         p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
         p.setPen(Qt::black);
-        p.drawText(QRectF(5, y - 8, 40, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(i));
+        p.drawText(QRectF(5, y - 8, 40, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(i * hStep));
     }
     for (int i = 0; i <= qSteps; ++i) {
         const double x = area.left() + double(i) / qSteps * area.width();
         p.setPen(QPen(QColor(210, 210, 210), 1));
         p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
         p.setPen(Qt::black);
-        p.drawText(QRectF(x - 20, area.bottom() + 4, 40, 16), Qt::AlignCenter, QString::number(i));
+        p.drawText(QRectF(x - 20, area.bottom() + 4, 40, 16), Qt::AlignCenter, QString::number(i * qStep));
     }
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(area);

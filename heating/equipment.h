@@ -163,6 +163,10 @@ QList<int> seriesRows(const table::TableFile &pumps, const QList<int> &rows, dou
 // The characteristic diagram of a series drawn from the head-flow points of its
 // rows (one curve per type), 548 x 444 pixels.
 QImage pumpDiagram(const table::TableFile &pumps, const QList<int> &rows);
+// The step between the labels of a diagram's axis that runs from 0 to `maxValue`
+// over `length_px`: the smallest of 1, 2, 5, 10, 20, 50 ... (times a power of ten)
+// that keeps labels at least `minGap_px` apart. 1 for an empty axis.
+double axisStep(double maxValue, double length_px, double minGap_px);
 inline constexpr int kDiagramWidth = 548;
 inline constexpr int kDiagramHeight = 444;
 // The diagram of the series of the first of `rows`: the picture its Diagrama

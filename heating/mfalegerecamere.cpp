@@ -81,11 +81,14 @@ Tmfalegerecamere::Tmfalegerecamere(QWidget *parent) : zp::Form(parent)
     StringGrid1->setRowCountTotal(0);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Titles over the candidates: type, name, width x height, output.
+    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Tip"), QStringLiteral("Denumire"),
+                                            QStringLiteral("Latime x Inaltime (mm)"), QStringLiteral("Putere (W)")});
+    StringGrid1->horizontalHeader()->show();
     StringGrid1->setColWidth(0, 50);
     StringGrid1->setColWidth(1, 110);
-    StringGrid1->setColWidth(2, 110);
-    StringGrid1->setColWidth(3, 70);
-    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->setColWidth(2, 150);
+    StringGrid1->setColWidth(3, 80);
     StringGrid1->verticalHeader()->hide();
 
     DBGrid2 = named(new QTableWidget(this), QStringLiteral("DBGrid2"));

@@ -44,6 +44,20 @@ QColor restingColour(OfferGroup g)
     return g == OfferGroup::Hidro ? kPurple : g == OfferGroup::Termo ? QColor(Qt::red) : kNavy;
 }
 
+// The ground of a group's frame, chosen so that its category names read at a
+// contrast of at least 4,5:1: red reads only on a near-black ground, purple
+// and navy on a pale one. The group heading keeps a dark strip of its own.
+QColor groupGround(OfferGroup g) { return g == OfferGroup::Termo ? QColor(0x08, 0x14, 0x14) : QColor(0xe6, 0xf4, 0xf4); }
+const QColor kHeadingStrip(0x00, 0x40, 0x40);
+
+void fillGround(QWidget *w, const QColor &ground)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, ground);
+    w->setPalette(p);
+}
+
 } // namespace
 
 Tmfofertadirectafaraproiectare::Tmfofertadirectafaraproiectare(QWidget *parent) : zp::Form(parent)
@@ -65,11 +79,16 @@ Tmfofertadirectafaraproiectare::Tmfofertadirectafaraproiectare(QWidget *parent) 
     QHash<OfferGroup, QVBoxLayout *> boxes;
     for (const auto &[g, name] : groups) {
         auto *frame = new QFrame(left);
-        frame->setStyleSheet(QStringLiteral("QFrame#groupFrame { border: 1px solid white; border-radius: 8px; }"));
+        frame->setStyleSheet(QStringLiteral("QFrame#groupFrame { border: 1px solid white; border-radius: 8px; "
+                                            "background-color: %1; }")
+                                 .arg(groupGround(g).name()));
         frame->setObjectName(QStringLiteral("groupFrame"));
+        fillGround(frame, groupGround(g));
         auto *v = new QVBoxLayout(frame);
         v->setSpacing(1);
-        v->addWidget(boldLabel(QString::fromLatin1(name), frame, Qt::green, 15));
+        QLabel *heading = boldLabel(QString::fromLatin1(name), frame, Qt::green, 15);
+        fillGround(heading, kHeadingStrip);
+        v->addWidget(heading);
         boxes.insert(g, v);
         lv->addWidget(frame);
     }

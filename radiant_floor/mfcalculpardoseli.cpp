@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -55,6 +57,40 @@ constexpr int kImageTop = 28;
 constexpr int kCandidateWidth = 30;
 const char *const kYellow = "color: yellow;";
 const char *const kLime = "color: lime;";
+
+// An enabled box that shows its placeholder ("0", "Material") reads as enabled:
+// the placeholder takes the box's ordinary text colour (a disabled box keeps its grey).
+void plainPlaceholder(QComboBox *box)
+{
+    QPalette p = box->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::PlaceholderText, p.color(g, QPalette::ButtonText));
+    box->setPalette(p);
+}
+
+// The flux scale under the nomogram: its text lists the values, and each value
+// is drawn under its own grid line (x of the nomogram, pixels) whatever the font.
+class FluxScale : public QLabel {
+public:
+    FluxScale(const QString &values, std::function<double(double)> xOf) : QLabel(values), xOf_(std::move(xOf)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics fm(font());
+        const auto values = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &v : values) {
+            const int w = fm.horizontalAdvance(v);
+            const int x = std::clamp(int(std::lround(xOf_(v.toDouble()))) - w / 2, 0, std::max(0, width() - w));
+            p.drawText(QRect(x, 0, w, height()), Qt::AlignCenter, v);
+        }
+    }
+
+private:
+    std::function<double(double)> xOf_;
+};
 
 } // namespace
 
@@ -117,6 +153,8 @@ Tmfcalculpardoseli::Tmfcalculpardoseli(QWidget *parent) : zp::Form(parent)
     ComboBox1 = named(new QComboBox(this), "ComboBox1");
     ComboBox1->addItems(coverings());
     ComboBox1->setPlaceholderText(kNoCovering);
+    plainPlaceholder(ComboBox1);
+    plainPlaceholder(ComboBox2);
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setMinimumWidth(200);
     BitBtn4 = named(new QPushButton(QStringLiteral("Salveaza"), this), "BitBtn4");
@@ -165,11 +203,14 @@ Tmfcalculpardoseli::Tmfcalculpardoseli(QWidget *parent) : zp::Form(parent)
         scale17 << a;
         scale20 << b;
     }
-    Label4 = named(new QLabel(QStringLiteral("30   40     50     60     70     80    90     100   110  120   130   140  "
-                                             "150   160  170  180")),
+    // The trace's x of a flux (W/m2) for each pipe: x = 2,6 q - 52 and x = 3,2 q.
+    Label4 = named(new FluxScale(QStringLiteral("30   40     50     60     70     80    90     100   110  120   130   140  "
+                                                "150   160  170  180"),
+                                 [](double q) { return 2.6 * q - 52; }),
                    "Label4");
-    Label17 = named(new QLabel(QStringLiteral("0               10               30               50                70 "
-                                              "               90                110             130 ")),
+    Label17 = named(new FluxScale(QStringLiteral("0               10               30               50                70 "
+                                                 "               90                110             130 "),
+                                  [](double q) { return 3.2 * q; }),
                     "Label17");
     for (QLabel *l : {Label4, Label17}) {
         place(l, kImageLeft, kImageTop + kNomogramHeight + 2, 440, 14);

@@ -2,6 +2,9 @@
 
 #include "platform/text/numbers.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 
@@ -132,6 +135,33 @@ std::optional<int> traceX(Pipe pipe, double flux_W_m2)
     return std::nullopt;
 }
 
+QList<QRect> labelBoxes(const QList<NomogramLine> &lines, QSize textSize)
+{
+    QList<QRect> placed;
+    for (const NomogramLine &l : lines) {
+        QRect r(l.textAt, textSize);
+        r.moveLeft(std::clamp(r.left(), 1, W - 1 - r.width()));
+        r.moveTop(std::clamp(r.top(), 1, H - 1 - r.height()));
+        auto clashes = [&](const QRect &box) {
+            for (const QRect &o : placed)
+                if (o.adjusted(-1, -1, 1, 1).intersects(box))
+                    return true;
+            return false;
+        };
+        // The nearest free place below, else above, the label's own.
+        QRect free = r;
+        for (int d = 1; d < H && clashes(free); ++d) {
+            const QRect down = r.translated(0, d), up = r.translated(0, -d);
+            if (down.bottom() <= H - 2 && !clashes(down))
+                free = down;
+            else if (up.top() >= 1 && !clashes(up))
+                free = up;
+        }
+        placed << free;
+    }
+    return placed;
+}
+
 QImage blankNomogram()
 {
     QImage img(W, H, QImage::Format_RGB32);
@@ -159,9 +189,16 @@ void drawCovering(QImage &picture, Pipe pipe, Covering covering)
     QFont f = p.font();
     f.setPixelSize(10);
     p.setFont(f);
-    for (const NomogramLine &l : coveringLines(pipe, covering)) {
+    const QList<NomogramLine> lines = coveringLines(pipe, covering);
+    for (const NomogramLine &l : lines)
         p.drawLine(l.line);
-        p.drawText(QRect(l.textAt, QSize(44, 14)), Qt::AlignLeft | Qt::AlignTop, l.text);
+    // Each label on a white ground, so that no line runs through its text.
+    const QFontMetrics metrics(f);
+    const QList<QRect> boxes =
+        labelBoxes(lines, QSize(metrics.horizontalAdvance(QStringLiteral("l=330")) + 2, metrics.height()));
+    for (int i = 0; i < lines.size(); ++i) {
+        p.fillRect(boxes[i], Qt::white);
+        p.drawText(boxes[i], Qt::AlignCenter, lines[i].text);
     }
 }
 

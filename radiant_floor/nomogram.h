@@ -11,6 +11,8 @@
 #include <QLine>
 #include <QList>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -40,6 +42,10 @@ QColor coveringColour(Covering covering);
 std::optional<int> traceX(Pipe pipe, double flux_W_m2);
 
 // Drawing on the picture (W × H, white with a black border before the grid).
+// Where the labels of `lines` go, each `textSize` large: at its own corner, moved
+// inside the picture and then down (or up) until it touches no label placed before.
+QList<QRect> labelBoxes(const QList<NomogramLine> &lines, QSize textSize);
+
 QImage blankNomogram();
 void drawGrid(QImage &picture, Pipe pipe); // clears the picture, then draws the grid
 void drawCovering(QImage &picture, Pipe pipe, Covering covering);

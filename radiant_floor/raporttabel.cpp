@@ -40,10 +40,12 @@ TRaporttabel::TRaporttabel()
     for (int i = 0; i < zp::radiant::ZoneColumnCount; ++i) {
         const double left = kFieldLeft_px[i];
         const double right = i + 1 < zp::radiant::ZoneColumnCount ? kFieldLeft_px[i + 1] : kPageWidth_px;
-        Element e = field(QString(), QRectF(px(left), px(13), px(right - left - 2), px(16)), font(8), Align::Center)
+        // Room for two lines down to the row's rule: a title wider than its column wraps.
+        Element e = field(QString(), QRectF(px(left), px(13), px(right - left - 2), px(27)), font(8), Align::Center)
                         .named(QStringLiteral("camp%1").arg(i));
         e.fieldIndex = i;
         e.autoSize = false;
+        e.columnTitle = true; // the first row holds the column titles
         detail.add(std::move(e));
     }
     detail.add(line(QRectF(0, px(42), width, 0)));

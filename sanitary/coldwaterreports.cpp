@@ -117,7 +117,8 @@ ReportDescription Trapoprtaparecetronson()
     Band header = band(BandKind::PageHeader, 22, {}, QStringLiteral("Antet"));
     header.add(label(d.title, QRectF(0, 0, 277, 8), font(13, true), Align::Center).named(QStringLiteral("Titlu")));
     for (const Column &c : cols) {
-        Element e = label(QString::fromLatin1(c.title), QRectF(c.left, 14, c.width - 1, 5), head);
+        // Room for two lines: a title wider than its column wraps.
+        Element e = label(QString::fromLatin1(c.title), QRectF(c.left, 11, c.width - 1, 8.5), head);
         e.autoSize = false;
         header.add(std::move(e));
     }

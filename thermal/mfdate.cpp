@@ -16,7 +16,9 @@
 #include "thermal/totalsui.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -64,12 +66,55 @@ std::array<QToolButton *, 6> navigator(QWidget *owner, const QString &name, QHBo
     return b;
 }
 
+// The title of a column of datecalcul.dbf or tbadaosuri.dbf: the report's
+// title where one prints the field, a plain one otherwise; the field's name
+// for a field of neither.
+QString columnTitle(const QString &field)
+{
+    static const QHash<QString, QString> titles = {
+        {"NUMARINC", "Nr."},
+        {"NUMEINCAPE", "Numele incaperii"},
+        {"DENUMIRE", "Element Constructiv"},
+        {"ORIENTARE", "Orientare"},
+        {"LUNGIME", "Lungimea"},
+        {"LATIME", "Latimea"},
+        {"SUPRAFATA", "Suprafata"},
+        {"SUPRAFSCAZ", "Suprafata scazuta"},
+        {"SCALCULAT", "Suprafata Calculata"},
+        {"REZISTO", "Rezistenta Ro"},
+        {"MASIVIT", "Grad de masivitate"},
+        {"TEMPI", "Temperatura interioara"},
+        {"VARIATT", "Variatia de Temperatura"},
+        {"QT", "Caldura Calculata"},
+        {"tipul", "Tipul"},
+        {"rost", "Rosturi"},
+        {"NUMEINCAP", "Numele Camerei"},
+        {"SUMAROST", "Suma rosturilor"},
+        {"ADAOSOR", "Adaos Orientare"},
+        {"COEFI", "Coef. i"},
+        {"FACTORE", "Factor E"},
+        {"NAO", "Nao"},
+        {"DENSITAER", "Densitate aer"},
+        {"VOLUMINCA", "Volum camera"},
+        {"QU", "Qu"},
+        {"QI1", "Qi1"},
+        {"QI2", "Qi2"},
+        {"QIMAX", "Qimax"},
+        {"QTOTAL", "Qtotal"},
+        {"WMC", "W/mc"},
+        {"Coloana", "Coloana"},
+    };
+    return titles.value(field, field);
+}
+
 void setHeader(zp::StringGrid *g, const TableFile &t)
 {
     g->setColCount(t.fieldCount());
+    const QFontMetrics fm(g->font());
     for (int f = 0; f < t.fieldCount(); ++f) {
-        g->setCell(f, 0, t.fieldName(f));
-        g->setColWidth(f, f == 1 ? 150 : 80);
+        const QString title = columnTitle(t.fieldName(f));
+        g->setCell(f, 0, title);
+        g->setColWidth(f, std::max(f == 1 ? 150 : 80, fm.horizontalAdvance(title) + 16));
     }
 }
 

@@ -120,10 +120,25 @@ Tmffinal::Tmffinal(QWidget *parent) : zp::Form(parent)
     // Layout.
     auto *orientation = new QGroupBox(QStringLiteral(" Adaos de orientare a incaperii "), this);
     auto *og = new QGridLayout(orientation);
-    og->addWidget(new QLabel(QStringLiteral("Orientarea   N  NE  E  SE  S  SV  V  NV\n"
-                                            "+5  +5   0  -5   -5   -5   0  +5"),
-                             this),
-                  0, 0);
+    {
+        // Each addition under its orientation.
+        auto *table = new QGridLayout;
+        table->setHorizontalSpacing(10);
+        table->setVerticalSpacing(0);
+        table->addWidget(new QLabel(QStringLiteral("Orientarea"), this), 0, 0);
+        const char *names[] = {"N", "NE", "E", "SE", "S", "SV", "V", "NV"};
+        const char *additions[] = {"+5", "+5", "0", "-5", "-5", "-5", "0", "+5"};
+        for (int k = 0; k < 8; ++k) {
+            for (int line = 0; line < 2; ++line) {
+                auto *l = new QLabel(QString::fromLatin1(line == 0 ? names[k] : additions[k]), this);
+                l->setAlignment(Qt::AlignCenter);
+                l->setObjectName(QStringLiteral("Orientare_%1_%2").arg(line).arg(k));
+                table->addWidget(l, line, 1 + k);
+            }
+        }
+        table->setColumnStretch(9, 1);
+        og->addLayout(table, 0, 0);
+    }
     og->addWidget(ComboBox1, 0, 1);
     og->addWidget(new QLabel(QStringLiteral("Orientarea peretelui exterior cu suprafata cea mai mare"), this), 1, 0);
     og->addWidget(Label16, 1, 1);

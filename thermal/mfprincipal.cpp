@@ -407,14 +407,38 @@ void Tmfprincipal::buildUi()
         auto *v = new QVBoxLayout(Panel4);
         v->addWidget(label(QStringLiteral("Rezistenta Zavorer a Benzii de Contur"), Panel4));
         v->addWidget(label(QStringLiteral("Adancimea h a panzei de apa freatica [m]"), Panel4));
-        v->addWidget(label(QStringLiteral("S [m]    <=4    6    8    >=10    Rbc [mpK/W]"), Panel4));
+        // The headings stand over their columns: "S [m]" over column 0, "Rbc [mpK/W]"
+        // over the four depth columns, each depth over its own.
+        constexpr int kBandColumn = 62; // px
         StringGrid1 = named(new zp::StringGrid(Panel4), "StringGrid1");
         StringGrid1->setColCount(5);
         StringGrid1->setRowCountTotal(7);
         StringGrid1->setFixedRows(0);
         StringGrid1->setFixedCols(0);
-        StringGrid1->setFixedHeight(StringGrid1->verticalHeader()->defaultSectionSize() * 7 + 4);
-        v->addWidget(StringGrid1);
+        for (int c = 0; c < 5; ++c)
+            StringGrid1->setColWidth(c, kBandColumn);
+        StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int frame = 2 * StringGrid1->frameWidth();
+        StringGrid1->setFixedSize(5 * kBandColumn + frame, StringGrid1->verticalHeader()->defaultSectionSize() * 7 + frame);
+        auto *heads = new QGridLayout;
+        heads->setHorizontalSpacing(0);
+        heads->setVerticalSpacing(3);
+        heads->setContentsMargins(StringGrid1->frameWidth(), 0, 0, 0);
+        auto head = [&](const QString &text, int row, int col, int rowSpan, int colSpan) {
+            QLabel *l = label(text, Panel4);
+            l->setAlignment(Qt::AlignCenter);
+            l->setFixedWidth(colSpan * kBandColumn);
+            heads->addWidget(l, row, col, rowSpan, colSpan);
+        };
+        head(QStringLiteral("S [m]"), 0, 0, 2, 1);
+        head(QStringLiteral("Rbc [mpK/W]"), 0, 1, 1, 4);
+        const char *depths[] = {"<=4", "6", "8", ">=10"};
+        for (int d = 0; d < 4; ++d)
+            head(QString::fromLatin1(depths[d]), 1, 1 + d, 1, 1);
+        heads->setColumnStretch(5, 1);
+        v->addLayout(heads);
+        v->addWidget(StringGrid1, 0, Qt::AlignLeft);
         auto *g = new QGridLayout;
         Edit19 = named(new QLineEdit(QString::fromLatin1(kDefaultBandResistance), Panel4), "Edit19");
         Edit20 = named(new QLineEdit(QString::fromLatin1(kDefaultBandLength), Panel4), "Edit20");
@@ -539,7 +563,7 @@ void Tmfprincipal::FormActivate()
     try {
         openOnProject();
         m_helperArea->setVisible(!GroupBox5->isHidden());
-        adjustSize(); // the window fits the parts this entry shows
+        fitToShownParts();
     } catch (const zp::table::TableError &e) {
         // A project table that could not be read whole is never written over:
         // the form says why and closes, saving nothing.
@@ -560,8 +584,18 @@ void Tmfprincipal::setReadOnly()
 // Every handler that writes asks first; a read-only form writes nothing.
 bool Tmfprincipal::writable() const { return !m_readOnly; }
 
+// The window fits the parts this entry shows: the layout forgets what it
+// measured while hidden parts were still there, then the window takes its size.
+void Tmfprincipal::fitToShownParts()
+{
+    layout()->invalidate();
+    layout()->activate();
+    resize(layout()->totalSizeHint());
+}
+
 void Tmfprincipal::FormShow()
 {
+    m_helperArea->setVisible(!GroupBox5->isHidden());
     // Where the window system reports no activation for a new window, the
     // opening activation runs once the form is up.
     QTimer::singleShot(0, this, [this] {

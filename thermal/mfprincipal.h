@@ -169,6 +169,7 @@ public slots:
 
 protected:
     void FormShow() override;
+    void fitToShownParts();
     void FormClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace zp {
 
 using zp::table::TableFile;
@@ -115,9 +117,11 @@ void DBGrid::setTable(zp::table::TablePtr table, const QStringList &fields, cons
         }
     }
     m_model->reset(columns, heads);
-    // Every caption stays readable.
+    // Every caption stays readable: as wide as the header draws it (its own font and margins).
     for (int c = 0; c < heads.size(); ++c)
-        setColumnWidth(c, qMax(60, fontMetrics().horizontalAdvance(heads.at(c)) + 24));
+        setColumnWidth(c, std::max({60, fontMetrics().horizontalAdvance(heads.at(c)) + 24,
+                                    horizontalHeader()->fontMetrics().horizontalAdvance(heads.at(c)) + 24,
+                                    horizontalHeader()->sectionSizeHint(c)}));
     m_pos = -1;
     refresh();
 }

@@ -4,7 +4,9 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
@@ -76,6 +78,19 @@ QWidget *windowOf(QWidget *w)
 void markDialog(QWidget *dialog, QWidget *over)
 {
     dialog->setProperty("zpDialogOver", QVariant::fromValue<QObject *>(windowOf(over)));
+}
+
+// Wide enough for the whole caption in the window manager's title bar: the
+// text in a bold title font, and room for the bar's icon and buttons.
+void fitCaption(QDialog &dlg)
+{
+    QFont title = dlg.font();
+    title.setBold(true);
+    const int needed = QFontMetrics(title).horizontalAdvance(dlg.windowTitle()) + 160; // px
+    dlg.setMinimumWidth(std::max(dlg.minimumWidth(), needed));
+    // A dialog whose layout sets its size (the input box) follows its widest box.
+    if (auto *box = dlg.findChild<QLineEdit *>())
+        box->setMinimumWidth(std::max(box->minimumWidth(), needed - 40));
 }
 
 QMessageBox::Icon iconOf(MessageKind k)
@@ -203,6 +218,7 @@ bool Dialogs::inputQuery(QWidget *over, const QString &caption, const QString &p
     dlg.setTextValue(value);
     dlg.setOkButtonText(buttonCaption(Answer::Ok));
     dlg.setCancelButtonText(buttonCaption(Answer::Cancel));
+    fitCaption(dlg);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     value = dlg.textValue();

@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace zp::report {
 
@@ -59,6 +60,23 @@ std::vector<const Item *> Page::itemsOf(const QString &elementName) const
     for (const Item &item : items)
         if (item.element == elementName)
             out.push_back(&item);
+    return out;
+}
+
+QStringList titleOverflows(const Page &page)
+{
+    QStringList out;
+    for (const Item &item : page.items) {
+        if (item.kind != ItemKind::Text || !item.title)
+            continue;
+        const double left = item.baseline.x(), right = left + item.width_mm;
+        if (item.clip || left < item.column.left() - kEps || right > item.column.right() + kEps)
+            out << QStringLiteral("pagina %1: \"%2\" %3 mm intr-o coloana de %4 mm")
+                       .arg(page.number)
+                       .arg(item.text)
+                       .arg(right - left, 0, 'f', 1)
+                       .arg(item.column.width(), 0, 'f', 1);
+    }
     return out;
 }
 
@@ -175,6 +193,12 @@ private:
     ElementCache &cacheOf(const Element &e);
     QString textOf(const Element &e);
     QImage pictureOf(const Element &e);
+    struct Fitted {
+        FontSpec font;
+        QStringList lines;
+    };
+    Fitted fitTitle(const Element &e, const QString &text, const QRectF &column);
+    void findColumnTitles(const Band &band);
     void addText(const Band &band, const Element &e, const QRectF &r, Built &out);
     void addPicture(const Element &e, const QRectF &r, Built &out);
     Built build(const Band &band);
@@ -197,6 +221,7 @@ private:
         m_overlays;
     std::vector<std::unique_ptr<TextMeasure>> m_measures;
     std::unordered_map<const Element *, ElementCache> m_elements;
+    std::unordered_set<const Element *> m_columnTitles;
     QHash<QString, QImage> m_files;
     std::vector<Page> m_pages;
     double m_y = 0;       // mm from the top of the paper
@@ -221,7 +246,39 @@ LayoutRun::LayoutRun(const ReportDescription &desc, const ReportData &data)
         case BandKind::PageFooter: m_footers.push_back(&band); break;
         case BandKind::Overlay: m_overlays.push_back(&band); break;
         }
+        findColumnTitles(band);
     }
+}
+
+namespace {
+bool isText(ElementKind kind)
+{
+    return kind == ElementKind::Label || kind == ElementKind::Field || kind == ElementKind::Expression ||
+           kind == ElementKind::PageNumber || kind == ElementKind::Date;
+}
+} // namespace
+
+// A fixed text is a column title when another text of its band shares its line
+// (at least half the height of the lower of the two) beside it: the headings of
+// a table, and the captions beside their values.
+void LayoutRun::findColumnTitles(const Band &band)
+{
+    for (const Element &e : band.elements) {
+        if (e.kind != ElementKind::Label)
+            continue;
+        for (const Element &other : band.elements) {
+            if (&other == &e || !isText(other.kind))
+                continue;
+            const double shared = std::min(e.rect.bottom(), other.rect.bottom()) - std::max(e.rect.top(), other.rect.top());
+            const bool beside = other.rect.left() >= e.rect.right() - kEps || other.rect.right() <= e.rect.left() + kEps;
+            if (beside && shared > 0.5 * std::min(e.rect.height(), other.rect.height())) {
+                m_columnTitles.insert(&e);
+                break;
+            }
+        }
+    }
+    for (const Band &child : band.children)
+        findColumnTitles(child);
 }
 
 bool LayoutRun::prints(const Band &band) const
@@ -302,33 +359,79 @@ QImage LayoutRun::pictureOf(const Element &e)
     return imageFromBytes(m_state.rows->bytes(m_ctx.m_row, cacheOf(e).field));
 }
 
+// A column title's lines and font: on one line in its own font when it fits;
+// else on more lines between words when the column has room for them; else
+// in a smaller font, down to half its size (where a text still too wide is clipped).
+LayoutRun::Fitted LayoutRun::fitTitle(const Element &e, const QString &text, const QRectF &column)
+{
+    const QString oneLine = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const auto words = oneLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const double floor_pt = std::max(4.0, e.font.size_pt / 2);
+    FontSpec spec = e.font;
+    for (;;) {
+        const TextMeasure &m = measure(spec);
+        if (!e.wordWrap && m.width_mm(oneLine) <= column.width() + kEps)
+            return {spec, {oneLine}};
+        const int room = int((column.height() + kEps) / m.lineSpacing_mm());
+        if (e.wordWrap || room > 1) {
+            bool wordsFit = true;
+            for (const QString &word : words)
+                wordsFit = wordsFit && m.width_mm(word) <= column.width() + kEps;
+            const QStringList lines = m.wrap(text, column.width());
+            if (wordsFit && (e.wordWrap || lines.size() <= room))
+                return {spec, lines};
+            if (spec.size_pt <= floor_pt && e.wordWrap)
+                return {spec, lines};
+        }
+        if (spec.size_pt <= floor_pt)
+            return {spec, {oneLine}};
+        spec.size_pt = std::max(floor_pt, spec.size_pt - 0.5);
+    }
+}
+
 void LayoutRun::addText(const Band &band, const Element &e, const QRectF &r, Built &out)
 {
     const QString text = textOf(e);
-    const TextMeasure &m = *cacheOf(e).measure;
-    const double spacing = m.lineSpacing_mm();
+    const bool title = e.columnTitle || m_columnTitles.count(&e) > 0;
+    const TextMeasure *m = cacheOf(e).measure;
+    // A title set in a smaller font keeps the baseline of its own font, in line with its neighbours.
+    double firstBaseline = m->ascent_mm();
+    FontSpec spec = e.font;
     QVarLengthArray<QString, 1> lines;
     QRectF box = r;
-    if (e.wordWrap) {
-        const QStringList wrapped = m.wrap(text, r.width());
+    if (title) {
+        Fitted fitted = fitTitle(e, text, r);
+        if (!(fitted.font == e.font)) {
+            spec = fitted.font;
+            m = &measure(spec);
+            if (fitted.lines.size() > 1)
+                firstBaseline = m->ascent_mm();
+        }
+        for (const QString &line : fitted.lines)
+            lines.append(line);
+    } else if (e.wordWrap) {
+        const QStringList wrapped = m->wrap(text, r.width());
         for (const QString &line : wrapped)
             lines.append(line);
+    } else {
+        lines.append(text.contains(QLatin1Char('\n')) ? QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) : text);
+    }
+    const double spacing = m->lineSpacing_mm();
+    if (e.wordWrap || lines.size() > 1) {
         const double height = lines.size() * spacing;
         if (height > r.height()) {
             box.setHeight(height);
             // The band grows by what the text adds, keeping the room below the element.
             out.height = std::max(out.height, box.bottom() + std::max(0.0, band.height_mm - r.bottom()));
         }
-    } else {
-        lines.append(text.contains(QLatin1Char('\n')) ? QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) : text);
     }
     // A left-aligned text in a box of its own width is placed without its
     // width: a rough width only tells whether it may overflow and needs clipping.
-    const bool exact = e.align != Align::Left || (e.autoSize && !e.wordWrap);
+    const bool exact = title || e.align != Align::Left || (e.autoSize && !e.wordWrap);
     QVarLengthArray<double, 1> widths;
     for (const QString &line : lines)
-        widths.append(line.isEmpty() ? 0.0 : exact ? m.width_mm(line) : m.roughWidth_mm(line));
-    if (e.autoSize && !e.wordWrap) {
+        widths.append(line.isEmpty() ? 0.0 : exact ? m->width_mm(line) : m->roughWidth_mm(line));
+    if (e.autoSize && !e.wordWrap && lines.size() == 1) {
         const double w = widths.front();
         if (e.align == Align::Left)
             box.setWidth(w);
@@ -352,10 +455,14 @@ void LayoutRun::addText(const Band &band, const Element &e, const QRectF &r, Bui
         Item item;
         item.kind = ItemKind::Text;
         item.text = lines[i];
-        item.font = e.font;
+        item.font = spec;
         item.rect = QRectF(box.left(), top, box.width(), spacing);
-        item.baseline = QPointF(x, top + m.ascent_mm());
+        item.baseline = QPointF(x, top + (i == 0 ? firstBaseline : m->ascent_mm()));
         item.clip = exact ? w > box.width() + kEps : w > box.width() * kRoughFit;
+        item.width_mm = w;
+        item.title = title;
+        if (title)
+            item.column = r;
         item.color = e.color;
         item.element = e.name;
         out.items.push_back(std::move(item));
@@ -445,6 +552,7 @@ void LayoutRun::shift(std::vector<Item> &items, double dy)
 {
     for (Item &item : items) {
         item.rect.translate(0, dy);
+        item.column.translate(0, dy);
         item.baseline += QPointF(0, dy);
         item.line.translate(0, dy);
     }

@@ -115,6 +115,11 @@ struct Element {
     Align align = Align::Left;
     bool autoSize = true; // a text's width follows its content (the rect keeps its anchor side)
     bool wordWrap = false; // text wraps inside the width and the band grows with it
+    // A column title: a text wider than `rect` wraps between words when the
+    // rect has room for more lines, else it is set in a smaller font, so it
+    // never runs past its column. Fixed texts that share their line with
+    // another text of their band are column titles without asking.
+    bool columnTitle = false;
     Frame frame;
     QColor color = Qt::black;
     QColor fill = Qt::transparent;
@@ -211,6 +216,9 @@ struct Item {
     FontSpec font;      // Text
     QPointF baseline;   // Text: start of the baseline, mm
     bool clip = false;  // Text: wider than its box, drawn clipped to it
+    double width_mm = 0; // Text: the width the line takes, from its baseline's start
+    bool title = false;  // Text: a column title (Element::columnTitle), kept inside `column`
+    QRectF column;       // Text of a title: the column it belongs to, mm on the paper
     QLineF line;        // Line, mm
     double penWidth_mm = 0;
     unsigned sides = FrameAll; // Rect: the sides drawn
@@ -232,6 +240,10 @@ struct Page {
     const Item *findText(const QString &text) const;
     std::vector<const Item *> itemsOf(const QString &elementName) const;
 };
+
+// The column titles of a page that run past their column, one line each
+// ("Lungimea (m): 21,3 mm in a column of 17,8 mm"); empty when all fit.
+QStringList titleOverflows(const Page &page);
 
 // State shown to hooks, expressions and conditions while a report is laid out.
 class ReportContext {

@@ -17,12 +17,14 @@
 #include "thermal/libraryhandover.h"
 #include "thermal/mfpereteexterior.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -175,6 +177,23 @@ private slots:
         QCOMPARE(f.StringGrid1->cell(0, 0), QString("h/Az"));
         QCOMPARE(f.StringGrid1->cell(24, 0), QString("24"));
         QCOMPARE(mfaporturidecaldura(), &f);
+    }
+
+    void hourlyGridShowsBothRows()
+    {
+        Tmfaporturidecaldura f;
+        f.resize(1280, 800);
+        f.show();
+        QApplication::processEvents();
+        QTableWidget *g = f.StringGrid1;
+        QVERIFY(g->isVisible());
+        // The row of values lies wholly inside the grid's view, above its scroll bar.
+        QVERIFY2(g->rowViewportPosition(1) >= 0 &&
+                     g->rowViewportPosition(1) + g->rowHeight(1) <= g->viewport()->height(),
+                 qPrintable(QStringLiteral("row at %1 + %2, view %3")
+                                .arg(g->rowViewportPosition(1))
+                                .arg(g->rowHeight(1))
+                                .arg(g->viewport()->height())));
     }
 
     void acceptance()

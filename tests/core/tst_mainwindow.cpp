@@ -14,6 +14,9 @@
 #include "platform/table/tablefile.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -237,6 +240,20 @@ private slots:
         QVERIFY(!bar->isHidden());
         action("Baradeaccesrapid1")->trigger();
         QVERIFY(bar->isHidden());
+    }
+
+    void quickAccessButtonsShowTheirPictures() {
+        // Every button of the bar shows a picture of what it opens and keeps its hint.
+        QSet<qint64> pictures;
+        for (int n = 1; n <= 31; ++n) {
+            QToolButton *b = button(QStringLiteral("SpeedButton%1").arg(n));
+            QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+            QVERIFY(!b->toolTip().isEmpty());
+            const QImage image = b->icon().pixmap(24, 24).toImage();
+            QVERIFY2(!image.isNull(), qPrintable(b->objectName()));
+            pictures.insert(qint64(qHashBits(image.constBits(), size_t(image.sizeInBytes()))));
+        }
+        QCOMPARE(pictures.size(), 31); // no two alike
     }
 
     void elementEntryLogsSetsAndOpens() {

@@ -156,6 +156,32 @@ private slots:
         QCOMPARE(img.size(), QSize(kDiagramWidth, kDiagramHeight));
     }
 
+    // The head axis of the pump diagram: labels 16 px high over 384 px never touch.
+    void axisSteps_data()
+    {
+        QTest::addColumn<double>("maxValue");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("gap");
+        QTest::addColumn<double>("step");
+        QTest::newRow("8 m: every half metre") << 8.0 << 384.0 << 16.0 << 0.5;
+        QTest::newRow("20 m: every metre") << 20.0 << 384.0 << 16.0 << 1.0;
+        QTest::newRow("30 m: every 2 m") << 30.0 << 384.0 << 16.0 << 2.0;
+        QTest::newRow("60 m: every 5 m") << 60.0 << 384.0 << 16.0 << 5.0;
+        QTest::newRow("130 m: every 10 m") << 130.0 << 384.0 << 16.0 << 10.0;
+        QTest::newRow("400 m: every 20 m") << 400.0 << 384.0 << 16.0 << 20.0;
+        QTest::newRow("empty axis") << 0.0 << 384.0 << 16.0 << 1.0;
+    }
+    void axisSteps()
+    {
+        QFETCH(double, maxValue);
+        QFETCH(double, length);
+        QFETCH(double, gap);
+        QFETCH(double, step);
+        QCOMPARE(axisStep(maxValue, length, gap), step);
+        if (maxValue > 0)
+            QVERIFY(step / maxValue * length >= gap - 1e-9);
+    }
+
     void pipeWaterPerMetre_data()
     {
         QTest::addColumn<double>("di");

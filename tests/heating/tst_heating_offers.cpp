@@ -21,6 +21,9 @@
 #include "platform/table/layouts.h"
 
 #include <QCheckBox>
+#include <QSet>
+
+#include <cmath>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -379,6 +382,33 @@ private slots:
         for (int r : f->zebdbgrid1->rows())
             shown << f->zebdbgrid1->table()->value(r, 0);
         QCOMPARE(shown, found);
+    }
+
+    void categoryNamesReadOnTheirGround()
+    {
+        // Relative luminance and contrast ratio of two colours (sRGB).
+        auto luminance = [](const QColor &c) {
+            auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+        };
+        auto contrast = [&](const QColor &a, const QColor &b) {
+            const double la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        Tmfofertadirectafaraproiectare *f = mfofertadirectafaraproiectare();
+        QCOMPARE(f->categoryLabels.size(), 20);
+        for (QLabel *l : f->categoryLabels) {
+            const QColor text = l->palette().color(QPalette::WindowText);
+            const QColor ground = l->parentWidget()->palette().color(QPalette::Window);
+            QVERIFY(l->parentWidget()->autoFillBackground());
+            QVERIFY2(contrast(text, ground) >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2 on %3").arg(l->text(), text.name(), ground.name())));
+        }
+        // The Part's colours stay: red, purple and navy names.
+        QSet<QString> colours;
+        for (QLabel *l : f->categoryLabels)
+            colours.insert(l->palette().color(QPalette::WindowText).name());
+        QCOMPARE(colours, (QSet<QString>{"#ff0000", "#800080", "#000080"}));
     }
 
     void searchBeforeAnyCategoryOnlyChangesTheCaption()

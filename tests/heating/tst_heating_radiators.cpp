@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QtTest>
 
 using namespace zp::heating;
@@ -204,6 +205,17 @@ private slots:
     }
 
     // The power questions: need, installed before, radiator chosen, answer.
+    void candidatesHaveTitles()
+    {
+        zp::DialogScript script;
+        Tmfalegerecamere *f = chooseFor(QStringLiteral("Birou"), QStringLiteral("1500"));
+        QVERIFY(!f->StringGrid1->horizontalHeader()->isHidden());
+        QStringList titles;
+        for (int c = 0; c < 4; ++c)
+            titles << f->StringGrid1->horizontalHeaderItem(c)->text();
+        QCOMPARE(titles, (QStringList{"Tip", "Denumire", "Latime x Inaltime (mm)", "Putere (W)"}));
+    }
+
     void powerQuestions_data()
     {
         QTest::addColumn<int>("installedBefore");

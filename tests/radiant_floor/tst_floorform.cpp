@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPainter>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -380,6 +381,17 @@ private slots:
         QVERIFY(!f->Label64->isEnabled());
     }
 
+    void emptyChoicesLookEnabled()
+    {
+        // "0" and "Material" read in the ordinary text colour while the boxes are enabled.
+        for (QComboBox *box : {f->ComboBox1, f->ComboBox2}) {
+            const QPalette p = box->palette();
+            QCOMPARE(p.color(QPalette::Active, QPalette::PlaceholderText), p.color(QPalette::Active, QPalette::ButtonText));
+            QCOMPARE(p.color(QPalette::Inactive, QPalette::PlaceholderText),
+                     p.color(QPalette::Inactive, QPalette::ButtonText));
+        }
+    }
+
     void report()
     {
         DialogScript script;
@@ -404,8 +416,13 @@ private slots:
         QCOMPARE(titles[0]->text, QStringLiteral("Zona"));
         QCOMPARE(titles[3]->text, QStringLiteral("Central"));
         const auto drop = page.itemsOf(QStringLiteral("camp11"));
-        QCOMPARE(drop[0]->text, QStringLiteral("Cadere de temp."));
+        // A title wider than its column goes on two lines.
+        QCOMPARE(drop[0]->text + QLatin1Char(' ') + drop[1]->text, QStringLiteral("Cadere de temp."));
         QVERIFY(drop[0]->rect.left() > titles[0]->rect.left() + 200);
+        // Every title fits its column ("Lungimea (m)", "Fluxul (W/mp)", "Pasul retelei").
+        QVERIFY2(zp::report::titleOverflows(page).isEmpty(), qPrintable(zp::report::titleOverflows(page).join('\n')));
+        const auto length = page.itemsOf(QStringLiteral("camp2"));
+        QCOMPARE(length[0]->text + QLatin1Char(' ') + length[1]->text, QStringLiteral("Lungimea (m)"));
 
         const QString pdf = dir_->path() + QStringLiteral("/zone.pdf");
         QString error;
@@ -427,6 +444,12 @@ private slots:
             f->show();
             QTest::qWait(100);
             f->grab().save(shots + QStringLiteral("/25-mfcalculpardoseli.png"));
+            QImage sheet(int(page.size_mm.width() * 4), int(page.size_mm.height() * 4), QImage::Format_RGB32);
+            sheet.fill(Qt::white);
+            QPainter painter(&sheet);
+            zp::report::paintPage(painter, page, 4, 4);
+            painter.end();
+            sheet.save(shots + QStringLiteral("/25-raporttabel.png"));
         }
     }
 };

@@ -416,6 +416,30 @@ private slots:
         QCOMPARE(coveringLines(Pipe(pipe), Covering(covering)), lines);
     }
 
+    // The spacing labels of every pipe and covering stay inside the picture and never touch.
+    void nomogramLabelsNeverTouch_data()
+    {
+        QTest::addColumn<int>("pipe");
+        QTest::addColumn<int>("covering");
+        for (int p : {int(Pipe::P17x2), int(Pipe::P20x2)})
+            for (int c = Stone; c < CoveringCount; ++c)
+                QTest::newRow(qPrintable(QStringLiteral("pipe %1 covering %2").arg(p).arg(c))) << p << c;
+    }
+    void nomogramLabelsNeverTouch()
+    {
+        QFETCH(int, pipe);
+        QFETCH(int, covering);
+        const QList<NomogramLine> lines = coveringLines(Pipe(pipe), Covering(covering));
+        const QList<QRect> boxes = labelBoxes(lines, QSize(28, 13));
+        QCOMPARE(boxes.size(), lines.size());
+        const QRect picture(0, 0, kNomogramWidth, kNomogramHeight);
+        for (int i = 0; i < boxes.size(); ++i) {
+            QVERIFY2(picture.contains(boxes[i]), qPrintable(lines[i].text));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(lines[i].text + " " + lines[j].text));
+        }
+    }
+
     void nomogramGridAndTrace()
     {
         const auto g17 = nomogramGrid(Pipe::P17x2);

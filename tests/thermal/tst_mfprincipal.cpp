@@ -188,6 +188,35 @@ private slots:
         QCOMPARE(zp::core::ctx().projectSelected, 1);
     }
 
+    void contourBandHeadingsStandOverTheirColumns()
+    {
+        zp::DialogScript script;
+        auto f = openForm("Pardoseala");
+        f->resize(1200, 760);
+        f->show();
+        QApplication::processEvents();
+        QVERIFY(f->Panel4->isVisible());
+        const QStringList heads = {"S [m]", "<=4", "6", "8", ">=10"};
+        for (int c = 0; c < heads.size(); ++c) {
+            QLabel *head = nullptr;
+            for (QLabel *l : f->Panel4->findChildren<QLabel *>())
+                if (l->text() == heads[c])
+                    head = l;
+            QVERIFY2(head, qPrintable(heads[c]));
+            const int headX = head->mapTo(f->Panel4, head->rect().center()).x();
+            const int columnX = f->StringGrid1->viewport()
+                                    ->mapTo(f->Panel4, QPoint(f->StringGrid1->columnViewportPosition(c) +
+                                                                  f->StringGrid1->columnWidth(c) / 2,
+                                                              0))
+                                    .x();
+            QVERIFY2(qAbs(headX - columnX) <= 3, qPrintable(QStringLiteral("%1: %2 over %3").arg(heads[c]).arg(headX).arg(columnX)));
+        }
+        // The whole grid shows: seven rows, five columns.
+        const QTableWidget *g = f->StringGrid1;
+        QVERIFY(g->rowViewportPosition(6) + g->rowHeight(6) <= g->viewport()->height());
+        QVERIFY(g->columnViewportPosition(4) + g->columnWidth(4) <= g->viewport()->width());
+    }
+
     void chainShowsAreasAndDifference_data()
     {
         QTest::addColumn<QString>("preset");

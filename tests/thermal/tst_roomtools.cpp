@@ -209,6 +209,20 @@ private slots:
         QCOMPARE(handed, 3.3);
     }
 
+    void gridsShowReadableTitles()
+    {
+        Tmfdate *f = mfdate();
+        activate(f);
+        QCOMPARE(f->zebdbgrid1->cell(element::NumeIncape, 0), QStringLiteral("Numele incaperii"));
+        QCOMPARE(f->zebdbgrid1->cell(element::RezistO, 0), QStringLiteral("Rezistenta Ro"));
+        QCOMPARE(f->zebdbgrid1->cell(0, 0), QStringLiteral("Nr."));
+        for (int c = 0; c < f->zebdbgrid1->colCount(); ++c) {
+            const QString title = f->zebdbgrid1->cell(c, 0);
+            QVERIFY2(title != title.toUpper() || title.size() <= 3, qPrintable(title)); // no raw field name
+            QVERIFY(f->zebdbgrid1->columnWidth(c) >= f->zebdbgrid1->fontMetrics().horizontalAdvance(title));
+        }
+    }
+
     void simulationRewritesTheChosenRow()
     {
         roomHandover().subtractPickMode = 0;

@@ -18,6 +18,7 @@
 #include "thermal/roomtables.h"
 #include "thermal/totalstables.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -134,6 +135,26 @@ private slots:
                    elementRow("Anexa", "Perete exterior", "Vest", "2", "2,5", "5", "40", "100")});
     }
 
+
+    void orientationAdditionsStandUnderTheirOrientations()
+    {
+        Tmffinal *f = mffinal();
+        f->show();
+        QApplication::processEvents();
+        const QStringList additions = {"+5", "+5", "0", "-5", "-5", "-5", "0", "+5"};
+        const QStringList names = {"N", "NE", "E", "SE", "S", "SV", "V", "NV"};
+        for (int k = 0; k < 8; ++k) {
+            auto *name = child<QLabel>(f, qPrintable(QStringLiteral("Orientare_0_%1").arg(k)));
+            auto *addition = child<QLabel>(f, qPrintable(QStringLiteral("Orientare_1_%1").arg(k)));
+            QCOMPARE(name->text(), names[k]);
+            QCOMPARE(addition->text(), additions[k]);
+            const int nameX = name->mapTo(f, name->rect().center()).x();
+            const int additionX = addition->mapTo(f, addition->rect().center()).x();
+            QVERIFY2(qAbs(nameX - additionX) <= 1, qPrintable(names[k]));
+            QVERIFY(addition->mapTo(f, QPoint()).y() > name->mapTo(f, QPoint()).y());
+        }
+        f->hide();
+    }
     void cleanup()
     {
         zp::FormRegistry::destroyAll();

@@ -211,6 +211,26 @@ private slots:
         QCOMPARE(shown, (QStringList{"Anuleaza", "OK"}));
     }
 
+    void inputBoxShowsItsWholeCaption()
+    {
+        Tmfsample a;
+        a.show();
+        const QString caption = QStringLiteral("Numar de vase de expansiune");
+        int width = 0, needed = 0;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *dlg = QApplication::activeModalWidget()) {
+                QFont bold = dlg->font();
+                bold.setBold(true);
+                needed = QFontMetrics(bold).horizontalAdvance(caption) + 100;
+                width = dlg->width();
+                QTest::keyClick(dlg, Qt::Key_Escape);
+            }
+        });
+        Dialogs::inputBox(&a, caption, "Introduceti numarul", "1");
+        QVERIFY(needed > 100);
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    }
+
     void programLocaleIsRomanian()
     {
         useProgramLocale();

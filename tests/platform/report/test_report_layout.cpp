@@ -87,6 +87,9 @@ private slots:
     void alignmentAndAutoSize_data();
     void alignmentAndAutoSize();
     void longFieldIsClipped();
+    void columnTitlesStayInTheirColumns_data();
+    void columnTitlesStayInTheirColumns();
+    void lonelyHeaderTextIsNoColumnTitle();
     void overlayTakesNoRoom();
     void pictures();
     void pictureFileFromThePictureFolder();
@@ -577,6 +580,73 @@ void TestReportLayout::longFieldIsClipped()
     QVERIFY(page.findText(QStringLiteral("Popescu-Ionescu"))->clip);
     QVERIFY(!page.findText(QStringLiteral("Ion"))->clip);
     QCOMPARE(page.findText(QStringLiteral("Popescu-Ionescu"))->rect.width(), 8.0);
+}
+
+void TestReportLayout::columnTitlesStayInTheirColumns_data()
+{
+    QTest::addColumn<double>("height");     // mm of the title's box
+    QTest::addColumn<bool>("autoSize");
+    QTest::addColumn<bool>("wordWrap");
+    QTest::addColumn<int>("align");
+    QTest::addColumn<int>("lines");         // lines the title takes
+    QTest::addColumn<bool>("smaller");      // set in a smaller font
+    QTest::newRow("one line shrinks") << 4.0 << true << false << int(Align::Left) << 1 << true;
+    QTest::newRow("fixed box shrinks") << 4.0 << false << false << int(Align::Center) << 1 << true;
+    QTest::newRow("right aligned shrinks") << 4.0 << true << false << int(Align::Right) << 1 << true;
+    QTest::newRow("room for two lines wraps") << 9.0 << false << false << int(Align::Center) << 2 << false;
+    QTest::newRow("wrapping title keeps words") << 4.0 << false << true << int(Align::Left) << 2 << false;
+}
+
+void TestReportLayout::columnTitlesStayInTheirColumns()
+{
+    QFETCH(double, height);
+    QFETCH(bool, autoSize);
+    QFETCH(bool, wordWrap);
+    QFETCH(int, align);
+    QFETCH(int, lines);
+    QFETCH(bool, smaller);
+    // "Lungimea (m)" is wider than its column of 18 mm at 9 pt bold, "Lungimea" alone narrower.
+    const TextMeasure measure(font(9, true));
+    QVERIFY(measure.width_mm(QStringLiteral("Lungimea (m)")) > 18);
+    QVERIFY(measure.width_mm(QStringLiteral("Lungimea")) < 18);
+    ReportDescription desc;
+    Element title = label(QStringLiteral("Lungimea (m)"), {0, 0, 18, height}, font(9, true), Align(align));
+    title.autoSize = autoSize;
+    title.wordWrap = wordWrap;
+    desc.addBand(band(BandKind::ColumnHeader, 10,
+                      {title, label(QStringLiteral("Suprafata"), {19, 0, 20, 4}, font(9, true))}));
+    desc.addBand(band(BandKind::Detail, 5));
+    const Page page = layoutReport(desc, {}).at(0);
+    QVERIFY2(titleOverflows(page).isEmpty(), qPrintable(titleOverflows(page).join(QLatin1Char('\n'))));
+    std::vector<const Item *> items;
+    for (const Item &item : page.items)
+        if (item.kind == ItemKind::Text && item.text != QLatin1String("Suprafata"))
+            items.push_back(&item);
+    QCOMPARE(int(items.size()), lines);
+    QCOMPARE(items.front()->font.size_pt < 9, smaller);
+    for (const Item *item : items) {
+        QVERIFY(item->title);
+        QCOMPARE(item->column, QRectF(10, 10, 18, height));
+        QVERIFY(!item->clip);
+    }
+    if (lines == 2)
+        QCOMPARE(items[0]->text + QLatin1Char(' ') + items[1]->text, QStringLiteral("Lungimea (m)"));
+    // The neighbour fits its own column and is left as it is.
+    QCOMPARE(page.findText(QStringLiteral("Suprafata"))->font, font(9, true));
+}
+
+void TestReportLayout::lonelyHeaderTextIsNoColumnTitle()
+{
+    // A heading alone on its line is no column title: it keeps its font and may pass its box.
+    ReportDescription desc;
+    desc.addBand(band(BandKind::PageHeader, 10,
+                      {label(QStringLiteral("Zantrel Proiectare Pardoseli Revurov"), {60, 0, 60, 8}, font(14, true),
+                             Align::Center)}));
+    const Page page = layoutReport(desc, {}).at(0);
+    const Item *item = page.findText(QStringLiteral("Zantrel Proiectare Pardoseli Revurov"));
+    QVERIFY(item && !item->title);
+    QCOMPARE(item->font, font(14, true));
+    QVERIFY(titleOverflows(page).isEmpty());
 }
 
 void TestReportLayout::overlayTakesNoRoom()
