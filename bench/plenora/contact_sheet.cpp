@@ -8,6 +8,7 @@
 #include "bench/sampleproject.h"
 #include "core/menumap.h"
 #include "core/startup.h"
+#include "plenora/programforms.h"
 #include "platform/report/render.h"
 
 #include <QAbstractButton>
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
     QDir(outFolder).removeRecursively();
     QDir().mkpath(outFolder);
     zp::core::prepareProgram();
+    zp::plenora::registerProgramForms();
 
     Tmfdesign *main = zp::core::createMainWindow();
     main->resize(1280, 800);
