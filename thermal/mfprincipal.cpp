@@ -1,4 +1,5 @@
 #include "thermal/mfprincipal.h"
+#include "thermal/totalsui.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -72,11 +73,6 @@ QToolButton *speedButton(QWidget *parent, const char *name, const QString &capti
     return b;
 }
 
-template <class T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // The number a box must hold; the message names the box.
 long double numberOf(const QLineEdit *box) { return zp::boxNumber(box); }
