@@ -405,7 +405,12 @@ void Tmfprincipal::reloadList()
 
 void Tmfprincipal::showList(QList<int> shown)
 {
-    m_model->setRows(&m_register, std::move(shown));
+    // The same rows of the register as it was read: the list stays as it is,
+    // only its highlight goes back to the first row.
+    if (m_listVersion != m_register.version() || shown != m_model->shown()) {
+        m_listVersion = m_register.version();
+        m_model->setRows(&m_register, std::move(shown));
+    }
     if (m_model->rowCount() > 0)
         zebdbgrid1->setCurrentIndex(m_model->index(0, 0));
     // The panel shows the highlighted work, or none when the list is empty.
