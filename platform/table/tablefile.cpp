@@ -983,15 +983,24 @@ QList<int> TableFile::rowsWhereContains(int field, const QString& text, Qt::Case
   const std::string_view needle(wanted.constData(), size_t(wanted.size()));
   QList<int> out;
   if (at < 0) return needle.empty() ? allRows() : out;
+  const bool endsInText = !needle.empty() && needle.back() != ' ';
   out.reserve(d_->rows.size());
   for (int i = 0; i < d_->rows.size(); ++i) {
     const char* p = d_->rows[i].record.constData() + at;
-    // The text as decode1250 reads it: trailing blanks and NULs dropped, then
-    // up to the first NUL.
+    const size_t found = std::string_view(p, size_t(width)).find(needle);
+    if (found == std::string_view::npos) continue;
+    // The first match counts when it lies inside the text as decode1250 reads
+    // it: trailing blanks and NULs dropped, then up to the first NUL. A later
+    // match would end later still. A needle ending in anything but a blank ends
+    // inside the kept text, so only a NUL before it can cut it off.
+    if (endsInText) {
+      if (!std::memchr(p, '\0', found)) out.append(i);
+      continue;
+    }
     int size = width;
     while (size > 0 && (p[size - 1] == ' ' || p[size - 1] == '\0')) --size;
     if (const void* nul = std::memchr(p, '\0', size_t(size))) size = int(static_cast<const char*>(nul) - p);
-    if (std::string_view(p, size_t(size)).find(needle) != std::string_view::npos) out.append(i);
+    if (found + needle.size() <= size_t(size)) out.append(i);
   }
   return out;
 }
