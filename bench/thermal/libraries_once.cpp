@@ -7,6 +7,7 @@
 // Run it on a real display (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen.
 #include "bench/firstcall.h"
 #include "bench/thermal/catalogues.h"
+#include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "thermal/mfclima.h"
 #include "thermal/mfpereteexterior.h"
