@@ -15,10 +15,38 @@ function(zp_use_pch target)
   target_precompile_headers(${target} REUSE_FROM zp_pch)
 endfunction()
 
+# A test's or a benchmark's classes with signals live in its own sources (with
+# `#include "x.moc"`), so the moc file CMake compiles beside them is nearly
+# empty: loading the large precompiled header would be most of its cost.
+function(zp_moc_without_pch target)
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# In a unity build the sources of a batch share one translation unit, so a
+# file that pulls a platform layer's names into the global namespace
+# (`using namespace zp::report;`, `zp::cad`) would make their names (ElementKind,
+# Layer, ...) ambiguous in the files after it: such a file compiles alone.
+function(zp_unity_exclusions)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  foreach(src IN LISTS ARGN)
+    get_filename_component(path ${src} ABSOLUTE)
+    if(path MATCHES "\\.cpp$" AND EXISTS ${path})
+      file(STRINGS ${path} spill REGEX "^using namespace zp::(report|cad)( |;)" LIMIT_COUNT 1)
+      if(spill)
+        set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 # A library of the suite: zp_library(name SOURCES ... LIBS ...)
 function(zp_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
+  zp_unity_exclusions(${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_LIBS})
   zp_use_pch(${name})
@@ -36,6 +64,7 @@ function(zp_test name)
     ZP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ZP_DATA_OUT="${ZP_DATA_OUT}")
   zp_use_pch(${name})
+  zp_moc_without_pch(${name})
   # Every test runs on a data root seeded from the installed data (catalogues, templates):
   # building a test builds that data too, so one test can be built and run alone.
   if(TARGET zp_data)
@@ -65,6 +94,7 @@ function(zp_bench name)
     target_link_libraries(${name} PRIVATE benchmark::benchmark Qt6::Widgets)
   endif()
   zp_use_pch(${name})
+  zp_moc_without_pch(${name})
 endfunction()
 
 # A fuzz target's entry point run as a test by a plain driver (default

@@ -69,7 +69,6 @@ QPointer<Tmfdesign> &theMainWindow() {
 }
 
 const QString kCaption = QStringLiteral("Zantrel Design Service");
-const QString kProjectCaption = QStringLiteral("Zantrel Lumora - Plenora - ");
 const QString kNotYet = QStringLiteral(ZP_NOT_YET_AVAILABLE);
 
 bool existsIn(const QString &folder, const char *name) {

@@ -33,6 +33,9 @@ class Viewport;
 class Interaction;
 } // namespace zp::cad
 
+// The main window's caption with a project open: this text, then the client's name.
+inline const QString kProjectCaption = QStringLiteral("Zantrel Lumora - Plenora - ");
+
 class Tmfdesign : public QMainWindow, public zp::ActivationTarget {
     Q_OBJECT
 public:

@@ -26,7 +26,6 @@ using zp::Dialogs;
 
 namespace {
 const QString kBlank = QStringLiteral(" ");
-const QString kProjectCaption = QStringLiteral("Zantrel Lumora - Plenora - ");
 
 struct ToolDef {
     const char *name, *hint;

@@ -1,5 +1,7 @@
 #include "heating/isometric.h"
 
+#include "heating/equipment.h"
+
 #include "heating/networktables.h"
 #include "platform/table/layouts.h"
 #include "platform/text/numbers.h"
@@ -24,11 +26,6 @@ int rounded(double v)
     return int(zp::text::roundHalfEven(v));
 }
 
-bool isWallHung(const QString &type)
-{
-    const QString t = type.trimmed();
-    return t == QLatin1String("Mural") || t == QLatin1String("mural") || t == QLatin1String("MURAL");
-}
 
 // One riser of the sketch: the tree rows of one column, in table order.
 struct Column {

@@ -7,6 +7,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
+#include "thermal/totalsui.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -24,16 +25,12 @@ using zp::DBGrid;
 using zp::DBNavigator;
 using zp::Dialogs;
 using zp::table::TableFile;
+using zp::thermal::named;
 
 namespace {
 
 constexpr int kStrip = 22; // thickness of the two ruler strips
 
-template <class W> W *named(W *w, const QString &name)
-{
-    w->setObjectName(name);
-    return w;
-}
 
 QPixmap strip(int w, int h, const QRect &mark)
 {

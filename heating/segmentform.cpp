@@ -41,7 +41,7 @@ const QString kNoTypeShown = QStringLiteral("Tip tronson");
 const QString kNoMaterialShown = QStringLiteral("material");
 constexpr int kFittingPrice = 3; // hidden column of the fitting list: the fitting's own unit price
 
-double number(const QString &text)
+double numberOrZero(const QString &text)
 {
     return zp::text::parseFloat(text.trimmed().isEmpty() ? QStringLiteral("0") : text);
 }
@@ -455,7 +455,7 @@ void SegmentForm::DBGrid2CellClick(int row, int)
         StringGrid2->setRowCountTotal(0);
         // A sized row holds its design flow; a receptor the radiator output in W.
         const bool sized = !table_->value(row, seg::Viteza).trimmed().isEmpty();
-        const double rowFlow = sized ? number(flow) : designFlow_kg_h(number(flow));
+        const double rowFlow = sized ? numberOrZero(flow) : designFlow_kg_h(numberOrZero(flow));
         setNumber(9, floatToText(rowFlow));
         addDownstream(rowFlow, 0);
         const QString sum = floatToText(downstream_.flow_kg_h);
@@ -481,7 +481,7 @@ void SegmentForm::DBGrid2CellClick(int row, int)
                                          flow + QStringLiteral(" si H de ") + h + QStringLiteral(". De acord?")))
             return;
         StringGrid2->setRowCountTotal(0);
-        addDownstream(number(flow), number(h));
+        addDownstream(numberOrZero(flow), numberOrZero(h));
         const QString sum = floatToText(downstream_.flow_kg_h);
         const bool agreed =
             Dialogs::askYesNo(this, QStringLiteral("Pana acum debitul este de ") + sum + QStringLiteral(". De acord?"));
@@ -500,7 +500,7 @@ void SegmentForm::DBGrid2CellClick(int row, int)
     }
     StringGrid2->setRowCountTotal(0);
     // A receptor holds the radiator output in W; a sized segment its design flow.
-    showFlow(rowType.isEmpty() ? floatToText(designFlow_kg_h(number(flow))) : flow);
+    showFlow(rowType.isEmpty() ? floatToText(designFlow_kg_h(numberOrZero(flow))) : flow);
 }
 
 // ---------------------------------------------------------------- pipe candidates
@@ -565,7 +565,7 @@ void SegmentForm::Edit6Change()
     if (navigation_ || Edit[6]->text().trimmed().isEmpty())
         return;
     const long long count = fittingCount(Edit[6]->value());
-    setNumber(7, floatToText(number(fittingZeta_) * count));
+    setNumber(7, floatToText(numberOrZero(fittingZeta_) * count));
     setNumber(6, QString::number(count));
 }
 
@@ -589,7 +589,7 @@ QStringList SegmentForm::segmentValues(const QString &name, const QString &fitti
     v[seg::Z] = Edit[12]->text().trimmed().isEmpty() ? QStringLiteral("0") : Edit[12]->text();
     v[seg::Material] = material_ ? material_->entry : QString();
     v[seg::Inaltimea] = Edit[14]->text();
-    v[seg::RLZ] = floatToText(number(Edit[11]->text()) * number(Edit[3]->text()) + number(v[seg::Z]));
+    v[seg::RLZ] = floatToText(numberOrZero(Edit[11]->text()) * numberOrZero(Edit[3]->text()) + numberOrZero(v[seg::Z]));
     v[seg::Coloana] = Edit[17]->text();
     v[seg::Cod] = pipeCode_;
     v[seg::Camera] = ComboBox3->currentText();
@@ -621,8 +621,8 @@ void SegmentForm::Label22Click()
     const QString key = segmentKey();
     QList<QStringList> rows;
     for (int r = 1; r < StringGrid1->rowCountTotal() && !StringGrid1->cell(0, r).trimmed().isEmpty(); ++r) {
-        const double zeta = number(StringGrid1->cell(1, r));
-        const long long count = fittingCount(number(StringGrid1->cell(2, r).trimmed().isEmpty()
+        const double zeta = numberOrZero(StringGrid1->cell(1, r));
+        const long long count = fittingCount(numberOrZero(StringGrid1->cell(2, r).trimmed().isEmpty()
                                                         ? QStringLiteral("1")
                                                         : StringGrid1->cell(2, r)));
         QStringList v = segmentValues(key,
@@ -696,7 +696,7 @@ void SegmentForm::SpeedButton7Click()
                                .arg(key));
     QList<double> zetas;
     for (int r : rows)
-        zetas.append(number(table_->value(r, seg::Rezistenta)));
+        zetas.append(numberOrZero(table_->value(r, seg::Rezistenta)));
     const bool ring = network_ == Network::Ring;
     const bool final = ring || table_->value(rows.first(), seg::TipTronson).trimmed() == kFinal;
     const bool intermediate = !ring && table_->value(rows.first(), seg::TipTronson).trimmed() == kIntermediate;

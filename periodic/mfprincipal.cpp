@@ -405,7 +405,12 @@ void Tmfprincipal::reloadList()
 
 void Tmfprincipal::showList(QList<int> shown)
 {
-    m_model->setRows(&m_register, std::move(shown));
+    // The same rows of the register as it was read: the list stays as it is,
+    // only its highlight goes back to the first row.
+    if (m_listVersion != m_register.version() || shown != m_model->shown()) {
+        m_listVersion = m_register.version();
+        m_model->setRows(&m_register, std::move(shown));
+    }
     if (m_model->rowCount() > 0)
         zebdbgrid1->setCurrentIndex(m_model->index(0, 0));
     // The panel shows the highlighted work, or none when the list is empty.
@@ -503,9 +508,7 @@ void Tmfprincipal::chooseColumn(SelectionColumn column, const char* mark)
 
 void Tmfprincipal::Edit19Change()
 {
-    const QList<int> shown =
-        selectRows(m_register.count(), [this](int row, int field) { return m_register.value(row, field); }, m_column,
-                   Edit19->text());
+    const QList<int> shown = m_register.select(m_column, Edit19->text());
     showList(shown);
     fillStringGrid(shown);
     setWindowTitle(mainCaption());
@@ -513,6 +516,14 @@ void Tmfprincipal::Edit19Change()
 
 void Tmfprincipal::fillStringGrid(const QList<int>& positions)
 {
+    // A keystroke that keeps the selection (every work still matches) finds
+    // the grid holding these rows already, as the register holds them.
+    if (m_gridVersion == m_register.version() && m_gridRefs.size() == positions.size()
+        && std::equal(positions.begin(), positions.end(), m_gridRefs.begin(),
+                      [](int p, const WorkRef& ref) { return ref.position == p; })
+        && StringGrid1->rowCountTotal() == positions.size() + 1)
+        return;
+    m_gridVersion = m_register.version();
     for (int c = 0; c < FieldCount; ++c)
         StringGrid1->setCell(c, 0, positions.isEmpty() ? QString() : QString::fromLatin1(gridTitles[c]));
     QList<QStringList> rows;

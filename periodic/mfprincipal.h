@@ -142,6 +142,8 @@ private:
     SelectionColumn m_column = SelectionColumn::None;
     WorkRef m_panelRef;               // the row shown in the selected-data panel
     QList<WorkRef> m_gridRefs;        // the rows of StringGrid1, from its row 1
+    quint64 m_gridVersion = 0;        // the register's version they were read under
+    quint64 m_listVersion = 0;        // the same for the rows of the list
     int m_selectedDueRow = 0;
     bool m_newEntryPending = false;
     bool m_editEntryPending = false;

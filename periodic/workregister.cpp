@@ -2,6 +2,8 @@
 
 #include "platform/table/tablefile.h"
 
+#include <numeric>
+
 namespace periodic {
 
 using zp::table::TableFile;
@@ -45,6 +47,7 @@ WorkRegister::~WorkRegister() = default;
 
 void WorkRegister::load()
 {
+    ++m_version;
     if (!m_table)
         m_table = TableFile::openOrCreate(m_folder, QString::fromLatin1(registerFileName), registerFields());
     else
@@ -78,6 +81,19 @@ WorkRef WorkRegister::refAt(int position) const
     return {position, row(position)};
 }
 
+QList<int> WorkRegister::select(SelectionColumn column, const QString& text) const
+{
+    const int field = fieldOf(column);
+    if (field < 0 || !m_table) {
+        QList<int> all(count());
+        std::iota(all.begin(), all.end(), 0);
+        return all;
+    }
+    if (field >= m_table->fieldCount())
+        return text.isEmpty() ? select(SelectionColumn::None, text) : QList<int>{};
+    return m_table->rowsWhereContains(field, text);
+}
+
 int WorkRegister::locate(const WorkRef& ref)
 {
     load();
@@ -94,6 +110,7 @@ void WorkRegister::append(const WorkRow& row)
         writeRow(*m_table, m_table->appendRow(), row);
         m_table->save();
         batch.commit();
+        ++m_version;
     }
 }
 
@@ -105,6 +122,7 @@ void WorkRegister::replace(const WorkRef& ref, const WorkRow& row)
         writeRow(*m_table, at, row);
         m_table->save();
         batch.commit();
+        ++m_version;
     }
 }
 
@@ -116,6 +134,7 @@ void WorkRegister::remove(const WorkRef& ref)
         m_table->deleteRow(at);
         m_table->save();
         batch.commit();
+        ++m_version;
     }
 }
 
@@ -129,6 +148,7 @@ void WorkRegister::resolve(const WorkRef& ref, const std::optional<WorkRow>& ren
             writeRow(*m_table, m_table->appendRow(), *renewal);
         m_table->save();
         batch.commit();
+        ++m_version;
     }
 }
 

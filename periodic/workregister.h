@@ -51,6 +51,13 @@ public:
     QString value(int position, int field) const; // empty outside the register
     WorkRow row(int position) const;              // nine texts; empty outside
     WorkRef refAt(int position) const;
+    // The dynamic selection over the register: the positions whose chosen
+    // column contains the text (case-sensitive), every position before a
+    // column is chosen. Compares the stored texts without decoding them.
+    QList<int> select(SelectionColumn column, const QString& text) const;
+    // Counts the reads and writes of the register: rows shown under one
+    // count are still what the register holds.
+    quint64 version() const { return m_version; }
 
     // Changes, each written at once in one save, after the register is read
     // again; on a failure the rows are what the file holds.
@@ -66,6 +73,7 @@ private:
 
     QString m_folder;
     std::shared_ptr<zp::table::TableFile> m_table;
+    quint64 m_version = 0;
 };
 
 } // namespace periodic

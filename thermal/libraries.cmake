@@ -16,3 +16,6 @@ list(APPEND ZP_THERMAL_SOURCES
   ${_d}/mftavan.h ${_d}/mftavan.cpp ${_d}/mfrezistentaro.h ${_d}/mfrezistentaro.cpp
   ${_d}/mountedlibrary.h ${_d}/mountedlibrary.cpp ${_d}/mfferestre.h ${_d}/mfusi.h ${_d}/mfluminator.h)
 list(APPEND ZP_THERMAL_LIBS zp_text zp_table zp_forms zp_desktop zp_core)
+# Their unscoped field enumerators and table names repeat in other library files:
+# compiled alone in a unity build.
+set_source_files_properties(${_d}/elementlibrary.cpp ${_d}/mountedlibrary.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

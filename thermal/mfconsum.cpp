@@ -44,8 +44,6 @@ QToolButton *navButton(QWidget *owner, const QString &name, const char *glyph, c
     return b;
 }
 
-void white(QLineEdit *e) { paintBox(e, Qt::white); }
-void yellow(QLineEdit *e) { paintBox(e, Qt::yellow); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "thermal/mfprincipal.h"
 #include "thermal/openers.h"
+#include "thermal/totalsui.h"
 
 #include "core/context.h"
 #include "core/menuwiring.h"
@@ -73,11 +74,6 @@ QToolButton *speedButton(QWidget *parent, const char *name, const QString &capti
     return b;
 }
 
-template <class T> T *named(T *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // The number a box must hold; the message names the box.
 long double numberOf(const QLineEdit *box) { return zp::boxNumber(box); }

@@ -40,7 +40,6 @@ const char *const kNavigationHints[7] = {"Prima inregistrare", "Inregistrarea an
 const char *const kNavigationGlyphs[7] = {"|<", "<", ">", ">|", "+", "OK", "-"};
 
 // Shows the yellow of the boxes the designer must fill or read first.
-void yellow(QLineEdit *e) { paintBox(e, Qt::yellow); }
 
 // A computed value, or the box's text as it stands when an input is not yet a number.
 bool tryNumber(const QString &t, long double &v) { return zp::text::tryParseExtended(t, v); }

@@ -12,3 +12,6 @@ list(APPEND ZP_THERMAL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/librarycopy.h ${CMAKE_CURRENT_LIST_DIR}/librarycopy.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mfpreluaredate.h ${CMAKE_CURRENT_LIST_DIR}/mfpreluaredate.cpp)
 list(APPEND ZP_THERMAL_LIBS zp_text zp_table zp_forms zp_report zp_desktop zp_core)
+# Its navigator buttons and hints repeat those of mfacmpersoane.cpp: compiled
+# alone in a unity build.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/mfdate.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

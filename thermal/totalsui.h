@@ -37,6 +37,8 @@ inline QLineEdit *namedBox(QWidget *owner, const QString &name, const QString &t
 
 // The box's background colour (yellow marks what the designer fills or chooses).
 inline void paintBox(QLineEdit *box, Qt::GlobalColor colour) { paintRole(box, QPalette::Base, colour); }
+inline void yellow(QLineEdit *box) { paintBox(box, Qt::yellow); }
+inline void white(QLineEdit *box) { paintBox(box, Qt::white); }
 
 // True when a client project is open; otherwise tells the designer to choose
 // a client, so no table is ever read or written outside a project folder.

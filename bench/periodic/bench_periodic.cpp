@@ -1,6 +1,7 @@
-// The periodic-works window over a register of 20,000 works: opening (reading
-// the register and showing the list), the dynamic selection as the user types
-// (list and right-hand grid), and the due list.
+// The periodic-works window over a register of 20,000 works, warm: the dynamic
+// selection as the user types (list, right-hand grid and repaint), and the due
+// list. Opening the window and the first keystroke in a fresh process are
+// periodic_once's figures.
 #include "periodic/mfprincipal.h"
 #include "platform/forms/stringgrid.h"
 #include "platform/table/tablefile.h"
@@ -44,25 +45,21 @@ QString registerFolder()
     return dir.path();
 }
 
-void BM_OpenRegister(benchmark::State& state)
-{
-    Tmfprincipal form(registerFolder());
-    for (auto _ : state)
-        form.FormActivate();
-    state.counters["works"] = double(form.listRows().size());
-}
-BENCHMARK(BM_OpenRegister)->Unit(benchmark::kMillisecond);
-
-// One keystroke in the selection box: the list and the right-hand grid.
-// Alternates between two texts so that every keystroke is a change.
+// One keystroke in the selection box, as the designer waits for it: the list
+// and the right-hand grid refilled and the window painted again. Alternates
+// between two texts so that every keystroke is a change.
 void selectBy(benchmark::State& state, const char* radio, const QString& text, const QString& other)
 {
     Tmfprincipal form(registerFolder());
+    form.resize(1280, 1000);
+    form.show();
     form.FormActivate();
     form.findChild<QRadioButton*>(QString::fromLatin1(radio))->click();
+    form.repaint();
     bool flip = false;
     for (auto _ : state) {
         form.Edit19->setText(flip ? other : text);
+        form.repaint();
         flip = !flip;
     }
     state.counters["selected"] = double(form.listRows().size());
@@ -79,6 +76,14 @@ void BM_SelectByWorkAll(benchmark::State& state)
     selectBy(state, "RadioButton5", QStringLiteral("Revizie"), QStringLiteral("Revizie centrala"));
 }
 BENCHMARK(BM_SelectByWorkAll)->Unit(benchmark::kMillisecond);
+
+// Every other keystroke goes from one work to all of them: the grid is
+// refilled with every row each time.
+void BM_SelectByWorkOneAndAll(benchmark::State& state)
+{
+    selectBy(state, "RadioButton5", QStringLiteral("lucrarea 12345"), QStringLiteral("lucrarea"));
+}
+BENCHMARK(BM_SelectByWorkOneAndAll)->Unit(benchmark::kMillisecond);
 
 void BM_SelectOpen(benchmark::State& state)
 {

@@ -4,7 +4,8 @@
 //   periodic_once         shows the window; prints when it mapped (since the
 //                         start of main), how long after that the program
 //                         was idle with the list shown and the memory that
-//                         took, then quits
+//                         took, then the first keystrokes in the selection
+//                         box, and quits
 // Run it on a real display (QT_QPA_PLATFORM=xcb under Xvfb).
 #include "bench/firstcall.h"
 #include "periodic/mfprincipal.h"
@@ -14,8 +15,12 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QDir>
 #include <QWindow>
+
+#include <functional>
 
 using zp::bench::ms;
 using zp::bench::report;
@@ -46,7 +51,7 @@ class Watch : public QObject {
 public:
     QWidget* window = nullptr;
     long residentAtMap = 0; // kB
-    bool mapped = false, activated = false;
+    bool mapped = false, activated = false, reported = false;
     QElapsedTimer sinceMap;
     bool eventFilter(QObject*, QEvent* e) override
     {
@@ -89,8 +94,9 @@ int main(int argc, char** argv)
     // Idle: the event loop is about to wait, with the window mapped and its
     // activation (which reads the register and shows the list) handled.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app, [&] {
-        if (!watch.mapped || !watch.activated)
+        if (!watch.mapped || !watch.activated || watch.reported)
             return;
+        watch.reported = true;
         report("idle_after_map_ms", ms(watch.sinceMap), "ms");
         report("mapped_after_start_ms", ms(sinceStart) - ms(watch.sinceMap), "ms");
         // The memory first: counting the works shown below decodes them.
@@ -102,6 +108,20 @@ int main(int argc, char** argv)
         report("held_kb", double(held), "kB");
         report("held_per_file_size", held * 1024.0 / size, "");
         report("works_shown", double(mfprincipal.listRows().size()), "");
+        // The first keystrokes of this process in the selection box, each to
+        // the window painted again: every work matches "R" and "Re"; then the
+        // open works ("Nerezolvate").
+        const auto keystroke = [&](const char* name, const std::function<void()>& act) {
+            QElapsedTimer t;
+            t.start();
+            act();
+            mfprincipal.repaint();
+            report(name, ms(t), "ms");
+        };
+        mfprincipal.RadioButton5->click();
+        keystroke("first_keystroke_all_ms", [&] { mfprincipal.Edit19->setText(QStringLiteral("R")); });
+        keystroke("second_keystroke_all_ms", [&] { mfprincipal.Edit19->setText(QStringLiteral("Re")); });
+        keystroke("open_works_ms", [&] { mfprincipal.RadioButton8->click(); });
         QCoreApplication::exit(0);
     });
     mfprincipal.showModeless();

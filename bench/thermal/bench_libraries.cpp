@@ -1,10 +1,14 @@
 // Opening the localities picker and the material catalogue of the layer
-// calculator on generated catalogues, and filtering them as the designer
-// types or chooses a family: one filter per keystroke over every row.
+// calculator on generated catalogues (warm), and the pickers as the designer
+// uses them: choosing a family in the calculator and searching a locality by
+// name, each with the repaint it causes. The same actions for the first time
+// in a fresh process are libraries_once's figures.
 
+#include "bench/thermal/catalogues.h"
 #include "core/context.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dbcontrols.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/table/tablefile.h"
 #include "thermal/materialpanel.h"
@@ -13,52 +17,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
-using zp::table::TableFile;
+using namespace zpbench;
 
 namespace {
-
-const QStringList kFamilies = {"Betoane", "Metale", "Lemn si produse din lemn", "Polimeri si spume de polimeri",
-                               "Mortare si tencuieli din mortar", "Pamanturi", "Materiale in suluri"};
-
-void generateLocalities(int rows)
-{
-    const QString folder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
-    QDir().mkpath(folder);
-    if (TableFile::exists(folder, "temperaturi.db"))
-        QFile::remove(TableFile::resolvedPath(folder, "temperaturi.db"));
-    const auto t = TableFile::openOrCreate(folder, "temperaturi.db");
-    for (int i = 0; i < rows; ++i)
-        t->appendRow({QStringLiteral("Localitatea %1").arg(i), QString::number(-12 - 3 * (i % 5)),
-                      QString::number(1 + i % 5)});
-    t->save();
-}
-
-void generateMaterials(int rows)
-{
-    const QString folder = zp::desktop::catalogFolder();
-    QDir().mkpath(folder);
-    if (TableFile::exists(folder, "materiale.dbf"))
-        QFile::remove(TableFile::resolvedPath(folder, "materiale.dbf"));
-    const auto t = TableFile::openOrCreate(folder, "materiale.dbf");
-    for (int i = 0; i < rows; ++i)
-        t->appendRow({kFamilies[i % kFamilies.size()], QStringLiteral("Material %1").arg(i),
-                      QString::number(500 + i % 2000), QStringLiteral("0,%1").arg(10 + i % 80),
-                      QStringLiteral("%1,5").arg(1 + i % 20)});
-    t->save();
-}
-
-void setUp(int localities, int materials)
-{
-    zp::FormRegistry::destroyAll();
-    generateLocalities(localities);
-    generateMaterials(materials);
-    const QString project = QDir(zp::desktop::dataRoot()).filePath("rerovi/plenora/Bench");
-    QDir().mkpath(project);
-    zp::core::ctx().projectFolder = project;
-}
 
 void openLocalities(benchmark::State &state)
 {
@@ -80,51 +45,45 @@ void openCalculator(benchmark::State &state)
     }
 }
 
-// One keystroke: the rows whose name holds the typed text, shown in the grid.
-void typeIntoGrid(benchmark::State &state, zp::DBGrid *grid, const QString &field)
-{
-    const QString word = QStringLiteral("Material 12");
-    int keystroke = 0;
-    for (auto _ : state) {
-        const QString typed = word.left(1 + keystroke++ % word.size());
-        grid->setFilter([&](const TableFile &t, int r) {
-            return t.value(r, field).contains(typed, Qt::CaseInsensitive);
-        });
-        benchmark::DoNotOptimize(grid->count());
-    }
-}
-
-void filterMaterialsAsTyped(benchmark::State &state)
-{
-    setUp(10, int(state.range(0)));
-    Tmfpereteexterior *c = mfpereteexterior();
-    c->FormActivate();
-    typeIntoGrid(state, c->DBGrid2, "MATERIALUL");
-}
-
-void filterLocalitiesAsTyped(benchmark::State &state)
-{
-    setUp(int(state.range(0)), 10);
-    mfclima()->FormActivate();
-    typeIntoGrid(state, mfclima()->zebdbgrid1, "Localitatea");
-}
-
+// The layer calculator's family box: the catalogue rows of the chosen family
+// shown in the grid, and the window painted again.
 void chooseFamily(benchmark::State &state)
 {
     setUp(10, int(state.range(0)));
-    Tmfpereteexterior *c = mfpereteexterior();
-    c->FormActivate();
+    Tmfpereteexterior *c = shownPicker(mfpereteexterior());
     int i = 0;
     for (auto _ : state) {
         c->ComboBox3->setCurrentText(kFamilies[i++ % kFamilies.size()]);
+        c->repaint();
         benchmark::DoNotOptimize(c->DBGrid2->count());
     }
+    zp::FormRegistry::destroyAll();
+}
+
+// The localities picker's search ("Cautare dupa Numele Localitatii"): the
+// name typed into the input box, the row found and shown, the window painted
+// again. Alternates between a locality near the start and one near the end.
+void searchLocality(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    setUp(rows, 10);
+    Tmfclima *f = shownPicker(mfclima());
+    const QString names[] = {QStringLiteral("Localitatea %1").arg(rows / 10),
+                             QStringLiteral("Localitatea %1").arg(rows - 1)};
+    int i = 0;
+    for (auto _ : state) {
+        zp::DialogScript script;
+        script.text(names[i++ % 2]);
+        f->SpeedButton2Click();
+        f->repaint();
+        benchmark::DoNotOptimize(f->Edit1->text());
+    }
+    zp::FormRegistry::destroyAll();
 }
 
 } // namespace
 
 BENCHMARK(openLocalities)->Arg(500)->Unit(benchmark::kMillisecond);
 BENCHMARK(openCalculator)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(filterLocalitiesAsTyped)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(filterMaterialsAsTyped)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(chooseFamily)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchLocality)->Arg(500)->Arg(10000)->Unit(benchmark::kMillisecond);

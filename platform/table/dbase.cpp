@@ -113,15 +113,7 @@ struct DbfCloser {
   }
 };
 
-[[noreturn]] void corrupt(const TableFile::Data& d, const QString& why) {
-  throw TableError(d.name, ErrorReason::Corrupt,
-                   QStringLiteral("fisierul tabelei este deteriorat (") + why + QStringLiteral(")"));
-}
 
-quint16 u16(const uchar* p) { return quint16(p[0] | (p[1] << 8)); }
-quint32 u32(const uchar* p) {
-  return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
-}
 
 // Checks the header before shapelib sees it: the field descriptors and their
 // 0x0D terminator must fill the header (zero padding after the terminator,

@@ -82,11 +82,7 @@ constexpr int kMbChunk = 0x1000;    // .MB blocks are multiples of 4 KB
 constexpr int kGraphicPrefix = 8;
 constexpr int kBlobPointer = 10;    // offset|index, length, modification number
 
-quint16 u16(const uchar* p) { return quint16(p[0] | (p[1] << 8)); }
 qint16 s16(const uchar* p) { return qint16(u16(p)); }
-quint32 u32(const uchar* p) {
-  return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
-}
 void put16(char* p, unsigned v) {
   p[0] = char(v & 0xff);
   p[1] = char((v >> 8) & 0xff);
@@ -95,10 +91,6 @@ void put32(char* p, quint32 v) {
   for (int i = 0; i < 4; ++i) p[i] = char((v >> (8 * i)) & 0xff);
 }
 
-[[noreturn]] void corrupt(const TableFile::Data& d, const QString& why) {
-  throw TableError(d.name, ErrorReason::Corrupt,
-                   QStringLiteral("fisierul tabelei este deteriorat (") + why + QStringLiteral(")"));
-}
 
 // Size a field takes in the record.
 int recordWidth(const Field& f) {

@@ -116,6 +116,18 @@ void saveTables(const QList<TableFile::Data*>& tables);
 void putText(const TableFile::Data& d, Row& r, int field, const QString& text);
 QString getText(const TableFile::Data& d, const Row& r, int field);
 
+// A table file that cannot be read as its format says.
+[[noreturn]] inline void corrupt(const TableFile::Data& d, const QString& why) {
+  throw TableError(d.name, ErrorReason::Corrupt,
+                   QStringLiteral("fisierul tabelei este deteriorat (") + why + QStringLiteral(")"));
+}
+
+// Little-endian numbers inside table files.
+inline quint16 u16(const uchar* p) { return quint16(p[0] | (p[1] << 8)); }
+inline quint32 u32(const uchar* p) {
+  return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
 // Code page 1250 text of the tables.
 QByteArray encode1250(const QString& text);
 QString decode1250(const char* data, int size);  // trailing blanks and NULs dropped

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -1063,7 +1064,43 @@ QList<int> TableFile::rowsWhereEqual(const FieldValues& equal, Qt::CaseSensitivi
 
 QList<int> TableFile::rowsWhereContains(const QString& field, const QString& text,
                                         Qt::CaseSensitivity cs) const {
-  return rowsWhere(*d_, requireFieldIndex(field), [&](const QString& v) { return v.contains(text, cs); });
+  return rowsWhereContains(requireFieldIndex(field), text, cs);
+}
+
+QList<int> TableFile::rowsWhereContains(int field, const QString& text, Qt::CaseSensitivity cs) const {
+  checkField(*d_, field);
+  const QByteArray wanted = encode1250(text);
+  // Each character of code page 1250 is one byte and each byte one character,
+  // so where the text survives encoding unchanged a match of the bytes is a
+  // match of the texts. Other texts (a character the code page lacks, the
+  // comma-below letters written as their cedilla forms) are compared decoded.
+  if (cs != Qt::CaseSensitive || decode1250(wanted.constData(), int(wanted.size())) != text)
+    return rowsWhere(*d_, field, [&](const QString& v) { return v.contains(text, cs); });
+  const int at = d_->offsets[field];
+  const int width = d_->fields[field].width;
+  const std::string_view needle(wanted.constData(), size_t(wanted.size()));
+  QList<int> out;
+  if (at < 0) return needle.empty() ? allRows() : out;
+  const bool endsInText = !needle.empty() && needle.back() != ' ';
+  out.reserve(d_->rows.size());
+  for (int i = 0; i < d_->rows.size(); ++i) {
+    const char* p = d_->rows[i].record.constData() + at;
+    const size_t found = std::string_view(p, size_t(width)).find(needle);
+    if (found == std::string_view::npos) continue;
+    // The first match counts when it lies inside the text as decode1250 reads
+    // it: trailing blanks and NULs dropped, then up to the first NUL. A later
+    // match would end later still. A needle ending in anything but a blank ends
+    // inside the kept text, so only a NUL before it can cut it off.
+    if (endsInText) {
+      if (!std::memchr(p, '\0', found)) out.append(i);
+      continue;
+    }
+    int size = width;
+    while (size > 0 && (p[size - 1] == ' ' || p[size - 1] == '\0')) --size;
+    if (const void* nul = std::memchr(p, '\0', size_t(size))) size = int(static_cast<const char*>(nul) - p);
+    if (found + needle.size() <= size_t(size)) out.append(i);
+  }
+  return out;
 }
 
 QList<int> TableFile::rowsWhereStartsWith(const QString& field, const QString& text,

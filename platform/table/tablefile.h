@@ -204,6 +204,11 @@ class TableFile {
   // (for text the user typed: % and _ are plain characters here).
   QList<int> rowsWhereContains(const QString& field, const QString& text,
                                Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
+  // The same by field number. Case-sensitive searches compare the stored
+  // bytes with the encoded text, so no row's text is decoded (a selection box
+  // searches a large table on every keystroke).
+  QList<int> rowsWhereContains(int field, const QString& text,
+                               Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
   QList<int> rowsWhereStartsWith(const QString& field, const QString& text,
                                  Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
   // Distinct values of a field, ordered ascending by `as`.

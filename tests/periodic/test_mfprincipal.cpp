@@ -356,6 +356,28 @@ private slots:
             QCOMPARE(m_form->StringGrid1->cell(0, i + 1), names[i]);
     }
 
+    // A keystroke that keeps the same rows selected still shows them as the
+    // register holds them now, after another program changed one.
+    void gridFollowsTheRegisterUnderTheSameSelection()
+    {
+        startWith({work(QStringLiteral("Popescu"), QStringLiteral("Revizie")),
+                   work(QStringLiteral("Ionescu"), QStringLiteral("Revizie cos"))});
+        m_form->RadioButton5->click();
+        m_form->Edit19->setText(QStringLiteral("Rev"));
+        QCOMPARE(m_form->StringGrid1->cell(0, 2), QStringLiteral("Ionescu"));
+        m_form->Edit19->setText(QStringLiteral("Revi"));
+        QCOMPARE(m_form->StringGrid1->cell(0, 2), QStringLiteral("Ionescu"));
+        {
+            auto table = TableFile::open(folder(), QStringLiteral("tabel.kvr"));
+            table->setValue(1, Nume, QStringLiteral("Ionescu Ion"));
+            table->save();
+        }
+        m_form->FormActivate();
+        m_form->Edit19->setText(QStringLiteral("Revizie"));
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 3);
+        QCOMPARE(m_form->StringGrid1->cell(0, 2), QStringLiteral("Ionescu Ion"));
+    }
+
     void resolvedAndOpenPutTheirMarkIntoTheBox()
     {
         startWith({work(QStringLiteral("A"), QStringLiteral("x"))});

@@ -83,6 +83,44 @@ class TestCursor : public QObject {
     QCOMPARE(t->distinctRows().size(), 6);
   }
 
+  // Searching by field number compares stored bytes where it can: it finds
+  // exactly the rows whose decoded text contains the needle.
+  void containsByFieldMatchesDecodedText_data() {
+    QTest::addColumn<QString>("needle");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("empty") << QString() << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("plain") << "Baie" << QList<int>{0, 1};
+    QTest::newRow("case-sensitive") << "baie" << QList<int>{};
+    QTest::newRow("cedilla letter") << QStringLiteral("\u015Etef") << QList<int>{2};
+    QTest::newRow("comma-below letter is not the stored cedilla") << QStringLiteral("\u0218tef") << QList<int>{};
+    QTest::newRow("breve") << QStringLiteral("Cas\u0103") << QList<int>{3};
+    QTest::newRow("blank inside") << "e m" << QList<int>{1};
+    QTest::newRow("trailing blank kept before the end") << "ab " << QList<int>{5};
+    QTest::newRow("trailing blank past the end") << "mica " << QList<int>{};
+    QTest::newRow("text after a NUL is not read") << "cd" << QList<int>{};
+    QTest::newRow("not in the code page") << QStringLiteral("\u4E2D") << QList<int>{};
+    QTest::newRow("unassigned byte") << QStringLiteral("\uFFFD") << QList<int>{};
+    QTest::newRow("question mark") << "?" << QList<int>{4};
+  }
+  void containsByFieldMatchesDecodedText() {
+    QFETCH(QString, needle);
+    QFETCH(QList<int>, expected);
+    for (const char* name : {"contains.dbf", "contains.db"}) {
+      QFile::remove(QDir(dir()).filePath(name));
+      auto t = TableFile::create(dir(), name, alphaFields({{"NUME", 12}}));
+      for (const QString& v : {QStringLiteral("Baie"), QStringLiteral("Baie mica"), QStringLiteral("\u015Etefan"),
+                               QStringLiteral("Cas\u0103"), QStringLiteral("Ce?"), QString()})
+        t->appendRow({v});
+      // A field whose text ends at a NUL, as Paradox writes it: "ab  " is read.
+      t->data().rows[5].record.replace(0, 12, QByteArray("ab  \0cd     ", 12));
+      QList<int> decoded;
+      for (int r = 0; r < t->rowCount(); ++r)
+        if (t->value(r, 0).contains(needle)) decoded.append(r);
+      QCOMPARE(t->rowsWhereContains(0, needle), decoded);
+      QCOMPARE(t->rowsWhereContains(0, needle), expected);
+    }
+  }
+
   // ---------------------------------------------------------------- cursor
 
   void navigation() {
