@@ -554,7 +554,7 @@ void Tmfcanalizaremenajera::Edit16Change()
 {
     if (quiet_ || Edit16->text().isEmpty())
         return;
-    const long double v = zp::text::parseExtended(Edit16->text());
+    const long double v = zp::boxNumber(Edit16);
     if (velocityTooLow(v))
         Dialogs::info(this, QString::fromLatin1(kVelocityTooLow));
     if (velocityTooHigh(v))

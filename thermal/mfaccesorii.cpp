@@ -15,6 +15,7 @@
 #include "thermal/roomtables.h"
 #include "thermal/totalstables.h"
 #include "thermal/totalsui.h"
+#include "platform/forms/numberbox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -281,24 +282,24 @@ void Tmfaccesorii::recompute(bool activation)
 {
     const bool quick = ctx().quickProjectMode == 1;
     AccessoryInput in;
-    in.supply_C = zp::text::parseInt(Edit1->text());
-    in.return_C = zp::text::parseInt(Edit2->text());
-    in.c = parseExtended(Edit5->text());
-    in.riseHotWater_K = parseExtended(Edit23->text());
+    in.supply_C = zp::boxInteger(Edit1);
+    in.return_C = zp::boxInteger(Edit2);
+    in.c = zp::boxNumber(Edit5);
+    in.riseHotWater_K = zp::boxNumber(Edit23);
     in.hotWaterFlow_l_h = ctx().part<HotWaterHandover>().hotWaterFlow;
     in.hotWaterPercent = ctx().part<HotWaterHandover>().hotWaterPercent;
-    in.maxPressure_bar = parseExtended(Edit14->text());
-    in.minPressure_bar = parseExtended(Edit15->text());
-    in.boilerEff = parseExtended(Edit20->text());
-    in.networkEff = parseExtended(Edit21->text());
-    in.radiatorEff = parseExtended(Edit22->text());
+    in.maxPressure_bar = zp::boxNumber(Edit14);
+    in.minPressure_bar = zp::boxNumber(Edit15);
+    in.boilerEff = zp::boxNumber(Edit20);
+    in.networkEff = zp::boxNumber(Edit21);
+    in.radiatorEff = zp::boxNumber(Edit22);
     in.singleFlow = quick;
     if (!quick) {
         const auto rooms = zp::table::TableFile::open(ctx().projectFolder, QString::fromLatin1(kAdditionsTable));
         in.rooms = roomHeats(*rooms);
     }
     if (!activation) {
-        in.heat_kW = parseExtended(Edit8->text()); // Q as shown
+        in.heat_kW = zp::boxNumber(Edit8); // Q as shown
     } else if (quick) {
         in.heat_kW = parseExtended(ctx().part<HotWaterHandover>().quickTotalHeat) / 1000;
     } else {

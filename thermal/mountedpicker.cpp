@@ -88,7 +88,7 @@ void MountedPicker::SpeedButton1Click()
     // A box that holds no number stops here and the form stays open.
     pick.resistance_m2K_W = zp::text::parseFloat(ComboBox1->currentText());
     if (Edit1)
-        pick.extraJoint_m = zp::text::parseFloat(Edit1->text());
+        pick.extraJoint_m = double(zp::boxNumber(Edit1));
     pick.typeName = DBGrid1->value(1) + QLatin1Char(' ') + DBGrid1->value(0);
     close();
     deliverPick(m_kind.pick, pick);

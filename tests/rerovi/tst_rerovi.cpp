@@ -377,6 +377,7 @@ private slots:
         a->MaskEdit1->setText(QStringLiteral("Admin1"));
         a->BitBtn1Click();
         a->DBEdit6->setText(QStringLiteral("Nou2025"));
+        a->ConfirmEdit6->setText(QStringLiteral("Nou2025"));
         a->DBNavigator1Click();
         QCOMPARE(ended, 1);
         QFile db(TableFile::resolvedPath(registerDir(), QStringLiteral("initializare.db")));
