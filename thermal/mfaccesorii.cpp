@@ -327,13 +327,14 @@ void Tmfaccesorii::apply(const AccessoryResult &r, bool activation)
     if (activation)
         Edit8->setText(floatToText(r.heat_kW));
     Edit9->setText(floatToText(r.hotWaterHeat_kW));
+    const QString shown = ComboBox1->currentText();
     ComboBox1->clear();
     for (const ColumnFlow &f : r.flows)
         ComboBox1->addItem(floatToText(f.flow_m3_h));
-    // The single flow is also the box's text; column flows leave the text as it was.
+    // The single flow is also the box's text; column flows leave the text as it was (filling
+    // the list would otherwise show the first flow in it).
     const bool single = r.flows.size() == 1 && r.flows.front().column.isEmpty();
-    if (single)
-        ComboBox1->setEditText(ComboBox1->itemText(0));
+    ComboBox1->setEditText(single ? ComboBox1->itemText(0) : shown);
     Edit7->setText(floatToText(r.hotWaterPump_m3_h));
     Edit10->setText(floatToText(r.vessels.water_l));
     Edit11->setText(floatToText(r.vessels.expansion_l));

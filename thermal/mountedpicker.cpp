@@ -64,9 +64,14 @@ void MountedPicker::openList()
     const QString folder = zp::core::ctx().projectFolder;
     const QString name = QString::fromLatin1(m_kind.table);
     if (folder.isEmpty() || !TableFile::exists(folder, name)) {
-        zp::Dialogs::info(this, QString::fromLatin1(m_kind.missingMessage));
+        // Told once for each showing: the window manager may activate the picker again
+        // as its message closes.
+        if (!m_toldMissing)
+            zp::Dialogs::info(this, QString::fromLatin1(m_kind.missingMessage));
+        m_toldMissing = true;
         return;
     }
+    m_toldMissing = false;
     DBGrid1->setTable(TableFile::open(folder, name), {QStringLiteral("Cod")}, {QStringLiteral("Cod")});
     if (m_kind.firstRowOnOpen && !DBGrid1->isEmpty()) {
         DBGrid1->first();
@@ -75,6 +80,8 @@ void MountedPicker::openList()
 }
 
 void MountedPicker::FormActivate() { openList(); }
+
+void MountedPicker::FormShow() { m_toldMissing = false; }
 
 void MountedPicker::DBGrid1CellClick()
 {
