@@ -10,6 +10,7 @@
 #include "core/menumap.h"
 #include "core/mfdesign.h"
 #include "platform/desktop/folders.h"
+#include "platform/desktop/launch.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/numberbox.h"
@@ -482,6 +483,8 @@ private:
         QTimer closer;
         closer.setInterval(5);
         QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
             QWidget *m = QApplication::activeModalWidget();
             if (m && m != m_form)
                 if (auto *d = qobject_cast<QDialog *>(m))
@@ -628,6 +631,14 @@ inline QStringList sweepShownForm(const std::function<void()> &act, QWidget *kee
             *presses += s.presses();
     };
     zp::DialogScript script; // messages on the way to the form
+    // Nothing is handed to the desktop (documents, help, mail) while the forms are swept.
+    zp::desktop::setHandOffRunner([](const QString &, const QStringList &, zp::desktop::HandOffDone done) {
+        if (done)
+            done(zp::desktop::HandOff{});
+    });
+    struct RealRunner {
+        ~RealRunner() { zp::desktop::setHandOffRunner({}); }
+    } restore;
     QTimer modal;
     modal.setInterval(10);
     QObject::connect(&modal, &QTimer::timeout, [&] {
