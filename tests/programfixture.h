@@ -425,6 +425,9 @@ public:
 
     QStringList run()
     {
+        // The form lives through the sweep even where a button closes it.
+        const bool deleteOnClose = m_form->testAttribute(Qt::WA_DeleteOnClose);
+        m_form->setAttribute(Qt::WA_DeleteOnClose, false);
         QList<QLineEdit *> boxes;
         for (QLineEdit *box : m_form->findChildren<QLineEdit *>())
             if (zp::isNumberBox(box) && !box->isReadOnly() && reachableOn(box, m_form))
@@ -435,6 +438,8 @@ public:
                 break;
             sweepBox(box);
         }
+        if (m_form)
+            m_form->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
         return m_faults;
     }
 
@@ -446,6 +451,7 @@ private:
         QList<QAbstractButton *> out;
         for (QAbstractButton *b : m_form->findChildren<QAbstractButton *>())
             if (!qobject_cast<QCheckBox *>(b) && !qobject_cast<QRadioButton *>(b) && reachableOn(b, m_form) &&
+                !m_closers.contains(b) &&
                 !b->objectName().isEmpty() && !b->objectName().startsWith(QLatin1String("qt_")))
                 out << b;
         return out;
@@ -508,8 +514,12 @@ private:
                     d->done(0);
                 w->close();
             }
-        if (m_form && !m_form->isVisible())
+        if (m_form && !m_form->isVisible()) {
+            // A button that closes the form ends its use: it is not pressed again.
+            if (button)
+                m_closers.insert(button);
             m_form->show();
+        }
         out.messages = script.texts();
         const auto after = folderBytes(m_folder);
         out.changed = changedFiles(before, after);
@@ -548,6 +558,16 @@ private:
                 fault(box, input, button, QStringLiteral("message names no box: \"%1\"").arg(m));
             if (conversion || (!caption.isEmpty() && m.startsWith(caption + QStringLiteral(": "))))
                 refused = true;
+        }
+        if (refused && !m_pictured) {
+            // With ZP_SCREENSHOT_DIR set, the form is kept as a picture as its first refused
+            // input left it.
+            const QString dir = qEnvironmentVariable("ZP_SCREENSHOT_DIR");
+            if (!dir.isEmpty() && m_form) {
+                m_pictured = true;
+                QDir().mkpath(dir);
+                m_form->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2-refused.png").arg(m_name, box->objectName())));
+            }
         }
         if (refused && !p.changed.isEmpty())
             fault(box, input, button, QStringLiteral("refused, yet stored %1").arg(p.changed.join(QLatin1Char(','))));
@@ -609,6 +629,8 @@ private:
     QWidget *m_main;
     QStringList m_faults;
     int m_presses = 0;
+    bool m_pictured = false;
+    QSet<QAbstractButton *> m_closers;
 };
 
 // Runs `act` (a menu entry) and sweeps the form it shows, modal or modeless, named `target`

@@ -156,11 +156,11 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, passwordAgain);
         writeDesignerData(program, QStringLiteral("admin"), QStringLiteral("intrare"), false);
-        const QByteArray before = fileBytes(program);
         Tmfacces *f = mfacces();
         f->FormActivate();
         f->MaskEdit1->setText(QStringLiteral("admin"));
         f->BitBtn1Click();
+        const QByteArray before = fileBytes(program); // the clear code stored as its hash by now
         f->DBEdit1->setText(QStringLiteral("Alta Firma SRL"));
         f->DBEdit5->setText(admin);
         f->ConfirmEdit5->setText(adminAgain);
