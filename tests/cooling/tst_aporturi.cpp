@@ -3,6 +3,7 @@
 
 #include "cooling/coolingreports.h"
 #include "cooling/mfaporturidecaldura.h"
+#include "cooling/openers.h"
 #include "core/context.h"
 #include "core/menuwiring.h"
 #include "platform/desktop/folders.h"
@@ -148,7 +149,11 @@ void enterWindow(Tmfaporturidecaldura *f, DialogScript &script)
 class TestAporturi : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { zp::desktop::seedProgramFolder(zp::desktop::Program::Plenora); }
+    void initTestCase()
+    {
+        zp::cooling::registerForms();
+        zp::desktop::seedProgramFolder(zp::desktop::Program::Plenora);
+    }
     void init()
     {
         zp::core::resetContext();

@@ -8,6 +8,7 @@
 #include "core/mfdespre.h"
 #include "core/mfparola.h"
 #include "coretest.h"
+#include "core/openers.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/table/tablefile.h"
@@ -55,6 +56,7 @@ class TestAccessCodes : public QObject {
     QString &program = fixture.program;
 
 private slots:
+    void initTestCase() { zp::core::registerForms(); }
     void init() { fixture.setUp(); }
     void cleanup() { fixture.tearDown(); }
 

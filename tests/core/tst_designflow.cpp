@@ -6,6 +6,7 @@
 #include "core/mffluxdeproiectare.h"
 #include "core/menuwiring.h"
 #include "coretest.h"
+#include "core/openers.h"
 #include "platform/forms/stringgrid.h"
 
 #include <QListWidget>
@@ -30,6 +31,7 @@ class TestDesignFlow : public QObject {
     }
 
 private slots:
+    void initTestCase() { zp::core::registerForms(); }
     void init() { fixture.setUp(); }
     void cleanup() { fixture.tearDown(); }
 

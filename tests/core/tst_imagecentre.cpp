@@ -5,6 +5,7 @@
 #include "core/menuwiring.h"
 #include "core/mfdesenare.h"
 #include "core/newbmpform.h"
+#include "core/openers.h"
 #include "core/picture.h"
 #include "coretest.h"
 #include "platform/desktop/scanner.h"
@@ -84,6 +85,7 @@ class TestImageCentre : public QObject {
     }
 
 private slots:
+    void initTestCase() { zp::core::registerForms(); }
     void cleanup() {
         zp::FormRegistry::destroyAll();
         resetContext();

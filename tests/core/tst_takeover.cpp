@@ -5,6 +5,7 @@
 #include "core/mfdesign.h"
 #include "core/mfpreluarecompleta.h"
 #include "core/menuwiring.h"
+#include "core/openers.h"
 #include "core/takeover.h"
 #include "coretest.h"
 #include "platform/forms/dbcontrols.h"
@@ -61,6 +62,7 @@ class TestTakeOver : public QObject {
     }
 
 private slots:
+    void initTestCase() { zp::core::registerForms(); }
     void init() { fixture.setUp(); }
     void cleanup() { fixture.tearDown(); }
 

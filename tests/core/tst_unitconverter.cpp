@@ -4,6 +4,7 @@
 #include "core/menuwiring.h"
 #include "core/mftransformari.h"
 #include "coretest.h"
+#include "core/openers.h"
 #include "platform/forms/dialogs.h"
 
 #include <QLineEdit>
@@ -17,6 +18,7 @@ class TestUnitConverter : public QObject {
     Tmftransformari *form() { return mftransformari(); }
 
 private slots:
+    void initTestCase() { zp::core::registerForms(); }
     void cleanup() { zp::FormRegistry::destroyAll(); }
 
     // box (1..16 as on the form), value typed, expected texts by box number

@@ -12,6 +12,7 @@
 #include "heating/catalogueforms.h"
 #include "heating/mfexpansiune.h"
 #include "heating/mfpompe.h"
+#include "heating/openers.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
@@ -97,6 +98,7 @@ class TestHeatingBoilerRoom : public QObject {
     }
 
 private slots:
+    void initTestCase() { zp::heating::registerForms(); }
     void init()
     {
         heatingtest::startEmptyProject(folder());

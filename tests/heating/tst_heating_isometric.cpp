@@ -8,6 +8,7 @@
 #include "heating/isometric.h"
 #include "heating/mfapartenente.h"
 #include "heating/mfschitaizometrica.h"
+#include "heating/openers.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/stringgrid.h"
 #include "platform/report/render.h"
@@ -85,6 +86,7 @@ class TestHeatingIsometric : public QObject {
     }
 
 private slots:
+    void initTestCase() { zp::heating::registerForms(); }
     void init()
     {
         heatingtest::startEmptyProject(folder());

@@ -12,6 +12,7 @@
 #include "heating/mfteavaamanuntit.h"
 #include "heating/mfteavarapid.h"
 #include "heating/networktables.h"
+#include "heating/openers.h"
 #include "heating/pipesizing.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
@@ -121,6 +122,7 @@ class TestHeatingNetworks : public QObject {
     }
 
 private slots:
+    void initTestCase() { zp::heating::registerForms(); }
     void init()
     {
         heatingtest::startEmptyProject(folder());

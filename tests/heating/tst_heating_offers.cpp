@@ -2,6 +2,7 @@
 // categories and their listings, the live search, the confirmation and count of a
 // chosen product and the parts-list line it appends.
 #include "heatingtest.h"
+#include "heating/openers.h"
 #include "tests/pdfpages.h"
 
 #include "core/context.h"
@@ -92,6 +93,7 @@ class TestHeatingOffers : public QObject {
     QString folder() const { return dir_.path(); }
 
 private slots:
+    void initTestCase() { zp::heating::registerForms(); }
     void init()
     {
         heatingtest::startEmptyProject(folder());

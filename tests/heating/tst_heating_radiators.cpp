@@ -8,6 +8,7 @@
 #include "core/mfdesign.h"
 #include "heating/mfalegerecamere.h"
 #include "heating/mfproiectare.h"
+#include "heating/openers.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
@@ -73,6 +74,7 @@ class TestHeatingRadiators : public QObject {
     }
 
 private slots:
+    void initTestCase() { zp::heating::registerForms(); }
     void init()
     {
         heatingtest::startEmptyProject(folder());

@@ -14,6 +14,7 @@
 #include "radiant_floor/floorzones.h"
 #include "radiant_floor/mfcalculpardoseli.h"
 #include "radiant_floor/nomogram.h"
+#include "radiant_floor/openers.h"
 #include "radiant_floor/raporttabel.h"
 
 #include <QCheckBox>
@@ -86,6 +87,7 @@ class TestFloorForm : public QObject {
     }
 
 private slots:
+    void initTestCase() { zp::radiant::registerForms(); }
     void init()
     {
         zp::core::resetContext();

@@ -13,6 +13,7 @@
 #include "platform/text/numbers.h"
 #include "radiant_floor/mfofertaradiatie.h"
 #include "radiant_floor/mfradaer.h"
+#include "radiant_floor/openers.h"
 #include "radiant_floor/raportaercald.h"
 
 #include <QLineEdit>
@@ -77,6 +78,7 @@ class TestHallForm : public QObject {
     int partsRows() const { return TableFile::openUnshared(project(), QStringLiteral("tbpiese.db"))->rowCount(); }
 
 private slots:
+    void initTestCase() { zp::radiant::registerForms(); }
     void init()
     {
         zp::core::resetContext();

@@ -25,6 +25,7 @@
 #include "sanitary/mfrezervordeinaltime.h"
 #include "sanitary/mftronsoanereceinterm.h"
 #include "sanitarytest.h"
+#include "sanitary/openers.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -229,7 +230,11 @@ class TestColdWaterForms : public QObject {
     }
 
 private slots:
-    void initTestCase() { writeCatalogues(); }
+    void initTestCase()
+    {
+        zp::sanitary::registerForms();
+        writeCatalogues();
+    }
 
     void init()
     {

@@ -10,6 +10,7 @@
 #include "platform/report/render.h"
 #include "platform/table/tablefile.h"
 #include "sanitary/mfcanalizaremenajera.h"
+#include "sanitary/openers.h"
 #include "sanitary/raportcanalizare.h"
 #include "sanitary/sewage.h"
 #include "sanitarytest.h"
@@ -82,6 +83,7 @@ class TestSewageForm : public QObject {
     }
 
 private slots:
+    void initTestCase() { zp::sanitary::registerForms(); }
     void init()
     {
         zp::core::resetContext();

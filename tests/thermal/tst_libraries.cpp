@@ -29,6 +29,7 @@
 #include "thermal/mftavane.h"
 #include "thermal/mfusaexterioara.h"
 #include "thermal/mfusi.h"
+#include "thermal/openers.h"
 #include "thermal/roomhandover.h"
 #include "thermal/roomtables.h"
 
@@ -108,7 +109,11 @@ const double kEpsLambda = 0.036, kEpsS = 0.32;
 class TestLibraries : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { zp::desktop::seedProgramFolder(zp::desktop::Program::Plenora); }
+    void initTestCase()
+    {
+        zp::thermal::registerForms();
+        zp::desktop::seedProgramFolder(zp::desktop::Program::Plenora);
+    }
     void init()
     {
         zp::core::resetContext();

@@ -13,6 +13,7 @@
 #include "platform/table/tablefile.h"
 #include "thermal/mfindicererovi.h"
 #include "thermal/mfprincipal.h"
+#include "thermal/openers.h"
 #include "thermal/roomhandover.h"
 #include "thermal/roomtables.h"
 
@@ -97,6 +98,7 @@ void closeModal()
 class TestRoomForm : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { zp::thermal::registerForms(); }
     void init()
     {
         zp::core::resetContext();

@@ -19,6 +19,7 @@
 #include "thermal/mfdate.h"
 #include "thermal/mfmultiplicare.h"
 #include "thermal/mfpreluaredate.h"
+#include "thermal/openers.h"
 #include "thermal/projectreports.h"
 #include "thermal/quicksizing.h"
 #include "thermal/roomhandover.h"
@@ -73,6 +74,7 @@ class TestRoomTools : public QObject {
     QStringList opened_;
 
 private slots:
+    void initTestCase() { zp::thermal::registerForms(); }
     void init()
     {
         zp::core::resetContext();

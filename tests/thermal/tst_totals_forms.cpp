@@ -14,6 +14,7 @@
 #include "thermal/mfaccesorii.h"
 #include "thermal/mfadaoscompensare.h"
 #include "thermal/mffinal.h"
+#include "thermal/openers.h"
 #include "thermal/roomtables.h"
 #include "thermal/totalstables.h"
 
@@ -107,6 +108,7 @@ class TestTotalsForms : public QObject {
     }
 
 private slots:
+    void initTestCase() { zp::thermal::registerForms(); }
     void init()
     {
         zp::core::resetContext();
