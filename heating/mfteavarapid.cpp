@@ -114,6 +114,11 @@ void Tmfteavarapid::navigate(const QString &button)
         c.edit();
         return;
     } else if (button == QLatin1String("nbPost")) {
+        // Diameters, lengths, counts and prices: a number box holding text must hold a
+        // number not below zero before anything is stored.
+        for (const auto &[box, field] : boxes())
+            if (zp::isNumberBox(box) && !box->text().trimmed().isEmpty())
+                zp::boxSize(box);
         if (c.state() == zp::table::Cursor::State::Browse)
             c.edit();
         for (const auto &[box, field] : boxes())

@@ -535,8 +535,15 @@ QHash<QString, QString> Tmfradaer::reportValues() const
     const Tmfdesign *main = mfdesign();
     v.insert(QStringLiteral("Client"), main ? main->Edit1->text() : zp::core::ctx().clientName);
     // What is printed is a number or nothing: a box holding other text is named.
+    auto opening = [](int n) {
+        for (const auto &c : kOpenings)
+            for (int k = 0; k < 4; ++k)
+                if (c[k] == n)
+                    return true;
+        return false;
+    };
     for (int n = 1; n <= 54; ++n)
-        if (!e_[n]->text().trimmed().isEmpty() && zp::isNumberBox(e_[n]))
+        if (!e_[n]->text().trimmed().isEmpty() && (zp::isNumberBox(e_[n]) || opening(n)))
             zp::boxNumber(e_[n]);
     for (int n = 1; n <= 54; ++n)
         if (n <= 15 || n >= 19)

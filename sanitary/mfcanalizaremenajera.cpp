@@ -580,6 +580,11 @@ QStringList Tmfcanalizaremenajera::reportValues() const
 
 void Tmfcanalizaremenajera::BitBtn2Click()
 {
+    // The report prints the boxes as they stand: each one that holds text must hold a
+    // number, not below zero; an empty one prints empty.
+    for (const QLineEdit *box : findChildren<QLineEdit *>())
+        if (zp::isNumberBox(box) && !box->text().trimmed().isEmpty())
+            zp::boxSize(box);
     raportcanalizare()->preview(this, table_, [this] { return reportValues(); });
 }
 

@@ -40,6 +40,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace programfixture {
@@ -570,7 +571,8 @@ private:
             }
         }
         if (refused && !p.changed.isEmpty())
-            fault(box, input, button, QStringLiteral("refused, yet stored %1").arg(p.changed.join(QLatin1Char(','))));
+            fault(box, input, button, QStringLiteral("refused (\"%1\"), yet stored %2")
+                                          .arg(p.messages.join(QStringLiteral(" | ")), p.changed.join(QLatin1Char(','))));
         if (refused && p.previewed)
             fault(box, input, button, QStringLiteral("refused, yet a report was shown"));
         for (const QString &t : p.reportTexts) {
@@ -632,6 +634,17 @@ private:
     bool m_pictured = false;
     QSet<QAbstractButton *> m_closers;
 };
+
+// The faults of `found` that are not among `known` (each known fault given by the start of
+// its line: form, box, input and button).
+inline QStringList unknownFaults(const QStringList &found, const QStringList &known)
+{
+    QStringList out;
+    for (const QString &f : found)
+        if (std::none_of(known.begin(), known.end(), [&](const QString &k) { return f.startsWith(k); }))
+            out << f;
+    return out;
+}
 
 // Runs `act` (a menu entry) and sweeps the form it shows, modal or modeless, named `target`
 // (or the first window it shows when none has that name). Returns the faults; `found` says

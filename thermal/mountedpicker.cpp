@@ -93,7 +93,8 @@ void MountedPicker::SpeedButton1Click()
 {
     ElementPick pick;
     // A box that holds no number stops here and the form stays open.
-    pick.resistance_m2K_W = zp::text::parseFloat(ComboBox1->currentText());
+    pick.resistance_m2K_W = ComboBox1->lineEdit() ? double(zp::boxNumber(ComboBox1->lineEdit()))
+                                                  : zp::text::parseFloat(ComboBox1->currentText());
     if (Edit1)
         pick.extraJoint_m = double(zp::boxNumber(Edit1));
     pick.typeName = DBGrid1->value(1) + QLatin1Char(' ') + DBGrid1->value(0);
