@@ -7,6 +7,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
+#include "platform/text/numbers.h"
 #include "thermal/totalsui.h"
 
 #include <QFormLayout>
