@@ -742,8 +742,8 @@ void Tmfaporturidecaldura::peopleChange()
     }
     Edit3->setText(fixedTwo(p->latent_W));
     Edit5->setText(fixedTwo(p->total_W));
-    Edit4->setText(fixedTwo(text::parseFloat(Edit5->text()) - text::parseFloat(Edit3->text())));
-    Edit6->setText(fixedTwo(*count * text::parseFloat(Edit5->text())));
+    Edit4->setText(fixedTwo(double(zp::boxNumber(Edit5)) - double(zp::boxNumber(Edit3))));
+    Edit6->setText(fixedTwo(*count * double(zp::boxNumber(Edit5))));
 }
 
 void Tmfaporturidecaldura::motorRowChange()
@@ -917,7 +917,7 @@ void Tmfaporturidecaldura::Edit42Change()
     if (*a > 500) {
         Edit39->setText(fixedTwo(highMonthlyTemperature(*a)));
         if (const auto add = highAltitudeAddition(Edit34->text()))
-            Edit43->setText(fixedTwo(text::parseFloat(Edit39->text()) + *add));
+            Edit43->setText(fixedTwo(double(zp::boxNumber(Edit39)) + *add));
     } else {
         Edit39->setText(Query1->value(QStringLiteral("temp6")));
         if (const auto tem = numberIn(Edit35); tem && m_peakKnown)
@@ -1081,7 +1081,7 @@ void Tmfaporturidecaldura::zebdbgrid1CellClick()
         Dialogs::info(this, QStringLiteral("Rezistenta ferestrei alese trebuie sa fie mai mare decat 0"));
         return;
     }
-    Label112->setText(fixedTwo(windowTransmission(text::parseFloat(Edit43->text()), text::parseFloat(Edit2->text()),
+    Label112->setText(fixedTwo(windowTransmission(double(zp::boxNumber(Edit43)), double(zp::boxNumber(Edit2)),
                                                   text::parseFloat(Label107->text()), r)));
     m_windowResistance = rText;
     m_panelComputed = false;

@@ -37,7 +37,9 @@ Tmfacces::Tmfacces(QWidget *parent) : zp::Form(parent) {
     DBEdit4 = box("DBEdit4", 150);
     DBEdit5 = box("DBEdit5", 60);
     DBEdit6 = box("DBEdit6", 60);
-    for (QLineEdit *e : {DBEdit5, DBEdit6}) {
+    ConfirmEdit5 = box("ConfirmEdit5", 60);
+    ConfirmEdit6 = box("ConfirmEdit6", 60);
+    for (QLineEdit *e : {DBEdit5, DBEdit6, ConfirmEdit5, ConfirmEdit6}) {
         e->setEchoMode(QLineEdit::Password); // a code is never shown
         e->setPlaceholderText(QStringLiteral("neschimbat"));
     }
@@ -53,7 +55,9 @@ Tmfacces::Tmfacces(QWidget *parent) : zp::Form(parent) {
     form->addRow(QStringLiteral("Cod fiscal"), DBEdit3);
     form->addRow(QStringLiteral("Sediul social"), DBEdit4);
     form->addRow(QStringLiteral("Cod acces administrator proiecte"), DBEdit5);
+    form->addRow(QStringLiteral("Confirmati codul"), ConfirmEdit5);
     form->addRow(QStringLiteral("Parola de intrare in program"), DBEdit6);
+    form->addRow(QStringLiteral("Confirmati codul"), ConfirmEdit6);
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -96,10 +100,15 @@ Tmfacces::Tmfacces(QWidget *parent) : zp::Form(parent) {
 QString Tmfacces::designerFolder() const { return zp::desktop::programFolder(zp::desktop::Program::Plenora); }
 
 void Tmfacces::setUnlocked(bool unlocked) {
-    for (QLineEdit *e : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6})
+    for (QLineEdit *e : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, ConfirmEdit5, ConfirmEdit6})
         e->setEnabled(unlocked);
     DBNavigator1->setEnabled(unlocked);
     Panel2->setVisible(!unlocked);
+}
+
+void Tmfacces::clearCodes() {
+    for (QLineEdit *e : {DBEdit5, DBEdit6, ConfirmEdit5, ConfirmEdit6})
+        e->clear();
 }
 
 void Tmfacces::FormActivate() {
@@ -110,8 +119,7 @@ void Tmfacces::FormActivate() {
     DBEdit2->setText(value(Autorizat));
     DBEdit3->setText(value(Codfisc));
     DBEdit4->setText(value(Sediu));
-    DBEdit5->clear(); // codes: empty at every activation, never read back
-    DBEdit6->clear();
+    clearCodes(); // codes: empty at every activation, never read back
     MaskEdit1->clear();
     Label8->setText(QStringLiteral("Securitatea administratorului"));
     setUnlocked(false);
@@ -131,6 +139,12 @@ void Tmfacces::BitBtn1Click() {
 void Tmfacces::DBNavigator1Click() {
     if (Panel2->isVisible())
         return; // locked: nothing is saved
+    // A new code must be typed the same twice; otherwise nothing is stored.
+    if (DBEdit5->text() != ConfirmEdit5->text() || DBEdit6->text() != ConfirmEdit6->text()) {
+        zp::Dialogs::error(this, QStringLiteral("Codurile nu coincid"));
+        (DBEdit5->text() != ConfirmEdit5->text() ? ConfirmEdit5 : ConfirmEdit6)->setFocus();
+        return;
+    }
     const QString folder = designerFolder();
     // The codes first: hashing may fail, and then nothing is written.
     const QString admin = DBEdit5->text().isEmpty() ? QString() : hashCode(DBEdit5->text());
@@ -148,8 +162,7 @@ void Tmfacces::DBNavigator1Click() {
     if (!program.isEmpty())
         t->setValue(0, Codparola, program);
     t->save();
-    DBEdit5->clear();
-    DBEdit6->clear();
+    clearCodes();
     afterSave();
 }
 

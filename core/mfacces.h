@@ -2,7 +2,8 @@
 // Tmfacces ("Date de initializare a accesului"): the designer's company data and the two
 // access codes, behind the administrator code. The code boxes are masked, empty at every
 // activation and never filled from the table; a typed code is stored hashed, an empty box
-// keeps the current code.
+// keeps the current code. A new code is typed twice (the box under it, "Confirmati codul"):
+// as the boxes are masked, one typo would otherwise lock the designer out.
 
 #include "platform/forms/form.h"
 
@@ -30,6 +31,8 @@ public:
     QLineEdit *DBEdit4 = nullptr; // Sediu
     QLineEdit *DBEdit5 = nullptr; // Codintrare
     QLineEdit *DBEdit6 = nullptr; // Codparola
+    QLineEdit *ConfirmEdit5 = nullptr; // the administrator code once more
+    QLineEdit *ConfirmEdit6 = nullptr; // the program password once more
     QToolButton *DBNavigator1 = nullptr; // "Valideaza modificarea"
     QWidget *Panel2 = nullptr;           // the administrator panel
     QLabel *Label8 = nullptr;            // "Securitatea administratorului" / "Acces interzis"
@@ -40,6 +43,7 @@ protected:
     // After a save: nothing more in the main program.
     virtual void afterSave() {}
     void setUnlocked(bool unlocked);
+    void clearCodes();
 };
 
 Tmfacces *mfacces();

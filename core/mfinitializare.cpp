@@ -194,11 +194,17 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
 
 Tmfinitializare::~Tmfinitializare() = default;
 
+// Text typed where no client is shown (an empty register, before "+") belongs to no row:
+// it is never stored as a client of its own.
+bool Tmfinitializare::boundToARow() const {
+    return m_cursor && !m_loading && (m_cursor->row() >= 0 || m_cursor->state() != Cursor::State::Browse);
+}
+
 void Tmfinitializare::bindEdit(QLineEdit *edit, int field) {
     m_bound.append({edit, field});
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) {
         zp::guard(this, [&] {
-            if (m_cursor && !m_loading)
+            if (boundToARow())
                 m_cursor->setValue(field, text);
         });
     });
@@ -208,7 +214,7 @@ void Tmfinitializare::bindCombo(QComboBox *combo, int field) {
     m_bound.append({combo, field});
     connect(combo, &QComboBox::currentTextChanged, this, [this, field](const QString &text) {
         zp::guard(this, [&] {
-            if (m_cursor && !m_loading && m_cursor->value(field) != text)
+            if (boundToARow() && m_cursor->value(field) != text)
                 m_cursor->setValue(field, text);
         });
     });

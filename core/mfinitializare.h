@@ -52,6 +52,7 @@ public:
     QTableView *zebdbgrid1 = nullptr;
 
 private:
+    bool boundToARow() const;
     void bindEdit(QLineEdit *edit, int field);
     void bindCombo(QComboBox *combo, int field);
     void loadControls();

@@ -7,6 +7,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
+#include "platform/text/numbers.h"
 #include "thermal/totalsui.h"
 
 #include <QFormLayout>
@@ -114,6 +115,13 @@ void Tmfteavarapid::navigate(const QString &button)
         c.edit();
         return;
     } else if (button == QLatin1String("nbPost")) {
+        // Diameters, lengths, counts and prices are never below zero (a diameter may be
+        // written as a size, "15x1"): a negative number is refused before anything is stored.
+        for (const auto &[box, field] : boxes()) {
+            long double v = 0;
+            if (zp::isNumberBox(box) && zp::text::tryParseExtended(box->text(), v) && v < 0)
+                zp::boxSize(box);
+        }
         if (c.state() == zp::table::Cursor::State::Browse)
             c.edit();
         for (const auto &[box, field] : boxes())

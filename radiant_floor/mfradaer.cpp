@@ -410,8 +410,11 @@ void Tmfradaer::openingChange(int column)
 {
     double w = 0, h = 0, count = 0;
     const auto &c = kOpenings[column];
+    // An area made of a box that holds no number stays empty, never the last one.
     if (typed(e_[c[0]], w) && typed(e_[c[1]], h) && typed(e_[c[2]], count))
         e_[c[3]]->setText(general(count * (h * w)));
+    else
+        e_[c[3]]->clear();
 }
 
 void Tmfradaer::coefficientChange(bool infrared)
@@ -466,8 +469,13 @@ bool Tmfradaer::TabbedNotebook1Change()
     in.wallArea_m2 = needed(Edit18);
     double openingArea[9];
     for (int c = 0; c < 9; ++c) {
+        // An opening given in part is read whole: a width, height or count that holds no
+        // number (or a negative one) is named, never left out of the heat need.
+        for (int k = 0; k < 3; ++k)
+            if (!e_[kOpenings[c][k]]->text().trimmed().isEmpty())
+                zp::boxSize(e_[kOpenings[c][k]]);
         QLineEdit *area = e_[kOpenings[c][3]];
-        openingArea[c] = area->text().trimmed().isEmpty() ? 0 : needed(area);
+        openingArea[c] = area->text().trimmed().isEmpty() ? 0 : double(zp::boxSize(area));
     }
     in.doorArea_m2 = shown(openingArea[0] + openingArea[1] + openingArea[2]);
     in.windowArea_m2 = shown(openingArea[3] + openingArea[4] + openingArea[5]);
@@ -526,6 +534,17 @@ QHash<QString, QString> Tmfradaer::reportValues() const
     // Both methods print the project's client: the main window's client box.
     const Tmfdesign *main = mfdesign();
     v.insert(QStringLiteral("Client"), main ? main->Edit1->text() : zp::core::ctx().clientName);
+    // What is printed is a number or nothing: a box holding other text is named.
+    auto opening = [](int n) {
+        for (const auto &c : kOpenings)
+            for (int k = 0; k < 4; ++k)
+                if (c[k] == n)
+                    return true;
+        return false;
+    };
+    for (int n = 1; n <= 54; ++n)
+        if (!e_[n]->text().trimmed().isEmpty() && (zp::isNumberBox(e_[n]) || opening(n)))
+            zp::boxNumber(e_[n]);
     for (int n = 1; n <= 54; ++n)
         if (n <= 15 || n >= 19)
             v.insert(QStringLiteral("Edit%1").arg(n), e_[n]->text());

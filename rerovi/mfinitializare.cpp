@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,11 +223,32 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
 
 Tmfinitializare::~Tmfinitializare() = default;
 
+void Tmfinitializare::keyPressEvent(QKeyEvent *event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        zp::Form::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    zp::guard(this, [this] {
+        if (!m_cursor || m_cursor->state() == zp::table::Cursor::State::Browse)
+            return;
+        if (!Dialogs::askYesNo(this, QStringLiteral("Renuntati la datele scrise?")))
+            return;
+        m_cursor->cancel();
+        m_newClientPending = false;
+        zp::core::ctx().newClientPending = 0;
+        loadControls();
+    });
+}
+
 void Tmfinitializare::bind(QWidget *control, int field) {
     m_bound.append({control, field});
     auto store = [this, field](const QString &text) {
         zp::guard(this, [&] {
-            if (m_cursor && !m_loading && m_cursor->value(field) != text)
+            // Text typed where no client is shown (an empty register, before "+") belongs to
+            // no row: it is never stored as a client of its own.
+            if (m_cursor && !m_loading && (m_cursor->row() >= 0 || m_cursor->state() != zp::table::Cursor::State::Browse) &&
+                m_cursor->value(field) != text)
                 m_cursor->setValue(field, text);
         });
     };

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -60,6 +61,11 @@ public:
     QLabel *Label12 = nullptr;     // "Securitatea datelor" / "Acces interzis"
     QLineEdit *MaskEdit1 = nullptr;
     QPushButton *BitBtn2 = nullptr;
+
+protected:
+    // Escape never ends the program: a client being entered is kept unless the designer
+    // gives it up, and the window stays.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void bind(QWidget *control, int field);

@@ -128,7 +128,7 @@ void ColdSectionForm::chooseDiameter(const QString &diameter)
     fittingGrid_->first();
     showFittingPicture();
     setWindowTitle(QStringLiteral("Calculul apei reci menajere"));
-    r_Pa_m_ = lossPerMetre(*pipes_, d, zp::text::parseFloat(flowBox_->text().trimmed()));
+    r_Pa_m_ = lossPerMetre(*pipes_, d, double(zp::boxNumber(flowBox_)));
 }
 
 void ColdSectionForm::showFittingPicture()

@@ -554,7 +554,7 @@ void Tmfcanalizaremenajera::Edit16Change()
 {
     if (quiet_ || Edit16->text().isEmpty())
         return;
-    const long double v = zp::text::parseExtended(Edit16->text());
+    const long double v = zp::boxNumber(Edit16);
     if (velocityTooLow(v))
         Dialogs::info(this, QString::fromLatin1(kVelocityTooLow));
     if (velocityTooHigh(v))
@@ -580,6 +580,11 @@ QStringList Tmfcanalizaremenajera::reportValues() const
 
 void Tmfcanalizaremenajera::BitBtn2Click()
 {
+    // The report prints the boxes as they stand: each one that holds text must hold a
+    // number, not below zero; an empty one prints empty.
+    for (const QLineEdit *box : findChildren<QLineEdit *>())
+        if (zp::isNumberBox(box) && !box->text().trimmed().isEmpty())
+            zp::boxSize(box);
     raportcanalizare()->preview(this, table_, [this] { return reportValues(); });
 }
 

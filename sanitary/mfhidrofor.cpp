@@ -127,8 +127,11 @@ void Tmfhidrofor::FormActivate()
 void Tmfhidrofor::startHeadChange()
 {
     const auto h = zp::typedNumber(Edit1), vessel = zp::typedNumber(Edit2), suction = zp::typedNumber(Edit3);
+    // A head made of a box that holds no number yet stays empty, never the last one.
     if (h && vessel && suction)
         Edit4->setText(fixed2(double(*h + *vessel - *suction)));
+    else
+        Edit4->clear();
 }
 
 void Tmfhidrofor::stopHeadChange()
@@ -136,6 +139,8 @@ void Tmfhidrofor::stopHeadChange()
     const auto h = zp::typedNumber(Edit1), vessel = zp::typedNumber(Edit6), suction = zp::typedNumber(Edit7);
     if (h && vessel && suction)
         Edit8->setText(fixed2(double(*h + *vessel - *suction)));
+    else
+        Edit8->clear();
 }
 
 void Tmfhidrofor::warnAbove60(const zp::NumberBox *head)
@@ -148,8 +153,10 @@ void Tmfhidrofor::warnAbove60(const zp::NumberBox *head)
 void Tmfhidrofor::computeVolume()
 {
     const auto hp = zp::typedNumber(Edit4), ho = zp::typedNumber(Edit8);
-    if (!hp || !ho)
+    if (!hp || !ho) {
+        Edit9->clear();
         return;
+    }
     const auto q = zp::typedNumber(Edit10), n = zp::typedNumber(Edit11);
     if (!q || !n) {
         Edit9->clear();
@@ -188,6 +195,11 @@ QStringList Tmfhidrofor::reportValues() const
 
 void Tmfhidrofor::BitBtn2Click()
 {
+    // The report prints what the boxes hold: only numbers.
+    zp::requireSizes({Edit1, Edit2, Edit3, Edit5, Edit6, Edit7, Edit10, Edit11});
+    for (const zp::NumberBox *result : {Edit4, Edit8, Edit9})
+        if (!result->text().isEmpty()) // a result not computed yet prints empty
+            zp::boxSize(result);
     zp::report::showPreview(this, Traporthidrofor([this] { return reportValues(); }), {});
 }
 

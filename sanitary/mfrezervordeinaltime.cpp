@@ -135,16 +135,18 @@ void Tmfrezervordeinaltime::mountingHeightChange()
     const auto losses = zp::typedNumber(Edit5);
     const auto pressure = zp::typedNumber(Edit1);
     const auto highest = zp::typedNumber(Edit2);
-    if (!losses || !pressure || !highest)
+    // While a box it is made of holds no number, the mounting height stays empty.
+    if (!losses || !pressure || !highest) {
+        Edit4->clear();
         return;
+    }
     Edit4->setText(fixed2(tankMountingHeight(double(*losses), double(*highest), double(*pressure))));
 }
 
 void Tmfrezervordeinaltime::BitBtn1Click()
 {
     TankPumpHandover &h = ctx().part<TankPumpHandover>();
-    zp::boxNumber(Edit4);
-    zp::boxNumber(Edit3);
+    zp::requireSizes({Edit4, Edit3});
     h.tankPumpHead = Edit4->text().trimmed();
     h.tankPumpFlow = Edit3->text().trimmed();
     h.pumpFromTank = true;
@@ -156,8 +158,8 @@ void Tmfrezervordeinaltime::BitBtn1Click()
 
 void Tmfrezervordeinaltime::BitBtn2Click()
 {
-    const double q = double(zp::boxNumber(Edit3));
-    const double n = double(zp::boxNumber(Edit6));
+    const double q = double(zp::boxSize(Edit3));
+    const double n = double(zp::boxSize(Edit6));
     Edit7->setText(fixed2(tankUsefulVolume_l(q, n)));
     Edit8->setText(fixed2(double(zp::boxNumber(Edit7)) * 0.1));
     Edit9->setText(zp::text::floatToText(zp::boxNumber(Edit8) + zp::boxNumber(Edit7)));
@@ -172,6 +174,11 @@ QStringList Tmfrezervordeinaltime::reportValues() const
 
 void Tmfrezervordeinaltime::BitBtn3Click()
 {
+    // The report prints what the boxes hold: only numbers.
+    zp::requireSizes({Edit1, Edit2, Edit3, Edit5, Edit6});
+    for (const zp::NumberBox *result : {Edit4, Edit7, Edit8, Edit9, Edit10})
+        if (!result->text().isEmpty()) // a result not computed yet prints empty
+            zp::boxSize(result);
     zp::report::showPreview(this, Traportrezervordeinaltime([this] { return reportValues(); }), {});
 }
 

@@ -217,9 +217,9 @@ void Tmftronsoanereceinterm::zebdbgrid1CellClick()
         return double(zp::text::parseFloat(t.value(r, field).trimmed()));
     };
     const double height = number(row, coldsec::Inaltimea);
-    const double flow = zp::text::parseFloat(Edit2->text().trimmed()) + number(row, coldsec::Debitul);
-    const double linear = zp::text::parseFloat(Edit3->text().trimmed()) + number(row, coldsec::Rezlin);
-    double local = zp::text::parseFloat(Edit4->text().trimmed());
+    const double flow = double(zp::boxNumber(Edit2)) + number(row, coldsec::Debitul);
+    const double linear = double(zp::boxNumber(Edit3)) + number(row, coldsec::Rezlin);
+    double local = double(zp::boxNumber(Edit4));
     for (int r = 0; r < t.rowCount(); ++r)
         if (t.value(r, coldsec::Tronson).trimmed() == name)
             local += number(r, coldsec::Rezloc);

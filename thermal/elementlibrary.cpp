@@ -183,8 +183,8 @@ void ElementLibrary::checkCondensation()
         Edit5->setText(mfrezistentaro()->Edit3->text());
     if (Edit2->text().trimmed().isEmpty() || Edit5->text().trimmed().isEmpty())
         return; // compared at a later activation
-    const double ro = text::parseFloat(Edit2->text());
-    const double rprim = text::parseFloat(Edit5->text());
+    const double ro = double(zp::boxNumber(Edit2));
+    const double rprim = double(zp::boxNumber(Edit5));
     if (rprim > ro)
         Dialogs::info(this, QStringLiteral("Rezistenta calculata este mai mica decat cea a punctului de roua. "
                                            "Introduceti straturi izolatoare peretelui! "));
@@ -278,8 +278,8 @@ void ElementLibrary::DBGrid1CellClick()
 void ElementLibrary::handCeilingBack(bool chosen)
 {
     auto &l = libraryHandover();
-    const double ro = text::parseFloat(Edit2->text());
-    const double m = text::parseFloat(Edit3->text());
+    const double ro = double(zp::boxNumber(Edit2));
+    const double m = double(zp::boxNumber(Edit3));
     l.ceilingPickResistance = ro;
     l.ceilingPickName = Edit1->text();
     if (chosen)

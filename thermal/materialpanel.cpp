@@ -170,7 +170,7 @@ std::optional<MaterialPanel::Material> MaterialPanel::currentMaterial(QString &p
 
 std::optional<double> MaterialPanel::thickness(QString &problem) const
 {
-    const auto d = thicknessInMetres(text::parseFloat(Edit2->text()), ComboBox4->currentText());
+    const auto d = thicknessInMetres(double(zp::boxNumber(Edit2)), ComboBox4->currentText());
     if (!d) {
         problem = QStringLiteral("Alegeti unitatea grosimii: cm, mm sau metri");
         return std::nullopt;

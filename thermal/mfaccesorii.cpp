@@ -16,6 +16,7 @@
 #include "thermal/roomtables.h"
 #include "thermal/totalstables.h"
 #include "thermal/totalsui.h"
+#include "platform/forms/numberbox.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -283,24 +284,24 @@ void Tmfaccesorii::recompute(bool activation)
 {
     const bool quick = ctx().quickProjectMode == 1;
     AccessoryInput in;
-    in.supply_C = zp::text::parseInt(Edit1->text());
-    in.return_C = zp::text::parseInt(Edit2->text());
-    in.c = parseExtended(Edit5->text());
-    in.riseHotWater_K = parseExtended(Edit23->text());
+    in.supply_C = zp::boxInteger(Edit1);
+    in.return_C = zp::boxInteger(Edit2);
+    in.c = zp::boxNumber(Edit5);
+    in.riseHotWater_K = zp::boxNumber(Edit23);
     in.hotWaterFlow_l_h = ctx().part<HotWaterHandover>().hotWaterFlow;
     in.hotWaterPercent = ctx().part<HotWaterHandover>().hotWaterPercent;
-    in.maxPressure_bar = parseExtended(Edit14->text());
-    in.minPressure_bar = parseExtended(Edit15->text());
-    in.boilerEff = parseExtended(Edit20->text());
-    in.networkEff = parseExtended(Edit21->text());
-    in.radiatorEff = parseExtended(Edit22->text());
+    in.maxPressure_bar = zp::boxNumber(Edit14);
+    in.minPressure_bar = zp::boxNumber(Edit15);
+    in.boilerEff = zp::boxNumber(Edit20);
+    in.networkEff = zp::boxNumber(Edit21);
+    in.radiatorEff = zp::boxNumber(Edit22);
     in.singleFlow = quick;
     if (!quick) {
         const auto rooms = zp::table::TableFile::open(ctx().projectFolder, QString::fromLatin1(kAdditionsTable));
         in.rooms = roomHeats(*rooms);
     }
     if (!activation) {
-        in.heat_kW = parseExtended(Edit8->text()); // Q as shown
+        in.heat_kW = zp::boxNumber(Edit8); // Q as shown
     } else if (quick) {
         in.heat_kW = parseExtended(ctx().part<HotWaterHandover>().quickTotalHeat) / 1000;
     } else {
@@ -328,13 +329,14 @@ void Tmfaccesorii::apply(const AccessoryResult &r, bool activation)
     if (activation)
         Edit8->setText(floatToText(r.heat_kW));
     Edit9->setText(floatToText(r.hotWaterHeat_kW));
+    const QString shown = ComboBox1->currentText();
     ComboBox1->clear();
     for (const ColumnFlow &f : r.flows)
         ComboBox1->addItem(floatToText(f.flow_m3_h));
-    // The single flow is also the box's text; column flows leave the text as it was.
+    // The single flow is also the box's text; column flows leave the text as it was (filling
+    // the list would otherwise show the first flow in it).
     const bool single = r.flows.size() == 1 && r.flows.front().column.isEmpty();
-    if (single)
-        ComboBox1->setEditText(ComboBox1->itemText(0));
+    ComboBox1->setEditText(single ? ComboBox1->itemText(0) : shown);
     Edit7->setText(floatToText(r.hotWaterPump_m3_h));
     Edit10->setText(floatToText(r.vessels.water_l));
     Edit11->setText(floatToText(r.vessels.expansion_l));

@@ -132,11 +132,13 @@ void Tmfacmpersoane::postBoxes()
     if (tbacm_->state() == Cursor::State::Browse && litres == tbacm_->value(PeLitres).trimmed() &&
         persons == tbacm_->value(PePersons).trimmed())
         return;
-    // A persons count is a whole number, the litres a number: checked before anything is stored.
+    // A persons count is a whole number, the litres a number, neither below zero: checked
+    // before anything is stored, the message naming the box. An empty box stays empty and
+    // the row does not count.
     if (!litres.isEmpty())
-        zp::text::parseExtended(litres);
+        zp::boxSize(DBEdit1);
     if (!persons.isEmpty())
-        zp::text::parseInt(persons);
+        zp::boxCount(DBEdit3);
     if (tbacm_->state() == Cursor::State::Browse)
         tbacm_->edit();
     tbacm_->setValue(PeLitres, litres);

@@ -144,14 +144,14 @@ void Tmfadaoscompensare::FormActivate()
         Edit1->setText(floatToText(sums.totalArea_m2));
         Edit2->setText(formatFixed(sums.transmissionLoss_W, 2));
         // From here on the figures are the numbers as shown.
-        s.totalArea_m2 = zp::text::parseFloat(Edit1->text());
-        s.transmissionLoss_W = zp::text::parseFloat(Edit2->text());
+        s.totalArea_m2 = double(zp::boxNumber(Edit1));
+        s.transmissionLoss_W = double(zp::boxNumber(Edit2));
         s.cmCoefficient = cmForBuildingType(ComboBox1->currentText());
     }
     // Rm as first shown carries no Cm.
     const long double rm = meanResistance(s.totalArea_m2, s.maxTempDifference_K, s.transmissionLoss_W, 1, room);
     Edit3->setText(formatFixed(rm, 2));
-    if (const auto ac = compensationFromCurve(parseExtended(Edit3->text()))) {
+    if (const auto ac = compensationFromCurve(zp::boxNumber(Edit3))) {
         QScopedValueRollback<bool> quiet(loading_, true);
         Edit4->setText(formatFixed(*ac, 2));
     }
@@ -171,7 +171,7 @@ void Tmfadaoscompensare::Edit1Change()
 {
     if (loading_ || Edit1->text().isEmpty())
         return;
-    summary().totalArea_m2 = zp::text::parseFloat(Edit1->text());
+    summary().totalArea_m2 = double(zp::boxNumber(Edit1));
     showMeanResistance();
 }
 
@@ -179,7 +179,7 @@ void Tmfadaoscompensare::Edit2Change()
 {
     if (loading_ || Edit2->text().isEmpty())
         return;
-    summary().transmissionLoss_W = zp::text::parseFloat(Edit2->text());
+    summary().transmissionLoss_W = double(zp::boxNumber(Edit2));
     showMeanResistance();
 }
 
@@ -187,7 +187,7 @@ void Tmfadaoscompensare::Edit3Change()
 {
     if (loading_ || Edit3->text().isEmpty())
         return;
-    if (const auto ac = compensationFromCurve(parseExtended(Edit3->text()))) {
+    if (const auto ac = compensationFromCurve(zp::boxNumber(Edit3))) {
         Edit4->setText(floatToText(*ac));
         acByHand_ = false;
     }
@@ -236,7 +236,7 @@ void Tmfadaoscompensare::BitBtn1Click()
         Edit4->setText(chosenAc);
         acByHand_ = true;
     }
-    s.compensationAddition_pct = zp::text::parseFloat(Edit4->text());
+    s.compensationAddition_pct = double(zp::boxNumber(Edit4));
     if (s.roomVolume_m3 == 0)
         zp::Dialogs::warning(this, QStringLiteral("Volumul incaperii %1 este 0: lipseste peretele exterior sau "
                                                   "pardoseala. Introduceti volumul incaperii in fereastra de "

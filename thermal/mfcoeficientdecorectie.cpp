@@ -190,8 +190,8 @@ void Tmfcoeficientdecorectie::BitBtn4Click()
 {
     if (!table3_)
         return;
-    const long double qRef = zp::text::parseExtended(Edit1->text());
-    const long double vRef = zp::text::parseExtended(Edit2->text());
+    const long double qRef = zp::boxNumber(Edit1);
+    const long double vRef = zp::boxNumber(Edit2);
     if (qRef <= 0 || vRef <= 0) {
         zp::Dialogs::info(this, QStringLiteral("Valorile nominale ale necesarului si volumului trebuie sa fie mai "
                                                "mari decat 0"));

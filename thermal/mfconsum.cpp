@@ -318,8 +318,8 @@ void Tmfconsum::DBNavigator1Click(int button)
         if (tbdebite_->state() == Cursor::State::Browse)
             tbdebite_->edit();
         // The equivalent and the specific flow are numbers; checked before the catalogue is written.
-        parseExtended(DBEdit2->text());
-        parseExtended(DBEdit3->text());
+        zp::boxNumber(DBEdit2);
+        zp::boxNumber(DBEdit3);
         tbdebite_->setValue(CatType, DBEdit1->text().trimmed());
         tbdebite_->setValue(CatEquivalent, DBEdit2->text().trimmed());
         tbdebite_->setValue(CatFlow, DBEdit3->text().trimmed());
@@ -351,8 +351,8 @@ void Tmfconsum::DBNavigator2Click()
 
 void Tmfconsum::computeFlow()
 {
-    const long long n = zp::text::parseInt(Edit1->text());
-    const long double e = parseExtended(Edit3->text());
+    const long long n = zp::boxInteger(Edit1);
+    const long double e = zp::boxNumber(Edit3);
     const long double a = parseExtended(Label7->text());
     if (const auto q = drawPointFlow_l_s(n, e, a, ComboBox1->currentText()))
         Edit4->setText(floatToText(*q));
@@ -422,7 +422,7 @@ void Tmfconsum::BitBtn10Click() { Panel1->hide(); }
 
 void Tmfconsum::BitBtn9Click()
 {
-    const double percent = zp::text::parseFloat(Edit9->text());
+    const double percent = double(zp::boxNumber(Edit9));
     if (percent < 0 || percent > 100) {
         zp::Dialogs::info(this, QStringLiteral("Procentul trebuie sa fie intre 0 si 100"));
         return;

@@ -319,7 +319,7 @@ void Tmffinal::computeOrientationBoxes()
 void Tmffinal::OrientationBoxClick(int orientation)
 {
     QLineEdit *box = orientationBoxes_[orientation];
-    jointSum_m_ += parseExtended(box->text());
+    jointSum_m_ += zp::boxNumber(box);
     paint(box, Qt::yellow);
     Edit1->setText(floatToText(jointSum_m_));
 }
@@ -342,7 +342,7 @@ void Tmffinal::CoefficientChange()
     if (Edit4->text().isEmpty())
         return;
     const auto i = infiltrationCoefficient(ComboBox2->currentText(), ComboBox3->currentText(),
-                                           ComboBox4->currentText(), parseExtended(Edit4->text()));
+                                           ComboBox4->currentText(), zp::boxNumber(Edit4));
     if (i)
         Edit15->setText(coefficientText(*i));
 }
@@ -361,7 +361,7 @@ void Tmffinal::Edit17Change()
 {
     if (Edit17->text().isEmpty())
         return;
-    Edit16->setText(floatToText(airChangesForPersons(parseExtended(Edit17->text()))));
+    Edit16->setText(floatToText(airChangesForPersons(zp::boxNumber(Edit17))));
 }
 
 double Tmffinal::windTerm() const
@@ -378,13 +378,13 @@ void Tmffinal::BitBtn1Click()
     }
     const RoomSummary &s = ctx().part<RoomSummary>();
     AdditionsInput in;
-    in.doorOpenings_per_h = parseExtended(Edit6->text());
-    in.airChanges_per_h = parseExtended(Edit16->text());
-    in.volume_m3 = parseExtended(Edit18->text());
-    in.airDensity_kg_m3 = parseExtended(Edit19->text());
-    in.heightFactor = parseExtended(Edit5->text());
-    in.coefficient = parseExtended(Edit15->text());
-    in.jointLength_m = parseExtended(Edit1->text());
+    in.doorOpenings_per_h = zp::boxNumber(Edit6);
+    in.airChanges_per_h = zp::boxNumber(Edit16);
+    in.volume_m3 = zp::boxNumber(Edit18);
+    in.airDensity_kg_m3 = zp::boxNumber(Edit19);
+    in.heightFactor = zp::boxNumber(Edit5);
+    in.coefficient = zp::boxNumber(Edit15);
+    in.jointLength_m = zp::boxNumber(Edit1);
     in.orientationAddition_pct = parseExtended(ComboBox1->currentText());
     in.exteriorDoorArea_m2 = s.exteriorDoorArea_m2;
     in.tempDifference_K = s.maxTempDifference_K;

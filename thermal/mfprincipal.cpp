@@ -1173,7 +1173,7 @@ void Tmfprincipal::SpeedButton27Click()
 
 void Tmfprincipal::SpeedButton28Click()
 {
-    roomHandover().declaredRoomCount = int(text::parseInt(Edit5->text().trimmed()));
+    roomHandover().declaredRoomCount = int(zp::boxInteger(Edit5));
     if (!TableFile::exists(folder(), QString::fromLatin1(kElementTable))) {
         Dialogs::ask(this, QStringLiteral("NU EXISTA BAZA DE DATE A ELEMENTELOR CONSTRUCTIVE!"), zp::Buttons::YesOnly);
         return;
@@ -1392,7 +1392,7 @@ void Tmfprincipal::SpeedButton22Click()
     reopenElements();
     const long long next = nextRoomNumber();
     Edit16->setText(QString::number(next));
-    if (text::parseInt(Edit5->text().trimmed()) < next) {
+    if (zp::boxInteger(Edit5) < next) {
         info(kTooManyRooms);
         return;
     }

@@ -29,8 +29,6 @@ using zp::core::ctx;
 using zp::table::Cursor;
 using zp::table::TableFile;
 using zp::text::floatToText;
-using zp::text::parseExtended;
-using zp::text::parseInt;
 
 namespace {
 
@@ -44,8 +42,6 @@ const char *const kNavigationGlyphs[7] = {"|<", "<", ">", ">|", "+", "OK", "-"};
 // A computed value, or the box's text as it stands when an input is not yet a number.
 bool tryNumber(const QString &t, long double &v) { return zp::text::tryParseExtended(t, v); }
 
-// The mandatory message of the form's conversion errors.
-long double number(const QString &t) { return parseExtended(t); }
 
 } // namespace
 
@@ -265,7 +261,8 @@ void Tmfrapid::showRoom()
     const bool has = tbrapid_ && !tbrapid_->isEmpty();
     auto v = [&](int f) { return has ? tbrapid_->value(f) : QString(); };
     Edit1->setText(v(QrDeclared));
-    Edit2->setText(v(QrNumber));
+    // An empty table starts at room number 1, so that the first "+" can count on.
+    Edit2->setText(has ? v(QrNumber) : QStringLiteral("1"));
     Edit3->setText(v(QrName));
     Edit4->setText(v(QrArea));
     Edit5->setText(v(QrHeight));
@@ -289,16 +286,21 @@ void Tmfrapid::recomputeRoom()
         Edit4->setText(QStringLiteral("0"));
         Edit5->setText(QStringLiteral("0"));
     }
-    // While an input does not hold a number yet, the results keep their text;
-    // validating the row checks every input.
+    // While an input does not hold a number yet, the results it feeds stay empty;
+    // validating the row checks every input and names the box.
     long double area = 0, height = 0, load = 0;
-    if (!tryNumber(Edit4->text(), area) || !tryNumber(Edit5->text(), height))
-        return;
     QScopedValueRollback<bool> quiet(loading_, true);
+    if (!tryNumber(Edit4->text(), area) || !tryNumber(Edit5->text(), height)) {
+        Edit6->clear();
+        Edit7->clear();
+        return;
+    }
     const long double volume = quickVolume_m3(area, height);
     Edit6->setText(floatToText(volume));
     if (tryNumber(ComboBox1->currentText(), load))
         Edit7->setText(floatToText(quickRoomHeat_W(volume, load)));
+    else
+        Edit7->clear();
 }
 
 void Tmfrapid::Edit5Change() { recomputeRoom(); }
@@ -318,8 +320,8 @@ void Tmfrapid::SpeedButton4Click() { tbrapid_->last(); showRoom(); }
 
 void Tmfrapid::SpeedButton5Click()
 {
-    const long long declared = parseInt(Edit1->text());
-    const long long current = parseInt(Edit2->text());
+    const long long declared = zp::boxInteger(Edit1);
+    const long long current = zp::boxInteger(Edit2);
     const int stored = tbrapid_->recordCount() - (tbrapid_->state() == Cursor::State::Insert ? 1 : 0);
     if (current + 1 > declared || stored >= declared) {
         zp::Dialogs::info(this, QStringLiteral("Atentie depasiti numarul de camere declarate"));
@@ -339,8 +341,10 @@ void Tmfrapid::SpeedButton5Click()
 void Tmfrapid::SpeedButton6Click()
 {
     // Every number is checked, and the results computed afresh, before the row is written.
-    const long double volume = quickVolume_m3(number(Edit4->text()), number(Edit5->text()));
-    const long double heat = quickRoomHeat_W(volume, number(ComboBox1->currentText()));
+    zp::boxCount(Edit1);
+    zp::boxCount(Edit2);
+    const long double volume = quickVolume_m3(zp::boxSize(Edit4), zp::boxSize(Edit5));
+    const long double heat = quickRoomHeat_W(volume, zp::boxSize(ComboBox1->lineEdit()));
     {
         QScopedValueRollback<bool> quiet(loading_, true);
         Edit6->setText(floatToText(volume));
@@ -410,14 +414,19 @@ void Tmfrapid::recomputeAssociation()
         Edit11->setText(QStringLiteral("1"));
     }
     long double area = 0, height = 0;
-    if (!tryNumber(Edit10->text(), area) || !tryNumber(Edit11->text(), height))
-        return;
     QScopedValueRollback<bool> quiet(loading_, true);
+    if (!tryNumber(Edit10->text(), area) || !tryNumber(Edit11->text(), height)) {
+        Edit12->clear();
+        Edit13->clear();
+        return;
+    }
     const long double volume = quickVolume_m3(area, height);
     Edit12->setText(floatToText(volume));
     long long count = 0, load = 0;
     if (zp::text::tryParseInt(Edit9->text(), count) && zp::text::tryParseInt(ComboBox3->currentText(), load))
         Edit13->setText(floatToText(associationNeed_W(count, load, volume)));
+    else
+        Edit13->clear();
 }
 
 void Tmfrapid::Edit11Change() { recomputeAssociation(); }
@@ -450,8 +459,8 @@ void Tmfrapid::SpeedButton13Click()
 
 void Tmfrapid::SpeedButton14Click()
 {
-    const long double volume = quickVolume_m3(number(Edit10->text()), number(Edit11->text()));
-    const long double need = associationNeed_W(parseInt(Edit9->text()), parseInt(ComboBox3->currentText()), volume);
+    const long double volume = quickVolume_m3(zp::boxSize(Edit10), zp::boxSize(Edit11));
+    const long double need = associationNeed_W(zp::boxCount(Edit9), zp::boxCount(ComboBox3->lineEdit()), volume);
     {
         QScopedValueRollback<bool> quiet(loading_, true);
         Edit12->setText(floatToText(volume));

@@ -171,7 +171,7 @@ void Tmfrezistentaro::BitBtn1Click()
     const double theta = text::parseFloat(DBGrid1->value(column));
     const double te = text::parseFloat(teText);
     const double rsi = text::parseFloat(ComboBox1->currentText());
-    const double d = text::parseFloat(Edit2->text());
+    const double d = double(zp::boxNumber(Edit2));
     if (condensationFactor(d) <= 0) {
         Dialogs::info(this, QStringLiteral("Indicele de inertie D trebuie sa fie mai mic decat 24,5"));
         return;

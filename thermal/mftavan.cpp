@@ -117,7 +117,7 @@ void Tmftavan::BitBtn2Click()
 
 void Tmftavan::SpeedButton1Click()
 {
-    const long long declared = text::parseInt(Edit1->text().trimmed());
+    const long long declared = zp::boxInteger(Edit1);
     const long long current = text::parseInt(Label3->text());
     if (declared < current + 1) {
         Dialogs::info(this, QStringLiteral("Atentie introduceti un strat in plus nedeclarat"));
@@ -135,6 +135,6 @@ void Tmftavan::SpeedButton2Click()
     const double rse = text::parseFloat(ComboBox2->currentText());
     l.ceilingPickResistance = totalResistance(rsi, text::parseFloat(Label37->text()), rse);
     l.ceilingPickInertia = text::parseFloat(Label41->text());
-    l.ceilingPickLayerCount = int(text::parseInt(Edit1->text().trimmed()));
+    l.ceilingPickLayerCount = int(zp::boxInteger(Edit1));
     close();
 }

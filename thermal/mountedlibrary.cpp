@@ -158,6 +158,7 @@ void MountedLibrary::BitBtn2Click()
         Dialogs::info(this, QStringLiteral("Rezistenta Ro trebuie sa fie un numar"));
         return;
     }
+    zp::boxSize(Edit3); // a resistance below zero is refused, naming the box
     const QString code = Edit1->text().trimmed();
     if (!code.isEmpty() && !t.rowsWhereEqual({{QStringLiteral("Cod"), code}}).isEmpty()) {
         Dialogs::info(this, QStringLiteral("Codul ") + code + QStringLiteral(" exista deja in constructie"));

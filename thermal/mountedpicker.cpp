@@ -64,9 +64,14 @@ void MountedPicker::openList()
     const QString folder = zp::core::ctx().projectFolder;
     const QString name = QString::fromLatin1(m_kind.table);
     if (folder.isEmpty() || !TableFile::exists(folder, name)) {
-        zp::Dialogs::info(this, QString::fromLatin1(m_kind.missingMessage));
+        // Told once for each showing: the window manager may activate the picker again
+        // as its message closes.
+        if (!m_toldMissing)
+            zp::Dialogs::info(this, QString::fromLatin1(m_kind.missingMessage));
+        m_toldMissing = true;
         return;
     }
+    m_toldMissing = false;
     DBGrid1->setTable(TableFile::open(folder, name), {QStringLiteral("Cod")}, {QStringLiteral("Cod")});
     if (m_kind.firstRowOnOpen && !DBGrid1->isEmpty()) {
         DBGrid1->first();
@@ -75,6 +80,8 @@ void MountedPicker::openList()
 }
 
 void MountedPicker::FormActivate() { openList(); }
+
+void MountedPicker::FormShow() { m_toldMissing = false; }
 
 void MountedPicker::DBGrid1CellClick()
 {
@@ -86,9 +93,10 @@ void MountedPicker::SpeedButton1Click()
 {
     ElementPick pick;
     // A box that holds no number stops here and the form stays open.
-    pick.resistance_m2K_W = zp::text::parseFloat(ComboBox1->currentText());
+    pick.resistance_m2K_W = ComboBox1->lineEdit() ? double(zp::boxNumber(ComboBox1->lineEdit()))
+                                                  : zp::text::parseFloat(ComboBox1->currentText());
     if (Edit1)
-        pick.extraJoint_m = zp::text::parseFloat(Edit1->text());
+        pick.extraJoint_m = double(zp::boxNumber(Edit1));
     pick.typeName = DBGrid1->value(1) + QLatin1Char(' ') + DBGrid1->value(0);
     close();
     deliverPick(m_kind.pick, pick);

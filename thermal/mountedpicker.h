@@ -45,6 +45,10 @@ public slots:
     void DBGrid1CellClick();
     void SpeedButton1Click();
 
+protected:
+    void FormShow() override;
+
 private:
     Kind m_kind;
+    bool m_toldMissing = false; // the missing list was told since the picker was shown
 };

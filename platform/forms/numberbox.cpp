@@ -1,7 +1,14 @@
 #include "platform/forms/numberbox.h"
 #include "platform/text/numbers.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -51,14 +58,18 @@ private:
 };
 } // namespace
 
+// Number boxes carry the property "zpNumberBox" ("plain" or "signed"), so that
+// tools and tests can find every box a form reads as a number.
 void installNumberFilter(QLineEdit *edit)
 {
     edit->installEventFilter(new NumberKeyFilter(edit, false));
+    edit->setProperty("zpNumberBox", QStringLiteral("plain"));
 }
 
 void installSignedNumberFilter(QLineEdit *edit)
 {
     edit->installEventFilter(new NumberKeyFilter(edit, true));
+    edit->setProperty("zpNumberBox", QStringLiteral("signed"));
 }
 
 NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent)
@@ -66,9 +77,123 @@ NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent)
     installNumberFilter(this);
 }
 
+namespace {
+// A label's caption as a message shows it: no mnemonic marks, no closing colon.
+QString labelCaption(const QLabel *label)
+{
+    QString t = label->text();
+    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    t.remove(QLatin1Char('&'));
+    t = t.simplified();
+    while (t.endsWith(QLatin1Char(':')))
+        t.chop(1);
+    return t.trimmed();
+}
+
+// The label of the box's row in a form layout of its window.
+QString formLayoutCaption(const QWidget *box)
+{
+    for (QFormLayout *form : box->window()->findChildren<QFormLayout *>())
+        if (auto *label = qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(box))))
+            return labelCaption(label);
+    return {};
+}
+
+// The label before the box on its line of a grid or box layout of its window.
+QString layoutNeighbourCaption(const QWidget *box)
+{
+    for (QLayout *layout : box->window()->findChildren<QLayout *>()) {
+        const int index = layout->indexOf(const_cast<QWidget *>(box));
+        if (index < 0)
+            continue;
+        if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+            for (int c = column - 1; c >= 0; --c) {
+                QLayoutItem *item = grid->itemAtPosition(row, c);
+                if (auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr)
+                    if (!labelCaption(label).isEmpty())
+                        return labelCaption(label);
+            }
+        } else if (qobject_cast<QBoxLayout *>(layout)) {
+            for (int i = index - 1; i >= 0; --i)
+                if (auto *label = qobject_cast<QLabel *>(layout->itemAt(i)->widget()))
+                    if (!labelCaption(label).isEmpty())
+                        return labelCaption(label);
+        }
+        return {};
+    }
+    return {};
+}
+
+// The nearest label of the same parent on the box's left on its line, else just above it.
+QString nearbyCaption(const QWidget *box)
+{
+    const QWidget *parent = box->parentWidget();
+    if (!parent)
+        return {};
+    const QRect b = box->geometry();
+    const QLabel *best = nullptr;
+    int bestDistance = 0;
+    bool bestOnLine = false;
+    for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (labelCaption(label).isEmpty() || label->isHidden())
+            continue;
+        const QRect l = label->geometry();
+        const bool onLine = l.right() <= b.left() && l.bottom() >= b.top() && l.top() <= b.bottom();
+        const bool above = !onLine && l.bottom() <= b.top() && l.right() >= b.left() && l.left() <= b.right();
+        if (!onLine && !above)
+            continue;
+        const int distance = onLine ? b.left() - l.right() : b.top() - l.bottom();
+        if (!best || (onLine && !bestOnLine) || (onLine == bestOnLine && distance < bestDistance)) {
+            best = label;
+            bestDistance = distance;
+            bestOnLine = onLine;
+        }
+    }
+    return best ? labelCaption(best) : QString();
+}
+} // namespace
+
 QString boxCaption(const QWidget *box)
 {
-    return box ? box->accessibleName().trimmed() : QString();
+    if (!box)
+        return {};
+    const QString own = box->accessibleName().trimmed();
+    if (!own.isEmpty())
+        return own;
+    // A box inside an editable combo box goes by the combo box's caption.
+    const QWidget *named = qobject_cast<const QComboBox *>(box->parentWidget()) ? box->parentWidget() : box;
+    if (!named->accessibleName().trimmed().isEmpty())
+        return named->accessibleName().trimmed();
+    for (const QLabel *label : named->window()->findChildren<QLabel *>())
+        if (label->buddy() == named && !labelCaption(label).isEmpty())
+            return labelCaption(label);
+    QString caption = formLayoutCaption(named);
+    if (caption.isEmpty())
+        caption = layoutNeighbourCaption(named);
+    if (caption.isEmpty())
+        caption = nearbyCaption(named);
+    if (caption.isEmpty()) {
+        for (const QWidget *p = named->parentWidget(); p && caption.isEmpty(); p = p->isWindow() ? nullptr : p->parentWidget())
+            if (auto *group = qobject_cast<const QGroupBox *>(p))
+                caption = group->title().remove(QLatin1Char('&')).trimmed();
+    }
+    return caption;
+}
+
+QString boxMessage(const QWidget *box, const QString &text)
+{
+    const QString caption = boxCaption(box);
+    return caption.isEmpty() ? text : caption + QStringLiteral(": ") + text;
+}
+
+bool isNumberBox(const QWidget *box, bool *signedBox)
+{
+    const QVariant kind = box ? box->property("zpNumberBox") : QVariant();
+    if (signedBox)
+        *signedBox = kind.toString() == QLatin1String("signed");
+    return kind.isValid();
 }
 
 long double boxNumber(const QLineEdit *box)
@@ -76,9 +201,43 @@ long double boxNumber(const QLineEdit *box)
     long double v = 0;
     if (text::tryParseExtended(box->text(), v))
         return v;
-    const QString plain = QStringLiteral("'%1' is not a valid floating point value").arg(box->text());
-    const QString caption = boxCaption(box);
-    throw ConvertError(caption.isEmpty() ? plain : caption + QStringLiteral(": ") + plain);
+    throw ConvertError(boxMessage(box, QStringLiteral("'%1' is not a valid floating point value").arg(box->text())));
+}
+
+long double boxSize(const QLineEdit *box)
+{
+    const long double v = boxNumber(box);
+    if (v < 0)
+        throw ConvertError(boxMessage(box, QStringLiteral("valoarea nu poate fi negativa ('%1')").arg(box->text())));
+    return v;
+}
+
+void requireNumbers(std::initializer_list<const QLineEdit *> boxes)
+{
+    for (const QLineEdit *box : boxes)
+        boxNumber(box);
+}
+
+void requireSizes(std::initializer_list<const QLineEdit *> boxes)
+{
+    for (const QLineEdit *box : boxes)
+        boxSize(box);
+}
+
+long long boxInteger(const QLineEdit *box)
+{
+    long long n = 0;
+    if (text::tryParseInt(box->text().trimmed(), n))
+        return n;
+    throw ConvertError(boxMessage(box, QStringLiteral("'%1' is not a valid integer value").arg(box->text())));
+}
+
+long long boxCount(const QLineEdit *box)
+{
+    const long long n = boxInteger(box);
+    if (n < 0)
+        throw ConvertError(boxMessage(box, QStringLiteral("valoarea nu poate fi negativa ('%1')").arg(box->text())));
+    return n;
 }
 
 std::optional<long double> typedNumber(const QLineEdit *box)

@@ -5,6 +5,7 @@
 // text is not filtered: it is validated when the box is read.
 
 #include <QLineEdit>
+#include <initializer_list>
 #include <optional>
 
 namespace zp {
@@ -19,9 +20,14 @@ void installNumberFilter(QLineEdit *edit);
 // (temperature boxes: design temperatures are negative).
 void installSignedNumberFilter(QLineEdit *edit);
 
-// The name a box goes by in messages: its accessible name, which forms set
-// to the caption beside the box; empty when it has none.
+// The name a box goes by in messages: its accessible name where the form
+// sets one, otherwise the caption beside it (the label whose buddy it is, the
+// label of its form-layout row, the nearest label on its left or above it),
+// otherwise the title of the group it stands in; empty when it has none.
 QString boxCaption(const QWidget *box);
+
+// A message about a box, prefixed with the box's caption: "Lungimea: <text>".
+QString boxMessage(const QWidget *box, const QString &text);
 
 // The number in a box while the designer types: std::nullopt while the text
 // is only the start of a number ("", "-", ",", "-,"), so change handlers
@@ -32,6 +38,25 @@ std::optional<long double> typedNumber(const QLineEdit *box);
 // The number a box must hold (when storing or computing on demand): throws
 // the same message for any text that is no number, also a half-typed one.
 long double boxNumber(const QLineEdit *box);
+// The same for a size, length, area, volume, count, flow or pressure the
+// program stores or sums: a number below zero is refused with a message
+// naming the box ("Suprafata (m2): valoarea nu poate fi negativa ('-5')").
+long double boxSize(const QLineEdit *box);
+// The whole number a box must hold: throws zp::ConvertError naming the box,
+// "Numarul de incaperi: 'abc' is not a valid integer value".
+long long boxInteger(const QLineEdit *box);
+// A whole count the program stores or sums: as boxInteger, below zero refused.
+long long boxCount(const QLineEdit *box);
+
+// Reads every box as boxNumber / boxSize does, before a form prints or stores
+// what the boxes show: the first box that holds no number (or a negative size)
+// throws its message, so nothing invalid is printed.
+void requireNumbers(std::initializer_list<const QLineEdit *> boxes);
+void requireSizes(std::initializer_list<const QLineEdit *> boxes);
+
+// True for a line edit that carries the number-box key filter; `signedBox`
+// receives whether a leading minus sign is allowed (temperature boxes).
+bool isNumberBox(const QWidget *box, bool *signedBox = nullptr);
 
 class NumberBox : public QLineEdit {
     Q_OBJECT

@@ -129,6 +129,7 @@ private slots:
         QVERIFY(f->DBEdit5->text().isEmpty()); // never filled from the table
         f->DBEdit1->setText(QStringLiteral("Noua Firma SRL"));
         f->DBEdit6->setText(QStringLiteral("Parola2"));
+        f->ConfirmEdit6->setText(QStringLiteral("Parola2"));
         f->DBNavigator1Click();
         QCOMPARE(stored(program, Firma), QStringLiteral("Noua Firma SRL"));
         QVERIFY(stored(program, Codparola).startsWith(QStringLiteral("$argon2id$")));
@@ -139,6 +140,41 @@ private slots:
         f->FormActivate();
         QVERIFY(f->Panel2->isVisibleTo(f));
         QVERIFY(f->DBEdit6->text().isEmpty());
+    }
+
+    // A new code typed differently in its confirmation box is refused and nothing is stored.
+    void codesThatDifferAreRefused_data() {
+        QTest::addColumn<QString>("admin");
+        QTest::addColumn<QString>("adminAgain");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("passwordAgain");
+        QTest::newRow("administrator code") << "Nou1" << "Nou2" << "" << "";
+        QTest::newRow("program password") << "" << "" << "Parola2" << "Parola3";
+        QTest::newRow("confirmation alone") << "" << "" << "" << "Parola3";
+    }
+    void codesThatDifferAreRefused() {
+        QFETCH(QString, admin);
+        QFETCH(QString, adminAgain);
+        QFETCH(QString, password);
+        QFETCH(QString, passwordAgain);
+        writeDesignerData(program, QStringLiteral("admin"), QStringLiteral("intrare"), false);
+        Tmfacces *f = mfacces();
+        f->FormActivate();
+        f->MaskEdit1->setText(QStringLiteral("admin"));
+        f->BitBtn1Click();
+        const QByteArray before = fileBytes(program); // the clear code stored as its hash by now
+        f->DBEdit1->setText(QStringLiteral("Alta Firma SRL"));
+        f->DBEdit5->setText(admin);
+        f->ConfirmEdit5->setText(adminAgain);
+        f->DBEdit6->setText(password);
+        f->ConfirmEdit6->setText(passwordAgain);
+        DialogScript script;
+        f->DBNavigator1Click();
+        QCOMPARE(script.texts(), QStringList{QStringLiteral("Codurile nu coincid")});
+        QCOMPARE(fileBytes(program), before);
+        QVERIFY(checkCode(program, Codintrare, QStringLiteral("admin")));
+        QCOMPARE(f->ConfirmEdit5->echoMode(), QLineEdit::Password);
+        QCOMPARE(f->ConfirmEdit6->echoMode(), QLineEdit::Password);
     }
 
     void reachedFromTheFileMenu() {

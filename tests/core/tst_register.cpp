@@ -72,6 +72,18 @@ private slots:
         QVERIFY(TableFile::exists(program, QStringLiteral("proiecte.dbf")));
     }
 
+    // Text typed into the boxes of an empty register, before "+", belongs to no client: it is
+    // not stored, and the register stays empty when the form is activated again.
+    void textTypedIntoAnEmptyRegisterIsNoClient() {
+        Tmfinitializare *f = form();
+        QTest::keyClicks(f->DBEdit1, QStringLiteral("Rataci"));
+        QTest::keyClicks(f->DBEdit3, QStringLiteral("Strada Lunga"));
+        f->DBComboBox5->setEditText(QStringLiteral("Academic"));
+        f->FormActivate();
+        QCOMPARE(openRegister(program)->rowCount(), 0);
+        QCOMPARE(f->LabelNumar->text(), QStringLiteral("0"));
+    }
+
     void newClientStartsItsProject() {
         Tmfinitializare *f = form();
         DialogScript script;

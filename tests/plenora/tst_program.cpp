@@ -9,6 +9,7 @@
 using namespace zp::core;
 using programfixture::Outcome;
 using programfixture::State;
+using programfixture::enabledByProjectState;
 
 namespace {
 
@@ -16,33 +17,6 @@ namespace {
 const QStringList kProgramFolders = {QStringLiteral("core"),    QStringLiteral("thermal"),
                                      QStringLiteral("cooling"), QStringLiteral("heating"),
                                      QStringLiteral("radiant_floor"), QStringLiteral("sanitary")};
-
-// The activation's rule for the entries that depend on the project: the project kind enables
-// "Academic" or "Dimensionare Rapida "; the hot-water table present enables its entry and
-// button and disables the other pair (both pairs stay enabled while neither table exists);
-// a quick table of one kind disables the other kind of quick sizing.
-bool enabledByProjectState(const MenuItem &item, State state)
-{
-    const bool quick = state == State::Quick;
-    const bool persons = state == State::Detailed, drawPoints = state == State::DrawPoints;
-    const bool dwellingsTable = state == State::Detailed, associationsTable = false;
-    for (const MenuItem *m = &item; m; m = m->parent.isEmpty() ? nullptr : findMenuItem(m->parent)) {
-        if (m->name == QLatin1String("Academic1") && quick)
-            return false;
-        if (m->name == QLatin1String("DimensionareRapida1") && !quick)
-            return false;
-    }
-    const QString n = item.name;
-    if (n == QLatin1String("Infunctiedenumaruldepersoane1") || n == QLatin1String("SpeedButton23"))
-        return persons || !drawPoints;
-    if (n == QLatin1String("Infunctiededebit1") || n == QLatin1String("SpeedButton24"))
-        return !persons;
-    if (n == QLatin1String("Locuinteindividuale1"))
-        return !associationsTable || dwellingsTable;
-    if (n == QLatin1String("Asociatiideproprietari1"))
-        return !dwellingsTable;
-    return true;
-}
 
 // Entries that, on the fixture project, stop with a message before their form: the message
 // their handler gives for that project.

@@ -204,7 +204,7 @@ private slots:
         fill({{23, "4"}, {24, "4,5"}, {25, "2"}});
         QCOMPARE(text(26), QStringLiteral("36"));
         set(25, QString());
-        QCOMPARE(text(26), QStringLiteral("36"));
+        QCOMPARE(text(26), QString()); // no area from a count that is not there
         QCOMPARE(text(22), QString());
     }
 

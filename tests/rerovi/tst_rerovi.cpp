@@ -21,6 +21,7 @@
 #include "thermal/heatreports.h"
 #include "thermal/mfaccesorii.h"
 #include "thermal/mfrapid.h"
+#include "thermal/quicksizing.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -377,6 +378,7 @@ private slots:
         a->MaskEdit1->setText(QStringLiteral("Admin1"));
         a->BitBtn1Click();
         a->DBEdit6->setText(QStringLiteral("Nou2025"));
+        a->ConfirmEdit6->setText(QStringLiteral("Nou2025"));
         a->DBNavigator1Click();
         QCOMPARE(ended, 1);
         QFile db(TableFile::resolvedPath(registerDir(), QStringLiteral("initializare.db")));
@@ -457,6 +459,94 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("Ion")));
         QVERIFY(!texts.contains(QStringLiteral("Ion Popescu")));
         QVERIFY(texts.contains(QStringLiteral("Proiectare Bilanturi Revurov")));
+    }
+
+    // The start window unlocked with the program password.
+    static rerovi::Tmfinitializare *unlockedStartWindow() {
+        auto *w = rerovi::mfinitializare();
+        w->show();
+        w->FormActivate();
+        w->MaskEdit1->setText(QStringLiteral("Termo2024"));
+        w->BitBtn2Click();
+        return w;
+    }
+    static int registerRows() {
+        return TableFile::openUnshared(registerDir(), QStringLiteral("proiecte.dbf"))->rowCount();
+    }
+
+    void textTypedIntoAnEmptyRegisterIsNoClient() {
+        writeRegister({});
+        auto *w = unlockedStartWindow();
+        QTest::keyClicks(w->DBEdit1, QStringLiteral("Rataci"));
+        w->FormActivate();
+        QCOMPARE(registerRows(), 0);
+        QCOMPARE(w->Label15->text(), QStringLiteral("0"));
+    }
+
+    // Escape never ends the program: a client being entered is given up only when the
+    // designer says so, and the window stays.
+    void escapeAsksBeforeAClientIsGivenUp() {
+        int ended = 0;
+        rerovi::setProgramEnd([&] { ++ended; });
+        auto *w = unlockedStartWindow();
+        {
+            DialogScript script;
+            script.answer(Answer::Yes);
+            w->SpeedButton6Click();
+        }
+        QTest::keyClicks(w->DBEdit1, QStringLiteral("Nou"));
+        DialogScript script;
+        script.answer(Answer::No);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(script.texts(), QStringList{QStringLiteral("Renuntati la datele scrise?")});
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->DBEdit1->text(), QStringLiteral("Nou"));
+        QVERIFY(w->cursor()->state() != zp::table::Cursor::State::Browse);
+        script.answer(Answer::Yes);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->cursor()->state(), zp::table::Cursor::State::Browse);
+        QCOMPARE(registerRows(), 3);
+        // Nothing pending: Escape does nothing at all.
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCOMPARE(script.texts().size(), 2);
+        QVERIFY(w->isVisible());
+        QCOMPARE(ended, 0);
+        w->close();
+    }
+
+    // A new project's quick sizing: the first room is number 1 and "+" counts on from it;
+    // a height that is no number leaves volume and heat empty and is refused, naming its box;
+    // a negative area is refused and nothing is stored.
+    void quickSizingOfANewProject() {
+        const QString folder = registerDir() + QStringLiteral("/IonPopescu");
+        QDir().mkpath(folder);
+        ctx().projectFolder = folder;
+        ctx().quickForDwellings = 1;
+        auto *r = zp::formInstance<Tmfrapid>();
+        r->FormActivate();
+        QCOMPARE(r->Edit2->text(), QStringLiteral("1"));
+        r->Edit1->setText(QStringLiteral("2"));
+        DialogScript script;
+        r->SpeedButton5Click();
+        QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('|')));
+        QCOMPARE(r->Edit2->text(), QStringLiteral("2"));
+        r->Edit4->setText(QStringLiteral("16"));
+        r->Edit5->setText(QStringLiteral("2,5"));
+        QCOMPARE(r->Edit6->text(), QStringLiteral("40"));
+        QVERIFY(!r->Edit7->text().isEmpty());
+        r->Edit5->setText(QStringLiteral("2.6"));
+        QVERIFY(r->Edit6->text().isEmpty());
+        QVERIFY(r->Edit7->text().isEmpty());
+        QVERIFY(script.texts().isEmpty());
+        const auto before = TableFile::openUnshared(folder, QString::fromLatin1(zp::thermal::kQuickRoomsTable))->rowCount();
+        r->SpeedButton6->click();
+        QCOMPARE(script.lastText(), QStringLiteral("Inaltimea incaperii (m): '2.6' is not a valid floating point value"));
+        r->Edit5->setText(QStringLiteral("2,5"));
+        r->Edit4->setText(QStringLiteral("-5"));
+        r->SpeedButton6->click();
+        QCOMPARE(script.lastText(), QStringLiteral("Suprafata incaperii (m2): valoarea nu poate fi negativa ('-5')"));
+        QCOMPARE(TableFile::openUnshared(folder, QString::fromLatin1(zp::thermal::kQuickRoomsTable))->rowCount(), before);
     }
 
     void quickSizingShowsRerovisButtons() {

@@ -17,6 +17,19 @@ using programfixture::Outcome;
 class TestReroviProgram : public QObject {
     Q_OBJECT
 
+    // The client's quick project: one room with its additions row; returns its folder.
+    static QString quickProject()
+    {
+        freshInstallation();
+        const QString project = QDir(registerFolder()).filePath(QStringLiteral("PopIon"));
+        QDir().mkpath(project);
+        programfixture::writeRows(project, QString::fromLatin1(zp::thermal::kAdditionsTable),
+                                  {programfixture::additionsRow()}, zp::thermal::additionsFields());
+        ctx().projectFolder = project;
+        ctx().clientName = QStringLiteral("Pop Ion");
+        return project;
+    }
+
     // The register with one client, at the first start of the program (no codes).
     static void freshInstallation()
     {
@@ -104,14 +117,7 @@ private slots:
     void sharedFormsOpen()
     {
         QFETCH(QString, target);
-        freshInstallation();
-        // The client's quick project: one room with its additions row.
-        const QString project = QDir(registerFolder()).filePath(QStringLiteral("PopIon"));
-        QDir().mkpath(project);
-        programfixture::writeRows(project, QString::fromLatin1(zp::thermal::kAdditionsTable),
-                                  {programfixture::additionsRow()}, zp::thermal::additionsFields());
-        ctx().projectFolder = project;
-        ctx().clientName = QStringLiteral("Pop Ion");
+        quickProject();
         const Outcome out = programfixture::observe(
             [&] {
                 OpenRequest rq;
@@ -121,6 +127,44 @@ private slots:
         QVERIFY2(out.shows(target), qPrintable(QStringLiteral("windows [%1], messages [%2]")
                                                   .arg(out.windows.join(QLatin1Char(',')),
                                                        out.messages.join(QStringLiteral(" | ")))));
+    }
+
+    // Every form of the program under bad input in its number boxes (see programfixture's
+    // FormSweep): each message names its box, a refused input stores nothing, no negative size
+    // is stored and no report prints a refused text.
+    void everyNumberBoxRefusesBadInput_data()
+    {
+        QTest::addColumn<QString>("target");
+        for (const QString &t : registeredTargets())
+            QTest::newRow(qPrintable(t)) << t;
+    }
+    void everyNumberBoxRefusesBadInput()
+    {
+        QFETCH(QString, target);
+        const QString project = quickProject();
+        ctx().quickForDwellings = 1;
+        const QStringList faults = programfixture::sweepShownForm(
+            [&] {
+                OpenRequest rq;
+                openTarget(target, rq);
+            },
+            nullptr, target, project);
+        // Faults still open: the start of each line as the sweep reports it (form, box, input,
+        // button). To be emptied as the forms are mended.
+        static const QStringList knownRemainingFaults = {
+            // The need is computed from the rows; a row's empty litres give an unnamed message.
+            QStringLiteral("mfacmpersoane / DBEdit1 \"Cantitate de apa in litri\" / '' / SpeedButton1"),
+            // Delete asks and the sweep answers Yes: the row goes, as confirmed.
+            QStringLiteral("mfacmpersoane / DBEdit3 \"Numarul de persoane\" / 'abc' / DBNavigator1_5"),
+            // The flow sum is read from another, empty box.
+            QStringLiteral("mfconsum / Edit6 \"Suma debitelor litri/s\""),
+            // The room volume is read from a box the recompute left empty.
+            QStringLiteral("mffinal / Edit18 \"Volumul incaperii in mc\""),
+            // A layer's density below zero is stored.
+            QStringLiteral("mfpereteexterior / DBEdit3 \"Densitatea aparenta\" / '-5'"),
+        };
+        const QStringList fresh = programfixture::unknownFaults(faults, knownRemainingFaults);
+        QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(fresh.size()) + fresh.join(QLatin1Char('\n'))));
     }
 };
 

@@ -254,6 +254,23 @@ private slots:
         QCOMPARE(script.lastText(), QString("Nu aveti nici o baza de date a usilor creata."));
     }
 
+    // The missing list is told once for each showing of the picker, however often the
+    // window manager activates it again.
+    void pickerTellsAMissingListOnce()
+    {
+        DialogScript script;
+        Tmffereastraexterioara *f = mffereastraexterioara();
+        f->show();
+        f->FormActivate();
+        f->FormActivate();
+        QCOMPARE(script.texts(), QStringList{"Nu aveti nici o baza de date a ferestrelor creata."});
+        f->close();
+        f->show();
+        f->FormActivate();
+        QCOMPARE(script.texts().size(), 2);
+        f->close();
+    }
+
     void windowPickGoesToTheFormThatAsked()
     {
         writeTable(projectFolder(), "ferestremontate.db", {{"Fereastra PVC dubla", "F1", "0,73"}, {"Lemn cuplat", "F2", "0,39"}});

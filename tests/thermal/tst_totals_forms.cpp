@@ -484,11 +484,14 @@ private slots:
         for (int k = 8; k < 12; ++k)
             QVERIFY(row[k].isEmpty());
 
-        // A return-temperature edit recomputes with the activation's rules.
+        // A return-temperature edit recomputes with the activation's rules; the list's own
+        // text stays what it was (column flows fill only the list).
+        flows->setEditText(QStringLiteral("1,5"));
         child(a, "Edit2")->setText(QStringLiteral("60"));
         QCOMPARE(text(a, "Edit3"), QStringLiteral("30"));
         verifyClose(text(a, "Edit7"), "0,271625160574163");
         verifyClose(flows->itemText(0), "0,172248803827751");
+        QCOMPARE(flows->currentText(), QStringLiteral("1,5"));
 
         // Equal temperatures: a message, and every box stays as it was.
         const QString pump = text(a, "Edit7");

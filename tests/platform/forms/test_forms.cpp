@@ -7,12 +7,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace zp;
 
@@ -277,6 +284,98 @@ private slots:
             thrown = e.message();
         }
         QCOMPARE(thrown, error);
+    }
+
+    // A box without a name of its own goes by the caption beside it, wherever the form put it.
+    void boxesGoByTheirCaption_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("form layout row") << "form";
+        QTest::newRow("grid line") << "grid";
+        QTest::newRow("box layout line") << "row";
+        QTest::newRow("label buddy") << "buddy";
+        QTest::newRow("group title") << "group";
+    }
+    void boxesGoByTheirCaption()
+    {
+        QFETCH(QString, layout);
+        QWidget form;
+        auto *box = new NumberBox;
+        auto *other = new QLabel(QStringLiteral("Alt camp"));
+        if (layout == QLatin1String("form")) {
+            auto *f = new QFormLayout(&form);
+            f->addRow(other);
+            f->addRow(QStringLiteral("Grosimea stratului "), box);
+        } else if (layout == QLatin1String("grid")) {
+            auto *g = new QGridLayout(&form);
+            g->addWidget(other, 0, 0);
+            g->addWidget(new QLabel(QStringLiteral("Grosimea stratului")), 1, 0);
+            g->addWidget(box, 1, 1);
+            g->addWidget(new QLabel(QStringLiteral("cm")), 1, 2);
+        } else if (layout == QLatin1String("row")) {
+            auto *r = new QHBoxLayout(&form);
+            r->addWidget(new QLabel(QStringLiteral("Grosimea stratului:")));
+            r->addWidget(box);
+        } else if (layout == QLatin1String("buddy")) {
+            auto *v = new QVBoxLayout(&form);
+            auto *l = new QLabel(QStringLiteral("&Grosimea stratului"));
+            l->setBuddy(box);
+            v->addWidget(box);
+            v->addWidget(l);
+        } else {
+            auto *v = new QVBoxLayout(&form);
+            auto *group = new QGroupBox(QStringLiteral("Grosimea stratului"));
+            (new QVBoxLayout(group))->addWidget(box);
+            v->addWidget(group);
+        }
+        box->setText(QStringLiteral(",,"));
+        QCOMPARE(boxCaption(box), QStringLiteral("Grosimea stratului"));
+        try {
+            box->value();
+            QFAIL("no message");
+        } catch (const ConvertError &e) {
+            QCOMPARE(e.message(), QStringLiteral("Grosimea stratului: ',,' is not a valid floating point value"));
+        }
+    }
+
+    // Sizes and counts the program stores: a word, a half-typed text, a fraction for a count
+    // or a value below zero is refused, the message naming the box.
+    void sizesAndCounts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sizeError");  // empty: taken
+        QTest::addColumn<QString>("countError"); // empty: taken
+        const QString neg = QStringLiteral("Suprafata: valoarea nu poate fi negativa ('%1')");
+        QTest::newRow("zero") << "0" << "" << "";
+        QTest::newRow("whole") << "12" << "" << "";
+        QTest::newRow("fraction") << "2,5" << "" << "Suprafata: '2,5' is not a valid integer value";
+        QTest::newRow("negative") << "-5" << neg.arg("-5") << neg.arg("-5");
+        QTest::newRow("negative fraction") << "-0,5" << neg.arg("-0,5") << "Suprafata: '-0,5' is not a valid integer value";
+        QTest::newRow("empty") << "" << "Suprafata: '' is not a valid floating point value"
+                               << "Suprafata: '' is not a valid integer value";
+        QTest::newRow("separators") << ",," << "Suprafata: ',,' is not a valid floating point value"
+                                    << "Suprafata: ',,' is not a valid integer value";
+    }
+    void sizesAndCounts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, sizeError);
+        QFETCH(QString, countError);
+        NumberBox box;
+        box.setAccessibleName("Suprafata");
+        box.setText(text);
+        auto thrown = [](const std::function<void()> &read) {
+            try {
+                read();
+            } catch (const ConvertError &e) {
+                return e.message();
+            }
+            return QString();
+        };
+        QCOMPARE(thrown([&] { boxSize(&box); }), sizeError);
+        QCOMPARE(thrown([&] { boxCount(&box); }), countError);
+        QCOMPARE(thrown([&] { requireSizes({&box}); }), sizeError);
+        QVERIFY(isNumberBox(&box));
     }
 
     // A click or Enter on the cell that is current already chooses it again.
