@@ -20,6 +20,7 @@
 #include "thermal/quicksizing.h"
 #include "thermal/roomtables.h"
 #include "thermal/totalstables.h"
+#include "tests/thermal/quickfixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -58,51 +59,17 @@ enum class State {
     Quick,      // quickProjectMode 1; a quick project just started: no quick table yet
 };
 
-inline void writeRows(const QString &folder, const QString &name, const QList<QStringList> &rows,
-                      zp::table::Fields fields = {})
-{
-    const auto t = fields.isEmpty() ? TableFile::open(folder, name) : TableFile::openOrCreate(folder, name, fields);
-    t->deleteAll();
-    for (const QStringList &r : rows)
-        t->appendRow(r);
-    t->save();
-}
+using quickfixture::writeRows;
 
-// The element "Perete exterior" of the room, 4 × 2,3 m, its loss QT = 230 W.
+// The element "Perete exterior" of the room, its loss QT = 230 W.
 inline QStringList elementRow()
 {
-    using namespace zp::thermal;
-    QStringList v(element::FieldCount);
-    v[element::NumarInc] = QStringLiteral("1");
-    v[element::NumeIncape] = kRoom;
-    v[element::Denumire] = QStringLiteral("Perete exterior");
-    v[element::Orientare] = QStringLiteral("N");
-    v[element::Lungime] = QStringLiteral("4");
-    v[element::Latime] = QStringLiteral("2,3");
-    v[element::Suprafata] = QStringLiteral("9,2");
-    v[element::SuprafScaz] = QStringLiteral("0");
-    v[element::SCalculat] = QStringLiteral("9,2");
-    v[element::RezistO] = QStringLiteral("1,6");
-    v[element::Masivit] = QStringLiteral("1");
-    v[element::TempI] = QStringLiteral("20");
-    v[element::VariatT] = QStringLiteral("40");
-    v[element::Qt] = QStringLiteral("230");
-    v[element::Tipul] = QStringLiteral("Zid 30");
-    v[element::Rost] = QStringLiteral("0");
-    return v;
+    return quickfixture::elementRow(QStringLiteral("1"), kRoom, QStringLiteral("Perete exterior"), QStringLiteral("230"));
 }
 
 inline QStringList additionsRow()
 {
-    using namespace zp::thermal;
-    QStringList r(AdditionsFieldCount);
-    r[AddRoom] = kRoom;
-    r[AddOrientation] = QStringLiteral("5");
-    r[AddVolume] = QStringLiteral("40");
-    r[AddTotal] = QStringLiteral("1804,90");
-    r[AddSpecific] = QStringLiteral("36,10");
-    r[AddColumn] = QStringLiteral("C1");
-    return r;
+    return quickfixture::additionsRow(kRoom, QStringLiteral("1804,90"), QStringLiteral("36,10"), QStringLiteral("C1"));
 }
 
 // A fresh data root seeded as the program seeds it, and the client's project in the given
