@@ -170,11 +170,23 @@ Tmfaporturidecaldura::Tmfaporturidecaldura(QWidget *parent) : zp::Form(parent)
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint);
     auto *root = new QVBoxLayout(this);
     TabbedNotebook1 = named(new QTabWidget(this), "TabbedNotebook1");
-    TabbedNotebook1->addTab(buildInternalTab(), QStringLiteral("Degajari de caldura din interior"));
-    TabbedNotebook1->addTab(buildOutdoorTab(), QStringLiteral("Caldura intrata din exterior"));
+    // Each page scrolls, so that the form fits a screen lower than its own height.
+    auto scrolled = [](QWidget *page) {
+        auto *area = new QScrollArea;
+        area->setWidget(page);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        return area;
+    };
+    QWidget *internal = buildInternalTab();
+    QWidget *outdoor = buildOutdoorTab();
+    TabbedNotebook1->addTab(scrolled(internal), QStringLiteral("Degajari de caldura din interior"));
+    TabbedNotebook1->addTab(scrolled(outdoor), QStringLiteral("Caldura intrata din exterior"));
     TabbedNotebook1->setCurrentIndex(1);
     root->addWidget(TabbedNotebook1);
-    resize(1200, 860);
+    // As wide as the wider page needs (pixels); only the height scrolls on a low screen.
+    const int pageWidth = qMax(internal->minimumSizeHint().width(), outdoor->minimumSizeHint().width());
+    resize(qMax(1200, pageWidth + 60), 860);
     zp::guard(this, [this] { openTables(); });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/desktop/launch.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
+#include "platform/forms/windowrules.h"
 #include "platform/forms/numberbox.h"
 #include "platform/report/render.h"
 #include "platform/table/tablefile.h"
@@ -205,6 +206,7 @@ struct Outcome {
     QStringList windows;  // object names of the windows shown
     QStringList previews; // titles of the reports previewed
     QStringList messages; // texts of the messages and questions
+    QStringList offScreen; // windows shown (partly) outside the available screen area
     bool shows(const QString &target) const { return windows.contains(target); }
 };
 
@@ -218,6 +220,21 @@ inline void keepPicture(QWidget *w)
     QDir().mkpath(dir);
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
     w->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(tag, w->objectName())));
+}
+
+// Notes a window an entry showed, and whether it lies inside the available screen area.
+inline void noteWindow(Outcome &out, QWidget *w)
+{
+    out.windows << w->objectName();
+    const QRect frame = w->frameGeometry();
+    if (!zp::availableArea(w).contains(frame))
+        out.offScreen << QStringLiteral("%1 at %2,%3 %4x%5")
+                             .arg(w->objectName())
+                             .arg(frame.x())
+                             .arg(frame.y())
+                             .arg(frame.width())
+                             .arg(frame.height());
+    keepPicture(w);
 }
 
 // Runs `act` (a click, a menu entry) and closes what it showed, except `keep`. `answers`
@@ -238,8 +255,7 @@ inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QL
     closer.setInterval(10);
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (QWidget *m = QApplication::activeModalWidget()) {
-            out.windows << m->objectName();
-            keepPicture(m);
+            noteWindow(out, m);
             m->close();
         }
     });
@@ -249,8 +265,7 @@ inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QL
     closer.stop();
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && !before.contains(w) && w != keep) {
-            out.windows << w->objectName();
-            keepPicture(w);
+            noteWindow(out, w);
             w->close();
         }
     }

@@ -33,7 +33,13 @@ class TestProgram : public QObject {
     Tmfdesign *main = nullptr;
 
 private slots:
-    void initTestCase() { zp::plenora::registerProgramForms(); }
+    void initTestCase()
+    {
+        zp::plenora::registerProgramForms();
+        // A laptop's screen: every form opens inside it.
+        zp::setAvailableAreaForTests(QRect(0, 0, 1280, 800));
+    }
+    void cleanupTestCase() { zp::setAvailableAreaForTests({}); }
     void cleanup() { programfixture::closeMainWindow(main); }
 
     void everyMenuTargetHasAnOpener()
@@ -130,6 +136,7 @@ private slots:
             QCOMPARE(out.messages.value(0), expected);
             return;
         }
+        QVERIFY2(out.offScreen.isEmpty(), qPrintable(out.offScreen.join(QStringLiteral(", "))));
         QVERIFY2(out.shows(target) || !out.previews.isEmpty(),
                  qPrintable(QStringLiteral("%1 showed windows [%2], reports [%3], messages [%4]")
                                 .arg(target, out.windows.join(QLatin1Char(',')), out.previews.join(QLatin1Char(',')),
