@@ -303,7 +303,13 @@ void Tmfaccesorii::recompute(bool activation)
     if (!activation) {
         in.heat_kW = zp::boxNumber(Edit8); // Q as shown
     } else if (quick) {
-        in.heat_kW = parseExtended(ctx().part<HotWaterHandover>().quickTotalHeat) / 1000;
+        // The quick sizing's total, handed over as its box showed it.
+        const QString quickTotal = ctx().part<HotWaterHandover>().quickTotalHeat;
+        long double total_W = 0;
+        if (!zp::text::tryParseExtended(quickTotal, total_W))
+            throw zp::ConvertError(QStringLiteral("Caldura calculata in total: '%1' is not a valid floating point value")
+                                       .arg(quickTotal));
+        in.heat_kW = total_W / 1000;
     } else {
         // The building's heat is the sum of the room totals the column flows
         // are made of, so the flows add up to the building's flow.

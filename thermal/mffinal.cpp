@@ -403,6 +403,9 @@ void Tmffinal::BitBtn1Click()
 
 AdditionsTexts Tmffinal::formTexts() const
 {
+    // What is stored as shown must hold numbers: a box that does not is named in the message.
+    zp::requireNumbers({Edit1, Edit15, Edit5, Edit16, Edit19, Edit20, Edit21, Edit22, Edit7, Edit23, Edit8});
+    zp::requireSizes({Edit18});
     return AdditionsTexts{Label14->text(), Edit1->text(),  ComboBox1->currentText(), Edit15->text(),
                           Edit5->text(),   Edit16->text(), Edit19->text(),           Edit18->text(),
                           Edit20->text(),  Edit21->text(), Edit22->text(),           Edit7->text(),

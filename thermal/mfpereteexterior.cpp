@@ -215,6 +215,9 @@ void Tmfpereteexterior::BitBtn2Click()
         Dialogs::info(this, problem);
         return;
     }
+    // The material's density goes into the layer row: a negative one is refused, naming its box.
+    if (!Panel2->DBEdit3->text().trimmed().isEmpty())
+        zp::boxSize(Panel2->DBEdit3);
     const double r = layerResistance(*d, lambda);
     const double inertia = s * r;
     QString damping;

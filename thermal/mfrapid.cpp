@@ -514,7 +514,9 @@ void Tmfrapid::SpeedButton16Click()
     zp::core::OpenRequest rq;
     rq.owner = this;
     if (ctx().edition == zp::core::Edition::Rerovi) {
-        // The reduced edition keeps no room additions: its projects hold only the quick tables.
+        // The reduced edition keeps no room additions: its projects hold only the quick tables,
+        // and the hot water and accessories start from this total.
+        zp::boxNumber(associations ? Edit14 : Edit8);
         ctx().part<HotWaterHandover>().quickTotalHeat = quickTotal;
         zp::core::openTarget(QStringLiteral("mfacm"), rq);
         return;

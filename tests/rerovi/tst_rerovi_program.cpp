@@ -152,16 +152,12 @@ private slots:
         // Faults still open: the start of each line as the sweep reports it (form, box, input,
         // button). To be emptied as the forms are mended.
         static const QStringList knownRemainingFaults = {
-            // The need is computed from the rows; a row's empty litres give an unnamed message.
+            // With no quick total yet, the accessories refuse naming the quick sizing's own box
+            // "Caldura calculata in total", which is not a box of the form swept.
             QStringLiteral("mfacmpersoane / DBEdit1 \"Cantitate de apa in litri\" / '' / SpeedButton1"),
+            QStringLiteral("mfconsum / Edit6 \"Suma debitelor litri/s\""),
             // Delete asks and the sweep answers Yes: the row goes, as confirmed.
             QStringLiteral("mfacmpersoane / DBEdit3 \"Numarul de persoane\" / 'abc' / DBNavigator1_5"),
-            // The flow sum is read from another, empty box.
-            QStringLiteral("mfconsum / Edit6 \"Suma debitelor litri/s\""),
-            // The room volume is read from a box the recompute left empty.
-            QStringLiteral("mffinal / Edit18 \"Volumul incaperii in mc\""),
-            // A layer's density below zero is stored.
-            QStringLiteral("mfpereteexterior / DBEdit3 \"Densitatea aparenta\" / '-5'"),
         };
         const QStringList fresh = programfixture::unknownFaults(faults, knownRemainingFaults);
         QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(fresh.size()) + fresh.join(QLatin1Char('\n'))));
