@@ -113,10 +113,7 @@ private slots:
             if (effectiveItem(item).target.startsWith(QLatin1String("plan.")))
                 continue;
             // Each entry is tried on the first project state where the activation enables it.
-            State state = State::Detailed;
-            for (State s : {State::DrawPoints, State::Quick})
-                if (!enabledByProjectState(item, state))
-                    state = s;
+            const State state = programfixture::firstEnablingState(item);
             QVERIFY2(enabledByProjectState(item, state), qPrintable(item.name));
             QTest::newRow(qPrintable(item.name)) << state << effectiveItem(item).target;
         }
