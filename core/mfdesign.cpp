@@ -7,7 +7,7 @@
 #include "core/coretables.h"
 #include "core/menumap.h"
 #include "core/menuwiring.h"
-#include "core/mfinitializare.h"
+#include "core/openers.h"
 #include "core/roomlists.h"
 #include "platform/cad/drawing.h"
 #include "platform/cad/interaction.h"
@@ -104,8 +104,9 @@ Tmfdesign::Tmfdesign(QWidget *parent) : QMainWindow(parent), d(new Impl(this)) {
     setWindowTitle(kCaption);
     d->programFolder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
 
-    // The register form is the core's own: its entry is wired here.
-    registerOpener(QStringLiteral("mfinitializare"), [](const OpenRequest &) { mfinitializare()->showModeless(); });
+    // The window's own entries (the register, the plan tools): the program registers them with
+    // its forms; a window built alone wires them through the same function.
+    registerMainWindowForms();
 
     d->buildPlanArea();
     d->buildBars();
@@ -113,7 +114,6 @@ Tmfdesign::Tmfdesign(QWidget *parent) : QMainWindow(parent), d(new Impl(this)) {
     d->buildPlanEditor();
     d->buildPrintPanel();
     d->buildZonePanels();
-    d->registerPlanOpeners();
     d->creationSteps();
     setOpenerListener([this] { updateEntries(); });
     updateEntries();

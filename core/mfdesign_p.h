@@ -65,7 +65,6 @@ struct Tmfdesign::Impl {
     void buildPlanEditor();   // tool buttons, status panels, view and program wiring
     void buildPrintPanel();
     void buildZonePanels();
-    void registerPlanOpeners();
     void creationSteps();
     bool saveLibrary();
     bool runChecked(const QString &name);

@@ -3,6 +3,8 @@
 #include "core/backgroundpicture.h"
 #include "core/context.h"
 #include "core/mfdesign_p.h"
+#include "core/mfinitializare.h"
+#include "core/openers.h"
 #include "core/segmentlisting.h"
 #include "platform/cad/drawing.h"
 #include "platform/cad/interaction.h"
@@ -108,8 +110,11 @@ const PlanTarget kTargets[] = {
 
 // ---------------------------------------------------------------- building
 
-void Tmfdesign::Impl::registerPlanOpeners() {
-    // The plan editor's entries are the main window's own: their openers call its handlers.
+void zp::core::registerMainWindowForms() {
+    // The register form is the core's own.
+    registerOpener(QStringLiteral("mfinitializare"), [](const OpenRequest &) { mfinitializare()->showModeless(); });
+    // The plan editor's entries are the main window's own: their openers call the handlers of
+    // the window that stands (none before it is built or after it is gone).
     for (const PlanTarget &t : kTargets) {
         auto handler = t.handler;
         registerOpener(QString::fromLatin1(t.target), [handler](const OpenRequest &) {

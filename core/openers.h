@@ -8,6 +8,12 @@ namespace zp::core {
 // shows these forms calls it from main, before its first window exists.
 void registerForms();
 
+// Registers the openers of the design program's main window's own entries: the register
+// ("mfinitializare") and the plan editor's tools ("plan.*"), which reach the window through
+// mfdesign(). Zantrel_Plenora calls it beside registerForms(); rerovi, which has no such
+// window, does not. The window calls it too when it is built, so that it stands on its own.
+void registerMainWindowForms();
+
 // One function per source file, each registering the forms defined in that file.
 namespace openers {
 void in_mfacces();

@@ -1,10 +1,10 @@
 #include "heating/bill.h"
 
+#include "core/coldwatertables.h"
 #include "heating/networktables.h"
 #include "heating/pipesizing.h"
 #include "platform/table/layouts.h"
 #include "platform/text/numbers.h"
-#include "sanitary/coldwater.h"
 
 #include <QHash>
 #include <QSet>
@@ -159,7 +159,7 @@ PipePriceLookup catalogPipePrices(const QString &catalogFolder)
 
 QList<BillLine> coldWaterLines(const TableFile &sections, const PipePriceLookup &pipePrice)
 {
-    namespace cs = sanitary::coldsec;
+    namespace cs = core::coldsec;
     const QList<int> rows = sections.orderedBy(sections.allRows(), sections.fieldName(cs::Tronson));
     QList<BillLine> pipes;
     QList<BillLine> fittings;
@@ -221,7 +221,7 @@ Bill buildBill(const QString &folder, const QString &catalogFolder)
         b.lines += segmentLines(*tree, seg::Cod);
     if (const auto quick = ifExists(kQuickPipeTable))
         b.lines += segmentLines(*quick, -1);
-    if (const auto cold = ifExists(sanitary::kColdSectionTable))
+    if (const auto cold = ifExists(core::kColdSectionTable))
         b.lines += coldWaterLines(*cold, catalogPipePrices(catalogFolder));
     return b;
 }

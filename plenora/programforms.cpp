@@ -9,6 +9,7 @@
 
 void zp::plenora::registerProgramForms() {
     zp::core::registerForms();
+    zp::core::registerMainWindowForms();
     zp::thermal::registerForms();
     zp::cooling::registerForms();
     zp::heating::registerForms();

@@ -1,36 +1,24 @@
 #pragma once
-// The domestic cold-water tables of a project: the consumption points aparece.db
-// and the sized sections tronsaparece.db (one row per fitting group, every row
-// repeating its section's data), their layouts (registered with the table layout
-// registry by this folder), the material key a section stores, and the network
-// summary the pump, elevated-tank and hydrophore forms read. No widgets here.
+// The domestic cold-water tables of a project as the sanitary forms use them: the
+// consumption points aparece.db and the sized sections tronsaparece.db (laid out in
+// core/coldwatertables.h), the material key a section stores, and the network summary
+// the pump, elevated-tank and hydrophore forms read. No widgets here.
 
+#include "core/coldwatertables.h"
 #include "platform/table/tablefile.h"
 
 #include <QString>
 
 namespace zp::sanitary {
 
-inline constexpr const char *kDrawPointTable = "aparece.db";
-inline constexpr const char *kColdSectionTable = "tronsaparece.db";
-
-// Positions of aparece.db.
-namespace drawpoint {
-enum Field { Tip = 0, Numar, Echivalent, Debit, Tronson, Constructie, FieldCount };
-}
-
-// Positions of tronsaparece.db.
-namespace coldsec {
-enum Field {
-    Tronson = 0, Material, Diametrul, Lungimea, Fiting, Numar, Rezlin, Rezloc, Inaltimea, Debitul, PretUnitar, Cod,
-    FieldCount
-};
-}
-
-// Creates the two tables in the project folder when they are missing (an existing
-// table is left as it is) and returns them opened.
-table::TablePtr openOrCreateDrawPoints(const QString &folder);
-table::TablePtr openOrCreateColdSections(const QString &folder);
+// The tables, their layouts and positions stand in core, where the bill of materials
+// reads them too; the cold-water forms name them as their own.
+using core::kColdSectionTable;
+using core::kDrawPointTable;
+namespace coldsec = core::coldsec;
+namespace drawpoint = core::drawpoint;
+using core::openOrCreateColdSections;
+using core::openOrCreateDrawPoints;
 
 // The material a section stores in its 10-character `material` field: the short
 // tag of the pipe catalogues ("Otel", "Cupru", "PVC", "Pexal") for a material
