@@ -3,6 +3,7 @@
 
 #include "cooling/coolingcalc.h"
 #include "cooling/coolingreports.h"
+#include "cooling/coolingrows.h"
 #include "core/context.h"
 #include "core/menuwiring.h"
 #include "platform/desktop/folders.h"
@@ -44,23 +45,6 @@ namespace text = zp::text;
 
 namespace {
 
-const QString kElements = QStringLiteral("constclim.db");
-const QString kMotors = QStringLiteral("motoareelectrice.db");
-const QString kLamps = QStringLiteral("lampielectrice.db");
-const QString kClimate = QStringLiteral("temperaturiexterioare.db");
-const QString kWindows = QStringLiteral("ferestre.db");
-
-using zp::table::alphaFields;
-using zp::table::Registration;
-const Registration elementsLayout{{kElements, alphaFields({{"nume", 150}, {"orientarea", 4}, {"straturi", 10},
-                                                          {"suprafata", 10}, {"rezistenta", 20}, {"k", 20},
-                                                          {"n", 20}, {"coefrerovi", 20}, {"caldura", 20},
-                                                          {"tipul", 250}})}};
-const Registration motorsLayout{{kMotors, alphaFields({{"nume", 150}, {"numar", 5}, {"puterea", 10},
-                                                      {"randament", 10}, {"Caldura", 20}})}};
-const Registration lampsLayout{{kLamps, alphaFields({{"tip", 150}, {"numartotal", 5}, {"puterea", 10},
-                                                    {"numaraprinse", 10}})}};
-
 const QString kNoActivity = QStringLiteral("Tip de activitate");
 const QString kNoPlacement = QStringLiteral("Asezarea motorului si a masinii");
 
@@ -71,14 +55,8 @@ QPointer<Tmfaporturidecaldura> &newest()
 }
 
 // A box's number, or nothing when it is empty or holds no number.
-std::optional<double> numberIn(const QString &t)
-{
-    double v = 0;
-    if (t.trimmed().isEmpty() || !text::tryParseFloat(t, v))
-        return std::nullopt;
-    return v;
-}
-std::optional<double> numberIn(const QLineEdit *e) { return numberIn(e->text()); }
+std::optional<double> numberIn(const QString &t) { return numberInText(t); }
+std::optional<double> numberIn(const QLineEdit *e) { return numberInText(e->text()); }
 
 bool allEmpty(std::initializer_list<const QLineEdit *> boxes)
 {
@@ -687,9 +665,10 @@ void Tmfaporturidecaldura::openTables()
     const QString folder = zp::core::ctx().projectFolder;
     if (folder.isEmpty())
         throw std::runtime_error("Alegeti un client din baza de date");
-    m_elements = TableFile::openOrCreate(folder, kElements);
-    m_motors = TableFile::openOrCreate(folder, kMotors);
-    m_lamps = TableFile::openOrCreate(folder, kLamps);
+    const CoolingTables tables = openOrCreateCoolingTables(folder);
+    m_elements = tables.elements;
+    m_motors = tables.motors;
+    m_lamps = tables.lamps;
     DBGrid3->setTable(m_elements);
     DBGrid1->setTable(m_motors, {QStringLiteral("nume")}, {QStringLiteral("Numele Motorului")});
     DBGrid2->setTable(m_lamps, {QStringLiteral("tip")}, {QStringLiteral("Tipul lampii")});
@@ -716,7 +695,7 @@ void Tmfaporturidecaldura::openTables()
     if (m_lamps->rowCount() > 0)
         lampTotal();
 
-    Query1->setTable(TableFile::open(zp::desktop::catalogFolder(), kClimate));
+    Query1->setTable(TableFile::open(zp::desktop::catalogFolder(), QString::fromLatin1(kOutdoorClimateTable)));
     DBMemo1->bind(Query1, QStringLiteral("localitatea"));
     for (int i = 0; i < 5; ++i)
         gradeBoxes[i]->bind(Query1, QStringLiteral("grad%1").arg(i + 1));
@@ -725,7 +704,7 @@ void Tmfaporturidecaldura::openTables()
         climateBoxes[i]->bind(Query1, QStringLiteral("%1%2").arg(QString::fromLatin1(kinds[i % 3])).arg(i / 3 + 1));
     DBEdit34->bind(Query1, QStringLiteral("Az"));
 
-    zebdbgrid1->setTable(TableFile::open(zp::desktop::programFolder(zp::desktop::Program::Plenora), kWindows));
+    zebdbgrid1->setTable(TableFile::open(zp::desktop::programFolder(zp::desktop::Program::Plenora), QString::fromLatin1(kWindowTable)));
     zebdbgrid1->setColumnWidth(0, 240);
 }
 
@@ -771,34 +750,15 @@ void Tmfaporturidecaldura::motorRowChange()
         DBEdit3->setText(fixedTwo(*heat));
 }
 
-void Tmfaporturidecaldura::motorTotal()
-{
-    double sum = 0;
-    for (int r = 0; r < m_motors->rowCount(); ++r)
-        if (const auto h = numberIn(m_motors->value(r, 4)))
-            sum += *h;
-    Edit7->setText(m_motors->rowCount() == 0 ? QStringLiteral("0") : fixedTwo(sum));
-}
+void Tmfaporturidecaldura::motorTotal() { Edit7->setText(motorsTotalText(*m_motors)); }
 
-void Tmfaporturidecaldura::lampTotal()
-{
-    std::vector<LampRow> rows;
-    for (int r = 0; r < m_lamps->rowCount(); ++r) {
-        const auto total = numberIn(m_lamps->value(r, 1)), power = numberIn(m_lamps->value(r, 2)),
-                   lit = numberIn(m_lamps->value(r, 3));
-        rows.push_back({total.value_or(0), power.value_or(0), lit.value_or(0)});
-    }
-    Edit8->setText(rows.empty() ? QStringLiteral("0") : fixedTwo(lampHeat(rows)));
-}
+void Tmfaporturidecaldura::lampTotal() { Edit8->setText(lampsTotalText(*m_lamps)); }
 
 namespace {
 // A group result: "0" while the group is untouched, emptied while it is incomplete.
 void showGroupResult(QLineEdit *result, std::initializer_list<const QLineEdit *> inputs, std::optional<double> value)
 {
-    if (value)
-        result->setText(fixedTwo(*value));
-    else
-        result->setText(allEmpty(inputs) ? QStringLiteral("0") : QString());
+    result->setText(groupResultText(value, allEmpty(inputs)));
 }
 } // namespace
 
@@ -889,18 +849,11 @@ void Tmfaporturidecaldura::Edit38Change() { fillHourlyRow(); }
 void Tmfaporturidecaldura::fillHourlyRow()
 {
     StringGrid1->setCell(0, 1, Edit38->text());
-    const auto az = numberIn(Edit38);
-    m_peakKnown = bool(az);
-    m_peakCAz = -100;
-    for (int h = 1; h <= 24; ++h) {
-        if (!az) {
-            StringGrid1->setCell(h, 1, QString());
-            continue;
-        }
-        const double v = hourlyCoefficient(h) * *az;
-        StringGrid1->setCell(h, 1, fixedTwo(v));
-        m_peakCAz = std::max(m_peakCAz, v);
-    }
+    const HourlyRow row = hourlyRow(numberIn(Edit38));
+    m_peakKnown = row.known;
+    m_peakCAz = row.peak;
+    for (int h = 1; h <= 24; ++h)
+        StringGrid1->setCell(h, 1, row.cells[h - 1]);
 }
 
 void Tmfaporturidecaldura::Edit52Change()
@@ -1133,49 +1086,25 @@ void Tmfaporturidecaldura::SpeedButton1Click() { Panel1->hide(); }
 
 QString Tmfaporturidecaldura::checkElement() const
 {
-    if (DBEdit15->text().trimmed().isEmpty())
-        return QStringLiteral("Completati numele elementului constructiv");
-    if (!orientations().contains(DBComboBox1->currentText()))
-        return QStringLiteral("Introduceti orientarea elementului constructiv");
-    const auto s = numberIn(DBEdit36);
-    if (!s || *s <= 0)
-        return QStringLiteral("Suprafata elementului trebuie sa fie un numar mai mare decat 0");
-    if (DBComboBox2->findText(DBComboBox2->currentText()) < 0)
-        return QStringLiteral("Alegeti tipul constructiv al elementului");
-    for (const QLineEdit *e : {static_cast<const QLineEdit *>(DBEdit35), static_cast<const QLineEdit *>(DBEdit41),
-                               static_cast<const QLineEdit *>(DBEdit37), static_cast<const QLineEdit *>(DBEdit38),
-                               static_cast<const QLineEdit *>(DBEdit40)})
-        if (!e->text().trimmed().isEmpty() && !numberIn(e))
-            return QStringLiteral("Valoarea '%1' a elementului nu este un numar").arg(e->text());
-    return {};
+    ElementTexts e;
+    e.name = DBEdit15->text();
+    e.orientation = DBComboBox1->currentText();
+    e.area = DBEdit36->text();
+    e.typeListed = DBComboBox2->findText(DBComboBox2->currentText()) >= 0;
+    e.layers = DBEdit35->text();
+    e.resistance = DBEdit41->text();
+    e.k = DBEdit37->text();
+    e.n = DBEdit38->text();
+    e.heat = DBEdit40->text();
+    return elementFault(e);
 }
 
 QString Tmfaporturidecaldura::checkMotor() const
 {
-    if (DBEdit4->text().trimmed().isEmpty())
-        return QStringLiteral("Completati numele motorului");
-    const auto count = numberIn(DBEdit5), power = numberIn(DBEdit1), eff = numberIn(DBEdit2);
-    if (!count || !power || !eff || *count < 0 || *power < 0)
-        return QStringLiteral("Completati numarul, puterea si randamentul motorului");
-    if (*eff < 0 || *eff > 1)
-        return QStringLiteral("Randamentul motorului este o fractiune intre 0 si 1");
-    if (!numberIn(DBEdit3))
-        return QStringLiteral("Alegeti asezarea motorului si a masinii");
-    return {};
+    return motorFault(DBEdit4->text(), DBEdit5->text(), DBEdit1->text(), DBEdit2->text(), DBEdit3->text());
 }
 
-QString Tmfaporturidecaldura::checkLamp() const
-{
-    long long total = 0, lit = 0;
-    if (!text::tryParseInt(DBEdit7->text().trimmed(), total) || !text::tryParseInt(DBEdit9->text().trimmed(), lit) ||
-        total < 0 || lit < 0)
-        return QStringLiteral("Numarul de lampi trebuie sa fie un numar intreg");
-    if (!numberIn(DBEdit8))
-        return QStringLiteral("Puterea lampii trebuie sa fie un numar");
-    if (lit > total)
-        return QStringLiteral("Numarul de lampi aprinse simultan depaseste numarul de lampi in total");
-    return {};
-}
+QString Tmfaporturidecaldura::checkLamp() const { return lampFault(DBEdit7->text(), DBEdit8->text(), DBEdit9->text()); }
 
 bool Tmfaporturidecaldura::postPending()
 {
@@ -1193,37 +1122,22 @@ void Tmfaporturidecaldura::BitBtn3Click()
         Edit45->setText(QStringLiteral("0"));
     // The terms of the sum; the solar intensity is already inside the window
     // gains and ts/tsm, so it is shown and printed but not added.
-    const std::pair<QLineEdit *, const char *> terms[] = {
-        {Edit6, "Caldura degajata de oameni"},
-        {Edit7, "Caldura degajata de motoarele electrice"},
-        {Edit8, "Caldura degajata de iluminatul electric"},
-        {Edit12, "Caldura introdusa prin aerul exterior"},
-        {Edit15, "Caldura continuta in vaporii de apa din procesele tehnologice"},
-        {Edit21, "Caldura degajata de materialul fierbinte"},
-        {Edit27, "Caldura degajata de materialul topit"},
-        {Edit30, "Caldura degajata de produsele de ardere"},
-        {Edit33, "Caldura degajata de suprafetele calde din incapere"}};
-    double total = 0;
-    for (const auto &[term, group] : terms) {
-        const auto v = numberIn(term);
-        if (!v) {
-            Dialogs::info(this, QStringLiteral("Completati datele grupului \"%1\"").arg(QString::fromLatin1(group)));
-            return;
-        }
-        total += *v;
+    const CoolingSum sum = coolingSum({{Edit6->text(), "Caldura degajata de oameni"},
+                                       {Edit7->text(), "Caldura degajata de motoarele electrice"},
+                                       {Edit8->text(), "Caldura degajata de iluminatul electric"},
+                                       {Edit12->text(), "Caldura introdusa prin aerul exterior"},
+                                       {Edit15->text(), "Caldura continuta in vaporii de apa din procesele tehnologice"},
+                                       {Edit21->text(), "Caldura degajata de materialul fierbinte"},
+                                       {Edit27->text(), "Caldura degajata de materialul topit"},
+                                       {Edit30->text(), "Caldura degajata de produsele de ardere"},
+                                       {Edit33->text(), "Caldura degajata de suprafetele calde din incapere"}},
+                                      *m_elements);
+    if (!sum.total_W) {
+        Dialogs::info(this, sum.message);
+        return;
     }
-    for (int r = 0; r < m_elements->rowCount(); ++r) {
-        const auto q = numberIn(m_elements->value(r, 8));
-        if (!q) {
-            Dialogs::info(this, QStringLiteral("Completati caldura elementului \"%1\" din grupul \"Elemente constructive "
-                                               "ale incaperii\"")
-                                    .arg(m_elements->value(r, 0)));
-            return;
-        }
-        total += *q;
-    }
-    Label116->setText(fixedTwo(total));
-    Label117->setText(fixedTwo(btuPerHour(total)));
+    Label116->setText(fixedTwo(*sum.total_W));
+    Label117->setText(fixedTwo(btuPerHour(*sum.total_W)));
 }
 
 void Tmfaporturidecaldura::BitBtn4Click()

@@ -12,6 +12,7 @@
 #include "platform/forms/stringgrid.h"
 #include "platform/text/numbers.h"
 #include "thermal/mfindicererovi.h"
+#include "thermal/roomrows.h"
 #include "thermal/roomtables.h"
 
 #include <QComboBox>
@@ -84,28 +85,14 @@ std::optional<long double> typed(const QLineEdit *box) { return zp::typedNumber(
 long double temperatureOf(const QLineEdit *box)
 {
     const long double t = numberOf(box);
-    if (t < -50 || t > 50)
-        throw std::runtime_error(QStringLiteral("%1: temperatura trebuie sa fie intre -50 si +50 °C ('%2')")
-                                     .arg(zp::boxCaption(box), box->text())
-                                     .toStdString());
+    checkTemperature(t, zp::boxCaption(box), box->text());
     return t;
 }
 
 // A whole number between `low` and `high` that the designer gives.
 long long wholeOf(const QLineEdit *box, long long low, long long high)
 {
-    long long n = 0;
-    if (!text::tryParseInt(box->text().trimmed(), n))
-        throw zp::ConvertError(QStringLiteral("%1: '%2' is not a valid integer value")
-                                   .arg(zp::boxCaption(box), box->text()));
-    if (n < low || n > high)
-        throw std::runtime_error(QStringLiteral("%1: scrieti un numar intreg intre %2 si %3 ('%4')")
-                                     .arg(zp::boxCaption(box))
-                                     .arg(low)
-                                     .arg(high)
-                                     .arg(box->text())
-                                     .toStdString());
-    return n;
+    return wholeNumber(box->text(), zp::boxCaption(box), low, high);
 }
 
 void setTexts(std::initializer_list<QLineEdit *> boxes, const QString &text)
@@ -130,60 +117,6 @@ QLabel *addCaptioned(QGridLayout *g, int &row, const QString &caption, QWidget *
     g->addWidget(label, row, 0);
     g->addWidget(box, row++, 1);
     return label;
-}
-
-// The helper form and the result kind that supply Ro for an element kind.
-struct RoSource {
-    PickKind pick;
-    const char *target;
-};
-
-std::optional<RoSource> roSourceOf(ElementKind k)
-{
-    switch (k) {
-    case ElementKind::ExteriorWall:
-    case ElementKind::InteriorWall:
-    case ElementKind::Floor:
-    case ElementKind::Pillar:
-    case ElementKind::Ceiling:
-        return RoSource{PickKind::LayerCalculator, "mfpereteexterior"};
-    case ElementKind::ExteriorWindow:
-    case ElementKind::InteriorWindow:
-        return RoSource{PickKind::Window, "mffereastraexterioara"};
-    case ElementKind::ExteriorDoor:
-    case ElementKind::InteriorDoor:
-        return RoSource{PickKind::Door, "mfusaexterioara"};
-    case ElementKind::Skylight:
-        return RoSource{PickKind::Skylight, "mfluminatoare"};
-    }
-    return std::nullopt;
-}
-
-// The picker an element start of a glazed, door or ceiling kind opens, and the
-// main window's flag that asks for it.
-struct Picker {
-    PickKind pick;
-    const char *target;
-    int zp::core::Context::*pending;
-};
-
-std::optional<Picker> pickerOf(ElementKind k)
-{
-    using C = zp::core::Context;
-    switch (k) {
-    case ElementKind::ExteriorWindow:
-    case ElementKind::InteriorWindow:
-        return Picker{PickKind::Window, "mffereastraexterioara", &C::pendingWindowPick};
-    case ElementKind::ExteriorDoor:
-    case ElementKind::InteriorDoor:
-        return Picker{PickKind::Door, "mfusaexterioara", &C::pendingDoorPick};
-    case ElementKind::Ceiling:
-        return Picker{PickKind::Ceiling, "mftavane", &C::pendingCeilingPick};
-    case ElementKind::Skylight:
-        return Picker{PickKind::Skylight, "mfluminatoare", &C::pendingSkylightPick};
-    default:
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -687,13 +620,14 @@ void Tmfprincipal::loadBuildingData()
     const auto building = TableFile::open(folder(), QString::fromLatin1(kBuildingTable));
     if (building->rowCount() == 0)
         return;
-    ComboBox1->setCurrentText(building->value(0, building::Amplasare));
-    Edit1->setText(building->value(0, building::ZonaEol));
-    Edit2->setText(building->value(0, building::VitezaVant));
-    Edit3->setText(building->value(0, building::ZonaClima));
-    Edit4->setText(building->value(0, building::TempExt));
-    Edit5->setText(building->value(0, building::NumarInca));
-    Edit21->setText(building->value(0, building::Localitatea));
+    const BuildingData d = buildingDataOf(*building);
+    ComboBox1->setCurrentText(d.amplasare);
+    Edit1->setText(d.zonaEol);
+    Edit2->setText(d.vitezaVant);
+    Edit3->setText(d.zonaClima);
+    Edit4->setText(d.tempExt);
+    Edit5->setText(d.numarInca);
+    Edit21->setText(d.localitatea);
 }
 
 void Tmfprincipal::overlayZonePicks()
@@ -1351,17 +1285,8 @@ void Tmfprincipal::BitBtn1Click()
     const int declared = int(wholeOf(Edit5, 1, 9999));
     GroupBox5->setEnabled(true);
     GroupBox6->setEnabled(true);
-    const auto building = TableFile::openOrCreate(folder(), QString::fromLatin1(kBuildingTable));
-    if (building->rowCount() == 0)
-        building->appendRow();
-    building->setValue(0, building::ZonaClima, Edit3->text());
-    building->setValue(0, building::TempExt, Edit4->text());
-    building->setValue(0, building::ZonaEol, Edit1->text());
-    building->setValue(0, building::Amplasare, ComboBox1->currentText());
-    building->setValue(0, building::VitezaVant, Edit2->text());
-    building->setValue(0, building::NumarInca, Edit5->text());
-    building->setValue(0, building::Localitatea, Edit21->text());
-    building->save();
+    storeBuildingData(folder(), {Edit3->text(), Edit4->text(), Edit1->text(), ComboBox1->currentText(), Edit2->text(),
+                                 Edit5->text(), Edit21->text()});
     h.declaredRoomCount = declared;
     Edit16->setText(QStringLiteral("1"));
     h.buildingWindValue = wind;
@@ -1371,16 +1296,7 @@ void Tmfprincipal::BitBtn1Click()
 
 // ------------------------------------------------------------------ rooms and rows
 
-long long Tmfprincipal::nextRoomNumber()
-{
-    long long largest = 0;
-    for (int r = 0; r < elements().rowCount(); ++r) {
-        long long n = 0;
-        if (text::tryParseInt(elements().value(r, element::NumarInc).trimmed(), n) && n > largest)
-            largest = n;
-    }
-    return largest + 1;
-}
+long long Tmfprincipal::nextRoomNumber() { return zp::thermal::nextRoomNumber(elements()); }
 
 void Tmfprincipal::SpeedButton22Click()
 {
