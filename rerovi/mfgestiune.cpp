@@ -4,33 +4,25 @@
 #include "core/accesscodes.h"
 #include "core/context.h"
 #include "core/coretables.h"
-#include "core/projectdeletion.h"
-#include "core/raportlistacompleta.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/windowrules.h"
-#include "platform/report/report.h"
 #include "rerovi/clients.h"
 #include "thermal/mfrapid.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using zp::Answer;
-using zp::Buttons;
 using zp::Dialogs;
-using zp::MessageKind;
 using zp::core::ctx;
 using zp::table::Cursor;
 namespace reg = zp::core::reg;
