@@ -66,10 +66,7 @@ private:
 
 } // namespace zp::core
 
-namespace {
-} // namespace
-
-Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
+Tmfinitializare::Tmfinitializare(QWidget *parent) : ClientRecordForm(parent) {
     setObjectName(QStringLiteral("mfinitializare"));
     setWindowTitle(QStringLiteral("Initializare date"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -82,20 +79,7 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
     LabelNumar = new QLabel(QStringLiteral("0"), this);
     LabelNumar->setObjectName(QStringLiteral("LabelNumar"));
 
-    auto edit = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    };
-    DBEdit1 = edit("DBEdit1");
-    DBEdit2 = edit("DBEdit2");
-    DBEdit3 = edit("DBEdit3");
-    DBEdit4 = edit("DBEdit4");
-    DBEdit5 = edit("DBEdit5");
-    DBComboBox1 = zp::core::editableListBox(this, "DBComboBox1", zp::core::numberTexts(1, 31));
-    DBComboBox2 = zp::core::editableListBox(this, "DBComboBox2", zp::core::numberTexts(1, 12));
-    DBComboBox3 = zp::core::editableListBox(this, "DBComboBox3", zp::core::numberTexts(2001, 2006));
-    DBComboBox4 = zp::core::editableListBox(this, "DBComboBox4", {QStringLiteral("NU")});
+    makeClientBoxes(this);
     DBComboBox5 = zp::core::editableListBox(this, "DBComboBox5", {QStringLiteral("Amanuntit"), QStringLiteral("Rapid")});
     DBText1 = new QLabel(this);
     DBText1->setObjectName(QStringLiteral("DBText1"));
@@ -157,16 +141,8 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
     v->addWidget(zebdbgrid1, 1);
     resize(720, 560);
 
-    bindEdit(DBEdit1, reg::Numele);
-    bindEdit(DBEdit2, reg::Prenumele);
-    bindEdit(DBEdit3, reg::Adresa);
-    bindEdit(DBEdit4, reg::Telefon);
-    bindEdit(DBEdit5, reg::Persoana);
-    bindCombo(DBComboBox1, reg::Ziua);
-    bindCombo(DBComboBox2, reg::Luna);
-    bindCombo(DBComboBox3, reg::Anul);
-    bindCombo(DBComboBox4, reg::Rezolvat);
-    bindCombo(DBComboBox5, reg::Tipul);
+    bindClientBoxes(true); // a box edited back to the stored text still marks the row edited
+    bind(DBComboBox5, reg::Tipul);
 
     auto nav = [this](QToolButton *b, void (Cursor::*step)()) {
         connect(b, &QToolButton::clicked, this, [this, step] {
@@ -194,45 +170,10 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
 
 Tmfinitializare::~Tmfinitializare() = default;
 
-// Text typed where no client is shown (an empty register, before "+") belongs to no row:
-// it is never stored as a client of its own.
-bool Tmfinitializare::boundToARow() const {
-    return m_cursor && !m_loading && (m_cursor->row() >= 0 || m_cursor->state() != Cursor::State::Browse);
-}
-
-void Tmfinitializare::bindEdit(QLineEdit *edit, int field) {
-    m_bound.append({edit, field});
-    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) {
-        zp::guard(this, [&] {
-            if (boundToARow())
-                m_cursor->setValue(field, text);
-        });
-    });
-}
-
-void Tmfinitializare::bindCombo(QComboBox *combo, int field) {
-    m_bound.append({combo, field});
-    connect(combo, &QComboBox::currentTextChanged, this, [this, field](const QString &text) {
-        zp::guard(this, [&] {
-            if (boundToARow() && m_cursor->value(field) != text)
-                m_cursor->setValue(field, text);
-        });
-    });
-}
-
 void Tmfinitializare::loadControls() {
-    m_loading = true;
-    const bool has = m_cursor && (m_cursor->row() >= 0 || m_cursor->state() != Cursor::State::Browse);
-    for (auto [w, field] : m_bound) {
-        const QString v = has ? m_cursor->value(field) : QString();
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->setText(v);
-        else if (auto *c = qobject_cast<QComboBox *>(w))
-            c->setEditText(v);
-    }
-    const QString date = has ? m_cursor->value(reg::Data) : QString();
+    showBoundValues();
+    const QString date = showsARow() ? m_cursor->value(reg::Data) : QString();
     DBText1->setText(date.isEmpty() ? m_today : date);
-    m_loading = false;
 }
 
 void Tmfinitializare::syncGridRow() {

@@ -3,10 +3,7 @@
 // enters a new client, finds one by family name and chooses one with "Selectioneaza"
 // (or a double click on the grid), which starts that client's project.
 
-#include "platform/forms/form.h"
-#include "platform/table/cursor.h"
-
-#include <memory>
+#include "core/clientrecordform.h"
 
 class QLabel;
 class QLineEdit;
@@ -19,7 +16,7 @@ namespace zp::core {
 class RegisterModel;
 }
 
-class Tmfinitializare : public zp::Form {
+class Tmfinitializare : public zp::core::ClientRecordForm {
     Q_OBJECT
 public:
     explicit Tmfinitializare(QWidget *parent = nullptr);
@@ -31,19 +28,7 @@ public:
     void SpeedButton1Click(); // "Selectioneaza"
     void zebdbgrid1DblClick() { SpeedButton1Click(); }
 
-    // The register as the form holds it (null before the first activation).
-    zp::table::Cursor *cursor() const { return m_cursor.get(); }
-
     QLabel *LabelNumar = nullptr;  // number of clients
-    QLineEdit *DBEdit1 = nullptr;  // NUMELE
-    QLineEdit *DBEdit2 = nullptr;  // PRENUMELE
-    QLineEdit *DBEdit3 = nullptr;  // ADRESA
-    QLineEdit *DBEdit4 = nullptr;  // TELEFON
-    QLineEdit *DBEdit5 = nullptr;  // PERSOANA
-    QComboBox *DBComboBox1 = nullptr; // ZIUA
-    QComboBox *DBComboBox2 = nullptr; // LUNA
-    QComboBox *DBComboBox3 = nullptr; // ANUL
-    QComboBox *DBComboBox4 = nullptr; // REZOLVAT
     QComboBox *DBComboBox5 = nullptr; // TIPUL
     QLabel *DBText1 = nullptr;     // DATA
     QToolButton *SpeedButton6 = nullptr;
@@ -52,17 +37,11 @@ public:
     QTableView *zebdbgrid1 = nullptr;
 
 private:
-    bool boundToARow() const;
-    void bindEdit(QLineEdit *edit, int field);
-    void bindCombo(QComboBox *combo, int field);
     void loadControls();
     void syncGridRow();
     void afterRegisterChange();
 
-    std::unique_ptr<zp::table::Cursor> m_cursor;
     zp::core::RegisterModel *m_model = nullptr;
-    QList<std::pair<QWidget *, int>> m_bound; // control, register field
-    bool m_loading = false;
     bool m_inserting = false;       // the cursor holds the new client's row being entered
     int m_newRow = -1;              // that row once it was stored (its place in the register file)
     QString m_today;                // today's date in the short date format

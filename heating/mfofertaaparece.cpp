@@ -26,52 +26,6 @@ using zp::Dialogs;
 using zp::table::TableFile;
 using zp::thermal::named;
 
-namespace zp::heating {
-
-bool offerRow(QWidget *over, OfferKind kind, const table::TableFile &t, int row, const QString &material,
-              bool showSheet)
-{
-    const OfferChoice c = offerChoice(kind, t, row);
-    if (showSheet)
-        openDataSheet(c.code);
-    if (!Dialogs::askYesNo(over, c.question))
-        return false;
-    QString typed = QStringLiteral("1");
-    if (!Dialogs::inputQuery(over, c.caption, c.prompt, typed))
-        return false;
-    const QString answer = checkedOfferAnswer(typed, c.length);
-    appendPartsLine(projectFolder(), offerPartsLine(kind, t, row, answer, material));
-    return true;
-}
-
-void paint(QLabel *l, const QColor &color)
-{
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, color);
-    l->setPalette(p);
-}
-
-QLabel *boldLabel(const QString &text, QWidget *parent, const QColor &color, int pixels)
-{
-    auto *l = new QLabel(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    if (pixels > 0)
-        f.setPixelSize(pixels);
-    l->setFont(f);
-    paint(l, color);
-    return l;
-}
-
-void stripe(DBGrid *g, const QColor &color)
-{
-    g->setAlternatingRowColors(true);
-    QPalette p = g->palette();
-    p.setColor(QPalette::AlternateBase, color);
-    g->setPalette(p);
-}
-
-} // namespace zp::heating
 
 namespace {
 
@@ -79,7 +33,7 @@ const char *const kProjectTables[3] = {"aparece.db", "tronsaparece.db", "pctcons
 
 } // namespace
 
-Tmfofertaaparece::Tmfofertaaparece(QWidget *parent) : zp::Form(parent)
+Tmfofertaaparece::Tmfofertaaparece(QWidget *parent) : OfferForm(parent)
 {
     setObjectName(QStringLiteral("mfofertaaparece"));
     setWindowTitle(QStringLiteral("Oferta sanitare"));
@@ -129,12 +83,7 @@ Tmfofertaaparece::Tmfofertaaparece(QWidget *parent) : zp::Form(parent)
     middle->addWidget(need);
     middle->addStretch(1);
     middle->addWidget(CheckBox1);
-    zebdbgrid2 = named(new DBGrid(right), QStringLiteral("zebdbgrid2"));
-    stripe(zebdbgrid2, QColor(0xa6, 0xca, 0xf0));
-    DBNavigator2 = new DBNavigator(right, {B::First, B::Prior, B::Next, B::Last, B::Insert, B::Delete, B::Post});
-    DBNavigator2->setObjectName(QStringLiteral("DBNavigator2"));
-    wireEditableGrid(zebdbgrid2, DBNavigator2);
-    BitBtn1 = named(new QPushButton(QStringLiteral("Necesar"), right), QStringLiteral("BitBtn1"));
+    makePartsList(right, false, QStringLiteral("Necesar"));
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(DBNavigator2);
     bottom->addStretch(1);
@@ -152,15 +101,6 @@ Tmfofertaaparece::Tmfofertaaparece(QWidget *parent) : zp::Form(parent)
     resize(1100, 640);
 
     zp::connectGuarded(zebdbgrid3, &DBGrid::rowClicked, this, &Tmfofertaaparece::zebdbgrid3CellClick);
-    zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmfofertaaparece::BitBtn1Click);
-}
-
-void Tmfofertaaparece::FormActivate()
-{
-    if (!zp::thermal::requireProject(this))
-        return;
-    showParts(zebdbgrid2);
-    dataSheetFolder = askDataSheetFolder(this);
 }
 
 void Tmfofertaaparece::showProjectTable(const QString &table)
@@ -169,14 +109,6 @@ void Tmfofertaaparece::showProjectTable(const QString &table)
     if (folder.isEmpty() || !TableFile::exists(folder, table))
         return;
     zebdbgrid1->setTable(TableFile::open(folder, table));
-}
-
-QLabel *Tmfofertaaparece::categoryLabel(const QString &caption) const
-{
-    for (QLabel *l : categoryLabels)
-        if (l->text() == caption)
-            return l;
-    return nullptr;
 }
 
 void Tmfofertaaparece::chooseCategory(OfferKind kind)
@@ -193,17 +125,7 @@ void Tmfofertaaparece::zebdbgrid3CellClick()
 {
     if (!category_ || !zebdbgrid3->table() || zebdbgrid3->currentRow() < 0)
         return;
-    if (offerRow(this, *category_, *zebdbgrid3->table(), zebdbgrid3->currentRow(), QString(),
-                 CheckBox1->isChecked()))
-        showParts(zebdbgrid2);
-}
-
-void Tmfofertaaparece::BitBtn1Click()
-{
-    zp::core::OpenRequest rq;
-    rq.owner = this;
-    if (!zp::core::openTarget(QStringLiteral("mfnecesar"), rq))
-        Dialogs::info(this, QStringLiteral(ZP_NOT_YET_AVAILABLE));
+    takeRow(zebdbgrid3, *category_, QString());
 }
 
 bool Tmfofertaaparece::eventFilter(QObject *watched, QEvent *event)

@@ -5,7 +5,6 @@
 #include "heating/boilerroom.h"
 #include "heating/equipment.h"
 #include "heating/heatingproject.h"
-#include "heating/mfofertaaparece.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/launch.h"
 #include "platform/forms/dbcontrols.h"
@@ -60,7 +59,7 @@ void fillGround(QWidget *w, const QColor &ground)
 
 } // namespace
 
-Tmfofertadirectafaraproiectare::Tmfofertadirectafaraproiectare(QWidget *parent) : zp::Form(parent)
+Tmfofertadirectafaraproiectare::Tmfofertadirectafaraproiectare(QWidget *parent) : OfferForm(parent)
 {
     setObjectName(QStringLiteral("mfofertadirectafaraproiectare"));
     setWindowTitle(QStringLiteral("Oferta directa fara Proiectare"));
@@ -144,11 +143,7 @@ Tmfofertadirectafaraproiectare::Tmfofertadirectafaraproiectare(QWidget *parent) 
 
     // ---- the offer
     auto *right = new QGroupBox(QStringLiteral("Oferta creata"), this);
-    zebdbgrid2 = named(new DBGrid(right), QStringLiteral("zebdbgrid2"));
-    stripe(zebdbgrid2, QColor(0xa6, 0xca, 0xf0));
-    DBNavigator2 = partsNavigator(right, QStringLiteral("DBNavigator2"));
-    wireEditableGrid(zebdbgrid2, DBNavigator2);
-    BitBtn1 = named(new QPushButton(QStringLiteral("Necesar final"), right), QStringLiteral("BitBtn1"));
+    makePartsList(right, true, QStringLiteral("Necesar final"));
     BitBtn2 = named(new QPushButton(QStringLiteral("Inapoi"), right), QStringLiteral("BitBtn2"));
     BitBtn3 = named(new QPushButton(QStringLiteral("Transmite cererea"), right), QStringLiteral("BitBtn3"));
     auto *buttons = new QHBoxLayout;
@@ -168,25 +163,8 @@ Tmfofertadirectafaraproiectare::Tmfofertadirectafaraproiectare(QWidget *parent) 
     resize(1200, 680);
 
     zp::connectGuarded(zebdbgrid1, &DBGrid::rowClicked, this, &Tmfofertadirectafaraproiectare::zebdbgrid1CellClick);
-    zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmfofertadirectafaraproiectare::BitBtn1Click);
     zp::connectGuarded(BitBtn3, &QPushButton::clicked, this, &Tmfofertadirectafaraproiectare::BitBtn3Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void Tmfofertadirectafaraproiectare::FormActivate()
-{
-    if (!zp::thermal::requireProject(this))
-        return;
-    showParts(zebdbgrid2);
-    dataSheetFolder = askDataSheetFolder(this);
-}
-
-QLabel *Tmfofertadirectafaraproiectare::categoryLabel(const QString &caption) const
-{
-    for (QLabel *l : categoryLabels)
-        if (l->text() == caption)
-            return l;
-    return nullptr;
 }
 
 void Tmfofertadirectafaraproiectare::list(OfferKind kind)
@@ -248,17 +226,7 @@ void Tmfofertadirectafaraproiectare::zebdbgrid1CellClick()
 {
     if (!category_ || !listed_ || !zebdbgrid1->table() || zebdbgrid1->currentRow() < 0)
         return;
-    if (offerRow(this, *listed_, *zebdbgrid1->table(), zebdbgrid1->currentRow(), listedMaterial_,
-                 CheckBox1->isChecked()))
-        showParts(zebdbgrid2);
-}
-
-void Tmfofertadirectafaraproiectare::BitBtn1Click()
-{
-    zp::core::OpenRequest rq;
-    rq.owner = this;
-    if (!zp::core::openTarget(QStringLiteral("mfnecesar"), rq))
-        Dialogs::info(this, QStringLiteral(ZP_NOT_YET_AVAILABLE));
+    takeRow(zebdbgrid1, *listed_, listedMaterial_);
 }
 
 void Tmfofertadirectafaraproiectare::BitBtn3Click()

@@ -61,26 +61,13 @@ const QString kFolderField = QStringLiteral("NUMELE");
 
 } // namespace
 
-Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
+Tmfinitializare::Tmfinitializare(QWidget *parent) : ClientRecordForm(parent) {
     setObjectName(QStringLiteral("mfinitializare"));
     setWindowTitle(QStringLiteral("Initializare date"));
 
     auto *left = new QWidget(this);
     paint(left, QColor(0, 128, 128), Qt::white);
-    auto edit = [left](const char *name) {
-        auto *e = new QLineEdit(left);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    };
-    DBEdit1 = edit("DBEdit1");
-    DBEdit2 = edit("DBEdit2");
-    DBEdit3 = edit("DBEdit3");
-    DBEdit4 = edit("DBEdit4");
-    DBEdit5 = edit("DBEdit5");
-    DBComboBox1 = zp::core::editableListBox(left, "DBComboBox1", zp::core::numberTexts(1, 31));
-    DBComboBox2 = zp::core::editableListBox(left, "DBComboBox2", zp::core::numberTexts(1, 12));
-    DBComboBox3 = zp::core::editableListBox(left, "DBComboBox3", zp::core::numberTexts(2001, 2006));
-    DBComboBox4 = zp::core::editableListBox(left, "DBComboBox4", {QStringLiteral("NU")});
+    makeClientBoxes(left);
     Label15 = new QLabel(QStringLiteral("0"), left);
     Label15->setObjectName(QStringLiteral("Label15"));
 
@@ -194,15 +181,7 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : zp::Form(parent) {
     h->addWidget(picture, 2);
     resize(760, 380);
 
-    bind(DBEdit1, reg::Numele);
-    bind(DBEdit2, reg::Prenumele);
-    bind(DBEdit3, reg::Adresa);
-    bind(DBEdit4, reg::Telefon);
-    bind(DBEdit5, reg::Persoana);
-    bind(DBComboBox1, reg::Ziua);
-    bind(DBComboBox2, reg::Luna);
-    bind(DBComboBox3, reg::Anul);
-    bind(DBComboBox4, reg::Rezolvat);
+    bindClientBoxes();
 
     connect(DBNavigator1, &QToolButton::clicked, this, [this] { navigate(&Cursor::first); });
     connect(DBNavigator4, &QToolButton::clicked, this, [this] { navigate(&Cursor::prior); });
@@ -239,36 +218,6 @@ void Tmfinitializare::keyPressEvent(QKeyEvent *event) {
         zp::core::ctx().newClientPending = 0;
         loadControls();
     });
-}
-
-void Tmfinitializare::bind(QWidget *control, int field) {
-    m_bound.append({control, field});
-    auto store = [this, field](const QString &text) {
-        zp::guard(this, [&] {
-            // Text typed where no client is shown (an empty register, before "+") belongs to
-            // no row: it is never stored as a client of its own.
-            if (m_cursor && !m_loading && (m_cursor->row() >= 0 || m_cursor->state() != zp::table::Cursor::State::Browse) &&
-                m_cursor->value(field) != text)
-                m_cursor->setValue(field, text);
-        });
-    };
-    if (auto *e = qobject_cast<QLineEdit *>(control))
-        connect(e, &QLineEdit::textEdited, this, store);
-    else if (auto *c = qobject_cast<QComboBox *>(control))
-        connect(c, &QComboBox::currentTextChanged, this, store);
-}
-
-void Tmfinitializare::loadControls() {
-    m_loading = true;
-    const bool has = m_cursor && (m_cursor->row() >= 0 || m_cursor->state() != Cursor::State::Browse);
-    for (auto [w, field] : m_bound) {
-        const QString v = has ? m_cursor->value(field) : QString();
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->setText(v);
-        else if (auto *c = qobject_cast<QComboBox *>(w))
-            c->setEditText(v);
-    }
-    m_loading = false;
 }
 
 void Tmfinitializare::showCount() {

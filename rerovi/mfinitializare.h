@@ -4,10 +4,7 @@
 // the project register, the access data, the unit converter, help and the register list.
 // Closing it ends the program.
 
-#include "platform/forms/form.h"
-#include "platform/table/cursor.h"
-
-#include <memory>
+#include "core/clientrecordform.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +16,7 @@ class QWidget;
 
 namespace rerovi {
 
-class Tmfinitializare : public zp::Form {
+class Tmfinitializare : public zp::core::ClientRecordForm {
     Q_OBJECT
 public:
     explicit Tmfinitializare(QWidget *parent = nullptr);
@@ -36,22 +33,11 @@ public:
     void SpeedButton4Click(); // help
     void BitBtn3Click();      // "Rapoarte"
 
-    // The register as the window holds it (null before the first activation).
-    zp::table::Cursor *cursor() const { return m_cursor.get(); }
     bool newClientPending() const { return m_newClientPending; }
     // Stores the row being entered or edited; false (with the message shown) when its
     // names are refused. A changed name renames the client's folder.
     bool postPending();
 
-    QLineEdit *DBEdit1 = nullptr; // NUMELE
-    QLineEdit *DBEdit2 = nullptr; // PRENUMELE
-    QLineEdit *DBEdit3 = nullptr; // ADRESA
-    QLineEdit *DBEdit4 = nullptr; // TELEFON
-    QLineEdit *DBEdit5 = nullptr; // PERSOANA
-    QComboBox *DBComboBox1 = nullptr; // ZIUA
-    QComboBox *DBComboBox2 = nullptr; // LUNA
-    QComboBox *DBComboBox3 = nullptr; // ANUL
-    QComboBox *DBComboBox4 = nullptr; // REZOLVAT
     QLabel *Label15 = nullptr;        // number of clients
     QToolButton *DBNavigator1 = nullptr, *DBNavigator4 = nullptr, *DBNavigator5 = nullptr, *DBNavigator6 = nullptr;
     QToolButton *SpeedButton6 = nullptr, *SpeedButton4 = nullptr, *SpeedButton7 = nullptr;
@@ -68,15 +54,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void bind(QWidget *control, int field);
-    void loadControls();
+    void loadControls() { showBoundValues(); }
     void navigate(void (zp::table::Cursor::*step)());
     void showCount();
 
-    std::unique_ptr<zp::table::Cursor> m_cursor;
-    QList<std::pair<QWidget *, int>> m_bound;
     QWidget *m_buttons = nullptr; // navigators and buttons, covered by the password panel
-    bool m_loading = false;
     bool m_newClientPending = false;
     bool m_unlocked = false;
 };

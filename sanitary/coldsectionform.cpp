@@ -11,6 +11,7 @@
 #include "sanitary/coldwatersizing.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,39 +38,66 @@ QString ColdSectionForm::folder() const
     return zp::heating::projectFolder();
 }
 
-zp::DBGrid *ColdSectionForm::makeFittingGrid(const QString &name)
+QLabel *zp::sanitary::namedText(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *g = new zp::DBGrid(this);
-    g->setObjectName(name);
-    g->setMinimumHeight(110);
-    connect(g, &zp::DBGrid::currentChanged, this, [this] { showFittingPicture(); });
-    zp::connectGuarded(g, &zp::DBGrid::rowClicked, this, &ColdSectionForm::recordFitting);
-    return g;
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
 }
 
-zp::DBGrid *ColdSectionForm::makeSectionGrid(const QString &name)
+QComboBox *ColdSectionForm::makeMaterialBox(const char *name, const QString &caption)
 {
-    auto *g = new zp::DBGrid(this);
-    g->setObjectName(name);
-    g->setMinimumHeight(110);
-    return g;
+    auto *c = namedBox(new QComboBox(this), name, caption);
+    c->addItems({QStringLiteral("Otel"), QStringLiteral("Cupru"), QStringLiteral("Polipropilena"),
+                 QStringLiteral("Pexal")});
+    c->setCurrentIndex(-1);
+    return c;
 }
 
-zp::DBNavigator *ColdSectionForm::makeSectionNavigator(const QString &name, zp::DBGrid *grid)
+void ColdSectionForm::makeFittingControls()
 {
+    zebdbgrid3 = new zp::DBGrid(this);
+    zebdbgrid3->setObjectName(QStringLiteral("zebdbgrid3"));
+    zebdbgrid3->setMinimumHeight(110);
+    connect(zebdbgrid3, &zp::DBGrid::currentChanged, this, [this] { showFittingPicture(); });
+    zp::connectGuarded(zebdbgrid3, &zp::DBGrid::rowClicked, this, &ColdSectionForm::recordFitting);
+    DBImage1 = namedText(this, "DBImage1", QString());
+    DBImage1->setFixedSize(90, 90);
+    DBImage1->setScaledContents(true);
+    zebdbgrid4 = new zp::DBGrid(this);
+    zebdbgrid4->setObjectName(QStringLiteral("zebdbgrid4"));
+    zebdbgrid4->setMinimumHeight(110);
     using B = zp::DBNavigator;
-    auto *nav = new zp::DBNavigator(this, {B::First, B::Prior, B::Next, B::Last, B::Delete, B::Refresh});
-    nav->setObjectName(name);
-    nav->setGrid(grid);
-    return nav;
+    DBNavigator2 = new zp::DBNavigator(this, {B::First, B::Prior, B::Next, B::Last, B::Delete, B::Refresh});
+    DBNavigator2->setObjectName(QStringLiteral("DBNavigator2"));
+    DBNavigator2->setGrid(zebdbgrid4);
+}
+
+void ColdSectionForm::addFittingRows(QGridLayout *g, int &r)
+{
+    g->addWidget(namedText(this, "Label18", QStringLiteral("Baza de date a fitingurilor")), r++, 0, 1, 3);
+    g->addWidget(zebdbgrid3, r, 0, 1, 2);
+    g->addWidget(DBImage1, r++, 2, Qt::AlignTop);
+    g->addWidget(namedText(this, "Label19", QStringLiteral("Fitinguri introduse in tronson")), r++, 0, 1, 3);
+    g->addWidget(zebdbgrid4, r++, 0, 1, 3);
+    g->addWidget(DBNavigator2, r++, 0, 1, 3);
+}
+
+void ColdSectionForm::addCaptionedRow(QGridLayout *g, int &r, const char *label, QWidget *box, QWidget *extra)
+{
+    g->addWidget(namedText(this, label, box->accessibleName()), r, 0);
+    g->addWidget(box, r, 1);
+    if (extra)
+        g->addWidget(extra, r, 2);
+    ++r;
 }
 
 void ColdSectionForm::openSections(const zp::table::TablePtr &sections)
 {
-    sectionGrid_->setTable(sections);
-    sectionGrid_->horizontalHeader()->setDefaultSectionSize(70);
-    sectionGrid_->setColumnWidth(coldsec::Tronson, 90);
-    sectionGrid_->setColumnWidth(coldsec::Fiting, 110);
+    zebdbgrid4->setTable(sections);
+    zebdbgrid4->horizontalHeader()->setDefaultSectionSize(70);
+    zebdbgrid4->setColumnWidth(coldsec::Tronson, 90);
+    zebdbgrid4->setColumnWidth(coldsec::Fiting, 110);
 }
 
 void ColdSectionForm::openPipeCatalogue()
@@ -119,13 +147,13 @@ void ColdSectionForm::chooseDiameter(const QString &diameter)
                   int(fitcat::Cod)})
         if (f < fittings_->fieldCount())
             fields << fittings_->fieldName(f);
-    fittingGrid_->setTable(fittings_, fields);
+    zebdbgrid3->setTable(fittings_, fields);
     const QSet<int> rows = [&] {
         const QList<int> l = fittingsOfDiameter(*fittings_, d);
         return QSet<int>(l.begin(), l.end());
     }();
-    fittingGrid_->setFilter([rows](const TableFile &, int r) { return rows.contains(r); });
-    fittingGrid_->first();
+    zebdbgrid3->setFilter([rows](const TableFile &, int r) { return rows.contains(r); });
+    zebdbgrid3->first();
     showFittingPicture();
     setWindowTitle(QStringLiteral("Calculul apei reci menajere"));
     r_Pa_m_ = lossPerMetre(*pipes_, d, double(zp::boxNumber(flowBox_)));
@@ -134,20 +162,20 @@ void ColdSectionForm::chooseDiameter(const QString &diameter)
 void ColdSectionForm::showFittingPicture()
 {
     QPixmap pm;
-    const int r = fittingGrid_->currentRow();
+    const int r = zebdbgrid3->currentRow();
     if (fittings_ && r >= 0 && fittings_->fieldCount() > fitcat::Desen &&
         fittings_->fields()[fitcat::Desen].type == zp::table::FieldType::Graphic)
         pm.loadFromData(fittings_->picture(r, fitcat::Desen));
-    fittingImage_->setPixmap(pm);
+    DBImage1->setPixmap(pm);
 }
 
 void ColdSectionForm::recordFitting()
 {
     const QString section = sectionBox_->text().trimmed();
-    if (section.isEmpty() || !fittings_ || fittingGrid_->currentRow() < 0 || !sectionGrid_->table())
+    if (section.isEmpty() || !fittings_ || zebdbgrid3->currentRow() < 0 || !zebdbgrid4->table())
         return;
     const TableFile &ft = *fittings_;
-    const int fr = fittingGrid_->currentRow();
+    const int fr = zebdbgrid3->currentRow();
     const QString name = ft.value(fr, fitcat::Denumire).trimmed();
     if (Dialogs::ask(this, QStringLiteral("Doriti sa introduceti fitinguri de tipul ") + name + QStringLiteral(" ?"),
                      Buttons::NoOk) != Answer::Ok)
@@ -179,7 +207,7 @@ void ColdSectionForm::recordFitting()
     row[coldsec::Debitul] = flowBox_->text().trimmed();
     row[coldsec::PretUnitar] = ft.value(fr, fitcat::Pret).trimmed();
     row[coldsec::Cod] = code;
-    sectionGrid_->appendRow(row);
+    zebdbgrid4->appendRow(row);
     linearBox_->setText(g.rezlin);
     localBox_->setText(g.rezloc);
     sectionsChanged();

@@ -8,6 +8,7 @@
 #include "platform/table/tablefile.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 namespace zp {
@@ -23,6 +24,13 @@ public:
 
     // The loss per metre of the chosen diameter, Pa/m (0 until one is chosen).
     double chosenLoss() const { return r_Pa_m_; }
+
+    // The fitting catalogue of the chosen diameter, its picture, the fitting groups of
+    // tronsaparece.db and their navigator: the same controls on both forms.
+    zp::DBGrid *zebdbgrid3 = nullptr;
+    QLabel *DBImage1 = nullptr;
+    zp::DBGrid *zebdbgrid4 = nullptr;
+    zp::DBNavigator *DBNavigator2 = nullptr;
 
 protected:
     // Opens the pipe catalogue of the material box's entry, then lists the candidates.
@@ -49,15 +57,17 @@ protected:
     zp::NumberBox *heightBox_ = nullptr;
     zp::NumberBox *localBox_ = nullptr;  // Edit11
     zp::NumberBox *linearBox_ = nullptr; // Edit12
-    zp::DBGrid *fittingGrid_ = nullptr;
-    QLabel *fittingImage_ = nullptr;
-    zp::DBGrid *sectionGrid_ = nullptr;
     bool endSection_ = true; // an end section stores the fitting's name and code together
 
-    // Builds the shared fitting and section boxes (names given by the form).
-    zp::DBGrid *makeFittingGrid(const QString &name);
-    zp::DBGrid *makeSectionGrid(const QString &name);
-    zp::DBNavigator *makeSectionNavigator(const QString &name, zp::DBGrid *grid);
+    // The pipe material box: "Otel", "Cupru", "Polipropilena", "Pexal", none chosen at first.
+    QComboBox *makeMaterialBox(const char *name, const QString &caption);
+    // Creates zebdbgrid3, DBImage1, zebdbgrid4 and DBNavigator2, in this order.
+    void makeFittingControls();
+    // Lays them out from row `r` of `g` under their captions; `r` ends past them.
+    void addFittingRows(QGridLayout *g, int &r);
+    // A row of `g`: the box's caption (its accessible name) as label `label`, the box,
+    // and beside it `extra` when given; `r` moves to the next row.
+    void addCaptionedRow(QGridLayout *g, int &r, const char *label, QWidget *box, QWidget *extra = nullptr);
 
     zp::table::TablePtr pipes_;
     zp::table::TablePtr fittings_;
@@ -66,3 +76,17 @@ protected:
 
 // A box of a cold-water form: its object name and the caption it goes by in messages.
 void nameBox(QWidget *box, const char *name, const QString &caption);
+
+namespace zp::sanitary {
+
+// The same, handing the box back.
+template <class W> W *namedBox(W *w, const char *name, const QString &caption)
+{
+    nameBox(w, name, caption);
+    return w;
+}
+
+// A label with its object name.
+QLabel *namedText(QWidget *parent, const char *name, const QString &caption);
+
+} // namespace zp::sanitary

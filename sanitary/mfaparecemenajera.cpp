@@ -31,19 +31,6 @@ constexpr const char *kDrawPointCatalogue = "debitesp.dbf";
 // Positions of the draw-point catalogue.
 enum { CatTip = 2, CatEchivalent = 3, CatDebit = 4 };
 
-template <class W> W *box(W *w, const char *name, const QString &caption)
-{
-    nameBox(w, name, caption);
-    return w;
-}
-
-QLabel *text(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 } // namespace
 
 Tmfaparecemenajera::Tmfaparecemenajera(QWidget *parent) : ColdSectionForm(parent)
@@ -52,15 +39,15 @@ Tmfaparecemenajera::Tmfaparecemenajera(QWidget *parent) : ColdSectionForm(parent
     setWindowTitle(QStringLiteral("Calculul instalatiei apei reci menajere"));
 
     // ---- left half: the catalogue, the destination and the placed points
-    Label1 = text(this, "Label1", QStringLiteral("Baza de date a  punctelor de consum"));
-    zebdbgrid1 = box(new zp::DBGrid(this), "zebdbgrid1", Label1->text());
-    ComboBox2 = box(new QComboBox(this), "ComboBox2", QStringLiteral("Destinatia Cladirii"));
+    Label1 = namedText(this, "Label1", QStringLiteral("Baza de date a  punctelor de consum"));
+    zebdbgrid1 = namedBox(new zp::DBGrid(this), "zebdbgrid1", Label1->text());
+    ComboBox2 = namedBox(new QComboBox(this), "ComboBox2", QStringLiteral("Destinatia Cladirii"));
     ComboBox2->setEditable(true);
     ComboBox2->addItems(destinations());
     ComboBox2->setCurrentIndex(-1);
     ComboBox2->setEditText(kNoDestination);
-    Label2 = text(this, "Label2", QStringLiteral("Punctele de consum montate in instalatie"));
-    zebdbgrid2 = box(new zp::DBGrid(this), "zebdbgrid2", Label2->text());
+    Label2 = namedText(this, "Label2", QStringLiteral("Punctele de consum montate in instalatie"));
+    zebdbgrid2 = namedBox(new zp::DBGrid(this), "zebdbgrid2", Label2->text());
     using B = zp::DBNavigator;
     DBNavigator1 = new zp::DBNavigator(this, {B::First, B::Prior, B::Next, B::Last, B::Delete, B::Refresh});
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
@@ -69,22 +56,22 @@ Tmfaparecemenajera::Tmfaparecemenajera(QWidget *parent) : ColdSectionForm(parent
     Panel4 = new QGroupBox(QStringLiteral("Punctul de consum care doriti sa il instalati in retea"), this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     auto *pg = new QGridLayout(Panel4);
-    Edit1 = box(new QLineEdit(Panel4), "Edit1", QStringLiteral("Tipul"));
-    Edit2 = box(new zp::NumberBox(Panel4), "Edit2", QStringLiteral("Numarul"));
-    Edit3 = box(new QLineEdit(Panel4), "Edit3", QStringLiteral("Tronson"));
-    ComboBox1 = box(new QComboBox(Panel4), "ComboBox1", QStringLiteral("Constructie"));
+    Edit1 = namedBox(new QLineEdit(Panel4), "Edit1", QStringLiteral("Tipul"));
+    Edit2 = namedBox(new zp::NumberBox(Panel4), "Edit2", QStringLiteral("Numarul"));
+    Edit3 = namedBox(new QLineEdit(Panel4), "Edit3", QStringLiteral("Tronson"));
+    ComboBox1 = namedBox(new QComboBox(Panel4), "ComboBox1", QStringLiteral("Constructie"));
     ComboBox1->addItems({kMixerTaps, kColdOnly});
     ComboBox1->setCurrentIndex(-1);
-    Edit4 = box(new zp::NumberBox(Panel4), "Edit4", QStringLiteral("Echivalent"));
-    Edit5 = box(new zp::NumberBox(Panel4), "Edit5", QStringLiteral("Debitul"));
+    Edit4 = namedBox(new zp::NumberBox(Panel4), "Edit4", QStringLiteral("Echivalent"));
+    Edit5 = namedBox(new zp::NumberBox(Panel4), "Edit5", QStringLiteral("Debitul"));
     Edit3->setMaxLength(10); // the width of the section field of aparece.db
-    Button1 = box(new QPushButton(QStringLiteral("Valideaza"), Panel4), "Button1", QStringLiteral("Valideaza"));
+    Button1 = namedBox(new QPushButton(QStringLiteral("Valideaza"), Panel4), "Button1", QStringLiteral("Valideaza"));
     int r = 0;
     const std::tuple<const char *, QWidget *> panelRows[] = {{"Label4", Edit1}, {"Label5", Edit2}, {"Label6", Edit3},
                                                              {"Label7", ComboBox1}, {"Label8", Edit4},
                                                              {"Label9", Edit5}};
     for (const auto &[label, w] : panelRows) {
-        pg->addWidget(text(Panel4, label, w->accessibleName()), r, 0);
+        pg->addWidget(namedText(Panel4, label, w->accessibleName()), r, 0);
         pg->addWidget(w, r++, 1);
     }
     pg->addWidget(Button1, r, 1);
@@ -100,46 +87,34 @@ Tmfaparecemenajera::Tmfaparecemenajera(QWidget *parent) : ColdSectionForm(parent
     left->addWidget(Panel4);
 
     // ---- right half: the section
-    Edit6 = box(new QLineEdit(this), "Edit6", QStringLiteral("Tronsonul"));
+    Edit6 = namedBox(new QLineEdit(this), "Edit6", QStringLiteral("Tronsonul"));
     Edit6->setMaxLength(150);
-    BitBtn1 = box(new QPushButton(QStringLiteral("Valideaza"), this), "BitBtn1", QStringLiteral("Valideaza"));
-    Edit8 = box(new zp::NumberBox(this), "Edit8", QStringLiteral("Suma echivalentilor"));
-    Edit9 = box(new zp::NumberBox(this), "Edit9", QStringLiteral("Debitul de calcul in l/s"));
-    ComboBox3 = box(new QComboBox(this), "ComboBox3", QStringLiteral("Materialul tevii de constructie"));
-    ComboBox3->addItems({QStringLiteral("Otel"), QStringLiteral("Cupru"), QStringLiteral("Polipropilena"),
-                         QStringLiteral("Pexal")});
-    ComboBox3->setCurrentIndex(-1);
-    ComboBox4 = box(new QComboBox(this), "ComboBox4", QStringLiteral("Diametrul minim calculat al tronsonului in toli"));
-    Edit10 = box(new QLineEdit(this), "Edit10", QStringLiteral("Diametrul ales al tronsonului"));
-    Edit7 = box(new zp::NumberBox(this), "Edit7", QStringLiteral("Lungimea tronsonului in metri"));
-    Edit14 = box(new zp::NumberBox(this), "Edit14", QStringLiteral("Temperatura apei"));
-    Edit11 = box(new zp::NumberBox(this), "Edit11", QStringLiteral("Rezistenta locala din tronson"));
-    Edit12 = box(new zp::NumberBox(this), "Edit12", QStringLiteral("Rezistenta liniara calculata"));
-    Edit13 = box(new zp::NumberBox(this), "Edit13", QStringLiteral("Inaltimea celui mai defavorizat punct"));
+    BitBtn1 = namedBox(new QPushButton(QStringLiteral("Valideaza"), this), "BitBtn1", QStringLiteral("Valideaza"));
+    Edit8 = namedBox(new zp::NumberBox(this), "Edit8", QStringLiteral("Suma echivalentilor"));
+    Edit9 = namedBox(new zp::NumberBox(this), "Edit9", QStringLiteral("Debitul de calcul in l/s"));
+    ComboBox3 = makeMaterialBox("ComboBox3", QStringLiteral("Materialul tevii de constructie"));
+    ComboBox4 = namedBox(new QComboBox(this), "ComboBox4", QStringLiteral("Diametrul minim calculat al tronsonului in toli"));
+    Edit10 = namedBox(new QLineEdit(this), "Edit10", QStringLiteral("Diametrul ales al tronsonului"));
+    Edit7 = namedBox(new zp::NumberBox(this), "Edit7", QStringLiteral("Lungimea tronsonului in metri"));
+    Edit14 = namedBox(new zp::NumberBox(this), "Edit14", QStringLiteral("Temperatura apei"));
+    Edit11 = namedBox(new zp::NumberBox(this), "Edit11", QStringLiteral("Rezistenta locala din tronson"));
+    Edit12 = namedBox(new zp::NumberBox(this), "Edit12", QStringLiteral("Rezistenta liniara calculata"));
+    Edit13 = namedBox(new zp::NumberBox(this), "Edit13", QStringLiteral("Inaltimea celui mai defavorizat punct"));
     for (QLineEdit *e : {static_cast<QLineEdit *>(Edit8), static_cast<QLineEdit *>(Edit9), Edit10,
                          static_cast<QLineEdit *>(Edit7), static_cast<QLineEdit *>(Edit11),
                          static_cast<QLineEdit *>(Edit12), static_cast<QLineEdit *>(Edit13)})
         e->setText(QStringLiteral("0"));
     Edit14->setText(QStringLiteral("10"));
-    zebdbgrid3 = makeFittingGrid(QStringLiteral("zebdbgrid3"));
-    DBImage1 = text(this, "DBImage1", QString());
-    DBImage1->setFixedSize(90, 90);
-    DBImage1->setScaledContents(true);
-    zebdbgrid4 = makeSectionGrid(QStringLiteral("zebdbgrid4"));
-    DBNavigator2 = makeSectionNavigator(QStringLiteral("DBNavigator2"), zebdbgrid4);
-    BitBtn2 = box(new QPushButton(QStringLiteral("Intermediar"), this), "BitBtn2", QStringLiteral("Intermediar"));
-    BitBtn3 = box(new QPushButton(QStringLiteral("Inapoi"), this), "BitBtn3", QStringLiteral("Inapoi"));
+    makeFittingControls();
+    BitBtn2 = namedBox(new QPushButton(QStringLiteral("Intermediar"), this), "BitBtn2", QStringLiteral("Intermediar"));
+    BitBtn3 = namedBox(new QPushButton(QStringLiteral("Inapoi"), this), "BitBtn3", QStringLiteral("Inapoi"));
 
     auto *right = new QGridLayout;
     r = 0;
-    right->addWidget(text(this, "Label10", QStringLiteral("Selectionati tronsonul care doriti sa il dimensionati")), r++,
+    right->addWidget(namedText(this, "Label10", QStringLiteral("Selectionati tronsonul care doriti sa il dimensionati")), r++,
                      0, 1, 3);
     auto addRow = [&](const char *label, QWidget *w, QWidget *extra = nullptr) {
-        right->addWidget(text(this, label, w->accessibleName()), r, 0);
-        right->addWidget(w, r, 1);
-        if (extra)
-            right->addWidget(extra, r, 2);
-        ++r;
+        addCaptionedRow(right, r, label, w, extra);
     };
     addRow("Label11", Edit6, BitBtn1);
     addRow("Label14", Edit8);
@@ -148,13 +123,8 @@ Tmfaparecemenajera::Tmfaparecemenajera(QWidget *parent) : ColdSectionForm(parent
     addRow("Label13", ComboBox4);
     addRow("Label12", Edit10);
     addRow("Label16", Edit7);
-    addRow("Label23", Edit14, text(this, "Label24", QStringLiteral("°C")));
-    right->addWidget(text(this, "Label18", QStringLiteral("Baza de date a fitingurilor")), r++, 0, 1, 3);
-    right->addWidget(zebdbgrid3, r, 0, 1, 2);
-    right->addWidget(DBImage1, r++, 2, Qt::AlignTop);
-    right->addWidget(text(this, "Label19", QStringLiteral("Fitinguri introduse in tronson")), r++, 0, 1, 3);
-    right->addWidget(zebdbgrid4, r++, 0, 1, 3);
-    right->addWidget(DBNavigator2, r++, 0, 1, 3);
+    addRow("Label23", Edit14, namedText(this, "Label24", QStringLiteral("°C")));
+    addFittingRows(right, r);
     addRow("Label20", Edit11);
     addRow("Label21", Edit12);
     addRow("Label22", Edit13);
@@ -180,9 +150,6 @@ Tmfaparecemenajera::Tmfaparecemenajera(QWidget *parent) : ColdSectionForm(parent
     heightBox_ = Edit13;
     localBox_ = Edit11;
     linearBox_ = Edit12;
-    fittingGrid_ = zebdbgrid3;
-    fittingImage_ = DBImage1;
-    sectionGrid_ = zebdbgrid4;
     endSection_ = true;
 
     zp::connectGuarded(zebdbgrid1, &zp::DBGrid::rowClicked, this, &Tmfaparecemenajera::zebdbgrid1CellClick);

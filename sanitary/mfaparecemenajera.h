@@ -41,10 +41,6 @@ public:
     QLineEdit *Edit10 = nullptr;      // chosen diameter
     zp::NumberBox *Edit7 = nullptr;   // length, m
     zp::NumberBox *Edit14 = nullptr;  // water temperature, °C
-    zp::DBGrid *zebdbgrid3 = nullptr; // fittings of the diameter
-    QLabel *DBImage1 = nullptr;
-    zp::DBGrid *zebdbgrid4 = nullptr; // tronsaparece.db
-    zp::DBNavigator *DBNavigator2 = nullptr;
     zp::NumberBox *Edit11 = nullptr;  // local loss of the last group
     zp::NumberBox *Edit12 = nullptr;  // linear loss of the section
     zp::NumberBox *Edit13 = nullptr;  // height of the most disadvantaged point, m

@@ -6,7 +6,6 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
-#include "platform/report/render.h"
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 #include "sanitary/coldsectionform.h"
@@ -15,87 +14,45 @@
 #include "sanitary/coldwatersizing.h"
 #include "thermal/totalsui.h"
 
-#include <QFont>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace zp::sanitary;
 using zp::Dialogs;
 using zp::table::TableFile;
 
-Tmfhidrofor::Tmfhidrofor(QWidget *parent) : zp::Form(parent)
+Tmfhidrofor::Tmfhidrofor(QWidget *parent) : VesselForm(parent, 110)
 {
     setObjectName(QStringLiteral("mfhidrofor"));
     setWindowTitle(QStringLiteral("Proiectarea sistemelor de instalatii cu hidrofor"));
 
-    auto *g = new QGridLayout;
-    int r = 0;
-    auto label = [&](const char *name, const QString &caption, int col = 0) {
-        auto *l = new QLabel(caption, this);
-        l->setObjectName(QString::fromLatin1(name));
-        g->addWidget(l, r, col);
-        return l;
-    };
-    // A box with one caption line, or two (the first on a line of its own).
-    auto add = [&](zp::NumberBox *&box, const char *name, const char *l1, const QString &c1, const char *l2 = nullptr,
-                   const QString &c2 = QString(), const char *unitName = nullptr, const QString &unit = QString()) {
-        box = new zp::NumberBox(this);
-        nameBox(box, name, l2 ? c1 + QLatin1Char(' ') + c2 : c1);
-        box->setMaximumWidth(110);
-        if (l2) {
-            label(l1, c1);
-            ++r;
-            label(l2, c2);
-        } else {
-            label(l1, c1);
-        }
-        g->addWidget(box, r, 1);
-        if (unitName)
-            label(unitName, unit, 2);
-        ++r;
-    };
-    auto *title = label("Label18", QStringLiteral("Instalatia de Hidrofor"));
-    QFont f = title->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    title->setFont(f);
-    ++r;
-    add(Edit1, "Edit1", "Label1", QStringLiteral("Inaltimea de pompare"), nullptr, {}, "Label19", QStringLiteral("m"));
-    add(Edit2, "Edit2", "Label2", QStringLiteral("Inaltimea de presiune din rezervor in momentul"), "Label3",
-        QStringLiteral("pornirii pompei in metri"));
-    add(Edit3, "Edit3", "Label4", QStringLiteral("Inaltimea de presiune din rezervor tampon inchis"), "Label5",
-        QStringLiteral("sau conducta de aspiratie"));
-    add(Edit4, "Edit4", "Label6", QStringLiteral("Inaltimea de pompare in momentul pornirii pompei"), nullptr, {},
-        "Label7", QStringLiteral("metri"));
-    add(Edit5, "Edit5", "Label8", QStringLiteral("Inaltimea maxima de pompare"));
-    add(Edit6, "Edit6", "Label9", QStringLiteral("Inaltimea de presiune din rezervor in momentul"), "Label10",
-        QStringLiteral("opririi pompei in metri"));
-    add(Edit7, "Edit7", "Label11", QStringLiteral("Inaltimea de presiune din rezervor tampon inchis"), "Label12",
-        QStringLiteral("sau conducta de aspiratie"));
-    add(Edit8, "Edit8", "Label13", QStringLiteral("Inaltimea de pompare in momentul opririi pompei"), nullptr, {},
-        "Label14", QStringLiteral("metri"));
-    add(Edit10, "Edit10", "Label16", QStringLiteral("Debitul necesar"), nullptr, {}, "Label20", QStringLiteral("mc/h"));
-    add(Edit11, "Edit11", "Label17", QStringLiteral("Numar de porniri a pompei / h"));
-    add(Edit9, "Edit9", "Label15", QStringLiteral("Calculul volumului recipientului de hidrofor"), nullptr, {},
-        "Label21", QStringLiteral("mc"));
+    addHeading("Label18", QStringLiteral("Instalatia de Hidrofor"), 1, 1.2);
+    Edit1 = addBox("Edit1", "Label1", QStringLiteral("Inaltimea de pompare"), "Label19", QStringLiteral("m"));
+    Edit2 = addBox2("Edit2", "Label2", QStringLiteral("Inaltimea de presiune din rezervor in momentul"), "Label3",
+                    QStringLiteral("pornirii pompei in metri"));
+    Edit3 = addBox2("Edit3", "Label4", QStringLiteral("Inaltimea de presiune din rezervor tampon inchis"), "Label5",
+                    QStringLiteral("sau conducta de aspiratie"));
+    Edit4 = addBox("Edit4", "Label6", QStringLiteral("Inaltimea de pompare in momentul pornirii pompei"), "Label7",
+                   QStringLiteral("metri"));
+    Edit5 = addBox("Edit5", "Label8", QStringLiteral("Inaltimea maxima de pompare"));
+    Edit6 = addBox2("Edit6", "Label9", QStringLiteral("Inaltimea de presiune din rezervor in momentul"), "Label10",
+                    QStringLiteral("opririi pompei in metri"));
+    Edit7 = addBox2("Edit7", "Label11", QStringLiteral("Inaltimea de presiune din rezervor tampon inchis"), "Label12",
+                    QStringLiteral("sau conducta de aspiratie"));
+    Edit8 = addBox("Edit8", "Label13", QStringLiteral("Inaltimea de pompare in momentul opririi pompei"), "Label14",
+                   QStringLiteral("metri"));
+    Edit10 = addBox("Edit10", "Label16", QStringLiteral("Debitul necesar"), "Label20", QStringLiteral("mc/h"));
+    Edit11 = addBox("Edit11", "Label17", QStringLiteral("Numar de porniri a pompei / h"));
+    Edit9 = addBox("Edit9", "Label15", QStringLiteral("Calculul volumului recipientului de hidrofor"), "Label21",
+                   QStringLiteral("mc"));
     Edit5->setText(QStringLiteral("60"));
     Edit11->setText(QStringLiteral("12"));
-    g->setColumnStretch(0, 1);
+    grid_->setColumnStretch(0, 1);
 
-    BitBtn2 = new QPushButton(QStringLiteral("Tipareste"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1 = new QPushButton(QStringLiteral("Inchide"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn1);
-    auto *main = new QVBoxLayout(this);
-    main->addLayout(g);
-    main->addLayout(buttons);
+    BitBtn2 = button("BitBtn2", QStringLiteral("Tipareste"));
+    BitBtn1 = button("BitBtn1", QStringLiteral("Inchide"));
+    finishLayout({BitBtn2, BitBtn1});
 
     // Hp, Ho and V follow every change of what they are made of.
     for (zp::NumberBox *e : {Edit1, Edit2, Edit3})
@@ -112,16 +69,10 @@ Tmfhidrofor::Tmfhidrofor(QWidget *parent) : zp::Form(parent)
 
 void Tmfhidrofor::FormActivate()
 {
-    if (!zp::thermal::requireProject(this))
-        return;
-    const QString folder = zp::heating::projectFolder();
-    if (!TableFile::exists(folder, QString::fromLatin1(kColdSectionTable))) {
-        Dialogs::info(this, kNoColdSections);
-        return;
+    if (const auto s = networkSummary()) {
+        Edit10->setText(fixed2(pumpFlow_m3h(s->maxFlow_l_s)));
+        Edit1->setText(s->pumpHeadText());
     }
-    const ColdWaterSummary s = coldWaterSummary(folder);
-    Edit10->setText(fixed2(pumpFlow_m3h(s.maxFlow_l_s)));
-    Edit1->setText(s.pumpHeadText());
 }
 
 void Tmfhidrofor::startHeadChange()
@@ -195,12 +146,8 @@ QStringList Tmfhidrofor::reportValues() const
 
 void Tmfhidrofor::BitBtn2Click()
 {
-    // The report prints what the boxes hold: only numbers.
-    zp::requireSizes({Edit1, Edit2, Edit3, Edit5, Edit6, Edit7, Edit10, Edit11});
-    for (const zp::NumberBox *result : {Edit4, Edit8, Edit9})
-        if (!result->text().isEmpty()) // a result not computed yet prints empty
-            zp::boxSize(result);
-    zp::report::showPreview(this, Traporthidrofor([this] { return reportValues(); }), {});
+    printBoxes({Edit1, Edit2, Edit3, Edit5, Edit6, Edit7, Edit10, Edit11}, {Edit4, Edit8, Edit9},
+               Traporthidrofor([this] { return reportValues(); }));
 }
 
 void Tmfhidrofor::BitBtn1Click()

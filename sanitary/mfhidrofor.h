@@ -5,7 +5,7 @@
 // starts per hour, the volume of the hydrophore vessel. Warns above 60 m and
 // prints "Raport Hidrofor".
 
-#include "platform/forms/form.h"
+#include "sanitary/vesselform.h"
 
 #include <QStringList>
 
@@ -14,7 +14,7 @@ namespace zp {
 class NumberBox;
 }
 
-class Tmfhidrofor : public zp::Form {
+class Tmfhidrofor : public VesselForm {
     Q_OBJECT
 public:
     explicit Tmfhidrofor(QWidget *parent = nullptr);

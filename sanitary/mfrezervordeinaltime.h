@@ -4,7 +4,7 @@
 // total volume for the pump starts per hour; the open buffer tank; the pump
 // that fills it (handed to the pump form) and the report.
 
-#include "platform/forms/form.h"
+#include "sanitary/vesselform.h"
 
 #include <QStringList>
 
@@ -14,7 +14,7 @@ namespace zp {
 class NumberBox;
 }
 
-class Tmfrezervordeinaltime : public zp::Form {
+class Tmfrezervordeinaltime : public VesselForm {
     Q_OBJECT
 public:
     explicit Tmfrezervordeinaltime(QWidget *parent = nullptr);

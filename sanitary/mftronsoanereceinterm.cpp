@@ -31,19 +31,6 @@ using zp::table::TableFile;
 
 namespace {
 
-template <class W> W *box(W *w, const char *name, const QString &caption)
-{
-    nameBox(w, name, caption);
-    return w;
-}
-
-QLabel *text(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 QString plain(double v)
 {
     return zp::text::floatToText(v);
@@ -56,9 +43,9 @@ Tmftronsoanereceinterm::Tmftronsoanereceinterm(QWidget *parent) : ColdSectionFor
     setObjectName(QStringLiteral("mftronsoanereceinterm"));
     setWindowTitle(QStringLiteral("Tronsoane intermediare de apa rece menajera"));
 
-    zebdbgrid1 = box(new zp::DBGrid(this), "zebdbgrid1", QStringLiteral("Baza de date a tronsoanelor "));
+    zebdbgrid1 = namedBox(new zp::DBGrid(this), "zebdbgrid1", QStringLiteral("Baza de date a tronsoanelor "));
     zebdbgrid1->setMinimumHeight(130);
-    StringGrid1 = box(new zp::StringGrid(this), "StringGrid1",
+    StringGrid1 = namedBox(new zp::StringGrid(this), "StringGrid1",
                       QStringLiteral("Tronsoanele care fac parte din tronsonul intemediar"));
     StringGrid1->setFixedRows(1);
     StringGrid1->setFixedCols(0);
@@ -67,38 +54,30 @@ Tmftronsoanereceinterm::Tmftronsoanereceinterm(QWidget *parent) : ColdSectionFor
     StringGrid1->setColWidth(0, 250);
     StringGrid1->setColWidth(1, 70);
     StringGrid1->setMinimumHeight(100);
-    BitBtn4 = box(new QPushButton(QStringLiteral("Refresh"), this), "BitBtn4", QStringLiteral("Refresh"));
-    Edit1 = box(new QLineEdit(this), "Edit1", QStringLiteral("Numele tronsonului intermediar"));
+    BitBtn4 = namedBox(new QPushButton(QStringLiteral("Refresh"), this), "BitBtn4", QStringLiteral("Refresh"));
+    Edit1 = namedBox(new QLineEdit(this), "Edit1", QStringLiteral("Numele tronsonului intermediar"));
     Edit1->setMaxLength(150);
-    Edit2 = box(new zp::NumberBox(this), "Edit2", QStringLiteral("Debitul calculat al tronsonului intermediar"));
-    Edit3 = box(new zp::NumberBox(this), "Edit3", QStringLiteral("Rezistenta liniara calculata"));
-    Edit4 = box(new zp::NumberBox(this), "Edit4", QStringLiteral("Rezistenta locala calculata"));
+    Edit2 = namedBox(new zp::NumberBox(this), "Edit2", QStringLiteral("Debitul calculat al tronsonului intermediar"));
+    Edit3 = namedBox(new zp::NumberBox(this), "Edit3", QStringLiteral("Rezistenta liniara calculata"));
+    Edit4 = namedBox(new zp::NumberBox(this), "Edit4", QStringLiteral("Rezistenta locala calculata"));
     for (zp::NumberBox *e : {Edit2, Edit3, Edit4})
         e->setText(QStringLiteral("0"));
-    ComboBox3 = box(new QComboBox(this), "ComboBox3", QStringLiteral("Materialul tevii "));
-    ComboBox3->addItems({QStringLiteral("Otel"), QStringLiteral("Cupru"), QStringLiteral("Polipropilena"),
-                         QStringLiteral("Pexal")});
-    ComboBox3->setCurrentIndex(-1);
-    ComboBox1 = box(new QComboBox(this), "ComboBox1", QStringLiteral("Diametrul minim calculat"));
-    Edit5 = box(new QLineEdit(this), "Edit5", QStringLiteral("Diametrul ales"));
-    Edit7 = box(new zp::NumberBox(this), "Edit7", QStringLiteral("Lungimea"));
-    zebdbgrid3 = makeFittingGrid(QStringLiteral("zebdbgrid3"));
-    DBImage1 = text(this, "DBImage1", QString());
-    DBImage1->setFixedSize(90, 90);
-    DBImage1->setScaledContents(true);
-    zebdbgrid4 = makeSectionGrid(QStringLiteral("zebdbgrid4"));
-    DBNavigator2 = makeSectionNavigator(QStringLiteral("DBNavigator2"), zebdbgrid4);
-    Edit11 = box(new zp::NumberBox(this), "Edit11", QStringLiteral("Rezistenta locala din tronson"));
-    Edit12 = box(new zp::NumberBox(this), "Edit12", QStringLiteral("Rezistenta liniara calculata"));
-    Edit13 = box(new zp::NumberBox(this), "Edit13", QStringLiteral("Inaltimea celui mai defavorizat punct"));
-    BitBtn1 = box(new QPushButton(QStringLiteral("Tipareste"), this), "BitBtn1", QStringLiteral("Tipareste"));
-    BitBtn2 = box(new QPushButton(QStringLiteral("Oferta"), this), "BitBtn2", QStringLiteral("Oferta"));
-    BitBtn5 = box(new QPushButton(QStringLiteral("Inchide"), this), "BitBtn5", QStringLiteral("Inchide"));
+    ComboBox3 = makeMaterialBox("ComboBox3", QStringLiteral("Materialul tevii "));
+    ComboBox1 = namedBox(new QComboBox(this), "ComboBox1", QStringLiteral("Diametrul minim calculat"));
+    Edit5 = namedBox(new QLineEdit(this), "Edit5", QStringLiteral("Diametrul ales"));
+    Edit7 = namedBox(new zp::NumberBox(this), "Edit7", QStringLiteral("Lungimea"));
+    makeFittingControls();
+    Edit11 = namedBox(new zp::NumberBox(this), "Edit11", QStringLiteral("Rezistenta locala din tronson"));
+    Edit12 = namedBox(new zp::NumberBox(this), "Edit12", QStringLiteral("Rezistenta liniara calculata"));
+    Edit13 = namedBox(new zp::NumberBox(this), "Edit13", QStringLiteral("Inaltimea celui mai defavorizat punct"));
+    BitBtn1 = namedBox(new QPushButton(QStringLiteral("Tipareste"), this), "BitBtn1", QStringLiteral("Tipareste"));
+    BitBtn2 = namedBox(new QPushButton(QStringLiteral("Oferta"), this), "BitBtn2", QStringLiteral("Oferta"));
+    BitBtn5 = namedBox(new QPushButton(QStringLiteral("Inchide"), this), "BitBtn5", QStringLiteral("Inchide"));
 
     auto *left = new QVBoxLayout;
-    left->addWidget(text(this, "Label1", zebdbgrid1->accessibleName()));
+    left->addWidget(namedText(this, "Label1", zebdbgrid1->accessibleName()));
     left->addWidget(zebdbgrid1, 2);
-    left->addWidget(text(this, "Label2", StringGrid1->accessibleName()));
+    left->addWidget(namedText(this, "Label2", StringGrid1->accessibleName()));
     left->addWidget(StringGrid1, 1);
     auto *refresh = new QHBoxLayout;
     refresh->addStretch(1);
@@ -107,14 +86,10 @@ Tmftronsoanereceinterm::Tmftronsoanereceinterm(QWidget *parent) : ColdSectionFor
     auto *sums = new QGridLayout;
     int r = 0;
     auto addRow = [&](QGridLayout *g, const char *label, QWidget *w, QWidget *extra = nullptr) {
-        g->addWidget(text(this, label, w->accessibleName()), r, 0);
-        g->addWidget(w, r, 1);
-        if (extra)
-            g->addWidget(extra, r, 2);
-        ++r;
+        addCaptionedRow(g, r, label, w, extra);
     };
     addRow(sums, "Label3", Edit1);
-    addRow(sums, "Label4", Edit2, text(this, "Label9", QStringLiteral("l/s")));
+    addRow(sums, "Label4", Edit2, namedText(this, "Label9", QStringLiteral("l/s")));
     addRow(sums, "Label5", Edit3);
     addRow(sums, "Label6", Edit4);
     addRow(sums, "Label22", Edit13);
@@ -127,12 +102,7 @@ Tmftronsoanereceinterm::Tmftronsoanereceinterm(QWidget *parent) : ColdSectionFor
     addRow(right, "Label7", ComboBox1);
     addRow(right, "Label8", Edit5);
     addRow(right, "Label10", Edit7);
-    right->addWidget(text(this, "Label18", QStringLiteral("Baza de date a fitingurilor")), r++, 0, 1, 3);
-    right->addWidget(zebdbgrid3, r, 0, 1, 2);
-    right->addWidget(DBImage1, r++, 2, Qt::AlignTop);
-    right->addWidget(text(this, "Label19", QStringLiteral("Fitinguri introduse in tronson")), r++, 0, 1, 3);
-    right->addWidget(zebdbgrid4, r++, 0, 1, 3);
-    right->addWidget(DBNavigator2, r++, 0, 1, 3);
+    addFittingRows(right, r);
     addRow(right, "Label20", Edit11);
     addRow(right, "Label21", Edit12);
     auto *buttons = new QHBoxLayout;
@@ -157,9 +127,6 @@ Tmftronsoanereceinterm::Tmftronsoanereceinterm(QWidget *parent) : ColdSectionFor
     heightBox_ = Edit13;
     localBox_ = Edit11;
     linearBox_ = Edit12;
-    fittingGrid_ = zebdbgrid3;
-    fittingImage_ = DBImage1;
-    sectionGrid_ = zebdbgrid4;
     endSection_ = false;
 
     zp::connectGuarded(zebdbgrid1, &zp::DBGrid::rowClicked, this, &Tmftronsoanereceinterm::zebdbgrid1CellClick);

@@ -32,10 +32,6 @@ public:
     QComboBox *ComboBox1 = nullptr;         // candidate diameters
     QLineEdit *Edit5 = nullptr;             // chosen diameter
     zp::NumberBox *Edit7 = nullptr;         // length, m
-    zp::DBGrid *zebdbgrid3 = nullptr;       // fittings of the diameter
-    QLabel *DBImage1 = nullptr;
-    zp::DBGrid *zebdbgrid4 = nullptr;       // tronsaparece.db with its navigator
-    zp::DBNavigator *DBNavigator2 = nullptr;
     zp::NumberBox *Edit11 = nullptr;
     zp::NumberBox *Edit12 = nullptr;
     zp::NumberBox *Edit13 = nullptr;        // highest point of the selection, m
