@@ -29,7 +29,11 @@ struct Drawing::BoxIndex {
 
 Drawing::~Drawing() = default;
 
-void Drawing::dropIndex() { index_.reset(); }
+void Drawing::dropIndex()
+{
+    index_.reset();
+    scannedFonts_ = -1;
+}
 
 namespace {
 bool touches(const QRectF& b, const QRectF& a)
@@ -110,15 +114,50 @@ const Drawing::BoxIndex& Drawing::boxIndex() const
 void Drawing::objectsTouching(const QRectF& area, std::vector<const Object*>& out) const
 {
     out.clear();
-    const BoxIndex& ix = boxIndex();
+    forEachTouching(area, [&out](const Object& o) { out.push_back(&o); });
+}
+
+namespace {
+// Whether a view covers enough of the drawing's box that one pass over every
+// object costs less than asking the grid.
+bool coversMost(const QRectF& area, const QRectF& extent)
+{
+    return extent.isNull() || area.width() * area.height() >= 0.25 * extent.width() * extent.height();
+}
+} // namespace
+
+void Drawing::visitTouching(const QRectF& area, void (*fn)(void*, const Object&), void* context) const
+{
     const QRectF a = area.normalized();
     const size_t n = objects_.size();
+    const bool indexed = index_ && index_->fontGeneration == fontGeneration();
+    // Without the grid, a view over most of the drawing (or the first view
+    // after a change, whose extent is not known yet) is one pass that works
+    // out each box as it goes: the whole plan shown after opening a file
+    // costs no grid and no list of boxes.
+    if (!indexed && (scannedFonts_ != fontGeneration() || coversMost(a, scannedExtent_))) {
+        QRectF extent;
+        for (size_t i = 0; i < n; ++i) {
+            const Object& o = *objects_[i];
+            if (o.deleted_)
+                continue;
+            const QRectF b = o.box();
+            const bool finite = finiteBox(b);
+            if (finite)
+                extent = extent.isNull() ? b : extent.united(b);
+            if (!finite || touches(b, a))
+                fn(context, o);
+        }
+        scannedExtent_ = extent;
+        scannedFonts_ = fontGeneration();
+        return;
+    }
+    const BoxIndex& ix = boxIndex();
     // A view over most of the drawing: one pass in order over the boxes.
-    if (ix.extent.isNull() || a.width() * a.height() >= 0.25 * ix.extent.width() * ix.extent.height()) {
-        out.reserve(n);
+    if (coversMost(a, ix.extent)) {
         for (size_t i = 0; i < n; ++i)
             if (!objects_[i]->deleted_ && (touches(ix.boxes[i], a) || !finiteBox(ix.boxes[i])))
-                out.push_back(objects_[i].get());
+                fn(context, *objects_[i]);
         return;
     }
     if (++ix.stamp == 0) {
@@ -149,10 +188,9 @@ void Drawing::objectsTouching(const QRectF& area, std::vector<const Object*>& ou
                     take(ix.cellItems[size_t(k)]);
     }
     std::sort(hits.begin(), hits.end());
-    out.reserve(hits.size());
     for (int i : hits)
         if (!objects_[size_t(i)]->deleted_)
-            out.push_back(objects_[size_t(i)].get());
+            fn(context, *objects_[size_t(i)]);
 }
 
 // ---------------------------------------------------------------- layers
