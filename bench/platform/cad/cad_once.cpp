@@ -5,6 +5,8 @@
 //   cad_once export FILE.dxf OUT.dxf reads it, then writes it once (timed)
 //   cad_once redraw FILE.dxf         reads it, then one full redraw at 1280 × 1024
 //   cad_once floor FILE.dxf          reads it, then paints it once straight with QPainter
+//   cad_once zoom FILE.dxf           reads it, redraws it whole, then times the first
+//                                    redraw of a view zoomed on a tenth of it
 //   cad_once show FILE.dxf           reads it, then shows it in a 1280 × 1024 plan view
 //                                    until the view's first paint (what the designer waits for)
 //   cad_once showfloor FILE.dxf      the same with a widget that paints it straight with QPainter
@@ -65,7 +67,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "cad_once make|import|export|redraw|floor|show|showfloor FILE.dxf [OUT.dxf|COUNT]\n");
+        std::fprintf(stderr, "cad_once make|import|export|redraw|floor|zoom|show|showfloor FILE.dxf [OUT.dxf|COUNT]\n");
         return 2;
     }
     registerFont(0, systemHersheyFontPath());
@@ -98,6 +100,11 @@ int main(int argc, char** argv)
         bench::paintPlain(p, d, ViewMapping(PlanWindow, img.size()));
         p.end();
         report("first_floor_ms", ms(t), "ms");
+    } else if (op == QLatin1String("zoom")) {
+        (void)renderToImage(d, ViewMapping(PlanWindow, ViewPixels), Qt::white);
+        t.start();
+        const QImage img = renderToImage(d, ViewMapping(QRectF(400, 400, 100, 100), ViewPixels), Qt::white);
+        report("first_zoom_ms", ms(t), "ms");
     } else if (op == QLatin1String("show")) {
         t.start();
         Viewport view;

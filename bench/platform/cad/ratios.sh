@@ -5,7 +5,8 @@
 # warm: bench_cad redrawWhole against redrawWholePlainQPainter, random
 # interleaving, median of the repetitions; first: cad_once redraw against
 # cad_once floor (and show against showfloor: the view widget's first paint),
-# one fresh process each, alternated, median of the rounds.
+# one fresh process each, alternated, median of the rounds; zoom: the first
+# zoomed redraw after the whole plan was shown, median.
 set -eu
 bin=$1
 rounds=${2:-7}
@@ -20,10 +21,10 @@ out=$(mktemp)
 w=$(awk '/^redrawWhole_median/ {print $2}' "$out")
 f=$(awk '/^redrawWholePlainQPainter_median/ {print $2}' "$out")
 echo "warm: $w ms, floor $f ms, ratio $(echo "$w $f" | awk '{printf "%.3f", $1 / $2}') (goal 0.276)"
-for op in redraw floor show showfloor; do : >"$out.$op"; done
+for op in redraw floor show showfloor zoom; do : >"$out.$op"; done
 i=0
 while [ $i -lt "$rounds" ]; do
-    for op in redraw floor show showfloor; do
+    for op in redraw floor show showfloor zoom; do
         "$bin/cad_once" $op "$plan" 2>/dev/null | awk '/^first_/ {print $2}' >>"$out.$op"
     done
     i=$((i + 1))
@@ -33,6 +34,9 @@ echo "first redraw: $r ms, floor $f ms, ratio $(echo "$r $f" | awk '{printf "%.3
 if [ -s "$out.show" ]; then
     r=$(median <"$out.show"); f=$(median <"$out.showfloor")
     echo "first paint of the view: $r ms, floor $f ms, ratio $(echo "$r $f" | awk '{printf "%.3f", $1 / $2}')"
+fi
+if [ -s "$out.zoom" ]; then
+    echo "first zoomed redraw: $(median <"$out.zoom") ms"
 fi
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 rm -f "$out" "$out".*
