@@ -29,7 +29,11 @@ struct Drawing::BoxIndex {
 
 Drawing::~Drawing() = default;
 
-void Drawing::dropIndex() { index_.reset(); }
+void Drawing::dropIndex()
+{
+    index_.reset();
+    scannedFonts_ = -1;
+}
 
 namespace {
 bool touches(const QRectF& b, const QRectF& a)
@@ -64,44 +68,43 @@ const Drawing::BoxIndex& Drawing::boxIndex() const
     ix->cellW = std::max(ix->extent.width() / side, 1e-300);
     ix->cellH = std::max(ix->extent.height() / side, 1e-300);
     // Two passes: count the objects of each cell, then place them, so the
-    // cells share one array.
+    // cells share one array. The cells an object spans are worked out again
+    // in the second pass rather than kept: arithmetic costs less than memory.
     const size_t cellCount = size_t(side) * size_t(side);
     ix->cellStart.assign(cellCount + 1, 0);
-    std::vector<std::array<int, 4>> spans(n); // c0, c1, r0, r1; c0 < 0 for none
-    for (size_t i = 0; i < n; ++i) {
-        spans[i][0] = -1;
+    // The cells of object i in c0-c1, r0-r1; false when it is deleted or goes
+    // into the large ones.
+    auto cells = [&](size_t i, int& c0, int& c1, int& r0, int& r1) {
         if (objects_[i]->deleted_)
-            continue;
+            return false;
         const QRectF& b = ix->boxes[i];
-        if (!finiteBox(b)) {
+        if (!finiteBox(b))
+            return false;
+        c0 = std::clamp(int((b.left() - ix->extent.left()) / ix->cellW), 0, side - 1);
+        c1 = std::clamp(int((b.right() - ix->extent.left()) / ix->cellW), 0, side - 1);
+        r0 = std::clamp(int((b.top() - ix->extent.top()) / ix->cellH), 0, side - 1);
+        r1 = std::clamp(int((b.bottom() - ix->extent.top()) / ix->cellH), 0, side - 1);
+        return (c1 - c0 + 1) * (r1 - r0 + 1) <= 16;
+    };
+    int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (cells(i, c0, c1, r0, r1)) {
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    ++ix->cellStart[size_t(r) * size_t(side) + size_t(c) + 1];
+        } else if (!objects_[i]->deleted_) {
             ix->large.push_back(int(i));
-            continue;
         }
-        const int c0 = std::clamp(int((b.left() - ix->extent.left()) / ix->cellW), 0, side - 1);
-        const int c1 = std::clamp(int((b.right() - ix->extent.left()) / ix->cellW), 0, side - 1);
-        const int r0 = std::clamp(int((b.top() - ix->extent.top()) / ix->cellH), 0, side - 1);
-        const int r1 = std::clamp(int((b.bottom() - ix->extent.top()) / ix->cellH), 0, side - 1);
-        if ((c1 - c0 + 1) * (r1 - r0 + 1) > 16) {
-            ix->large.push_back(int(i));
-            continue;
-        }
-        spans[i] = {c0, c1, r0, r1};
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                ++ix->cellStart[size_t(r) * size_t(side) + size_t(c) + 1];
     }
     for (size_t c = 0; c < cellCount; ++c)
         ix->cellStart[c + 1] += ix->cellStart[c];
     ix->cellItems.resize(size_t(ix->cellStart[cellCount]));
     std::vector<int> fill(ix->cellStart.begin(), ix->cellStart.end() - 1);
-    for (size_t i = 0; i < n; ++i) {
-        const auto& sp = spans[i];
-        if (sp[0] < 0)
-            continue;
-        for (int r = sp[2]; r <= sp[3]; ++r)
-            for (int c = sp[0]; c <= sp[1]; ++c)
-                ix->cellItems[size_t(fill[size_t(r) * size_t(side) + size_t(c)]++)] = int(i);
-    }
+    for (size_t i = 0; i < n; ++i)
+        if (cells(i, c0, c1, r0, r1))
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    ix->cellItems[size_t(fill[size_t(r) * size_t(side) + size_t(c)]++)] = int(i);
     ix->seen.assign(n, 0);
     index_ = std::move(ix);
     return *index_;
@@ -110,15 +113,50 @@ const Drawing::BoxIndex& Drawing::boxIndex() const
 void Drawing::objectsTouching(const QRectF& area, std::vector<const Object*>& out) const
 {
     out.clear();
-    const BoxIndex& ix = boxIndex();
+    forEachTouching(area, [&out](const Object& o) { out.push_back(&o); });
+}
+
+namespace {
+// Whether a view covers enough of the drawing's box that one pass over every
+// object costs less than asking the grid.
+bool coversMost(const QRectF& area, const QRectF& extent)
+{
+    return extent.isNull() || area.width() * area.height() >= 0.25 * extent.width() * extent.height();
+}
+} // namespace
+
+void Drawing::visitTouching(const QRectF& area, void (*fn)(void*, const Object&), void* context) const
+{
     const QRectF a = area.normalized();
     const size_t n = objects_.size();
+    const bool indexed = index_ && index_->fontGeneration == fontGeneration();
+    // Without the grid, a view over most of the drawing (or the first view
+    // after a change, whose extent is not known yet) is one pass that works
+    // out each box as it goes: the whole plan shown after opening a file
+    // costs no grid and no list of boxes.
+    if (!indexed && (scannedFonts_ != fontGeneration() || coversMost(a, scannedExtent_))) {
+        QRectF extent;
+        for (size_t i = 0; i < n; ++i) {
+            const Object& o = *objects_[i];
+            if (o.deleted_)
+                continue;
+            const QRectF b = o.box();
+            const bool finite = finiteBox(b);
+            if (finite)
+                extent = extent.isNull() ? b : extent.united(b);
+            if (!finite || touches(b, a))
+                fn(context, o);
+        }
+        scannedExtent_ = extent;
+        scannedFonts_ = fontGeneration();
+        return;
+    }
+    const BoxIndex& ix = boxIndex();
     // A view over most of the drawing: one pass in order over the boxes.
-    if (ix.extent.isNull() || a.width() * a.height() >= 0.25 * ix.extent.width() * ix.extent.height()) {
-        out.reserve(n);
+    if (coversMost(a, ix.extent)) {
         for (size_t i = 0; i < n; ++i)
             if (!objects_[i]->deleted_ && (touches(ix.boxes[i], a) || !finiteBox(ix.boxes[i])))
-                out.push_back(objects_[i].get());
+                fn(context, *objects_[i]);
         return;
     }
     if (++ix.stamp == 0) {
@@ -149,10 +187,9 @@ void Drawing::objectsTouching(const QRectF& area, std::vector<const Object*>& ou
                     take(ix.cellItems[size_t(k)]);
     }
     std::sort(hits.begin(), hits.end());
-    out.reserve(hits.size());
     for (int i : hits)
         if (!objects_[size_t(i)]->deleted_)
-            out.push_back(objects_[size_t(i)].get());
+            fn(context, *objects_[size_t(i)]);
 }
 
 // ---------------------------------------------------------------- layers

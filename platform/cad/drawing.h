@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <array>
+#include <type_traits>
 
 namespace zp::cad {
 
@@ -84,10 +85,18 @@ public:
     QRectF extent() const;   // box of every visible object; null when empty
     // The topmost pickable object within aperture of p (drawing units), or NoObject.
     ObjectId pick(QPointF p, double aperture) const;
-    // Objects not deleted whose box touches the area, in drawing order. A grid
-    // of the objects' boxes, built on first use after a change, keeps the cost
-    // in proportion to what the area holds.
+    // Objects not deleted whose box touches the area, in drawing order. An
+    // area over most of the drawing is one pass over the objects; a smaller
+    // one goes through a grid of the objects' boxes, built when such an area
+    // is first asked for after a change, so its cost follows what it holds.
     void objectsTouching(const QRectF& area, std::vector<const Object*>& out) const;
+    // The same objects handed one by one to fn(const Object&), in drawing order.
+    template <class Fn>
+    void forEachTouching(const QRectF& area, Fn&& fn) const
+    {
+        visitTouching(
+            area, [](void* f, const Object& o) { (*static_cast<std::remove_reference_t<Fn>*>(f))(o); }, &fn);
+    }
     // Pickable objects whose box lies inside the area.
     QList<ObjectId> objectsInside(const QRectF& area) const;
     void transformObjects(const QList<ObjectId>& ids, const QTransform& t);
@@ -117,8 +126,13 @@ private:
 
     struct BoxIndex;
     mutable std::unique_ptr<BoxIndex> index_;
+    // The box of the objects, from the last pass over all of them: tells a
+    // view over most of the drawing (one pass) from a zoomed one (the grid).
+    mutable QRectF scannedExtent_;
+    mutable int scannedFonts_ = -1; // the font generation it was taken with; -1 none
     void dropIndex();
     const BoxIndex& boxIndex() const;
+    void visitTouching(const QRectF& area, void (*fn)(void*, const Object&), void* context) const;
 
     std::vector<ObjectPtr>::iterator findIt(ObjectId id);
     std::vector<ObjectPtr>::const_iterator findIt(ObjectId id) const;

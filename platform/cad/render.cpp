@@ -43,12 +43,19 @@ ViewMapping::ViewMapping(const QRectF& window, QSize pixels, double aspect) : si
 
 // ---------------------------------------------------------------- renderer
 
+namespace {
+QPen cosmeticPen(const QColor& c, int width)
+{
+    QPen pen(c, width);
+    pen.setCosmetic(true);
+    return pen;
+}
+} // namespace
+
 Renderer::Renderer(QPainter& painter, const ViewMapping& mapping) : p_(painter), map_(mapping)
 {
     viewWorld_ = map_.visibleWindow();
-    pen_ = QPen(Qt::black, 0);
-    pen_.setCosmetic(true);
-    buckets_.push_back(Bucket{pen_, {}});
+    buckets_.push_back(Bucket{QColor(Qt::black), 0, cosmeticPen(Qt::black, 0), {}});
     updateAffine();
     applyPen();
     // Thin opaque lines go straight into a 32-bit image when nothing the
@@ -70,26 +77,27 @@ Renderer::~Renderer() { flush(); }
 
 void Renderer::setStyle(const QColor& pen, int width, const QColor& brush, bool opaque)
 {
-    const QColor pc = override_.isValid() ? override_ : pen;
+    const QColor& pc = override_.isValid() ? override_ : pen;
     // Width 0 is the one-pixel line of the fast path.
     const int w = width <= 1 ? 0 : width;
-    if (pen_.color() != pc || pen_.width() != w) {
-        pen_ = QPen(pc, w);
-        pen_.setCosmetic(true);
+    // Called at every change of layer: the pens differ only by colour and
+    // width, so those are compared and a pen is made only for a new bucket.
+    if (buckets_[current_].width != w || buckets_[current_].color != pc) {
         current_ = buckets_.size();
         for (size_t i = 0; i < buckets_.size(); ++i)
-            if (buckets_[i].pen == pen_)
+            if (buckets_[i].width == w && buckets_[i].color == pc)
                 current_ = i;
         if (current_ == buckets_.size())
-            buckets_.push_back(Bucket{pen_, {}});
+            buckets_.push_back(Bucket{pc, w, cosmeticPen(pc, w), {}});
     }
-    brush_ = QBrush(override_.isValid() ? override_ : brush);
+    brushColor_ = override_.isValid() ? override_ : brush;
+    hasBrush_ = true;
     opaque_ = opaque;
 }
 
 void Renderer::setOverrideColor(const QColor& c) { override_ = c; }
 
-void Renderer::applyPen() { p_.setPen(pen_); }
+void Renderer::applyPen() { p_.setPen(buckets_[current_].pen); }
 
 void Renderer::pushTransform(const QTransform& t)
 {
@@ -180,7 +188,7 @@ void Renderer::polygon(const QList<QPointF>& pts)
     poly.reserve(pts.size());
     for (const QPointF& p : pts)
         poly.append(dev(p));
-    p_.setBrush(opaque_ ? brush_ : Qt::NoBrush);
+    p_.setBrush(opaque_ && hasBrush_ ? QBrush(brushColor_) : QBrush(Qt::NoBrush));
     p_.drawPolygon(poly);
     p_.setBrush(Qt::NoBrush);
 }
@@ -421,23 +429,21 @@ void renderDrawing(QPainter& painter, const Drawing& d, const ViewMapping& m, co
     Renderer r(painter, m);
     int lastLayer = -1;
     QList<ObjectId> marked;
-    std::vector<const Object*> shown;
-    d.objectsTouching(m.visibleWindow(), shown);
-    for (const Object* o : shown) {
-        const int li = o->layer();
+    d.forEachTouching(m.visibleWindow(), [&](const Object& o) {
+        const int li = o.layer();
         const Layer& l = d.layer(li);
         if (!l.visible)
-            continue;
-        const bool hl = opt.highlighted && opt.highlighted->contains(o->id());
+            return;
+        const bool hl = opt.highlighted && opt.highlighted->contains(o.id());
         if (li != lastLayer || hl) {
             r.setOverrideColor(hl ? opt.highlightColor : QColor());
             r.setStyle(d.penColorOf(li), l.penWidth, l.brushColor, l.opaque);
             lastLayer = hl ? -1 : li;
         }
-        o->draw(r);
+        o.draw(r);
         if (opt.showControlPoints)
-            marked.append(o->id());
-    }
+            marked.append(o.id());
+    });
     r.flush();
     if (opt.showControlPoints) {
         painter.setPen(QPen(opt.controlPointsColor, 1));

@@ -96,13 +96,15 @@ private:
     // objects on alternating layers still draw in few calls; fills keep their
     // order against the lines.
     struct Bucket {
-        QPen pen;
+        QColor color;
+        int width = 0;
+        QPen pen; // of that colour and width, cosmetic
         std::vector<QLineF> lines;
     };
     std::vector<Bucket> buckets_;
     size_t current_ = 0;
-    QPen pen_;
-    QBrush brush_;
+    QColor brushColor_;
+    bool hasBrush_ = false; // no fill until a style is set
     bool opaque_ = true;
     QColor override_;
     // Drawing units (under the current block transform) to view pixels.

@@ -323,15 +323,25 @@ private slots:
             }
             return all;
         };
+        // The first question after a change is one pass over the objects;
+        // the second may go through the grid of boxes.
         std::vector<const Object*> got;
-        d.objectsTouching(area, got);
-        QVERIFY(got == bruteForce());
+        for (int ask = 0; ask < 2; ++ask) {
+            d.objectsTouching(area, got);
+            QVERIFY(got == bruteForce());
+        }
         // An object moved into the area through the drawing is found there.
         d.object(7)->move(area.center().x() - d.object(7)->box().center().x(),
                           area.center().y() - d.object(7)->box().center().y());
+        for (int ask = 0; ask < 2; ++ask) {
+            d.objectsTouching(area, got);
+            QVERIFY(got == bruteForce());
+            QVERIFY(std::find(got.begin(), got.end(), d.object(7)) != got.end());
+        }
+        // A deleted one is left out.
+        d.deleteObject(7);
         d.objectsTouching(area, got);
         QVERIFY(got == bruteForce());
-        QVERIFY(std::find(got.begin(), got.end(), d.object(7)) != got.end());
     }
 };
 
