@@ -30,6 +30,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,9 +49,50 @@ using zp::table::TableFile;
 
 namespace {
 
+// A picture file read the first time it is asked for: the quick-access bar starts
+// hidden, so its 31 drawings are neither read nor checked (nor is the drawing
+// engine loaded) before the main window is on the screen. Once read it answers as
+// the picture itself, a drawing that cannot be read included (a null picture).
+class PictureOnFirstUse : public QIconEngine {
+public:
+    explicit PictureOnFirstUse(QString path) : path_(std::move(path)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        picture().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return picture().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return picture().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return picture().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return picture().availableSizes(mode, state);
+    }
+    bool isNull() override { return picture().isNull(); }
+    QString key() const override { return QStringLiteral("PictureOnFirstUse"); }
+    QIconEngine *clone() const override { return new PictureOnFirstUse(*this); }
+
+private:
+    const QIcon &picture() {
+        if (!read_) {
+            picture_ = QIcon(path_);
+            read_ = true;
+        }
+        return picture_;
+    }
+
+    QString path_;
+    QIcon picture_;
+    bool read_ = false;
+};
+
 // The picture of quick-access button `number` (icons/acces_rapid_NN.svg of the
-// program folder, or of the installed data before the folder is seeded); null
-// when neither has it.
+// program folder, or of the installed data before the folder is seeded), read when
+// first drawn; null when neither folder has it.
 QIcon quickAccessIcon(int number)
 {
     const QString name = QStringLiteral("icons/acces_rapid_%1.svg").arg(number, 2, 10, QLatin1Char('0'));
@@ -58,7 +100,7 @@ QIcon quickAccessIcon(int number)
                                   zp::desktop::installedDataDir() + QStringLiteral("/rerovi/plenora")}) {
         const QString path = folder + QLatin1Char('/') + name;
         if (QFileInfo::exists(path))
-            return QIcon(path);
+            return QIcon(new PictureOnFirstUse(path));
     }
     return {};
 }
