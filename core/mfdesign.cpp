@@ -90,14 +90,20 @@ private:
     bool read_ = false;
 };
 
-// The picture of quick-access button `number` (icons/acces_rapid_NN.svg of the
-// program folder, or of the installed data before the folder is seeded), read when
-// first drawn; null when neither folder has it.
-QIcon quickAccessIcon(int number)
+// The folders the quick-access pictures are looked up in, in turn: the program folder,
+// then the installed data (before the folder is seeded).
+QStringList quickAccessIconFolders()
+{
+    return {zp::desktop::programFolder(zp::desktop::Program::Plenora),
+            zp::desktop::installedDataDir() + QStringLiteral("/rerovi/plenora")};
+}
+
+// The picture of quick-access button `number` (icons/acces_rapid_NN.svg of the first of
+// `folders` that has it), read when first drawn; null when none has it.
+QIcon quickAccessIcon(int number, const QStringList &folders)
 {
     const QString name = QStringLiteral("icons/acces_rapid_%1.svg").arg(number, 2, 10, QLatin1Char('0'));
-    for (const QString &folder : {zp::desktop::programFolder(zp::desktop::Program::Plenora),
-                                  zp::desktop::installedDataDir() + QStringLiteral("/rerovi/plenora")}) {
+    for (const QString &folder : folders) {
         const QString path = folder + QLatin1Char('/') + name;
         if (QFileInfo::exists(path))
             return QIcon(new PictureOnFirstUse(path));
@@ -227,6 +233,7 @@ void Tmfdesign::Impl::buildBars() {
     // CAD tool bar.
     cadBar = new QToolBar(QStringLiteral("Bara de comenzi CAD"), q);
     cadBar->setObjectName(QStringLiteral("PanelCAD"));
+    const QStringList iconFolders = quickAccessIconFolders();
     for (const MenuItem &m : menuMap()) {
         if (m.kind != ItemKind::Button && m.kind != ItemKind::Tool)
             continue;
@@ -235,7 +242,7 @@ void Tmfdesign::Impl::buildBars() {
         b->setObjectName(m.name);
         b->setText(m.kind == ItemKind::Button ? m.name.mid(11) : m.text); // "SpeedButton12" is named "12"
         if (m.kind == ItemKind::Button)
-            b->setIcon(quickAccessIcon(m.name.mid(11).toInt())); // the number shows only without its icon
+            b->setIcon(quickAccessIcon(m.name.mid(11).toInt(), iconFolders)); // the number shows only without its icon
         b->setToolTip(m.kind == ItemKind::Button ? m.hint : m.text);
         b->setStatusTip(b->toolTip());
         bar->addWidget(b);
