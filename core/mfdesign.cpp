@@ -30,6 +30,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,17 +49,64 @@ using zp::table::TableFile;
 
 namespace {
 
-// The picture of quick-access button `number` (icons/acces_rapid_NN.svg of the
-// program folder, or of the installed data before the folder is seeded); null
-// when neither has it.
-QIcon quickAccessIcon(int number)
+// A picture file read the first time it is asked for: the quick-access bar starts
+// hidden, so its 31 drawings are neither read nor checked (nor is the drawing
+// engine loaded) before the main window is on the screen. Once read it answers as
+// the picture itself, a drawing that cannot be read included (a null picture).
+class PictureOnFirstUse : public QIconEngine {
+public:
+    explicit PictureOnFirstUse(QString path) : path_(std::move(path)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+        picture().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return picture().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+        return picture().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return picture().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return picture().availableSizes(mode, state);
+    }
+    bool isNull() override { return picture().isNull(); }
+    QString key() const override { return QStringLiteral("PictureOnFirstUse"); }
+    QIconEngine *clone() const override { return new PictureOnFirstUse(*this); }
+
+private:
+    const QIcon &picture() {
+        if (!read_) {
+            picture_ = QIcon(path_);
+            read_ = true;
+        }
+        return picture_;
+    }
+
+    QString path_;
+    QIcon picture_;
+    bool read_ = false;
+};
+
+// The folders the quick-access pictures are looked up in, in turn: the program folder,
+// then the installed data (before the folder is seeded).
+QStringList quickAccessIconFolders()
+{
+    return {zp::desktop::programFolder(zp::desktop::Program::Plenora),
+            zp::desktop::installedDataDir() + QStringLiteral("/rerovi/plenora")};
+}
+
+// The picture of quick-access button `number` (icons/acces_rapid_NN.svg of the first of
+// `folders` that has it), read when first drawn; null when none has it.
+QIcon quickAccessIcon(int number, const QStringList &folders)
 {
     const QString name = QStringLiteral("icons/acces_rapid_%1.svg").arg(number, 2, 10, QLatin1Char('0'));
-    for (const QString &folder : {zp::desktop::programFolder(zp::desktop::Program::Plenora),
-                                  zp::desktop::installedDataDir() + QStringLiteral("/rerovi/plenora")}) {
+    for (const QString &folder : folders) {
         const QString path = folder + QLatin1Char('/') + name;
         if (QFileInfo::exists(path))
-            return QIcon(path);
+            return QIcon(new PictureOnFirstUse(path));
     }
     return {};
 }
@@ -185,6 +233,7 @@ void Tmfdesign::Impl::buildBars() {
     // CAD tool bar.
     cadBar = new QToolBar(QStringLiteral("Bara de comenzi CAD"), q);
     cadBar->setObjectName(QStringLiteral("PanelCAD"));
+    const QStringList iconFolders = quickAccessIconFolders();
     for (const MenuItem &m : menuMap()) {
         if (m.kind != ItemKind::Button && m.kind != ItemKind::Tool)
             continue;
@@ -193,7 +242,7 @@ void Tmfdesign::Impl::buildBars() {
         b->setObjectName(m.name);
         b->setText(m.kind == ItemKind::Button ? m.name.mid(11) : m.text); // "SpeedButton12" is named "12"
         if (m.kind == ItemKind::Button)
-            b->setIcon(quickAccessIcon(m.name.mid(11).toInt())); // the number shows only without its icon
+            b->setIcon(quickAccessIcon(m.name.mid(11).toInt(), iconFolders)); // the number shows only without its icon
         b->setToolTip(m.kind == ItemKind::Button ? m.hint : m.text);
         b->setStatusTip(b->toolTip());
         bar->addWidget(b);

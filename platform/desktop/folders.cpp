@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -177,19 +178,27 @@ QStringList copyTreeNoOverwrite(const QString &from, const QString &to)
         return copied;
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     const QDir src(from);
+    // Each folder of the tree is found (or made) once, not once per file in it: every
+    // start walks the whole tree.
+    QHash<QString, QString> targetFolders; // folder relative to `from` -> its folder under `to`
     while (it.hasNext()) {
         const QString file = it.next();
         const QString rel = src.relativeFilePath(file);
         const QString relFolder = QFileInfo(rel).path();
-        QString targetFolder = to;
-        if (relFolder != QLatin1String(".")) {
-            for (const QString &part : relFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-                targetFolder = resolveFile(targetFolder, part);
-                QDir().mkpath(targetFolder);
+        auto made = targetFolders.constFind(relFolder);
+        if (made == targetFolders.cend()) {
+            QString folder = to;
+            if (relFolder != QLatin1String(".")) {
+                for (const QString &part : relFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+                    folder = resolveFile(folder, part);
+                    QDir().mkpath(folder);
+                }
+            } else {
+                QDir().mkpath(folder);
             }
-        } else {
-            QDir().mkpath(targetFolder);
+            made = targetFolders.insert(relFolder, folder);
         }
+        const QString &targetFolder = *made;
         if (fileExists(targetFolder, QFileInfo(rel).fileName()))
             continue;
         const QString target = targetFolder + QLatin1Char('/') + QFileInfo(rel).fileName();
