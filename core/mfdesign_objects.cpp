@@ -61,7 +61,7 @@ void Tmfdesign::Impl::showObjectRows() {
         texts.append({QString::number(r.id), r.name});
     if (texts.isEmpty())
         texts.append({QString(), QString()});
-    q->StringGrid1->setCurrentItem(nullptr);
+    q->StringGrid1->setCurrentCell(-1, -1);
     q->StringGrid1->setRowTexts(0, texts);
     ctx().objectCount = int(objectRows.size());
 }
@@ -103,7 +103,7 @@ void Tmfdesign::Impl::writeLegendTable(const QString &folder) {
 
 void Tmfdesign::StringGrid1SelectCell(int, int row) {
     const auto refresh = [this] {
-        StringGrid1->setCurrentItem(nullptr);
+        StringGrid1->setCurrentCell(-1, -1);
         d->repaintOverPicture();
     };
     if (row < 0 || row >= d->objectRows.size()) {

@@ -259,8 +259,8 @@ Tmfcanalizaremenajera::Tmfcanalizaremenajera(QWidget *parent) : zp::Form(parent)
     // ---- handlers
     zp::connectGuarded(ComboBox1, &QComboBox::currentTextChanged, this, &Tmfcanalizaremenajera::ComboBox1Change);
     zp::connectGuarded(BitBtn5, &QPushButton::clicked, this, &Tmfcanalizaremenajera::BitBtn5Click);
-    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { zp::guard(this, [&] { StringGrid1DblClick(row); }); });
+    connect(StringGrid1, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &at) { zp::guard(this, [&] { StringGrid1DblClick(at.row()); }); });
     zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmfcanalizaremenajera::BitBtn1Click);
     zp::connectGuarded(ComboBox4, &QComboBox::currentTextChanged, this, &Tmfcanalizaremenajera::ComboBox4Change);
     zp::connectGuarded(ComboBox5, &QComboBox::currentTextChanged, this, &Tmfcanalizaremenajera::ComboBox5Change);
@@ -272,7 +272,8 @@ Tmfcanalizaremenajera::Tmfcanalizaremenajera(QWidget *parent) : zp::Form(parent)
     zp::connectGuarded(BitBtn4, &QPushButton::clicked, this, &Tmfcanalizaremenajera::BitBtn4Click);
     zp::connectGuarded(BitBtn2, &QPushButton::clicked, this, &Tmfcanalizaremenajera::BitBtn2Click);
     zp::connectGuarded(BitBtn3, &QPushButton::clicked, this, &Tmfcanalizaremenajera::BitBtn3Click);
-    connect(zebdbgrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+    connect(zebdbgrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &at) {
+        const int row = at.row();
         if (cursor_ && !quiet_ && row >= 0 && row < cursor_->recordCount())
             cursor_->moveTo(row);
     });
@@ -354,7 +355,7 @@ void Tmfcanalizaremenajera::ComboBox1Change()
 
 void Tmfcanalizaremenajera::BitBtn5Click()
 {
-    const int row = StringGrid1->currentRow();
+    const int row = StringGrid1->row();
     if (row < 1 || row > int(kDrainFixtures.size())) {
         Dialogs::info(this, QStringLiteral("Alegeti un punct de consum din lista"));
         return;

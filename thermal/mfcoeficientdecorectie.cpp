@@ -105,8 +105,9 @@ Tmfcoeficientdecorectie::Tmfcoeficientdecorectie(QWidget *parent) : zp::Form(par
         if (table3_ && row >= 1)
             table3_->moveTo(row - 1);
     });
-    connect(zebdbgrid1, &QTableWidget::cellClicked, this,
-            [this](int row, int) { zp::guard(this, [this, row] { zebdbgrid1CellClick(row - 1); }); });
+    connect(zebdbgrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &at) {
+        zp::guard(this, [this, row = at.row()] { zebdbgrid1CellClick(row - 1); });
+    });
     zp::connectGuarded(BitBtn3, &QPushButton::clicked, this, &Tmfcoeficientdecorectie::BitBtn3Click);
     zp::connectGuarded(BitBtn4, &QPushButton::clicked, this, &Tmfcoeficientdecorectie::BitBtn4Click);
     zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmfcoeficientdecorectie::BitBtn1Click);

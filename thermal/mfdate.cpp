@@ -173,7 +173,7 @@ Tmfdate::Tmfdate(QWidget *parent) : zp::Form(parent)
             [this](int, int row) { zp::guard(this, [this, row] { zebdbgrid1CellClick(row); }); });
     connect(zebdbgrid2, &zp::StringGrid::selectCell, this,
             [this](int, int row) { zp::guard(this, [this, row] { zebdbgrid2CellClick(row); }); });
-    connect(zebdbgrid1, &QTableWidget::cellChanged, this, [this](int row, int col) {
+    connect(zebdbgrid1, &zp::StringGrid::cellChanged, this, [this](int col, int row) {
         if (loading_)
             return;
         zp::guard(this, [this, row, col] { elementCellEdited(row, col, zebdbgrid1->cell(col, row)); });

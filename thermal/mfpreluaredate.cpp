@@ -73,8 +73,9 @@ Tmfpreluaredate::Tmfpreluaredate(QWidget *parent) : zp::Form(parent)
     v->addWidget(Label2);
     v->addLayout(boxes);
     v->addLayout(buttons);
-    connect(DBGrid1, &QTableWidget::cellClicked, this,
-            [this](int row, int) { zp::guard(this, [this, row] { DBGrid1CellClick(row - 1); }); });
+    connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &at) {
+        zp::guard(this, [this, row = at.row()] { DBGrid1CellClick(row - 1); });
+    });
     zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmfpreluaredate::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
 }

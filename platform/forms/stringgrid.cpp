@@ -3,36 +3,196 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QSignalBlocker>
 
 namespace zp {
 
-StringGrid::StringGrid(QWidget *parent) : QTableWidget(parent)
+StringGridModel::StringGridModel(StringGrid *grid) : QAbstractTableModel(grid), m_grid(grid) {}
+
+int StringGridModel::rowCount(const QModelIndex &parent) const
 {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int StringGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_cols;
+}
+
+bool StringGridModel::fixed(int row, int col) const
+{
+    return row < m_grid->m_fixedRows || col < m_grid->m_fixedCols;
+}
+
+const QString &StringGridModel::text(int row, int col) const
+{
+    static const QString none;
+    if (row < 0 || row >= m_rows.size() || col < 0)
+        return none;
+    const QStringList &texts = m_rows[row];
+    return col < texts.size() ? texts[col] : none;
+}
+
+QVariant StringGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_cols)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return text(index.row(), index.column());
+    case Qt::BackgroundRole:
+        if (fixed(index.row(), index.column()))
+            return m_grid->palette().button();
+        return {};
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (fixed(index.row(), index.column()))
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_titles.size())
+        return m_titles[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool StringGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || (role != Qt::EditRole && role != Qt::DisplayRole) ||
+        !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    setText(index.row(), index.column(), value.toString());
+    return true;
+}
+
+void StringGridModel::setText(int row, int col, const QString &text)
+{
+    QStringList &texts = m_rows[row];
+    if (col < texts.size() && texts[col] == text)
+        return;
+    while (texts.size() <= col)
+        texts.append(QString());
+    texts[col] = text;
+    const QModelIndex at = index(row, col);
+    emit dataChanged(at, at);
+    emit m_grid->cellChanged(col, row);
+}
+
+void StringGridModel::setRows(int n)
+{
+    n = qMax(0, n);
+    const int old = int(m_rows.size());
+    if (n < old) {
+        beginRemoveRows({}, n, old - 1);
+        m_rows.resize(n);
+        endRemoveRows();
+    } else if (n > old) {
+        beginInsertRows({}, old, n - 1);
+        m_rows.resize(n);
+        endInsertRows();
+    }
+}
+
+void StringGridModel::setCols(int n)
+{
+    n = qMax(0, n);
+    const int old = m_cols;
+    if (n < old) {
+        beginRemoveColumns({}, n, old - 1);
+        m_cols = n;
+        for (QStringList &texts : m_rows)
+            if (texts.size() > n)
+                texts.resize(n);
+        if (m_titles.size() > n)
+            m_titles.resize(n);
+        endRemoveColumns();
+    } else if (n > old) {
+        beginInsertColumns({}, old, n - 1);
+        m_cols = n;
+        endInsertColumns();
+    }
+}
+
+void StringGridModel::fillRows(int firstRow, const QList<QStringList> &rows)
+{
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList &texts = rows[r];
+        QStringList &cells = m_rows[firstRow + r];
+        // A row no wider than its new texts is replaced whole (the list is
+        // shared, not copied); a wider one keeps its cells past them.
+        if (cells.size() <= texts.size()) {
+            cells = texts;
+        } else {
+            for (int c = 0; c < texts.size(); ++c)
+                cells[c] = texts[c];
+        }
+    }
+}
+
+void StringGridModel::clear(int fromRow, int fromCol, int toCol)
+{
+    fromCol = qMax(0, fromCol);
+    toCol = qMin(toCol, m_cols);
+    if (fromCol >= toCol || fromRow >= m_rows.size())
+        return;
+    QList<std::pair<int, int>> changed; // (col, row)
+    for (int r = fromRow; r < m_rows.size(); ++r) {
+        const QStringList &texts = m_rows[r];
+        for (int c = fromCol; c < qMin(toCol, int(texts.size())); ++c)
+            if (!texts[c].isEmpty()) {
+                m_rows[r][c] = QString();
+                changed.append({c, r});
+            }
+    }
+    emit dataChanged(index(fromRow, fromCol), index(int(m_rows.size()) - 1, toCol - 1));
+    for (const auto &[c, r] : std::as_const(changed))
+        emit m_grid->cellChanged(c, r);
+}
+
+void StringGridModel::restyle()
+{
+    if (!m_rows.isEmpty() && m_cols > 0)
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, m_cols - 1));
+}
+
+StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new StringGridModel(this))
+{
+    setModel(m_model);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setColumnCount(5);
-    setRowCount(5);
+    setColCount(5);
+    setRowCountTotal(5);
     verticalHeader()->setDefaultSectionSize(20);
-    styleFixed();
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int prevRow, int prevCol) {
-        if (m_settingCurrent || row < 0 || col < 0)
-            return;
-        if (row < m_fixedRows || col < m_fixedCols || (canSelectCell && !canSelectCell(col, row))) {
-            m_settingCurrent = true;
-            if (prevRow >= 0 && prevCol >= 0)
-                QTableWidget::setCurrentCell(prevRow, prevCol);
-            m_settingCurrent = false;
-            return;
-        }
-        m_chosenByPress = true;
-        emit selectCell(col, row);
-    });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                const int row = current.row(), col = current.column();
+                if (m_settingCurrent || row < 0 || col < 0)
+                    return;
+                if (row < m_fixedRows || col < m_fixedCols || (canSelectCell && !canSelectCell(col, row))) {
+                    m_settingCurrent = true;
+                    if (previous.row() >= 0 && previous.column() >= 0)
+                        makeCurrent(previous.row(), previous.column());
+                    m_settingCurrent = false;
+                    return;
+                }
+                m_chosenByPress = true;
+                emit selectCell(col, row);
+            });
     // A click on the cell that is current already chooses it again.
-    connect(this, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        if (m_chosenByPress || !choosable(col, row) || row != currentRow() || col != currentColumn())
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &at) {
+        const int row = at.row(), col = at.column();
+        if (m_chosenByPress || !choosable(col, row) || row != this->row() || col != this->col())
             return;
         emit selectCell(col, row);
     });
@@ -40,14 +200,19 @@ StringGrid::StringGrid(QWidget *parent) : QTableWidget(parent)
 
 bool StringGrid::choosable(int col, int row) const
 {
-    return row >= m_fixedRows && col >= m_fixedCols && row < rowCount() && col < columnCount() &&
+    return row >= m_fixedRows && col >= m_fixedCols && row < rowCountTotal() && col < colCount() &&
            (!canSelectCell || canSelectCell(col, row));
+}
+
+void StringGrid::makeCurrent(int row, int col)
+{
+    selectionModel()->setCurrentIndex(m_model->index(row, col), QItemSelectionModel::ClearAndSelect);
 }
 
 void StringGrid::mousePressEvent(QMouseEvent *event)
 {
     m_chosenByPress = false;
-    QTableWidget::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent *event)
@@ -57,77 +222,58 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 void StringGrid::clearCurrentCell()
 {
     m_settingCurrent = true;
-    QTableWidget::setCurrentCell(-1, -1);
+    makeCurrent(-1, -1);
     clearSelection();
     m_settingCurrent = false;
 }
 
 void StringGrid::setColCount(int n)
 {
-    const int old = columnCount();
-    setColumnCount(n);
-    if (n > old)
-        styleFixed(rowCount(), old);
+    m_model->setCols(n);
 }
 
 void StringGrid::setRowCountTotal(int n)
 {
-    const int old = rowCount();
-    setRowCount(n);
-    if (n > old)
-        styleFixed(old, columnCount());
+    m_model->setRows(n);
 }
 
 void StringGrid::setFixedRows(int n)
 {
     m_fixedRows = n;
-    styleFixed();
+    m_model->restyle();
 }
 
 void StringGrid::setFixedCols(int n)
 {
     m_fixedCols = n;
-    styleFixed();
+    m_model->restyle();
 }
 
 QString StringGrid::cell(int col, int row) const
 {
-    const QTableWidgetItem *it = item(row, col);
-    return it ? it->text() : QString();
+    return col < colCount() ? m_model->text(row, col) : QString();
 }
 
 void StringGrid::setCell(int col, int row, const QString &text)
 {
     if (col < 0 || row < 0)
         return;
-    if (col >= columnCount())
+    if (col >= colCount())
         setColCount(col + 1);
-    if (row >= rowCount())
+    if (row >= rowCountTotal())
         setRowCountTotal(row + 1);
-    QTableWidgetItem *it = item(row, col);
-    if (!it) {
-        it = new QTableWidgetItem;
-        if (row < m_fixedRows || col < m_fixedCols) {
-            it->setFlags(Qt::ItemIsEnabled);
-            it->setBackground(palette().button());
-        }
-        setItem(row, col, it);
-    }
-    it->setText(text);
+    m_model->setText(row, col, text);
 }
 
 void StringGrid::clearCells()
 {
-    for (int r = m_fixedRows; r < rowCount(); ++r)
-        for (int c = m_fixedCols; c < columnCount(); ++c)
-            if (QTableWidgetItem *it = item(r, c))
-                it->setText(QString());
+    m_model->clear(m_fixedRows, m_fixedCols, colCount());
 }
 
 void StringGrid::setRowTexts(int firstRow, const QList<QStringList> &rows)
@@ -135,86 +281,32 @@ void StringGrid::setRowTexts(int firstRow, const QList<QStringList> &rows)
     setUpdatesEnabled(false);
     setRowCountTotal(firstRow + int(rows.size()));
     int widest = 0;
-    {
-        const QSignalBlocker quiet(model());
-        for (int r = 0; r < rows.size(); ++r) {
-            const QStringList &texts = rows[r];
-            widest = qMax(widest, int(texts.size()));
-            if (texts.size() > columnCount())
-                setColCount(int(texts.size()));
-            for (int c = 0; c < texts.size(); ++c) {
-                if (QTableWidgetItem *it = item(firstRow + r, c)) {
-                    it->setText(texts[c]);
-                } else {
-                    it = new QTableWidgetItem(texts[c]);
-                    const bool fixed = firstRow + r < m_fixedRows || c < m_fixedCols;
-                    it->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                    if (fixed)
-                        it->setBackground(palette().button());
-                    setItem(firstRow + r, c, it);
-                }
-            }
-        }
-    }
+    for (const QStringList &texts : rows)
+        widest = qMax(widest, int(texts.size()));
+    if (widest > colCount())
+        setColCount(widest);
+    m_model->fillRows(firstRow, rows);
     if (!rows.isEmpty() && widest > 0)
-        emit model()->dataChanged(model()->index(firstRow, 0),
-                                  model()->index(firstRow + int(rows.size()) - 1, widest - 1));
+        emit m_model->dataChanged(m_model->index(firstRow, 0),
+                                  m_model->index(firstRow + int(rows.size()) - 1, widest - 1));
     setUpdatesEnabled(true);
 }
 
 void StringGrid::clearColumn(int col)
 {
-    for (int r = m_fixedRows; r < rowCount(); ++r)
-        if (QTableWidgetItem *it = item(r, col))
-            it->setText(QString());
+    m_model->clear(m_fixedRows, col, col + 1);
+}
+
+void StringGrid::setHorizontalHeaderLabels(const QStringList &titles)
+{
+    m_model->m_titles = titles.mid(0, colCount());
+    if (colCount() > 0)
+        emit m_model->headerDataChanged(Qt::Horizontal, 0, colCount() - 1);
 }
 
 void StringGrid::setCurrentCell(int col, int row)
 {
-    QTableWidget::setCurrentCell(row, col);
-}
-
-void StringGrid::styleCell(int r, int c)
-{
-    const bool fixed = r < m_fixedRows || c < m_fixedCols;
-    QTableWidgetItem *it = item(r, c);
-    if (!it && !fixed)
-        return;
-    if (!it) {
-        it = new QTableWidgetItem;
-        setItem(r, c, it);
-    }
-    if (fixed) {
-        it->setFlags(Qt::ItemIsEnabled);
-        it->setBackground(palette().button());
-    } else {
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        it->setBackground(QBrush());
-    }
-}
-
-void StringGrid::styleFixed(int fromRow, int fromCol)
-{
-    const int rows = rowCount();
-    const int cols = columnCount();
-    if (fromRow == 0 && fromCol == 0) {
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                styleCell(r, c);
-        return;
-    }
-    // Rows from `fromRow` and columns from `fromCol` are new and hold no
-    // items yet: only their fixed cells need one.
-    for (int r = fromRow; r < rows; ++r) {
-        const int lastCol = r < m_fixedRows ? cols : qMin(m_fixedCols, cols);
-        for (int c = 0; c < lastCol; ++c)
-            styleCell(r, c);
-    }
-    for (int r = 0; r < qMin(rows, fromRow); ++r) {
-        const int lastCol = r < m_fixedRows ? cols : qMin(m_fixedCols, cols);
-        for (int c = fromCol; c < lastCol; ++c)
-            styleCell(r, c);
-    }
+    makeCurrent(row, col);
 }
 
 } // namespace zp

@@ -3,19 +3,61 @@
 // columns counted in: row 0 is the first fixed row. Choosing a cell that is
 // not fixed emits selectCell(col, row): when it becomes current, and also when
 // the designer clicks it (or presses Enter on it) while it is current already.
+//
+// The texts live in the grid's own model, one list per row, so that a list of
+// tens of thousands of rows is put in by sharing the lists handed over; the
+// view only ever reads the rows it shows.
 
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QTableView>
 #include <functional>
 
 namespace zp {
 
-class StringGrid : public QTableWidget {
+class StringGrid;
+
+// The texts of a StringGrid: fixed cells are shown with the button colour and
+// can be neither selected, chosen nor edited; the others can be edited where
+// the grid's edit triggers allow it.
+class StringGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit StringGridModel(StringGrid *grid);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+
+private:
+    friend class StringGrid;
+    bool fixed(int row, int col) const;
+    const QString &text(int row, int col) const;
+    void setText(int row, int col, const QString &text);
+    void setRows(int n);
+    void setCols(int n);
+    void fillRows(int firstRow, const QList<QStringList> &rows);
+    // Empties the cells of rows from `fromRow` in columns [fromCol, toCol).
+    void clear(int fromRow, int fromCol, int toCol);
+    void restyle();
+
+    StringGrid *m_grid;
+    // Row by row; a row's list may be shorter than the grid is wide (the rest
+    // is empty), never longer.
+    QList<QStringList> m_rows;
+    int m_cols = 0;
+    QStringList m_titles; // over the columns, when the header is shown
+};
+
+class StringGrid : public QTableView {
     Q_OBJECT
 public:
     explicit StringGrid(QWidget *parent = nullptr);
 
-    int colCount() const { return columnCount(); }
-    int rowCountTotal() const { return rowCount(); }
+    int colCount() const { return m_model->m_cols; }
+    int rowCountTotal() const { return int(m_model->m_rows.size()); }
     void setColCount(int n);
     void setRowCountTotal(int n);
     int fixedRows() const { return m_fixedRows; }
@@ -28,36 +70,43 @@ public:
     // Empties every cell that is not fixed (fixed captions stay).
     void clearCells();
     // Puts one list of texts per row from `firstRow` on and ends the grid with
-    // them. Made for large lists: cells are reused, the model stays quiet and
-    // the view is told once.
+    // them. Made for large lists: the lists are shared, not copied cell by
+    // cell, and the view is told once.
     void setRowTexts(int firstRow, const QList<QStringList> &rows);
     // Empties one column's cells below the fixed rows.
     void clearColumn(int col);
 
-    // The current cell.
-    int col() const { return currentColumn(); }
-    int row() const { return currentRow(); }
+    // The current cell (-1 when there is none).
+    int col() const { return currentIndex().column(); }
+    int row() const { return currentIndex().row(); }
     void setCurrentCell(int col, int row);
     // No current cell: the next click on any cell chooses it. Forms call this
     // when they reset the value the grid gave.
     void clearCurrentCell();
     void setColWidth(int col, int width) { setColumnWidth(col, width); }
+    // Titles in the column header (shown only where the form shows the
+    // header); the columns there are now, no more.
+    void setHorizontalHeaderLabels(const QStringList &titles);
 
     // Asked before a cell becomes current; false keeps the current cell.
     std::function<bool(int col, int row)> canSelectCell;
 
 signals:
     void selectCell(int col, int row);
+    // A cell's text changed, by setCell, by a clear or by the designer's
+    // editing; bulk fills (setRowTexts) are silent.
+    void cellChanged(int col, int row);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    friend class StringGridModel;
     bool choosable(int col, int row) const;
-    // Styles the cells from row `fromRow` or column `fromCol` on.
-    void styleFixed(int fromRow = 0, int fromCol = 0);
-    void styleCell(int row, int col);
+    // Makes (row, col) current, selecting it when it can be.
+    void makeCurrent(int row, int col);
+    StringGridModel *m_model;
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     bool m_settingCurrent = false;

@@ -24,7 +24,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -185,7 +185,7 @@ private slots:
         f.resize(1280, 800);
         f.show();
         QApplication::processEvents();
-        QTableWidget *g = f.StringGrid1;
+        QTableView *g = f.StringGrid1;
         QVERIFY(g->isVisible());
         // The row of values lies wholly inside the grid's view, above its scroll bar.
         QVERIFY2(g->rowViewportPosition(1) >= 0 &&

@@ -212,7 +212,7 @@ private slots:
         QVERIFY(!f->StringGrid1->horizontalHeader()->isHidden());
         QStringList titles;
         for (int c = 0; c < 4; ++c)
-            titles << f->StringGrid1->horizontalHeaderItem(c)->text();
+            titles << f->StringGrid1->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(titles, (QStringList{"Tip", "Denumire", "Latime x Inaltime (mm)", "Putere (W)"}));
     }
 

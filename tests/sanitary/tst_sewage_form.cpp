@@ -160,14 +160,14 @@ private slots:
         f->StringGrid1->setFocus();
         QTest::keyClick(f->StringGrid1, Qt::Key_Down);
         QTest::keyClick(f->StringGrid1, Qt::Key_Down);
-        QCOMPARE(f->StringGrid1->currentRow(), 3);
+        QCOMPARE(f->StringGrid1->row(), 3);
         QCOMPARE(stored(), 0);
         f->BitBtn5->click();
         QCOMPARE(stored(), 1);
         const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kSewageTable));
         QCOMPARE(t->rowValues(0), (QStringList{"Closet", "1,15", "3,50", "100", "0,035", "0,025", "C1", "K1"}));
         // A double click on a fixture row places one as well.
-        emit f->StringGrid1->cellDoubleClicked(2, 1);
+        emit f->StringGrid1->doubleClicked(f->StringGrid1->model()->index(2, 1));
         QCOMPARE(stored(), 2);
         QVERIFY(script.shown().isEmpty());
     }
@@ -254,7 +254,7 @@ private slots:
         script.answer(zp::Answer::Yes);
         f->DBNavigator1->findChild<QToolButton *>(QStringLiteral("Delete"))->click();
         QCOMPARE(stored(), 1);
-        QCOMPARE(f->zebdbgrid1->rowCount(), 1);
+        QCOMPARE(f->zebdbgrid1->rowCountTotal(), 1);
         QCOMPARE(f->zebdbgrid1->cell(0, 0), QStringLiteral("Lavoar"));
     }
 

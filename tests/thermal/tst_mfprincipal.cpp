@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QApplication>
@@ -212,7 +213,7 @@ private slots:
             QVERIFY2(qAbs(headX - columnX) <= 3, qPrintable(QStringLiteral("%1: %2 over %3").arg(heads[c]).arg(headX).arg(columnX)));
         }
         // The whole grid shows: seven rows, five columns.
-        const QTableWidget *g = f->StringGrid1;
+        const QTableView *g = f->StringGrid1;
         QVERIFY(g->rowViewportPosition(6) + g->rowHeight(6) <= g->viewport()->height());
         QVERIFY(g->columnViewportPosition(4) + g->columnWidth(4) <= g->viewport()->width());
     }

@@ -432,7 +432,7 @@ private slots:
             activate(f);
             QCOMPARE(text(f, "Edit5"), QStringLiteral("1"));
             auto *grid = child<zp::StringGrid>(f, "StringGrid1");
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(2, 2)).center());
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 2)).center());
             QCOMPARE(text(f, "Edit5"), QStringLiteral("1,20"));
             QTest::mouseClick(child(f, "Edit2"), Qt::LeftButton);
             click(f, "BitBtn1");

@@ -387,7 +387,7 @@ private slots:
         g.setCell(1, 1, "1,18");
         g.show();
         QSignalSpy spy(&g, &StringGrid::selectCell);
-        const QPoint at = g.visualItemRect(g.item(1, 1)).center();
+        const QPoint at = g.visualRect(g.model()->index(1, 1)).center();
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(spy.count(), 1); // becomes current: chosen once, not twice
         QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
@@ -397,7 +397,7 @@ private slots:
         QCOMPARE(spy.last().at(0).toInt(), 1);
         QCOMPARE(spy.last().at(1).toInt(), 1);
         // A fixed cell is never chosen.
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualItemRect(g.item(0, 0)).center());
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(0, 0)).center());
         QCOMPARE(spy.count(), 3);
         // Cleared, the next click chooses the cell anew.
         g.clearCurrentCell();
@@ -444,6 +444,108 @@ private slots:
         g.clearCells();
         QCOMPARE(g.cell(1, 3), QString());
         QCOMPARE(g.cell(1, 0), QStringLiteral("Camera"));
+    }
+
+    // A list of tens of thousands of rows put in over another one: the cells,
+    // the fixed captions, the current cell and the choosing of cells.
+    void stringGridLargeLists_data()
+    {
+        QTest::addColumn<int>("fixedCols");
+        QTest::addColumn<int>("before");  // rows of the first list
+        QTest::addColumn<int>("current"); // the row made current in it
+        QTest::addColumn<int>("after");   // rows of the second list
+        QTest::addColumn<int>("currentAfter");
+        QTest::addColumn<int>("chosenByFill"); // selectCell while the second list goes in
+        QTest::newRow("one to every") << 0 << 1 << 1 << 20000 << 1 << 0;
+        QTest::newRow("every to one") << 0 << 20000 << 15000 << 1 << 1 << 1;
+        QTest::newRow("every to every") << 0 << 20000 << 20000 << 20000 << 20000 << 0;
+        QTest::newRow("every to none") << 0 << 20000 << 5 << 0 << -1 << 0;
+        QTest::newRow("fixed column, one to every") << 1 << 1 << 1 << 20000 << 1 << 0;
+        QTest::newRow("fixed column, every to one") << 1 << 20000 << 19999 << 1 << 1 << 1;
+    }
+
+    void stringGridLargeLists()
+    {
+        QFETCH(int, fixedCols);
+        QFETCH(int, before);
+        QFETCH(int, current);
+        QFETCH(int, after);
+        QFETCH(int, currentAfter);
+        QFETCH(int, chosenByFill);
+        const QStringList captions{"Nume", "Adresa", "Lucrarea"};
+        const auto rows = [](const QString &tag, int n) {
+            QList<QStringList> list;
+            for (int r = 1; r <= n; ++r)
+                list.append({QStringLiteral("%1 %2").arg(tag).arg(r), QStringLiteral("Str. %1").arg(r), tag});
+            return list;
+        };
+        StringGrid g;
+        g.setColCount(3);
+        g.setFixedCols(fixedCols);
+        g.setFixedRows(1);
+        g.setRowCountTotal(1);
+        for (int c = 0; c < 3; ++c)
+            g.setCell(c, 0, captions[c]);
+        g.resize(400, 300);
+        g.show();
+        g.setRowTexts(1, rows("A", before));
+        QSignalSpy spy(&g, &StringGrid::selectCell);
+        g.setCurrentCell(2, current);
+        QCOMPARE(spy.count(), 1);
+        g.setRowTexts(1, rows("B", after));
+        QCOMPARE(spy.count(), 1 + chosenByFill);
+        if (chosenByFill) {
+            QCOMPARE(spy.last().at(0).toInt(), 2);
+            QCOMPARE(spy.last().at(1).toInt(), currentAfter);
+        }
+        QCOMPARE(g.row(), currentAfter);
+        QCOMPARE(g.col(), currentAfter < 0 ? -1 : 2);
+
+        QCOMPARE(g.rowCountTotal(), 1 + after);
+        QCOMPARE(g.colCount(), 3);
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(g.cell(c, 0), captions[c]);
+        for (int r : {1, after / 2, after}) {
+            if (r < 1 || r > after)
+                continue;
+            QCOMPARE(g.cell(0, r), QStringLiteral("B %1").arg(r));
+            QCOMPARE(g.cell(1, r), QStringLiteral("Str. %1").arg(r));
+            QCOMPARE(g.cell(2, r), QStringLiteral("B"));
+            QCOMPARE(g.model()->data(g.model()->index(r, 2)).toString(), QStringLiteral("B"));
+        }
+        QCOMPARE(g.cell(0, after + 1), QString());
+        // Fixed cells wear the button colour and cannot be selected; the others can.
+        const QBrush button = g.palette().button();
+        const auto fixedCell = [&](int c, int r) {
+            const QModelIndex at = g.model()->index(r, c);
+            return !(g.model()->flags(at) & Qt::ItemIsSelectable) &&
+                   g.model()->data(at, Qt::BackgroundRole).value<QBrush>() == button;
+        };
+        QVERIFY(fixedCell(0, 0));
+        QVERIFY(fixedCell(2, 0));
+        if (after > 0) {
+            QCOMPARE(fixedCell(0, after), fixedCols > 0);
+            QVERIFY(!fixedCell(1, after));
+            QVERIFY(g.model()->flags(g.model()->index(after, 2)) & Qt::ItemIsSelectable);
+        }
+        // The last row is chosen; a caption never is.
+        const int chosen = int(spy.count());
+        if (after > 0) {
+            g.setCurrentCell(1, after);
+            QCOMPARE(spy.count(), chosen + 1);
+            QCOMPARE(spy.last().at(0).toInt(), 1);
+            QCOMPARE(spy.last().at(1).toInt(), after);
+            QCOMPARE(g.row(), after);
+        }
+        g.setCurrentCell(1, 0);
+        QCOMPARE(spy.count(), chosen + (after > 0 ? 1 : 0));
+        if (after > 0)
+            QCOMPARE(g.row(), after);
+        if (fixedCols > 0 && after > 0) {
+            g.setCurrentCell(0, after);
+            QCOMPARE(spy.count(), chosen + 1);
+            QCOMPARE(g.col(), 1);
+        }
     }
 };
 
