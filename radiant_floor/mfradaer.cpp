@@ -184,6 +184,8 @@ Tmfradaer::Tmfradaer(QWidget *parent) : zp::Form(parent)
                                           .arg(QString::fromLatin1(rowHeads[r]), QString::fromLatin1(blockHeads[b]),
                                                QString::fromLatin1(columnHeads[b][c])));
                 box->setMaximumWidth(56);
+                // Every key passes as typed here; the box is read as a number all the same.
+                zp::markNumberRead(box);
                 openings->addWidget(box, 2 + r, c0 + 1 + c);
             }
         }
@@ -535,15 +537,8 @@ QHash<QString, QString> Tmfradaer::reportValues() const
     const Tmfdesign *main = mfdesign();
     v.insert(QStringLiteral("Client"), main ? main->Edit1->text() : zp::core::ctx().clientName);
     // What is printed is a number or nothing: a box holding other text is named.
-    auto opening = [](int n) {
-        for (const auto &c : kOpenings)
-            for (int k = 0; k < 4; ++k)
-                if (c[k] == n)
-                    return true;
-        return false;
-    };
     for (int n = 1; n <= 54; ++n)
-        if (!e_[n]->text().trimmed().isEmpty() && (zp::isNumberBox(e_[n]) || opening(n)))
+        if (!e_[n]->text().trimmed().isEmpty() && zp::isNumberBox(e_[n]))
             zp::boxNumber(e_[n]);
     for (int n = 1; n <= 54; ++n)
         if (n <= 15 || n >= 19)

@@ -12,22 +12,6 @@
 using namespace zp::core;
 using programfixture::State;
 
-namespace {
-
-// Faults still open, by form: the start of each line as the sweep reports it (form, box,
-// input, button). To be emptied as the forms are mended.
-const QStringList &knownRemainingFaults()
-{
-    static const QStringList faults = {
-        // Delete asks and the sweep answers Yes: the row goes, as confirmed, while the box
-        // still holds the refused text.
-        QStringLiteral("mfacmpersoane / DBEdit3 \"Numarul de persoane\" / 'abc' / DBNavigator1_5"),
-    };
-    return faults;
-}
-
-} // namespace
-
 class TestBadInput : public QObject {
     Q_OBJECT
     Tmfdesign *main = nullptr;
@@ -64,9 +48,8 @@ private slots:
         bool found = false;
         const QStringList faults = programfixture::sweepShownForm([&] { programfixture::activate(main, entry); }, main,
                                                                   target, project, &found, &pressCount);
-        const QStringList fresh = programfixture::unknownFaults(faults, knownRemainingFaults());
         faultCount += faults.size();
-        QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(fresh.size()) + fresh.join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size()) + faults.join(QLatin1Char('\n'))));
     }
 };
 
