@@ -536,10 +536,16 @@ QHash<QString, QString> Tmfradaer::reportValues() const
     // Both methods print the project's client: the main window's client box.
     const Tmfdesign *main = mfdesign();
     v.insert(QStringLiteral("Client"), main ? main->Edit1->text() : zp::core::ctx().clientName);
-    // What is printed is a number or nothing: a box holding other text is named.
-    for (int n = 1; n <= 54; ++n)
-        if (!e_[n]->text().trimmed().isEmpty() && zp::isNumberBox(e_[n]))
+    // What is printed is a number or nothing: a box holding other text is named, and so is a
+    // dimension, area or opening below zero.
+    for (int n = 1; n <= 54; ++n) {
+        if (e_[n]->text().trimmed().isEmpty() || !zp::isNumberBox(e_[n]))
+            continue;
+        if (n >= 13)
+            zp::boxSize(e_[n]);
+        else
             zp::boxNumber(e_[n]);
+    }
     for (int n = 1; n <= 54; ++n)
         if (n <= 15 || n >= 19)
             v.insert(QStringLiteral("Edit%1").arg(n), e_[n]->text());

@@ -87,6 +87,16 @@ inline void showPageOf(QWidget *w, QWidget *form)
             stack->setCurrentWidget(p);
 }
 
+// The windows on the screen now, to tell them from those an action opens.
+inline QSet<QWidget *> visibleWindows()
+{
+    QSet<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            out.insert(w);
+    return out;
+}
+
 // One bad input on one box of a form, pressed on one button.
 struct Press {
     QList<zp::ShownMessage> shown; // messages and questions, in order
@@ -246,10 +256,7 @@ private:
                     if (!item.text.isEmpty())
                         out.reportTexts << item.text;
         });
-        QSet<QWidget *> shown;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                shown.insert(w);
+        const QSet<QWidget *> shown = visibleWindows();
         // Forms a button opens modal are closed as soon as they show.
         QTimer closer;
         closer.setInterval(5);
@@ -443,10 +450,7 @@ inline QStringList sweepShownForm(const std::function<void()> &act, QWidget *kee
 {
     QStringList faults;
     bool swept = false;
-    QSet<QWidget *> before;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            before.insert(w);
+    const QSet<QWidget *> before = visibleWindows();
     auto sweep = [&](QWidget *form) {
         swept = true;
         FormSweep s(form, target, folder, keep);

@@ -250,10 +250,7 @@ inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QL
         script.answer(a);
     zp::report::ScopedPreviewHandler preview(
         [&](const zp::report::ReportDescription &desc, const std::vector<zp::report::Page> &) { out.previews << desc.title; });
-    QSet<QWidget *> before;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            before.insert(w);
+    const QSet<QWidget *> before = formsweep::visibleWindows();
     QTimer closer;
     closer.setInterval(10);
     QObject::connect(&closer, &QTimer::timeout, [&] {

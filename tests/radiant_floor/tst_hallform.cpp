@@ -154,6 +154,11 @@ private slots:
         QTest::newRow("coefficient") << 75 << "," << "Coeficient cazan";
         QTest::newRow("windows over the wall") << 42 << "2000" << "peretele exterior";
         QTest::newRow("roof windows over the roof") << 54 << "900" << "acoperisul";
+        // The opening boxes take every key: what is no number, or below zero, is named whole.
+        QTest::newRow("door width a word") << 19 << "abc" << "Latime (m) Usi exterioare U1: 'abc' is not a valid";
+        QTest::newRow("window height commas") << 34 << ",," << "Inaltime (m) Ferestre exterioare F1: ',,' is not a valid";
+        QTest::newRow("roof window count negative") << 49 << "-5" << "Bucati Ferestre de acoperis FA1: valoarea nu poate fi negativa";
+        QTest::newRow("door area beyond the range") << 22 << "1e400" << "Suprafata Usi exterioare U1: '1e400' is not a valid";
     }
     void refusedInputs()
     {
