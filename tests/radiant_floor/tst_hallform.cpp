@@ -17,6 +17,8 @@
 #include "radiant_floor/raportaercald.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -437,6 +439,33 @@ private slots:
     }
 
     // ZP_SHOT_DIR set: the forms are saved as pictures to look at.
+    // The form with a door width that is no number, and the message the page change shows
+    // over it, as one picture (with ZP_SHOT_DIR set).
+    void refusedOpeningScreenshot()
+    {
+        const QString shots = qEnvironmentVariable("ZP_SHOT_DIR");
+        if (shots.isEmpty())
+            QSKIP("ZP_SHOT_DIR not set");
+        QDir().mkpath(shots);
+        acceptanceHall();
+        f->show();
+        set(19, QStringLiteral("4.5m"));
+        QImage picture;
+        QTimer::singleShot(200, [&] {
+            QWidget *message = QApplication::activeModalWidget();
+            picture = f->grab().toImage();
+            if (message) {
+                QPainter p(&picture);
+                const QPixmap m = message->grab();
+                p.drawPixmap((picture.width() - m.width()) / 2, (picture.height() - m.height()) / 2, m);
+                message->close();
+            }
+        });
+        QVERIFY(!switchTo(1));
+        QVERIFY(!picture.isNull());
+        picture.save(QDir(shots).filePath(QStringLiteral("mfradaer-refused-door.png")));
+    }
+
     void screenshots()
     {
         const QString shots = qEnvironmentVariable("ZP_SHOT_DIR");
