@@ -6,6 +6,7 @@
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/numberbox.h"
 #include "platform/forms/stringgrid.h"
 #include "platform/table/tablefile.h"
 
@@ -200,6 +201,9 @@ void Tmfprincipal::buildControls()
     Edit11 = lineEdit("Edit11", Panel6);
     Edit14 = lineEdit("Edit14", Panel6);
     Edit14->setMaxLength(3);
+    // The date and the period take every key as typed; both are read before a work is kept.
+    zp::markNumberRead(Edit11);
+    zp::markNumberRead(Edit14);
     entryForm->addRow(QStringLiteral("Numele"), Edit8);
     entryForm->addRow(QStringLiteral("Adresa"), Edit15);
     entryForm->addRow(QStringLiteral("Telefon"), Edit16);
@@ -654,15 +658,16 @@ std::optional<WorkRow> Tmfprincipal::entryRow()
 {
     const auto date = parseWorkDate(Edit11->text());
     if (!date) {
-        zp::Dialogs::warning(this, QStringLiteral("Data lucrarii nu este valida. Scrieti data sub forma zz.ll.aaaa "
-                                                  "sau alegeti-o din calendar."));
+        zp::Dialogs::warning(this, zp::boxMessage(Edit11, QStringLiteral("'%1' nu este o data valida. Scrieti data sub "
+                                                                          "forma zz.ll.aaaa sau alegeti-o din calendar.")
+                                                               .arg(Edit11->text())));
         Edit11->setFocus();
         return std::nullopt;
     }
     const auto months = parsePeriod(Edit14->text());
     if (!months) {
-        zp::Dialogs::warning(this, QStringLiteral("Nr.luni dupa care lucrarea se reia trebuie sa fie un numar "
-                                                  "intreg intre 1 si 999."));
+        zp::Dialogs::warning(this, zp::boxMessage(Edit14, QStringLiteral("'%1' nu este un numar intreg intre 1 si 999.")
+                                                               .arg(Edit14->text())));
         Edit14->setFocus();
         return std::nullopt;
     }

@@ -48,6 +48,23 @@ QString fluxText(const QString &heat, double area_m2)
     return formatFixed(parseFloat(heat) / area_m2, 2);
 }
 
+// The number of a zone cell the designer may type into: a text that is no number is refused
+// with a message naming the column and the zone, as a box's message names the box
+// ("Grosime (m), Zona 1: 'abc' is not a valid floating point value"); a negative size (a
+// width, length, area, heat, flux or pipe length) likewise, so no zone of negative area or
+// heat is summed or kept.
+double zoneCellNumber(const QStringList &row, int col, bool size)
+{
+    double v = 0;
+    const QString cell = cellOf(row, col);
+    const QString caption = zoneGridTitles()[col] + QStringLiteral(", ") + cellOf(row, ZcName);
+    if (!text::tryParseFloat(cell, v))
+        throw ConvertError(caption + QStringLiteral(": '%1' is not a valid floating point value").arg(cell));
+    if (size && v < 0)
+        throw ConvertError(caption + QStringLiteral(": valoarea nu poate fi negativa ('%1')").arg(cell));
+    return v;
+}
+
 constexpr double kFloatSlack = 1e-9; // sums of decimal steps compared with a limit
 
 // The zone file's fields. dBase keeps at most 10 characters of a field name, so
@@ -193,8 +210,8 @@ QList<QStringList> recalculateZones(const QList<QStringList> &zoneRows, const QS
         QStringList &row = out[i] = padded(out[i]);
         if (row[ZcName].isEmpty() || row[ZcName] == kCentralZone)
             break;
-        const double a = parseFloat(row[ZcWidth]) * parseFloat(row[ZcLength]);
-        const double q = parseFloat(row[ZcHeat]);
+        const double a = zoneCellNumber(row, ZcWidth, true) * zoneCellNumber(row, ZcLength, true);
+        const double q = zoneCellNumber(row, ZcHeat, true);
         row[ZcArea] = floatToText(a);
         row[ZcFlux] = a > 0 ? formatFixed(q / a, 2) : QString();
         area_m2 += a;
@@ -388,7 +405,7 @@ ZoneDesign designZone(const QStringList &rowIn, Pipe pipe, Covering covering, in
         return d;
     }
     const double ti = parseFloat(interiorTemp);
-    const double tF = parseFloat(row[ZcFloorTemp]);
+    const double tF = zoneCellNumber(row, ZcFloorTemp, false);
 
     const double tm = ti + c->a[covering] * q + c->b[covering];
     d.agentTemp = formatFixed(tm, 1);
@@ -476,6 +493,17 @@ QList<QStringList> rowsToSave(const QList<QStringList> &gridRows, int *emptyRow)
     for (int r = 0; r <= last && r < gridRows.size(); ++r)
         out << padded(gridRows[r]).mid(0, ZoneColumnCount);
     return out;
+}
+
+void checkZoneRows(const QList<QStringList> &zoneRows)
+{
+    for (const QStringList &row : zoneRows) {
+        if (cellOf(row, ZcName).trimmed().isEmpty())
+            continue;
+        for (int col = ZcWidth; col <= ZcFlow; ++col)
+            if (!cellOf(row, col).trimmed().isEmpty())
+                zoneCellNumber(row, col, col <= ZcFlux || col == ZcPipeLength);
+    }
 }
 
 void saveZoneFile(const QString &folder, const QString &room, const QList<QStringList> &rows)

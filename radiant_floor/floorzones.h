@@ -81,7 +81,9 @@ Zoning zoneRoom(const QString &folder, const QString &room);
 // gets area = width × length and flux = heat / area; "Central" gets the floor area
 // `floorArea` minus the edge areas and the heat `heatNeed` minus the edge heats. Rows below
 // an empty name are left alone. A zone of area 0 or less gets an empty flux. Throws
-// ConvertError before anything is changed when a number cannot be read.
+// ConvertError before anything is changed when a number cannot be read; a zone cell that
+// holds no number (or a negative width, length or heat) is named by its column and zone:
+// "Grosime (m), Zona 1: 'abc' is not a valid floating point value".
 QList<QStringList> recalculateZones(const QList<QStringList> &zoneRows, const QString &heatNeed,
                                     const QString &floorArea);
 
@@ -169,6 +171,11 @@ bool zoneFileExists(const QString &folder, const QString &room);
 // The grid rows to save: the title row and the zone rows down to the last named zone. An
 // unnamed row above it gives its grid row number in `emptyRow` and no rows.
 QList<QStringList> rowsToSave(const QList<QStringList> &gridRows, int *emptyRow);
+// Before the zones are kept: every non-empty cell of a named zone from the width to the flow
+// must hold a number (a width, length, area, heat, flux or pipe length not below zero; the
+// temperatures, the downward flux and the results of a design as they came); the first that
+// does not throws ConvertError naming its column and zone.
+void checkZoneRows(const QList<QStringList> &zoneRows);
 // Replaces the zone file's content by `rows` (created when missing) in one atomic write.
 void saveZoneFile(const QString &folder, const QString &room, const QList<QStringList> &rows);
 // The records of the zone file, field i in column i; throws table::TableError when missing.

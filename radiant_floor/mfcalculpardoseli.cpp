@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace zp::radiant;
 using zp::Dialogs;
@@ -475,6 +476,9 @@ void Tmfcalculpardoseli::FormClose()
 void Tmfcalculpardoseli::BitBtn3Click()
 {
     QList<QStringList> rows = gridRows().mid(1);
+    // "Central" takes the room's heat need and floor area: the boxes are read whole first.
+    if (std::any_of(rows.cbegin(), rows.cend(), [](const QStringList &r) { return r.value(ZcName) == kCentralZone; }))
+        zp::requireSizes({Edit1, Edit2});
     rows = recalculateZones(rows, Edit1->text(), Edit2->text());
     for (int i = 0; i < rows.size(); ++i)
         for (int c = ZcArea; c <= ZcFlux; ++c)
@@ -698,6 +702,7 @@ void Tmfcalculpardoseli::BitBtn4Click()
         Dialogs::info(this, QStringLiteral("Zona din randul %1 nu are nume: completati numele zonei").arg(emptyRow));
         return;
     }
+    checkZoneRows(rows.mid(1));
     saveZoneFile(folder(), room(), rows);
 }
 

@@ -184,6 +184,8 @@ Tmfradaer::Tmfradaer(QWidget *parent) : zp::Form(parent)
                                           .arg(QString::fromLatin1(rowHeads[r]), QString::fromLatin1(blockHeads[b]),
                                                QString::fromLatin1(columnHeads[b][c])));
                 box->setMaximumWidth(56);
+                // Every key passes as typed here; the box is read as a number all the same.
+                zp::markNumberRead(box);
                 openings->addWidget(box, 2 + r, c0 + 1 + c);
             }
         }
@@ -534,17 +536,16 @@ QHash<QString, QString> Tmfradaer::reportValues() const
     // Both methods print the project's client: the main window's client box.
     const Tmfdesign *main = mfdesign();
     v.insert(QStringLiteral("Client"), main ? main->Edit1->text() : zp::core::ctx().clientName);
-    // What is printed is a number or nothing: a box holding other text is named.
-    auto opening = [](int n) {
-        for (const auto &c : kOpenings)
-            for (int k = 0; k < 4; ++k)
-                if (c[k] == n)
-                    return true;
-        return false;
-    };
-    for (int n = 1; n <= 54; ++n)
-        if (!e_[n]->text().trimmed().isEmpty() && (zp::isNumberBox(e_[n]) || opening(n)))
+    // What is printed is a number or nothing: a box holding other text is named, and so is a
+    // dimension, area or opening below zero.
+    for (int n = 1; n <= 54; ++n) {
+        if (e_[n]->text().trimmed().isEmpty() || !zp::isNumberBox(e_[n]))
+            continue;
+        if (n >= 13)
+            zp::boxSize(e_[n]);
+        else
             zp::boxNumber(e_[n]);
+    }
     for (int n = 1; n <= 54; ++n)
         if (n <= 15 || n >= 19)
             v.insert(QStringLiteral("Edit%1").arg(n), e_[n]->text());

@@ -162,6 +162,9 @@ void Tmfacmpersoane::navigatorClick(int button)
             !zp::Dialogs::askYesNo(this, QStringLiteral("Doriti sa stergeti inregistrarea?")))
             return;
         tbacm_->del();
+        // What the boxes held belonged to the row just deleted: they show the row that takes
+        // its place before the grid is refilled (refilling chooses a row, which posts them).
+        showRow();
         fillGrid();
         break;
     case Edit: tbacm_->edit(); return;

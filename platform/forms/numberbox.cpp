@@ -58,7 +58,8 @@ private:
 };
 } // namespace
 
-// Number boxes carry the property "zpNumberBox" ("plain" or "signed"), so that
+// Number boxes carry the property "zpNumberBox" ("plain", "signed", or
+// "unfiltered" for a box read as a number without the key filter), so that
 // tools and tests can find every box a form reads as a number.
 void installNumberFilter(QLineEdit *edit)
 {
@@ -70,6 +71,11 @@ void installSignedNumberFilter(QLineEdit *edit)
 {
     edit->installEventFilter(new NumberKeyFilter(edit, true));
     edit->setProperty("zpNumberBox", QStringLiteral("signed"));
+}
+
+void markNumberRead(QLineEdit *edit)
+{
+    edit->setProperty("zpNumberBox", QStringLiteral("unfiltered"));
 }
 
 NumberBox::NumberBox(QWidget *parent) : QLineEdit(parent)

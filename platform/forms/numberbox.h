@@ -54,8 +54,15 @@ long long boxCount(const QLineEdit *box);
 void requireNumbers(std::initializer_list<const QLineEdit *> boxes);
 void requireSizes(std::initializer_list<const QLineEdit *> boxes);
 
-// True for a line edit that carries the number-box key filter; `signedBox`
-// receives whether a leading minus sign is allowed (temperature boxes).
+// Marks a box the form reads as a number (or a date) although it takes every
+// key as typed, without the key filter: the opening sizes of the hall form, the
+// date and period of a periodic work. Tools and tests find it among the number
+// boxes.
+void markNumberRead(QLineEdit *edit);
+
+// True for a line edit that carries the number-box key filter, or is marked as
+// read as a number; `signedBox` receives whether a leading minus sign is
+// allowed (temperature boxes).
 bool isNumberBox(const QWidget *box, bool *signedBox = nullptr);
 
 class NumberBox : public QLineEdit {

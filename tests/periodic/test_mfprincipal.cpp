@@ -187,11 +187,12 @@ private slots:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("months");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no date") << "" << "12" << "Data lucrarii nu este valida";
-        QTest::newRow("no such day") << "31.02.2025" << "12" << "Data lucrarii nu este valida";
-        QTest::newRow("period zero") << "01.02.2025" << "0" << "intreg intre 1 si 999";
-        QTest::newRow("period not a number") << "01.02.2025" << "1,5" << "intreg intre 1 si 999";
-        QTest::newRow("no period") << "01.02.2025" << "" << "intreg intre 1 si 999";
+        QTest::newRow("no date") << "" << "12" << "Data: '' nu este o data valida";
+        QTest::newRow("no such day") << "31.02.2025" << "12" << "Data: '31.02.2025' nu este o data valida";
+        QTest::newRow("period zero") << "01.02.2025" << "0"
+                                     << "Nr.luni dupa care lucrarea se reia: '0' nu este un numar intreg intre 1 si 999";
+        QTest::newRow("period not a number") << "01.02.2025" << "1,5" << "reia: '1,5' nu este un numar intreg intre 1 si 999";
+        QTest::newRow("no period") << "01.02.2025" << "" << "reia: '' nu este un numar intreg intre 1 si 999";
     }
     void entryIsCheckedBeforeWriting()
     {

@@ -12,22 +12,6 @@
 using namespace zp::core;
 using programfixture::State;
 
-namespace {
-
-// Faults still open, by form: the start of each line as the sweep reports it (form, box,
-// input, button). To be emptied as the forms are mended.
-const QStringList &knownRemainingFaults()
-{
-    static const QStringList faults = {
-        // Delete asks and the sweep answers Yes: the row goes, as confirmed, while the box
-        // still holds the refused text.
-        QStringLiteral("mfacmpersoane / DBEdit3 \"Numarul de persoane\" / 'abc' / DBNavigator1_5"),
-    };
-    return faults;
-}
-
-} // namespace
-
 class TestBadInput : public QObject {
     Q_OBJECT
     Tmfdesign *main = nullptr;
@@ -53,6 +37,9 @@ private slots:
             targets.insert(target);
             QTest::newRow(qPrintable(target)) << programfixture::firstEnablingState(item) << item.name;
         }
+        // The floor-heating form opens from the room list once "Pardoseli Revurov" is chosen:
+        // its zone grid holds the number cells.
+        QTest::newRow("mfcalculpardoseli") << State::Detailed << QStringLiteral("PardoseliRevurov1");
     }
     void everyNumberBoxRefusesBadInput()
     {
@@ -62,11 +49,22 @@ private slots:
         const QString project = programfixture::makeProject(state);
         main = programfixture::openMainWindow();
         bool found = false;
-        const QStringList faults = programfixture::sweepShownForm([&] { programfixture::activate(main, entry); }, main,
-                                                                  target, project, &found, &pressCount);
-        const QStringList fresh = programfixture::unknownFaults(faults, knownRemainingFaults());
+        const QStringList faults = programfixture::sweepShownForm(
+            [&] {
+                programfixture::activate(main, entry);
+                if (target == QLatin1String("mfcalculpardoseli")) {
+                    zp::DialogScript pick;
+                    pick.answer(zp::Answer::Ok); // "Ati selectionat camera Birou! De acord?"
+                    main->StringGrid3->setRowCountTotal(2);
+                    main->StringGrid3->setCell(0, 1, programfixture::kRoom);
+                    emit main->StringGrid3->selectCell(0, 1);
+                }
+            },
+            main, target, project, &found, &pressCount);
+        if (target == QLatin1String("mfcalculpardoseli"))
+            QVERIFY2(found, "the floor-heating form was not shown");
         faultCount += faults.size();
-        QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(fresh.size()) + fresh.join(QLatin1Char('\n'))));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size()) + faults.join(QLatin1Char('\n'))));
     }
 };
 

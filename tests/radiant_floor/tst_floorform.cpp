@@ -306,6 +306,60 @@ private slots:
         QCOMPARE(script.lastText(), QStringLiteral("Salvati mai intai zonele camerei"));
     }
 
+    // A zone cell that holds no number, or a negative size, is named by its column and zone
+    // when the designer recalculates or saves, once; the grid's results and the zone file stay
+    // as they were.
+    void zoneCellWithoutNumberIsNamed_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        const QString notNumber = QStringLiteral("%1, Zona 1: '%2' is not a valid floating point value");
+        const QString negative = QStringLiteral("%1, Zona 1: valoarea nu poate fi negativa ('%2')");
+        QTest::newRow("width word, recalculate") << int(ZcWidth) << "abc" << "BitBtn3" << notNumber.arg("Grosime (m)", "abc");
+        QTest::newRow("length commas, recalculate") << int(ZcLength) << ",," << "BitBtn3" << notNumber.arg("Lungimea (m)", ",,");
+        QTest::newRow("heat empty, recalculate") << int(ZcHeat) << "" << "BitBtn3" << notNumber.arg("Caldura (W)", "");
+        QTest::newRow("width negative, recalculate") << int(ZcWidth) << "-5" << "BitBtn3" << negative.arg("Grosime (m)", "-5");
+        QTest::newRow("area word, save") << int(ZcArea) << "abc" << "BitBtn4" << notNumber.arg("Suprafata (mp)", "abc");
+        QTest::newRow("flux negative, save") << int(ZcFlux) << "-5" << "BitBtn4" << negative.arg("Fluxul (W/mp)", "-5");
+        QTest::newRow("length commas, save") << int(ZcLength) << ",," << "BitBtn4" << notNumber.arg("Lungimea (m)", ",,");
+    }
+    void zoneCellWithoutNumberIsNamed()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, input);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        f->BitBtn4->click(); // the zone file as first kept
+        const QString file = project + QStringLiteral("/Biroupdr.dbf");
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray before = kept.readAll();
+        kept.close();
+        f->StringGrid5->setCell(col, 1, input);
+        const QList<QStringList> shown = f->gridRows();
+        f->findChild<QPushButton *>(button)->click();
+        QCOMPARE(script.texts(), QStringList{message});
+        QCOMPARE(f->gridRows(), shown);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+    }
+
+    // "Central" takes the room's heat need and floor area: a box that holds no number is named.
+    void centralZoneReadsTheRoomBoxes()
+    {
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        const QList<QStringList> shown = f->gridRows();
+        f->Edit2->setText(QStringLiteral(",,"));
+        f->BitBtn3->click();
+        QCOMPARE(script.texts(), QStringList{"Suprafata mp: ',,' is not a valid floating point value"});
+        QCOMPARE(f->gridRows(), shown);
+    }
+
     void roomNamesRoundTrip_data()
     {
         QTest::addColumn<QString>("room");

@@ -17,6 +17,8 @@
 #include "radiant_floor/raportaercald.h"
 
 #include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -154,6 +156,11 @@ private slots:
         QTest::newRow("coefficient") << 75 << "," << "Coeficient cazan";
         QTest::newRow("windows over the wall") << 42 << "2000" << "peretele exterior";
         QTest::newRow("roof windows over the roof") << 54 << "900" << "acoperisul";
+        // The opening boxes take every key: what is no number, or below zero, is named whole.
+        QTest::newRow("door width a word") << 19 << "abc" << "Latime (m) Usi exterioare U1: 'abc' is not a valid";
+        QTest::newRow("window height commas") << 34 << ",," << "Inaltime (m) Ferestre exterioare F1: ',,' is not a valid";
+        QTest::newRow("roof window count negative") << 49 << "-5" << "Bucati Ferestre de acoperis FA1: valoarea nu poate fi negativa";
+        QTest::newRow("door area beyond the range") << 22 << "1e400" << "Suprafata Usi exterioare U1: '1e400' is not a valid";
     }
     void refusedInputs()
     {
@@ -432,6 +439,33 @@ private slots:
     }
 
     // ZP_SHOT_DIR set: the forms are saved as pictures to look at.
+    // The form with a door width that is no number, and the message the page change shows
+    // over it, as one picture (with ZP_SHOT_DIR set).
+    void refusedOpeningScreenshot()
+    {
+        const QString shots = qEnvironmentVariable("ZP_SHOT_DIR");
+        if (shots.isEmpty())
+            QSKIP("ZP_SHOT_DIR not set");
+        QDir().mkpath(shots);
+        acceptanceHall();
+        f->show();
+        set(19, QStringLiteral("4.5m"));
+        QImage picture;
+        QTimer::singleShot(200, [&] {
+            QWidget *message = QApplication::activeModalWidget();
+            picture = f->grab().toImage();
+            if (message) {
+                QPainter p(&picture);
+                const QPixmap m = message->grab();
+                p.drawPixmap((picture.width() - m.width()) / 2, (picture.height() - m.height()) / 2, m);
+                message->close();
+            }
+        });
+        QVERIFY(!switchTo(1));
+        QVERIFY(!picture.isNull());
+        picture.save(QDir(shots).filePath(QStringLiteral("mfradaer-refused-door.png")));
+    }
+
     void screenshots()
     {
         const QString shots = qEnvironmentVariable("ZP_SHOT_DIR");

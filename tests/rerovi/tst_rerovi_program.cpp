@@ -143,24 +143,26 @@ private slots:
         QFETCH(QString, target);
         const QString project = quickProject();
         ctx().quickForDwellings = 1;
+        // The reduced edition's design starts at the quick sizing, which stays open while the
+        // designer goes on to the forms it leads to: the boxes whose values they take over
+        // are on the screen.
+        QWidget *quick = nullptr;
+        if (target != QLatin1String("mfrapid")) {
+            zp::DialogScript activation;
+            OpenRequest rq;
+            QVERIFY(openTarget(QStringLiteral("mfrapid"), rq));
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->objectName() == QLatin1String("mfrapid"))
+                    quick = w;
+            QVERIFY(quick);
+        }
         const QStringList faults = programfixture::sweepShownForm(
             [&] {
                 OpenRequest rq;
                 openTarget(target, rq);
             },
-            nullptr, target, project);
-        // Faults still open: the start of each line as the sweep reports it (form, box, input,
-        // button). To be emptied as the forms are mended.
-        static const QStringList knownRemainingFaults = {
-            // With no quick total yet, the accessories refuse naming the quick sizing's own box
-            // "Caldura calculata in total", which is not a box of the form swept.
-            QStringLiteral("mfacmpersoane / DBEdit1 \"Cantitate de apa in litri\" / '' / SpeedButton1"),
-            QStringLiteral("mfconsum / Edit6 \"Suma debitelor litri/s\""),
-            // Delete asks and the sweep answers Yes: the row goes, as confirmed.
-            QStringLiteral("mfacmpersoane / DBEdit3 \"Numarul de persoane\" / 'abc' / DBNavigator1_5"),
-        };
-        const QStringList fresh = programfixture::unknownFaults(faults, knownRemainingFaults);
-        QVERIFY2(fresh.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(fresh.size()) + fresh.join(QLatin1Char('\n'))));
+            quick, target, project);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size()) + faults.join(QLatin1Char('\n'))));
     }
 };
 

@@ -238,6 +238,29 @@ private slots:
                  QStringLiteral("4"));
     }
 
+    // A confirmed delete takes the row with what its boxes held: no message about a box of
+    // the row that is gone, and the boxes show the row that takes its place.
+    void deletedRowTakesItsTypedBoxes()
+    {
+        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        writeRows(program, QString::fromLatin1(kPersonsTable),
+                  {{QStringLiteral("Locuinte"), QStringLiteral("60"), QStringLiteral("4")},
+                   {QStringLiteral("Birouri"), QStringLiteral("5"), QString()}},
+                  zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
+        Tmfacmpersoane *f = mfacmpersoane();
+        activate(f);
+        f->DBEdit3->setText(QStringLiteral("abc"));
+        zp::DialogScript script;
+        script.answer(Answer::Yes);
+        f->findChild<QToolButton *>(QStringLiteral("DBNavigator1_5"))->click();
+        QCOMPARE(script.texts(), QStringList{QStringLiteral("Doriti sa stergeti inregistrarea?")});
+        const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kPersonsTable));
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->value(0, PeDestination).trimmed(), QStringLiteral("Birouri"));
+        QCOMPARE(f->DBEdit1->text().trimmed(), QStringLiteral("5"));
+        QCOMPARE(f->DBEdit3->text(), QString());
+    }
+
     void drawPointsFlowAndHandOver()
     {
         Tmfconsum *f = mfconsum();

@@ -1,0 +1,78 @@
+// The periodic-works program under bad input: the entry panel's date and period given a
+// word, separators alone, a negative value and nothing, and every button of the window
+// pressed with them, for a new work and for a work being modified. Each message names its
+// box, a refused entry stores nothing in the register and no list prints a refused text.
+#include "../formsweep.h"
+#include "periodic/mfprincipal.h"
+#include "platform/table/tablefile.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace periodic;
+
+class TestPeriodicBadInput : public QObject {
+    Q_OBJECT
+
+    // One work in the register, as the sweep finds it.
+    static WorkRow work()
+    {
+        return {QStringLiteral("Popescu Ion"), QStringLiteral("Str. Florilor 2, Iasi"), QStringLiteral("0232 123456"),
+                QStringLiteral("client@example.ro"), QStringLiteral("15.01.2025"), QStringLiteral("Ionescu"),
+                QStringLiteral("12"), QStringLiteral("NU"), QStringLiteral("Revizie centrala")};
+    }
+
+private slots:
+    void everyEntryBoxRefusesBadInput_data()
+    {
+        QTest::addColumn<QString>("opener"); // the button that opens the entry panel
+        QTest::newRow("new work") << QStringLiteral("BitBtn1");
+        QTest::newRow("work modified") << QStringLiteral("BitBtn7");
+    }
+    void everyEntryBoxRefusesBadInput()
+    {
+        QFETCH(QString, opener);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Tmfprincipal form(dir.path());
+        form.setToday(QDate(2025, 6, 1));
+        form.show();
+        form.FormActivate(); // creates the empty register
+        {
+            auto table = zp::table::TableFile::open(dir.path(), QString::fromLatin1(registerFileName));
+            table->appendRow(work());
+            table->save();
+        }
+        form.FormActivate();
+        QCOMPARE(form.listRows().size(), 1);
+        auto *open = form.findChild<QPushButton *>(opener);
+        QVERIFY(open);
+        // Before each press the panel is opened again and filled with a whole work, so that
+        // the box swept is the only one that holds no date or number.
+        auto prepare = [&] {
+            open->click();
+            if (opener == QLatin1String("BitBtn1")) {
+                const WorkRow w = work();
+                form.Edit8->setText(QStringLiteral("Ionescu Maria"));
+                form.Edit11->setText(w[Data]);
+                form.Edit14->setText(w[Luni]);
+                form.Memo3->setPlainText(w[Lucrarea]);
+            }
+        };
+        prepare();
+        QVERIFY(form.Panel6->isVisibleTo(&form));
+        formsweep::FormSweep sweep(&form, QStringLiteral("mfprincipal"), dir.path(), nullptr);
+        sweep.beforeEachPress(prepare);
+        sweep.requireNamedWarnings();
+        const QStringList faults = sweep.run();
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size()) + faults.join(QLatin1Char('\n'))));
+        // Both entry boxes were tried, and the save read them.
+        QVERIFY2(sweep.presses() > 0, "no button read the entry boxes");
+    }
+};
+
+QTEST_MAIN(TestPeriodicBadInput)
+#include "test_badinput.moc"
