@@ -112,3 +112,37 @@ function(zp_fuzz_smoke name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
 endfunction()
+
+# moc through a wrapper that drops the compiler's own include folders from its
+# command line: the project's and Qt's headers are all moc needs, and the C++
+# library's headers were most of every moc run (2.6 s against 0.3 s for a test).
+option(ZP_MOC_WRAPPER "Run moc without the compiler's own include folders" ON)
+function(zp_moc_without_system_headers dir)
+  if(NOT ZP_MOC_WRAPPER)
+    return()
+  endif()
+  get_target_property(real Qt6::moc IMPORTED_LOCATION)
+  if(NOT real)
+    get_target_property(real Qt6::moc IMPORTED_LOCATION_RELEASE)
+  endif()
+  set(ZP_MOC_REAL ${real})
+  list(JOIN CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES " " ZP_MOC_SKIP_DIRS)
+  set(wrapper ${CMAKE_BINARY_DIR}/moc_wrapper.sh)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/moc_wrapper.sh.in ${wrapper}
+    @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  zp_set_moc_in(${dir} ${wrapper})
+endfunction()
+
+function(zp_set_moc_in dir wrapper)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(automoc ${t} AUTOMOC)
+    if(automoc)
+      set_target_properties(${t} PROPERTIES AUTOMOC_EXECUTABLE ${wrapper})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    zp_set_moc_in(${sub} ${wrapper})
+  endforeach()
+endfunction()

@@ -28,7 +28,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

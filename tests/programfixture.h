@@ -43,7 +43,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>

@@ -27,7 +27,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using zp::DialogScript;
 using zp::table::TableFile;

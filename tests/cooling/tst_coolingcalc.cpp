@@ -3,7 +3,7 @@
 #include "cooling/coolingcalc.h"
 #include "platform/text/numbers.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <stdexcept>
 

@@ -6,7 +6,7 @@
 #include "platform/table/tablefile.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::cooling;
 using zp::table::TableFile;

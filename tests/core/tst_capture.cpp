@@ -16,7 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::core;
 using zp::table::TableFile;

@@ -10,7 +10,7 @@
 #include "platform/forms/stringgrid.h"
 
 #include <QListWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::core;
 

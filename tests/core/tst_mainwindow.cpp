@@ -23,7 +23,7 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::core;
 using zp::Answer;

@@ -2,7 +2,7 @@
 #include "core/menumap.h"
 
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::core;
 

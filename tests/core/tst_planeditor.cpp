@@ -39,7 +39,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::core;
 using namespace zp::cad;

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::core;
 using zp::Answer;

@@ -14,7 +14,7 @@
 
 #include <QLineEdit>
 #include <QTableView>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::core;
 using zp::DialogScript;

@@ -10,7 +10,7 @@
 #include "platform/forms/dialogs.h"
 
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 using zp::core::units::Group;
 using Expected = QMap<int, QString>;

@@ -9,7 +9,7 @@
 #include "platform/text/numbers.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::heating;
 using zp::table::TableFile;

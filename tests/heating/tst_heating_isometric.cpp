@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 #include "tests/pdfpages.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::heating;
 using zp::core::ctx;

@@ -6,7 +6,7 @@
 #include "platform/text/numbers.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

@@ -21,7 +21,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QHeaderView>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::heating;
 using zp::core::ctx;

@@ -8,7 +8,7 @@
 #include "platform/table/layouts.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::heating;
 using zp::table::TableFile;

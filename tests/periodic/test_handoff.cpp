@@ -4,7 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QUrlQuery>
 
 using namespace periodic;
 

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <QSignalSpy>
 
 using namespace periodic;

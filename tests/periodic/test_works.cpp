@@ -2,7 +2,7 @@
 // and the dynamic selection.
 #include "periodic/works.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace periodic;
 

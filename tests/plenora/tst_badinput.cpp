@@ -7,7 +7,7 @@
 #include "plenora/programforms.h"
 
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::core;
 using programfixture::State;

@@ -4,7 +4,7 @@
 #include "core/menuwiring.h"
 #include "plenora/programforms.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::core;
 using programfixture::Outcome;

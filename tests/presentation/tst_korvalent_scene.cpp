@@ -3,7 +3,7 @@
 #include "presentation/scene.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace korvalent;
 

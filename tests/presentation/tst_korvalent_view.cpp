@@ -12,7 +12,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QSettings>
-#include <QtTest>
+#include <QTest>
 
 using namespace korvalent;
 

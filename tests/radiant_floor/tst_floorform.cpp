@@ -27,7 +27,7 @@
 #include <QTemporaryDir>
 #include "tests/pdfpages.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::radiant;
 using zp::DialogScript;

@@ -8,7 +8,7 @@
 #include "radiant_floor/nomogram.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::radiant;
 using floortest::Element;

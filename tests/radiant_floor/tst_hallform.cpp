@@ -24,7 +24,7 @@
 #include <QTemporaryDir>
 #include "tests/pdfpages.h"
 
-#include <QtTest>
+#include <QTest>
 
 using zp::Answer;
 using zp::DialogScript;

@@ -3,7 +3,7 @@
 #include "radiant_floor/hallheat.h"
 #include "radiant_floor/heateroffer.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::radiant;
 using zp::text::floatToText;

@@ -9,7 +9,7 @@
 #include "rerovi/startup.h"
 
 #include <QAbstractButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::core;
 using programfixture::Outcome;

@@ -7,7 +7,7 @@
 #include "sanitary/coldwatersizing.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include <cmath>
 

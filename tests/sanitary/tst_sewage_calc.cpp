@@ -5,7 +5,7 @@
 #include "sanitary/sewage.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::sanitary;
 using zp::table::TableFile;

@@ -23,7 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::sanitary;
 using zp::core::ctx;

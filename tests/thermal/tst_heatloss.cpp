@@ -6,7 +6,7 @@
 #include "platform/table/layouts.h"
 #include "thermal/roomtables.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::thermal;
 using zp::text::floatToText;

@@ -3,7 +3,7 @@
 #include "platform/text/numbers.h"
 #include "thermal/layers.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <stdexcept>
 

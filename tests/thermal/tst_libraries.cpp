@@ -39,7 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::thermal;
 using zp::Answer;

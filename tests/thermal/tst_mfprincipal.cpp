@@ -29,7 +29,7 @@
 #include <QToolButton>
 #include <QApplication>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::thermal;
 using zp::Answer;

@@ -39,7 +39,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::thermal;
 using Opener = std::function<void()>;

@@ -11,7 +11,7 @@
 #include "thermal/totalstables.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::thermal;
 using zp::table::TableFile;

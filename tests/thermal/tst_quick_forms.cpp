@@ -32,7 +32,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::thermal;
 using namespace quickfixture;

@@ -25,7 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 #include <cerrno>
 

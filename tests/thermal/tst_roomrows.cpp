@@ -7,7 +7,7 @@
 #include "thermal/roomtables.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::thermal;
 using zp::table::TableFile;

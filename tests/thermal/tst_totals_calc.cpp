@@ -5,7 +5,7 @@
 #include "thermal/additions.h"
 #include "thermal/compensation.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::thermal;
 using zp::text::floatToText;

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::desktop;
 

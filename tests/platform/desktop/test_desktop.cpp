@@ -2,7 +2,7 @@
 #include "platform/desktop/launch.h"
 #include "platform/desktop/sessionbus.h"
 
-#include <QtTest>
+#include <QTest>
 #include <QTemporaryDir>
 
 using namespace zp::desktop;

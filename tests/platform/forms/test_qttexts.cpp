@@ -13,7 +13,7 @@
 #include <QPrinter>
 #include <QToolBar>
 #include <QTreeView>
-#include <QtTest>
+#include <QTest>
 
 class TestQtTexts : public QObject {
     Q_OBJECT

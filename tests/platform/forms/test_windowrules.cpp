@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp;
 

@@ -7,7 +7,7 @@
 
 #include <QFontInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::report;
 using namespace zp::report::testing;

@@ -8,7 +8,7 @@
 #include "platform/table/tablefile.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::report;
 using zp::report::testing::pictureBytes;

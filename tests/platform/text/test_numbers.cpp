@@ -1,6 +1,6 @@
 #include "platform/text/numbers.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace zp::text;
 
