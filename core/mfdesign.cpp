@@ -152,10 +152,6 @@ Tmfdesign::Tmfdesign(QWidget *parent) : QMainWindow(parent), d(new Impl(this)) {
     setWindowTitle(kCaption);
     d->programFolder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
 
-    // The window's own entries (the register, the plan tools): the program registers them with
-    // its forms; a window built alone wires them through the same function.
-    registerMainWindowForms();
-
     d->buildPlanArea();
     d->buildBars();
     d->buildMenus();

@@ -6,6 +6,7 @@
 // Used by the tests that walk every menu entry and quick-access button.
 
 #include "core/context.h"
+#include "core/openers.h"
 #include "core/coretables.h"
 #include "core/menumap.h"
 #include "core/mfdesign.h"
@@ -111,6 +112,7 @@ inline QString makeProject(State state)
 // The main window over the chosen client, activated, with the room chosen.
 inline Tmfdesign *openMainWindow()
 {
+    zp::core::registerMainWindowForms();
     auto *main = new Tmfdesign;
     main->setClient(kClient);
     main->FormActivate();

@@ -2,6 +2,7 @@
 // editor and showing it with its object list filled, and moving a selection of 10,000 objects
 // with a redraw.
 #include "core/context.h"
+#include "core/openers.h"
 #include "core/mfdesign.h"
 #include "platform/cad/drawing.h"
 #include "platform/cad/interaction.h"
@@ -43,6 +44,7 @@ QString drawingFile() {
 
 Tmfdesign *window() {
     static Tmfdesign *w = [] {
+        zp::core::registerMainWindowForms();
         auto *m = new Tmfdesign;
         m->resize(1280, 1024);
         m->show();

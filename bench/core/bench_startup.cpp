@@ -1,6 +1,7 @@
 // Start-up of Zantrel_Plenora to the first paint of its main window, in process, with a
 // register of 2,000 clients in the program folder; and the register window opened over it.
 #include "core/coretables.h"
+#include "core/openers.h"
 #include "core/mfdesign.h"
 #include "core/mfinitializare.h"
 #include "core/startup.h"
@@ -39,6 +40,7 @@ void BM_StartToFirstPaint(benchmark::State &state) {
         const QString error = zp::core::prepareProgram();
         if (!error.isEmpty())
             state.SkipWithError(error.toUtf8().constData());
+        zp::core::registerMainWindowForms();
         Tmfdesign *w = zp::core::createMainWindow();
         w->showMaximized();
         zpbench::waitForPaint(w->centralWidget());
@@ -53,6 +55,7 @@ BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_RegisterWindowWith2000Clients(benchmark::State &state) {
     generateRegister(2000);
+    zp::core::registerMainWindowForms();
     Tmfdesign *w = zp::core::createMainWindow();
     w->show();
     for (auto _ : state) {

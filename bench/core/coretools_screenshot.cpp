@@ -2,6 +2,7 @@
 // looking at by eye:  coretools_screenshot /tmp/shots
 // Run under a real X server (xvfb-run -a) with QT_QPA_PLATFORM=xcb.
 #include "core/context.h"
+#include "core/openers.h"
 #include "core/coretables.h"
 #include "core/mainform.h"
 #include "core/mfdesenare.h"
@@ -53,6 +54,7 @@ int main(int argc, char **argv) {
     zp::core::ctx().projectSelected = 1;
     zp::core::ctx().projectFolder = folder;
     zp::core::ctx().designFolder = folder;
+    zp::core::registerMainWindowForms();
     Tmfdesign *main = zp::core::createMainWindow();
     main->setClient(QStringLiteral("Ionescu Maria"));
     main->Table6.open(folder);

@@ -2,6 +2,7 @@
 //   core_screenshot /tmp/zantrel_main.png
 // Run under a real X server (xvfb-run -a) with QT_QPA_PLATFORM=xcb.
 #include "bench/sampleproject.h"
+#include "core/openers.h"
 #include "core/startup.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/zantrel_main.png");
     zp::core::prepareProgram();
+    zp::core::registerMainWindowForms();
     Tmfdesign *main = zp::core::createMainWindow();
     main->resize(1280, 800);
     main->show();

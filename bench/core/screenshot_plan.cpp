@@ -3,6 +3,7 @@
 //   core_screenshot_plan /tmp/shots
 // Run under a real X server (xvfb-run -a) with QT_QPA_PLATFORM=xcb.
 #include "core/backgroundpicture.h"
+#include "core/openers.h"
 #include "core/context.h"
 #include "core/coretables.h"
 #include "core/deflayersfrm.h"
@@ -61,6 +62,7 @@ int main(int argc, char **argv) {
     const QString scanFile = root.path() + QStringLiteral("/scan.png");
     scan.save(scanFile);
 
+    zp::core::registerMainWindowForms();
     auto *main = new Tmfdesign;
     main->resize(1280, 860);
     main->show();

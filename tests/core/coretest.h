@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the core's tests.
 #include "core/context.h"
+#include "core/openers.h"
 #include "core/coretables.h"
 #include "core/mfdesign.h"
 #include "platform/forms/form.h"
@@ -51,6 +52,7 @@ struct MainWindowCase {
     Tmfdesign *main = nullptr;
     void setUp() {
         program = freshProgramFolder();
+        zp::core::registerMainWindowForms();
         main = new Tmfdesign;
     }
     void tearDown() {

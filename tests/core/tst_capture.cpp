@@ -3,6 +3,7 @@
 // goes to the clipboard (and, for "Imprima", onto the print panel and into
 // the picture table); Escape puts nothing on the clipboard.
 #include "core/context.h"
+#include "core/openers.h"
 #include "core/coretables.h"
 #include "core/mfdesign.h"
 #include "coretest.h"
@@ -56,6 +57,7 @@ private slots:
     }
     void init() {
         program = coretest::freshProgramFolder();
+        zp::core::registerMainWindowForms();
         main = new Tmfdesign;
         main->setGeometry(0, 0, 1000, 700);
         main->show();

@@ -1,6 +1,7 @@
 // The main window headless: entries (client check, log rows, mode values, forms opened),
 // the activation refresh of the lists, the list selections and the block library.
 #include "core/context.h"
+#include "core/openers.h"
 #include "coretest.h"
 #include "core/coretables.h"
 #include "core/menuwiring.h"
@@ -83,6 +84,7 @@ class TestMainWindow : public QObject {
 private slots:
     void init() {
         program = coretest::freshProgramFolder();
+        zp::core::registerMainWindowForms();
         main = new Tmfdesign;
     }
     void cleanup() {
@@ -633,6 +635,7 @@ private slots:
         main->close();
         QVERIFY(QFileInfo::exists(program + QStringLiteral("/Library.blk")));
         delete main;
+        zp::core::registerMainWindowForms();
         main = new Tmfdesign;
         QCOMPARE(int(main->LocalCAD->blocks().size()), 1);
     }
@@ -651,6 +654,7 @@ private slots:
         f.write("nu este o biblioteca");
         f.close();
         DialogScript script;
+        zp::core::registerMainWindowForms();
         main = new Tmfdesign;
         QCOMPARE(script.shown().size(), 1); // the library error, and the window is still built
         QVERIFY(TableFile::exists(program, QStringLiteral("mastemp.db")));

@@ -2,6 +2,7 @@
 // object list with the real ids of the objects, the length unit and measuring, drawing files
 // and DXF, layers, printing, the background picture and the floor-heating loop sketches.
 #include "core/backgroundpicture.h"
+#include "core/openers.h"
 #include "core/context.h"
 #include "core/coretables.h"
 #include "core/deflayersfrm.h"
@@ -92,6 +93,7 @@ class TestPlanEditor : public QObject {
 private slots:
     void init() {
         program = coretest::freshProgramFolder();
+        zp::core::registerMainWindowForms();
         main = new Tmfdesign;
         main->resize(1100, 800);
         main->show();

@@ -1,5 +1,6 @@
 // The client register driven headless: new client, search, choose, cancel, hostile names.
 #include "core/context.h"
+#include "core/openers.h"
 #include "coretest.h"
 #include "core/coretables.h"
 #include "core/mfdesign.h"
@@ -57,6 +58,7 @@ class TestRegister : public QObject {
 private slots:
     void init() {
         program = coretest::freshProgramFolder();
+        zp::core::registerMainWindowForms();
         main = new Tmfdesign;
     }
     void cleanup() {

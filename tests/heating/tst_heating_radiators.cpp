@@ -1,6 +1,7 @@
 // The network design hub and the radiator choice driven headless by their
 // controls' names, on a project folder made for each test.
 #include "heatingtest.h"
+#include "core/openers.h"
 
 #include "core/context.h"
 #include "core/coretables.h"
@@ -87,6 +88,7 @@ private slots:
     void menuEntryOpensHub()
     {
         QVERIFY(zp::core::hasOpener(QStringLiteral("mfproiectare")));
+        zp::core::registerMainWindowForms();
         auto *main = new Tmfdesign;
         zp::core::createProjectTables(folder());
         ctx().clientFolder = folder();

@@ -2,6 +2,7 @@
 // or loading a room, the design of its zones, the nomogram, the zone file, the report and
 // the hand-over to the main window's element list.
 #include "floortest.h"
+#include "core/openers.h"
 
 #include "core/context.h"
 #include "core/mfdesign.h"
@@ -93,6 +94,7 @@ private slots:
     {
         zp::core::resetContext();
         dir_.reset(new QTemporaryDir);
+        zp::core::registerMainWindowForms();
         main = new Tmfdesign;
         project = dir_->path() + QStringLiteral("/Popescu Ion");
         QDir().mkpath(project);

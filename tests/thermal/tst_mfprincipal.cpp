@@ -2,6 +2,7 @@
 // of its own; questions are answered through the dialog script.
 
 #include "emptyproject.h"
+#include "core/openers.h"
 #include "core/context.h"
 #include "core/coretables.h"
 #include "core/menuwiring.h"
@@ -785,6 +786,7 @@ private slots:
     void mainWindowEntryOpensAPresetForm()
     {
         QFETCH(QString, entry);
+        zp::core::registerMainWindowForms();
         auto md = std::make_unique<Tmfdesign>();
         zp::core::createProjectTables(projectFolder());
         writeBuilding({"1", "-20", "1", "In afara localitatii", "1", "5", "", ""});
@@ -837,6 +839,7 @@ private slots:
     void opensOnTheCurrentRoom()
     {
         QFETCH(QString, room);
+        zp::core::registerMainWindowForms();
         auto md = std::make_unique<Tmfdesign>();
         writeElements({elementRow("1", "Birou", "Tavan"), elementRow("2", "Hol", "Tavan"), elementRow("3", "Baie 2", "Tavan")});
         md->Edit2->setText(room);
@@ -849,6 +852,7 @@ private slots:
 
     void buildingDataEntryHidesTheCalculation()
     {
+        zp::core::registerMainWindowForms();
         auto md = std::make_unique<Tmfdesign>();
         zp::core::createProjectTables(projectFolder());
         md->setClient("Pop Ion");

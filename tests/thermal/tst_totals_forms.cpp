@@ -1,6 +1,7 @@
 // The compensation, room-additions and accessories forms driven headless by
 // their controls' names, on a project folder made for each test.
 #include "core/context.h"
+#include "core/openers.h"
 #include "core/coretables.h"
 #include "core/mfdesign.h"
 #include "platform/forms/dialogs.h"
@@ -165,6 +166,7 @@ private slots:
     {
         zp::DialogScript script;
         zp::core::createProjectTables(dir_.path());
+        zp::core::registerMainWindowForms();
         auto *main = new Tmfdesign;
         ctx().clientFolder = dir_.path();
         ctx().projectSelected = 1;
