@@ -65,6 +65,12 @@ function(zp_test name)
     ZP_DATA_OUT="${ZP_DATA_OUT}")
   zp_use_pch(${name})
   zp_moc_without_pch(${name})
+  # A test's own code is compiled with light optimisation: it runs once per build and
+  # spends its time in the libraries (optimised as shipped), while -O2 made up a
+  # fifth of compiling it. -O1 keeps __OPTIMIZE__, so the shared header still applies.
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   # Every test runs on a data root seeded from the installed data (catalogues, templates):
   # building a test builds that data too, so one test can be built and run alone.
   if(TARGET zp_data)
