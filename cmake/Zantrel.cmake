@@ -15,6 +15,26 @@ function(zp_use_pch target)
   target_precompile_headers(${target} REUSE_FROM zp_pch)
 endfunction()
 
+# The tests' precompiled header: the same headers, QTest and the widgets the tests
+# drive, which every test would otherwise read again (about a second each).
+# Qt's test target gives each test the paths of its own folders as macros that
+# qtest.h tests, which would make one header invalid for all but one test; the
+# tests find their files through ZP_TEST_FIXTURES, not QFINDTESTDATA, so the
+# macros are left out.
+set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+add_library(zp_pch_test STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
+target_link_libraries(zp_pch_test PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
+target_compile_options(zp_pch_test PRIVATE $<$<CONFIG:Release>:-O1>)
+target_precompile_headers(zp_pch_test PRIVATE
+  <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash> <QtCore/QMap>
+  <QtCore/QVariant> <QtCore/QObject> <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo>
+  <QtCore/QDate> <QtCore/QDebug> <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QDialog>
+  <string> <vector> <memory> <functional> <optional>
+  <QtTest/QTest> <QtTest/QSignalSpy> <QtCore/QTemporaryDir> <QtCore/QTimer>
+  <QtWidgets/QApplication> <QtWidgets/QLineEdit> <QtWidgets/QPushButton> <QtWidgets/QLabel>
+  <QtWidgets/QComboBox> <QtWidgets/QCheckBox> <QtWidgets/QToolButton> <QtWidgets/QMenu>
+  <QtWidgets/QMessageBox> <QtWidgets/QTableView>)
+
 # A test's or a benchmark's classes with signals live in its own sources (with
 # `#include "x.moc"`), so the moc file CMake compiles beside them is nearly
 # empty: loading the large precompiled header would be most of its cost.
@@ -63,14 +83,12 @@ function(zp_test name)
     ZP_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     ZP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ZP_DATA_OUT="${ZP_DATA_OUT}")
-  zp_use_pch(${name})
+  target_precompile_headers(${name} REUSE_FROM zp_pch_test)
   zp_moc_without_pch(${name})
   # A test's own code is compiled with light optimisation: it runs once per build and
   # spends its time in the libraries (optimised as shipped), while -O2 made up a
-  # fifth of compiling it. -O1 keeps __OPTIMIZE__, so the shared header still applies.
-  if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    target_compile_options(${name} PRIVATE -O1)
-  endif()
+  # fifth of compiling it. The tests' precompiled header is built the same way.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   # Every test runs on a data root seeded from the installed data (catalogues, templates):
   # building a test builds that data too, so one test can be built and run alone.
   if(TARGET zp_data)
