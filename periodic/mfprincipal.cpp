@@ -522,23 +522,25 @@ void Tmfprincipal::fillStringGrid(const QList<int>& positions)
 {
     // A keystroke that keeps the selection (every work still matches) finds
     // the grid holding these rows already, as the register holds them.
-    if (m_gridVersion == m_register.version() && m_gridRefs.size() == positions.size()
-        && std::equal(positions.begin(), positions.end(), m_gridRefs.begin(),
-                      [](int p, const WorkRef& ref) { return ref.position == p; })
+    if (m_gridVersion == m_register.version() && m_gridPositions == positions
         && StringGrid1->rowCountTotal() == positions.size() + 1)
         return;
     m_gridVersion = m_register.version();
     for (int c = 0; c < FieldCount; ++c)
         StringGrid1->setCell(c, 0, positions.isEmpty() ? QString() : QString::fromLatin1(gridTitles[c]));
-    QList<QStringList> rows;
-    rows.reserve(positions.size());
-    m_gridRefs.clear();
-    m_gridRefs.reserve(positions.size());
-    for (int p : positions) {
-        m_gridRefs << m_register.refAt(p);
-        rows << m_gridRefs.last().values;
-    }
-    StringGrid1->setRowTexts(1, rows);
+    m_gridPositions = positions;
+    // Each work's texts are decoded when its row is first shown or chosen,
+    // not all of them on the keystroke that selects them.
+    StringGrid1->setRowSource(1, int(positions.size()),
+                              [this, positions](int row) { return m_register.row(positions.value(row - 1, -1)); });
+}
+
+WorkRef Tmfprincipal::gridRef(int row) const
+{
+    WorkRow values;
+    for (int c = 0; c < FieldCount; ++c)
+        values << StringGrid1->cell(c, row);
+    return {m_gridPositions[row - 1], values};
 }
 
 void Tmfprincipal::MonthCalendar2DblClick()
@@ -772,10 +774,10 @@ void Tmfprincipal::BitBtn8Click()
 
 void Tmfprincipal::StringGrid1SelectCell(int /*col*/, int row)
 {
-    if (row < 1 || row > m_gridRefs.size())
+    if (row < 1 || row > m_gridPositions.size())
         return;
     m_selectedDueRow = row;
-    const WorkRef ref = m_gridRefs[row - 1];
+    const WorkRef ref = gridRef(row);
     // The list highlights the same work, or nothing when the list does not hold it.
     const int listRow = int(m_model->shown().indexOf(ref.position));
     if (listRow >= 0) {
@@ -788,9 +790,9 @@ void Tmfprincipal::StringGrid1SelectCell(int /*col*/, int row)
 
 void Tmfprincipal::BitBtn9Click()
 {
-    if (m_selectedDueRow <= 0 || m_selectedDueRow > m_gridRefs.size())
+    if (m_selectedDueRow <= 0 || m_selectedDueRow > m_gridPositions.size())
         return;
-    const WorkRef ref = m_gridRefs[m_selectedDueRow - 1];
+    const WorkRef ref = gridRef(m_selectedDueRow);
     const WorkRow& work = ref.values;
     if (zp::Dialogs::ask(this,
                          QStringLiteral("Doriti sa inregistrati lucrarea ") + work[Lucrarea] + QStringLiteral(" pentru ")

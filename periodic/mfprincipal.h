@@ -128,6 +128,8 @@ private:
     void reloadList();
     void showList(QList<int> shown);
     void fillStringGrid(const QList<int>& positions);
+    // The work a row of StringGrid1 shows, with its texts as shown.
+    WorkRef gridRef(int row) const;
     void moveTo(int listRow);
     void fillPanelFromList(int listRow);
     void fillPanel(const WorkRef& ref);
@@ -141,7 +143,7 @@ private:
     WorkListModel* m_model;
     SelectionColumn m_column = SelectionColumn::None;
     WorkRef m_panelRef;               // the row shown in the selected-data panel
-    QList<WorkRef> m_gridRefs;        // the rows of StringGrid1, from its row 1
+    QList<int> m_gridPositions;       // the works of StringGrid1's rows, from its row 1
     quint64 m_gridVersion = 0;        // the register's version they were read under
     quint64 m_listVersion = 0;        // the same for the rows of the list
     int m_selectedDueRow = 0;

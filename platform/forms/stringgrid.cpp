@@ -23,11 +23,24 @@ bool StringGridModel::fixed(int row, int col) const
     return row < m_grid->m_fixedRows || col < m_grid->m_fixedCols;
 }
 
+void StringGridModel::load(int row) const
+{
+    const int at = row - m_sourceFrom;
+    if (at < 0 || at >= int(m_unread.size()) || !m_unread[size_t(at)])
+        return;
+    m_unread[size_t(at)] = 0;
+    QStringList texts = m_source(row);
+    if (texts.size() > m_cols)
+        texts.resize(m_cols);
+    m_rows[row] = std::move(texts);
+}
+
 const QString &StringGridModel::text(int row, int col) const
 {
     static const QString none;
     if (row < 0 || row >= m_rows.size() || col < 0)
         return none;
+    load(row);
     const QStringList &texts = m_rows[row];
     return col < texts.size() ? texts[col] : none;
 }
@@ -76,6 +89,7 @@ bool StringGridModel::setData(const QModelIndex &index, const QVariant &value, i
 
 void StringGridModel::setText(int row, int col, const QString &text)
 {
+    load(row);
     QStringList &texts = m_rows[row];
     if (col < texts.size() && texts[col] == text)
         return;
@@ -94,6 +108,8 @@ void StringGridModel::setRows(int n)
     if (n < old) {
         beginRemoveRows({}, n, old - 1);
         m_rows.resize(n);
+        if (int(m_unread.size()) > n - m_sourceFrom)
+            m_unread.resize(size_t(qMax(0, n - m_sourceFrom)));
         endRemoveRows();
     } else if (n > old) {
         beginInsertRows({}, old, n - 1);
@@ -125,6 +141,7 @@ void StringGridModel::setCols(int n)
 void StringGridModel::fillRows(int firstRow, const QList<QStringList> &rows)
 {
     for (int r = 0; r < rows.size(); ++r) {
+        load(firstRow + r);
         const QStringList &texts = rows[r];
         QStringList &cells = m_rows[firstRow + r];
         // A row no wider than its new texts is replaced whole (the list is
@@ -146,6 +163,7 @@ void StringGridModel::clear(int fromRow, int fromCol, int toCol)
         return;
     QList<std::pair<int, int>> changed; // (col, row)
     for (int r = fromRow; r < m_rows.size(); ++r) {
+        load(r);
         const QStringList &texts = m_rows[r];
         for (int c = fromCol; c < qMin(toCol, int(texts.size())); ++c)
             if (!texts[c].isEmpty()) {
@@ -289,6 +307,20 @@ void StringGrid::setRowTexts(int firstRow, const QList<QStringList> &rows)
     if (!rows.isEmpty() && widest > 0)
         emit m_model->dataChanged(m_model->index(firstRow, 0),
                                   m_model->index(firstRow + int(rows.size()) - 1, widest - 1));
+    setUpdatesEnabled(true);
+}
+
+void StringGrid::setRowSource(int firstRow, int count, std::function<QStringList(int row)> source)
+{
+    setUpdatesEnabled(false);
+    // Rows above the new ones that still wait for the old source are read now.
+    for (int r = 0; r < qMin(firstRow, rowCountTotal()); ++r)
+        m_model->load(r);
+    setRowCountTotal(firstRow);
+    m_model->m_source = std::move(source);
+    m_model->m_sourceFrom = firstRow;
+    m_model->m_unread.assign(size_t(qMax(0, count)), 1);
+    setRowCountTotal(firstRow + qMax(0, count));
     setUpdatesEnabled(true);
 }
 

@@ -11,6 +11,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 namespace zp {
 
@@ -39,6 +40,8 @@ private:
     void setRows(int n);
     void setCols(int n);
     void fillRows(int firstRow, const QList<QStringList> &rows);
+    // Reads a row handed over by a source the first time it is asked for.
+    void load(int row) const;
     // Empties the cells of rows from `fromRow` in columns [fromCol, toCol).
     void clear(int fromRow, int fromCol, int toCol);
     void restyle();
@@ -46,7 +49,11 @@ private:
     StringGrid *m_grid;
     // Row by row; a row's list may be shorter than the grid is wide (the rest
     // is empty), never longer.
-    QList<QStringList> m_rows;
+    mutable QList<QStringList> m_rows;
+    // Rows from m_sourceFrom on not read yet from m_source (a flag per row).
+    std::function<QStringList(int row)> m_source;
+    int m_sourceFrom = 0;
+    mutable std::vector<char> m_unread;
     int m_cols = 0;
     QStringList m_titles; // over the columns, when the header is shown
 };
@@ -73,6 +80,10 @@ public:
     // them. Made for large lists: the lists are shared, not copied cell by
     // cell, and the view is told once.
     void setRowTexts(int firstRow, const QList<QStringList> &rows);
+    // The same for `count` rows from `firstRow` on, each read from `source`
+    // (given its grid row) only when it is first shown or asked for: a list
+    // of tens of thousands of rows costs only the rows the designer sees.
+    void setRowSource(int firstRow, int count, std::function<QStringList(int row)> source);
     // Empties one column's cells below the fixed rows.
     void clearColumn(int col);
 

@@ -449,6 +449,69 @@ private slots:
 
     // A list of tens of thousands of rows put in over another one: the cells,
     // the fixed captions, the current cell and the choosing of cells.
+    // Rows handed over by a source are read when shown or asked for, once each,
+    // and behave as rows put in as texts.
+    void stringGridRowSource()
+    {
+        int reads = 0;
+        const auto source = [&reads](const QString &tag) {
+            return [&reads, tag](int row) {
+                ++reads;
+                // One text more than the grid is wide: the grid keeps its columns.
+                return QStringList{QStringLiteral("%1 %2").arg(tag).arg(row), QStringLiteral("Str. %1").arg(row), tag,
+                                   QStringLiteral("extra")};
+            };
+        };
+        StringGrid g;
+        g.setColCount(3);
+        g.setFixedCols(0);
+        g.setFixedRows(1);
+        g.setRowCountTotal(1);
+        g.setCell(0, 0, QStringLiteral("Nume"));
+        g.resize(400, 300);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.setRowSource(1, 20000, source(QStringLiteral("A")));
+        QCOMPARE(g.rowCountTotal(), 20001);
+        g.grab();
+        QVERIFY(reads > 0);
+        QVERIFY2(reads < 100, qPrintable(QString::number(reads)));
+        QCOMPARE(g.cell(0, 0), QStringLiteral("Nume"));
+
+        const int shown = reads;
+        QCOMPARE(g.cell(1, 15000), QStringLiteral("Str. 15000"));
+        QCOMPARE(g.cell(2, 15000), QStringLiteral("A"));
+        QCOMPARE(g.cell(3, 15000), QString());
+        QCOMPARE(reads, shown + 1);
+        // Editing a row not read yet keeps its other texts.
+        g.setCell(0, 16000, QStringLiteral("x"));
+        QCOMPARE(g.cell(0, 16000), QStringLiteral("x"));
+        QCOMPARE(g.cell(1, 16000), QStringLiteral("Str. 16000"));
+        QCOMPARE(g.model()->data(g.model()->index(16000, 1)).toString(), QStringLiteral("Str. 16000"));
+        QCOMPARE(reads, shown + 2);
+
+        // Texts put over read and unread rows: a wider row keeps its cells past them.
+        g.setRowTexts(1, {{QStringLiteral("T1")}, {QStringLiteral("T2"), QStringLiteral("U2")}});
+        QCOMPARE(g.rowCountTotal(), 3);
+        QCOMPARE(g.cell(0, 2), QStringLiteral("T2"));
+        QCOMPARE(g.cell(1, 2), QStringLiteral("U2"));
+        QCOMPARE(g.cell(2, 2), QStringLiteral("A"));
+        QCOMPARE(g.cell(1, 1), QStringLiteral("Str. 1"));
+
+        // A new source replaces the rows; a shorter grid drops what is past its end.
+        g.setRowSource(1, 5, source(QStringLiteral("B")));
+        QCOMPARE(g.rowCountTotal(), 6);
+        QCOMPARE(g.cell(0, 3), QStringLiteral("B 3"));
+        g.setRowCountTotal(3);
+        g.setRowCountTotal(6);
+        QCOMPARE(g.cell(0, 5), QString());
+        g.clearCells();
+        QCOMPARE(g.cell(0, 2), QString());
+        QCOMPARE(g.cell(0, 0), QStringLiteral("Nume"));
+        g.setRowSource(1, 0, source(QStringLiteral("C")));
+        QCOMPARE(g.rowCountTotal(), 1);
+    }
+
     void stringGridLargeLists_data()
     {
         QTest::addColumn<int>("fixedCols");
