@@ -107,7 +107,7 @@ QList<int> offerListing(const OfferCategory &c, const TableFile &t)
 {
     switch (c.listing) {
     case OfferCategory::ByFirstField:
-        return t.orderedBy(t.allRows(), t.fieldName(c.kind == OfferKind::Fittings ? fitcat::Diametrul : pipecat::Diametrul));
+        return t.orderedBy(t.allRows(), t.fieldName(c.kind == OfferKind::Fittings ? int(fitcat::Diametrul) : int(pipecat::Diametrul)));
     case OfferCategory::Distinct:
         return t.distinctRows();
     case OfferCategory::DistinctByPower:
