@@ -5,11 +5,12 @@
 add_compile_definitions(QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB)
 add_library(zp_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(zp_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
-target_precompile_headers(zp_pch PRIVATE
+set(ZP_PCH_HEADERS
   <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash> <QtCore/QMap>
   <QtCore/QVariant> <QtCore/QObject> <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo>
   <QtCore/QDate> <QtCore/QDebug> <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QDialog>
   <string> <vector> <memory> <functional> <optional>)
+target_precompile_headers(zp_pch PRIVATE ${ZP_PCH_HEADERS})
 
 function(zp_use_pch target)
   target_precompile_headers(${target} REUSE_FROM zp_pch)
@@ -25,11 +26,7 @@ set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_
 add_library(zp_pch_test STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(zp_pch_test PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
 target_compile_options(zp_pch_test PRIVATE $<$<CONFIG:Release>:-O1>)
-target_precompile_headers(zp_pch_test PRIVATE
-  <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QHash> <QtCore/QMap>
-  <QtCore/QVariant> <QtCore/QObject> <QtCore/QDir> <QtCore/QFile> <QtCore/QFileInfo>
-  <QtCore/QDate> <QtCore/QDebug> <QtGui/QPainter> <QtWidgets/QWidget> <QtWidgets/QDialog>
-  <string> <vector> <memory> <functional> <optional>
+target_precompile_headers(zp_pch_test PRIVATE ${ZP_PCH_HEADERS}
   <QtTest/QTest> <QtTest/QSignalSpy> <QtCore/QTemporaryDir> <QtCore/QTimer>
   <QtWidgets/QApplication> <QtWidgets/QLineEdit> <QtWidgets/QPushButton> <QtWidgets/QLabel>
   <QtWidgets/QComboBox> <QtWidgets/QCheckBox> <QtWidgets/QToolButton> <QtWidgets/QMenu>
