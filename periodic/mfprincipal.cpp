@@ -532,7 +532,7 @@ void Tmfprincipal::fillStringGrid(const QList<int>& positions)
     // Each work's texts are decoded when its row is first shown or chosen,
     // not all of them on the keystroke that selects them.
     StringGrid1->setRowSource(1, int(positions.size()),
-                              [this, positions](int row) { return m_register.row(positions.value(row - 1, -1)); });
+                              [this](int row) { return m_register.row(m_gridPositions.value(row - 1, -1)); });
 }
 
 WorkRef Tmfprincipal::gridRef(int row) const
