@@ -50,6 +50,33 @@ QString prepareProgram() {
 
 namespace {
 
+// Notes whether the window it watches has been drawn.
+class PaintWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+} // namespace
+
+void showDrawnOnce(QWidget *splash) {
+    PaintWatch watch;
+    splash->installEventFilter(&watch);
+    splash->show();
+    if (!watch.painted)
+        splash->repaint();
+    splash->removeEventFilter(&watch);
+}
+
+namespace {
+
 // The splash paints itself straight onto the window: its picture, stretched, or a dark
 // panel with the program's name.
 class SplashPanel : public QWidget {
@@ -95,8 +122,7 @@ QWidget *showSplash() {
         const QRect g = s->geometry();
         splash->move(g.x() + (g.width() - kWidth) / 2, g.y() + (g.height() - kHeight) / 2);
     }
-    splash->show();
-    splash->repaint();
+    showDrawnOnce(splash);
     return splash;
 }
 

@@ -29,6 +29,12 @@ std::jthread preloadPictureFormats();
 // the font file when it cannot be read (the program then does not start).
 QString prepareProgram();
 
+// Shows a splash window drawn at once, before the event loop runs. Showing a splash
+// window already handles its expose and draws it; a second drawing would first wait for
+// the display to finish reading the first, so it is asked for only when the display had
+// not exposed the window yet.
+void showDrawnOnce(QWidget *splash);
+
 // The splash window: borderless 414 x 257, centred, showing splasha.jpg when the program
 // folder has it and a plain dark panel with the program's name otherwise.
 QWidget *showSplash();

@@ -1,6 +1,7 @@
 #include "rerovi/startup.h"
 
 #include "core/context.h"
+#include "core/startup.h"
 #include "platform/desktop/folders.h"
 #include "platform/table/tablefile.h"
 #include "rerovi/mfinitializare.h"
@@ -56,8 +57,7 @@ QWidget *showSplash() {
         const QRect g = s->geometry();
         splash->move(g.x() + (g.width() - kWidth) / 2, g.y() + (g.height() - kHeight) / 2);
     }
-    splash->show();
-    splash->repaint();
+    zp::core::showDrawnOnce(splash);
     return splash;
 }
 

@@ -123,6 +123,26 @@ private slots:
         QVERIFY(TableFile::exists(program, QStringLiteral("mastemp.db")));
     }
 
+    // A splash is drawn once when it is shown: a second drawing would wait for the display
+    // to finish reading the first.
+    void splashIsDrawnOnceWhenShown() {
+        struct PaintCount : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *e) override {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } count;
+        QWidget splash(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+        splash.resize(120, 80);
+        splash.installEventFilter(&count);
+        showDrawnOnce(&splash);
+        QVERIFY(splash.isVisible());
+        QCOMPARE(count.paints, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(count.paints, 1);
+    }
+
     void splashShowsItsPictureOrTheProgramName_data() {
         QTest::addColumn<bool>("picture");
         QTest::newRow("no picture: the name on a dark panel") << false;
