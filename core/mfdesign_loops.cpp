@@ -117,7 +117,6 @@ void Tmfdesign::Image5DblClick(int index) {
         return;
     }
     ZonePicture *picture = panel->picture();
-    picture->fitCanvas();
     QImage &canvas = picture->canvas();
     const QList<SketchShape> shapes = loopSketch(d->loopLayout, index == 0, *o, canvas.width(), canvas.height());
     QPainter p(&canvas);

@@ -47,7 +47,6 @@ ZonePanel::ZonePanel(const QString &panelName, const QString &pictureName, QWidg
     picture_->setObjectName(pictureName);
     setGeometry(0, 0, 129, 145);
     picture_->setGeometry(contentsRect());
-    picture_->fitCanvas();
     hide();
 }
 

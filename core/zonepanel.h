@@ -9,8 +9,12 @@ class ZonePicture : public QWidget {
     Q_OBJECT
 public:
     explicit ZonePicture(QWidget *parent = nullptr);
-    // The picture's canvas, the size of the control.
-    QImage &canvas() { return canvas_; }
+    // The picture's canvas, the size of the control (made when first asked for: the panels
+    // start hidden and most projects never sketch a loop).
+    QImage &canvas() {
+        fitCanvas();
+        return canvas_;
+    }
     const QImage &canvas() const { return canvas_; }
     // Grows or shrinks the canvas to the control's size, keeping what it shows.
     void fitCanvas();

@@ -228,11 +228,15 @@ void Viewport::paintBackgroundAndGrid(QPainter& p, const ViewMapping& m, bool wi
 
 void Viewport::rebuildCache()
 {
-    const QSize s = size().expandedTo(QSize(1, 1));
-    if (cache_.size() != s)
-        cache_ = QImage(s, QImage::Format_ARGB32_Premultiplied);
-    cache_.fill(Qt::transparent);
-    if (drawing_) {
+    // A plan with nothing on it keeps no picture: the view shows its background only, and
+    // the first paint of an empty plan does not allocate and clear a view-sized image.
+    if (!drawing_ || drawing_->objectCount() == 0) {
+        cache_ = QImage();
+    } else {
+        const QSize s = size().expandedTo(QSize(1, 1));
+        if (cache_.size() != s)
+            cache_ = QImage(s, QImage::Format_ARGB32_Premultiplied);
+        cache_.fill(Qt::transparent);
         QPainter p(&cache_);
         RenderOptions opt = options_;
         opt.highlighted = &highlighted_;
@@ -251,7 +255,8 @@ void Viewport::paintEvent(QPaintEvent*)
     QPainter p(this);
     const ViewMapping& m = mapping();
     paintBackgroundAndGrid(p, m, !transparent_);
-    p.drawImage(panPreview_, cache_);
+    if (!cache_.isNull())
+        p.drawImage(panPreview_, cache_);
     if (showCross_) {
         const QPointF c = m.toView(cursorPoint_);
         p.setPen(QPen(cursorColor_, 0));

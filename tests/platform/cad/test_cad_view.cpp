@@ -182,6 +182,32 @@ private slots:
         QCOMPARE(QColor(shot.pixel(20, 20)), QColor(Qt::white));
     }
 
+    // An empty plan shows its background; its first object appears at once, and the view
+    // is bare again when the object is deleted.
+    void emptyPlanShowsItsBackgroundThenItsFirstObject()
+    {
+        Drawing d;
+        Viewport v;
+        v.resize(100, 100);
+        v.setDrawing(&d);
+        v.setShowGrid(false);
+        v.setVisibleWindow(QRectF(0, 0, 100, 100));
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QImage shot = v.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(20, 50)), QColor(Qt::white));
+        const ObjectId id = d.addObject(std::make_unique<Line>(QPointF(0, 50), QPointF(100, 50)));
+        shot = v.grab().toImage();
+        bool line = false;
+        for (int y = 48; y <= 52; ++y)
+            line = line || QColor(shot.pixel(20, y)) == Qt::black;
+        QVERIFY(line);
+        d.deleteObject(id);
+        shot = v.grab().toImage();
+        for (int y = 48; y <= 52; ++y)
+            QCOMPARE(QColor(shot.pixel(20, y)), QColor(Qt::white));
+    }
+
     void gridFarFromTheOriginDoesNotHang()
     {
         Viewport v;
