@@ -77,6 +77,35 @@ void showDrawnOnce(QWidget *splash) {
 
 namespace {
 
+// Deletes its splash once the window it watches is drawn (after that drawing is sent).
+class SplashRetirement : public QObject {
+public:
+    SplashRetirement(QWidget *splash, QWidget *window) : QObject(splash), splash_(splash) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            splash_->deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *splash_;
+};
+
+} // namespace
+
+void retireSplash(QWidget *splash, QWidget *window) {
+    splash->hide();
+    new SplashRetirement(splash, window);
+}
+
+namespace {
+
 // The splash paints itself straight onto the window: its picture, stretched, or a dark
 // panel with the program's name.
 class SplashPanel : public QWidget {

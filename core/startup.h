@@ -35,6 +35,11 @@ QString prepareProgram();
 // not exposed the window yet.
 void showDrawnOnce(QWidget *splash);
 
+// Hides the splash at once and deletes it once `window` has been drawn for the first time:
+// destroying the splash's window and picture memory waits on the display, and the designer
+// is waiting for the main window's first drawing.
+void retireSplash(QWidget *splash, QWidget *window);
+
 // The splash window: borderless 414 x 257, centred, showing splasha.jpg when the program
 // folder has it and a plain dark panel with the program's name otherwise.
 QWidget *showSplash();

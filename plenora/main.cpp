@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 
 #include <QApplication>
+#include <QPointer>
 
 int main(int argc, char *argv[]) {
     const std::jthread fonts = zp::core::warmFontConfiguration();
@@ -23,15 +24,15 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     zp::plenora::registerProgramForms();
-    QWidget *splash = zp::core::showSplash();
+    const QPointer<QWidget> splash = zp::core::showSplash();
     app.processEvents();
     Tmfdesign *main = zp::core::createMainWindow();
-    splash->hide();
-    delete splash;
+    zp::core::retireSplash(splash, main);
     main->showMaximized();
     zp::desktop::restoreSessionBusAddress(busSkipped);
     const int rc = app.exec();
     zp::FormRegistry::destroyAll();
+    delete splash; // still there when the main window was never drawn
     delete main;
     return rc;
 }

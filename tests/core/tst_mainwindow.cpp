@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -141,6 +142,23 @@ private slots:
         QCOMPARE(count.paints, 1);
         QCoreApplication::processEvents();
         QCOMPARE(count.paints, 1);
+    }
+
+    // The splash goes out of sight at once and is deleted after the main window's first
+    // drawing, not before it.
+    void splashIsDeletedAfterTheWindowIsDrawn() {
+        QPointer<QWidget> splash = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+        splash->resize(120, 80);
+        showDrawnOnce(splash);
+        QWidget window;
+        window.resize(200, 100);
+        retireSplash(splash, &window);
+        QVERIFY(splash && !splash->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(splash);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!splash);
     }
 
     void splashShowsItsPictureOrTheProgramName_data() {
