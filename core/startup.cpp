@@ -15,6 +15,8 @@
 
 #include <dlfcn.h>
 
+#include <functional>
+
 namespace zp::core {
 
 std::jthread warmFontConfiguration() {
@@ -50,58 +52,42 @@ QString prepareProgram() {
 
 namespace {
 
-// Notes whether the window it watches has been drawn.
-class PaintWatch : public QObject {
+// Runs `then` when the widget it watches receives its first paint event, then stops
+// watching.
+class OnFirstPaint : public QObject {
 public:
-    using QObject::QObject;
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
-} // namespace
-
-void showDrawnOnce(QWidget *splash) {
-    PaintWatch watch;
-    splash->installEventFilter(&watch);
-    splash->show();
-    if (!watch.painted)
-        splash->repaint();
-    splash->removeEventFilter(&watch);
-}
-
-namespace {
-
-// Deletes its splash once the window it watches is drawn (after that drawing is sent).
-class SplashRetirement : public QObject {
-public:
-    SplashRetirement(QWidget *splash, QWidget *window) : QObject(splash), splash_(splash) {
-        window->installEventFilter(this);
+    OnFirstPaint(QWidget *watched, std::function<void()> then, QObject *owner = nullptr)
+        : QObject(owner), then_(std::move(then)) {
+        watched->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            splash_->deleteLater();
+            then_();
         }
         return false;
     }
 
 private:
-    QWidget *splash_;
+    std::function<void()> then_;
 };
 
 } // namespace
 
+void showDrawnOnce(QWidget *splash) {
+    bool painted = false;
+    const OnFirstPaint watch(splash, [&painted] { painted = true; });
+    splash->show();
+    if (!painted)
+        splash->repaint();
+}
+
 void retireSplash(QWidget *splash, QWidget *window) {
     splash->hide();
-    new SplashRetirement(splash, window);
+    // Owned by the splash: it goes with it, drawn or not.
+    new OnFirstPaint(window, [splash] { splash->deleteLater(); }, splash);
 }
 
 namespace {
