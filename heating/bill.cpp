@@ -54,6 +54,14 @@ QString product(const TableFile &t, int row, int a, int b)
     return text::floatToText(number(t, row, a) * number(t, row, b));
 }
 
+// A segment row stored while its fitting box still showed the "0" of a fresh receptor
+// names no fitting: "0", or "0" followed by the material and the diameter.
+bool noFittingChosen(const QString &fitting, const QString &material)
+{
+    return fitting == QLatin1String("0") ||
+           (!material.isEmpty() && fitting.startsWith(QStringLiteral("0 ") + material + QStringLiteral(" de ")));
+}
+
 } // namespace
 
 QList<BillLine> partsLines(const TableFile &parts)
@@ -124,7 +132,8 @@ QList<BillLine> segmentLines(const TableFile &segments, int codField)
         f.echipament = cell(segments, r, seg::TipFitting);
         f.numar = cell(segments, r, seg::Numarul);
         f.pretUnitar = cell(segments, r, seg::PretFitting);
-        if (f.echipament.isEmpty() && f.numar.isEmpty())
+        if ((f.echipament.isEmpty() && f.numar.isEmpty()) ||
+            noFittingChosen(f.echipament, cell(segments, r, seg::Material)))
             continue; // a row without a fitting
         f.pretFinal = product(segments, r, seg::PretFitting, seg::Numarul);
         fittings.append(f);

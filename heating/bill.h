@@ -58,7 +58,8 @@ QList<BillLine> partsLines(const table::TableFile &parts);
 QList<RoomRadiator> roomRadiators(const table::TableFile &parts);
 // A segment table: first one pipe line per segment (the first row of each `Nume`,
 // wherever its rows stand), carrying the pipe code of `codField` (-1: none), then
-// one fitting line per row with a fitting. Rows of radiators not yet sized (no
+// one fitting line per row with a fitting (a row stored with the "0" of a fitting
+// never chosen has none). Rows of radiators not yet sized (no
 // length, no pipe price) give no pipe line.
 QList<BillLine> segmentLines(const table::TableFile &segments, int codField);
 // The pipe catalogue's price per metre and code of a material and diameter

@@ -38,6 +38,12 @@ Tmfteavarapid::Tmfteavarapid(QWidget *parent) : zp::Form(parent)
     box(DBEdit6, "DBEdit6", "Numele fittingului", false);
     box(DBEdit7, "DBEdit7", "Numarul ", true);
     box(DBEdit8, "DBEdit8", "Pret unitar fara TVA", true);
+    // Typing into a box of a stored row starts editing it, as boxes bound to the table do.
+    for (const auto &[e, field] : boxes())
+        connect(e, &QLineEdit::textEdited, this, [this] {
+            if (cursor_ && cursor_->state() == zp::table::Cursor::State::Browse)
+                zp::guard(this, [this] { cursor_->edit(); });
+        });
 
     DBNavigator1 = named(new QWidget(this), QStringLiteral("DBNavigator1"));
     auto *nav = new QHBoxLayout(DBNavigator1);
@@ -93,11 +99,35 @@ void Tmfteavarapid::load()
         box->setText(has ? cursor_->value(field) : QString());
 }
 
+void Tmfteavarapid::postBoxes()
+{
+    zp::table::Cursor &c = *cursor_;
+    // Diameters, lengths, counts and prices are never below zero (a diameter may be
+    // written as a size, "15x1"): a negative number is refused before anything is stored.
+    for (const auto &[box, field] : boxes()) {
+        long double v = 0;
+        if (zp::isNumberBox(box) && zp::text::tryParseExtended(box->text(), v) && v < 0)
+            zp::boxSize(box);
+    }
+    if (c.state() == zp::table::Cursor::State::Browse)
+        c.edit();
+    for (const auto &[box, field] : boxes())
+        c.setValue(field, box->text());
+    c.post();
+}
+
 void Tmfteavarapid::navigate(const QString &button)
 {
     if (!cursor_)
         return;
     zp::table::Cursor &c = *cursor_;
+    // Moving off a new or edited row, or starting another, stores what the boxes show,
+    // as boxes bound to the table do; a refused value keeps the row and the boxes.
+    const bool moves = button == QLatin1String("nbFirst") || button == QLatin1String("nbPrior") ||
+                       button == QLatin1String("nbNext") || button == QLatin1String("nbLast") ||
+                       button == QLatin1String("nbInsert");
+    if (moves && c.state() != zp::table::Cursor::State::Browse)
+        postBoxes();
     if (button == QLatin1String("nbFirst"))
         c.first();
     else if (button == QLatin1String("nbPrior"))
@@ -115,18 +145,7 @@ void Tmfteavarapid::navigate(const QString &button)
         c.edit();
         return;
     } else if (button == QLatin1String("nbPost")) {
-        // Diameters, lengths, counts and prices are never below zero (a diameter may be
-        // written as a size, "15x1"): a negative number is refused before anything is stored.
-        for (const auto &[box, field] : boxes()) {
-            long double v = 0;
-            if (zp::isNumberBox(box) && zp::text::tryParseExtended(box->text(), v) && v < 0)
-                zp::boxSize(box);
-        }
-        if (c.state() == zp::table::Cursor::State::Browse)
-            c.edit();
-        for (const auto &[box, field] : boxes())
-            c.setValue(field, box->text());
-        c.post();
+        postBoxes();
     } else if (button == QLatin1String("nbCancel"))
         c.cancel();
     else if (button == QLatin1String("nbDelete")) {

@@ -36,6 +36,8 @@ public:
 
 private:
     void load();
+    // Stores what the boxes show in the current (or a new) row, refusing a negative number.
+    void postBoxes();
     QList<std::pair<QLineEdit *, int>> boxes() const;
     std::unique_ptr<zp::table::Cursor> cursor_;
 };

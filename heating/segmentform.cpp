@@ -37,6 +37,7 @@ const QString kNoMaterial = QStringLiteral("Atentie, trebuie sa alegeti material
 const QString kNoType = QStringLiteral("Atentie, trebuie sa definiti ce tip de tronson calculati !");
 const QString kFinal = QStringLiteral("Final");
 const QString kIntermediate = QStringLiteral("Intermediar");
+const QString kNoName = QStringLiteral("Atentie, trebuie sa introduceti numele tronsonului calculat!");
 const QString kNoTypeShown = QStringLiteral("Tip tronson");
 const QString kNoMaterialShown = QStringLiteral("material");
 constexpr int kFittingPrice = 3; // hidden column of the fitting list: the fitting's own unit price
@@ -452,6 +453,7 @@ void SegmentForm::DBGrid2CellClick(int row, int)
             return;
         receptorName_ = name;
         currentId_ = table_->rowId(row);
+        dropPipeFilter();
         StringGrid2->setRowCountTotal(0);
         // A sized row holds its design flow; a receptor the radiator output in W.
         const bool sized = !table_->value(row, seg::Viteza).trimmed().isEmpty();
@@ -480,6 +482,7 @@ void SegmentForm::DBGrid2CellClick(int row, int)
         if (!Dialogs::askYesNo(this, QStringLiteral("Ati selectionat ") + name + QStringLiteral(" cu debitul de ") +
                                          flow + QStringLiteral(" si H de ") + h + QStringLiteral(". De acord?")))
             return;
+        dropPipeFilter();
         StringGrid2->setRowCountTotal(0);
         addDownstream(numberOrZero(flow), numberOrZero(h));
         const QString sum = floatToText(downstream_.flow_kg_h);
@@ -498,6 +501,7 @@ void SegmentForm::DBGrid2CellClick(int row, int)
             setNumber(k, QStringLiteral("0"));
         Edit5->setText(QStringLiteral("0"));
     }
+    dropPipeFilter();
     StringGrid2->setRowCountTotal(0);
     // A receptor holds the radiator output in W; a sized segment its design flow.
     showFlow(rowType.isEmpty() ? floatToText(designFlow_kg_h(numberOrZero(flow))) : flow);
@@ -530,6 +534,21 @@ void SegmentForm::StringGrid2SelectCell(int, int line)
     setNumber(11, StringGrid2->cell(1, line));
     setNumber(4, StringGrid2->cell(5, line)); // 100 % of the catalogue price
     pipeCode_ = StringGrid2->cell(4, line);
+    filterPipes(StringGrid2->cell(0, line));
+}
+
+void SegmentForm::filterPipes(const QString &diameter)
+{
+    if (!pipes_)
+        return;
+    for (int r = 0; r < DBGrid1->rowCount() && r < pipes_->rowCount(); ++r)
+        DBGrid1->setRowHidden(r, pipes_->value(r, pipecat::Diametrul).trimmed() != diameter.trimmed());
+}
+
+void SegmentForm::dropPipeFilter()
+{
+    for (int r = 0; r < DBGrid1->rowCount(); ++r)
+        DBGrid1->setRowHidden(r, false);
 }
 
 // ---------------------------------------------------------------- fittings
@@ -574,7 +593,9 @@ QStringList SegmentForm::segmentValues(const QString &name, const QString &fitti
 {
     QStringList v(seg::FieldCount);
     v[seg::Nume] = name;
-    v[seg::TipTronson] = ComboBox2->currentText();
+    // No type chosen, or a row loaded with none: stored empty, never the box's placeholder.
+    const QString type = ComboBox2->currentText();
+    v[seg::TipTronson] = type == kNoTypeShown || type == kNoDirectionShown ? QString() : type;
     v[seg::TipFitting] = fitting;
     v[seg::Numarul] = count;
     v[seg::Rezistenta] = resistance;
@@ -617,6 +638,12 @@ void SegmentForm::Label22Click()
         Dialogs::info(this, kNoMaterial);
         return;
     }
+    // The first fitting of a final (or ring) segment takes the place of the receptor row
+    // it feeds, and that row alone carries the radiator. A further batch of the same
+    // segment, or a ring segment picked last as a downstream one, keeps the rows stored.
+    const int receptor = currentRow();
+    const bool replaces =
+        receptor >= 0 && (final || ring) && table_->value(receptor, seg::TipTronson).trimmed().isEmpty();
     // The rows are built whole before anything is written.
     const QString key = segmentKey();
     QList<QStringList> rows;
@@ -630,7 +657,7 @@ void SegmentForm::Label22Click()
                                           QStringLiteral(" de ") + Edit[2]->text(),
                                       QString::number(count), floatToText(zeta * count),
                                       StringGrid1->cell(kFittingPrice, r));
-        if (final && rows.isEmpty())
+        if (final && replaces && rows.isEmpty())
             v[seg::Calorifer] = receptorName_;
         rows.append(segmentRowValues(v));
     }
@@ -645,12 +672,6 @@ void SegmentForm::Label22Click()
     }
     {
         zp::table::Batch batch(table_);
-        // The first fitting takes the place of the receptor row the segment feeds; a ring
-        // segment picked last as a downstream one keeps its row.
-        const int receptor = currentRow();
-        const bool replaces = receptor >= 0 && (final || (ring && table_->value(receptor, seg::TipTronson)
-                                                                      .trimmed()
-                                                                      .isEmpty()));
         for (int k = 0; k < rows.size(); ++k) {
             if (replaces && k == 0) {
                 for (int f = 0; f < rows[k].size(); ++f)
@@ -664,16 +685,24 @@ void SegmentForm::Label22Click()
         table_->save();
         batch.commit();
     }
+    clearFittingList();
+    fillTreeGrid();
+}
+
+void SegmentForm::clearFittingList()
+{
     for (int r = 1; r < StringGrid1->rowCountTotal(); ++r)
         for (int c = 0; c < 4; ++c)
             StringGrid1->setCell(c, r, QString());
-    fillTreeGrid();
 }
 
 void SegmentForm::Label23Click()
 {
+    // The fittings listed so far are dropped: the next batch starts from an empty list.
     Panel6->hide();
     nextFittingRow_ = 1;
+    pendingFitting_.reset();
+    clearFittingList();
 }
 
 // ---------------------------------------------------------------- pressure, save, delete
@@ -682,6 +711,11 @@ void SegmentForm::SpeedButton7Click()
 {
     if (!material_) {
         Dialogs::info(this, kNoMaterial);
+        return;
+    }
+    dropPipeFilter();
+    if (Edit1->text().trimmed().isEmpty()) {
+        Dialogs::info(this, kNoName);
         return;
     }
     if (!Dialogs::askYesNo(this, QStringLiteral("Doriti sa calculati caderea de presiune pentru tronsonul ") +
@@ -728,7 +762,7 @@ void SegmentForm::SpeedButton5Click()
         return;
     }
     if (Edit1->text().trimmed().isEmpty()) {
-        Dialogs::info(this, QStringLiteral("Atentie, trebuie sa introduceti numele tronsonului calculat!"));
+        Dialogs::info(this, kNoName);
         return;
     }
     if (network_ == Network::Tree && Edit[17]->text().trimmed().isEmpty()) {
@@ -736,6 +770,7 @@ void SegmentForm::SpeedButton5Click()
                                            "arondat acest tronson!"));
         return;
     }
+    dropPipeFilter();
     const zp::Answer a = Dialogs::ask(this, QStringLiteral("YES - pentru o noua inregistrare. NO - pentru modificare. "),
                                       zp::Buttons::YesNo);
     if (a != zp::Answer::Yes && a != zp::Answer::No)
@@ -748,23 +783,36 @@ void SegmentForm::SpeedButton5Click()
         Dialogs::info(this, QStringLiteral("Alegeti intai inregistrarea de modificat."));
         return;
     }
+    // A new row is named by the segment key; the tree keeps a modified row's name as the
+    // box shows it, so a receptor row or a row of another material keeps its segment.
     const QString key = segmentKey();
-    const QString fitting = modify ? Edit5->text()
-                                   : Edit5->text() + QLatin1Char(' ') + material_->entry + QStringLiteral(" de ") +
-                                         Edit[2]->text();
+    const QString name = modify && network_ == Network::Tree ? Edit1->text() : key;
+    // A fresh receptor shows "0" in the fitting box until a fitting is chosen: such a
+    // row is stored without a fitting.
+    const QString chosen = Edit5->text().trimmed();
+    const bool noFitting = !modify && (chosen.isEmpty() || chosen == QLatin1String("0"));
+    const QString fitting = modify      ? Edit5->text()
+                            : noFitting ? QString()
+                                        : Edit5->text() + QLatin1Char(' ') + material_->entry +
+                                              QStringLiteral(" de ") + Edit[2]->text();
     const bool intermediate = ComboBox2->currentText() == kIntermediate;
     if (intermediate)
         receptorName_.clear();
-    QStringList v = segmentValues(key, fitting, Edit[6]->text(), Edit[7]->text(), Edit[8]->text());
-    if (network_ == Network::Tree)
-        // A modified row keeps its own radiator: only the first row of a final segment carries one.
-        v[seg::Calorifer] = !modify ? receptorName_ : intermediate ? QString() : table_->value(r, seg::Calorifer);
+    QStringList v = noFitting ? segmentValues(name, fitting, QString(), Edit[7]->text(), QString())
+                              : segmentValues(name, fitting, Edit[6]->text(), Edit[7]->text(), Edit[8]->text());
+    if (network_ == Network::Tree) {
+        // Only the install step's first row of a final segment carries its radiator and
+        // room; a modified row keeps its own radiator.
+        v[seg::Calorifer] = !modify || intermediate ? QString() : table_->value(r, seg::Calorifer);
+        if (!modify)
+            v[seg::Camera].clear();
+    }
     v = segmentRowValues(v);
     if (!modify) {
         currentId_ = table_->rowId(table_->appendRow(v));
         table_->save();
     } else {
-        appendMembership(key, intermediate ? QString() : radiatorOfRow(r),
+        appendMembership(name, intermediate ? QString() : radiatorOfRow(r),
                          network_ == Network::Ring ? QString() : membershipDescription());
         zp::table::Batch batch(table_);
         for (int f = 0; f < v.size(); ++f)
@@ -797,8 +845,14 @@ void SegmentForm::SpeedButton6Click()
     loadedForModify_ = false;
     currentId_ = table_->rowCount() > 0 ? table_->rowId(qMax(0, r - 1)) : 0;
     fillTreeGrid();
-    if (currentId_)
-        loadRow(currentRow());
+    if (!currentId_)
+        return;
+    // The row shown next brings its material back into the material box.
+    const int shown = currentRow();
+    const int entry = ComboBox1->findText(table_->value(shown, seg::Material).trimmed());
+    if (entry > 0)
+        ComboBox1->setCurrentIndex(entry);
+    loadRow(shown);
 }
 
 void SegmentForm::navigate(int button)
@@ -824,9 +878,9 @@ void SegmentForm::loadRow(int row)
         return;
     QScopedValueRollback<bool> quiet(navigation_, true);
     Edit1->setText(table_->value(row, seg::Nume));
-    const QString type = table_->value(row, seg::TipTronson);
-    if (ComboBox2->findText(type) >= 0)
-        ComboBox2->setCurrentText(type);
+    // A receptor row not yet sized has no type: the box shows none rather than the
+    // type of the row shown before.
+    ComboBox2->setCurrentIndex(ComboBox2->findText(table_->value(row, seg::TipTronson).trimmed()));
     const std::pair<int, int> boxes[] = {{2, seg::Diametrul}, {3, seg::Lungime},    {4, seg::PretTeava},
                                          {6, seg::Numarul},   {7, seg::Rezistenta}, {8, seg::PretFitting},
                                          {9, seg::Debit},     {10, seg::Viteza},    {11, seg::R},

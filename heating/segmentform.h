@@ -86,6 +86,11 @@ public:
 
 private:
     void openTables();
+    // Empties the rows of the fitting list below its titles.
+    void clearFittingList();
+    // The pipe catalogue grid shows the rows of one diameter, or all of them again.
+    void filterPipes(const QString &diameter);
+    void dropPipeFilter();
     void fillTreeGrid();
     void loadRow(int row);
     void takeFitting();

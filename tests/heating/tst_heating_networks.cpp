@@ -13,6 +13,7 @@
 #include "heating/mfteavaamanuntit.h"
 #include "heating/mfteavarapid.h"
 #include "heating/bill.h"
+#include "heating/isometric.h"
 #include "heating/networktables.h"
 #include "heating/openers.h"
 #include "heating/pipesizing.h"
@@ -27,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -248,6 +251,54 @@ class TestHeatingNetworks : public QObject {
         return rows.size() == 1 ? t->rowValues(rows.first()) : QStringList();
     }
 
+    QList<QStringList> segmentRows(const QString &key, const char *table = kTreeTable)
+    {
+        const auto t = TableFile::openUnshared(folder(), QString::fromLatin1(table));
+        QList<QStringList> out;
+        for (int r : t->rowsWhereEqual({{t->fieldName(seg::Nume), key}}))
+            out.append(t->rowValues(r));
+        return out;
+    }
+
+    // The tree form on the small flat in copper, type "Final", the first receptor picked
+    // for the segment T1 of the room "Birou": its pipe (first candidate), length 2, column 1.
+    Tmfteavaamanuntit *finalPicked()
+    {
+        writeFlatCatalogues();
+        addFlatRadiators();
+        Tmfteavaamanuntit *f = mfteavaamanuntit();
+        f->startVisit();
+        activate(f);
+        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        f->ComboBox2->setCurrentText(QStringLiteral("Final"));
+        pick(f, 0);
+        f->ComboBox3->setCurrentText(QStringLiteral("Birou"));
+        f->Edit1->setText(QStringLiteral("T1"));
+        f->StringGrid2SelectCell(0, 0);
+        f->Edit[3]->setText(QStringLiteral("2"));
+        f->Edit[17]->setText(QStringLiteral("1"));
+        return f;
+    }
+
+    // The fitting choice opened from the form and line `line` taken, `count` pieces.
+    void addFitting(SegmentForm *f, int line, const QString &count)
+    {
+        f->Edit5Click();
+        pickFitting(line);
+        activate(f); // the return from the fitting choice
+        for (int r = 1; r < f->StringGrid1->rowCountTotal(); ++r)
+            if (f->StringGrid1->cell(2, r).isEmpty() && !f->StringGrid1->cell(0, r).isEmpty())
+                f->StringGrid1->setCell(2, r, count);
+    }
+
+    int shownPipeRows(const SegmentForm *f) const
+    {
+        int n = 0;
+        for (int r = 0; r < f->DBGrid1->rowCount(); ++r)
+            n += f->DBGrid1->isRowHidden(r) ? 0 : 1;
+        return n;
+    }
+
 private slots:
     void initTestCase() { zp::heating::registerForms(); }
     void init()
@@ -288,6 +339,252 @@ private slots:
         QCOMPARE(t->fieldCount(), 15);
         for (int f2 : {seg::TipTronson, seg::Rezistenta, seg::Debit, seg::Viteza, seg::R, seg::Hpres, seg::Z})
             QVERIFY(t->value(0, f2).isEmpty());
+    }
+
+    // Two batches of fittings for one final segment: the first takes the receptor's
+    // place and carries its radiator, the second adds rows; a "Valideaza" of a new row
+    // carries no radiator or room, and the sketch shows one radiator for the segment.
+    void twoFittingBatchesOfOneFinal()
+    {
+        Tmfteavaamanuntit *f = finalPicked();
+        addFitting(f, 0, QStringLiteral("2")); // "Cot 90"
+        f->Label22Click();
+        addFitting(f, 1, QStringLiteral("1")); // "Teu ramificatie"
+        f->Label22Click();
+        QList<QStringList> rows = segmentRows(QStringLiteral("T1 Cupru"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0][seg::TipFitting], QStringLiteral("Cot 90 Cupru de 15x1"));
+        QCOMPARE(rows[0][seg::Numarul], QStringLiteral("2"));
+        QCOMPARE(rows[0][seg::Calorifer], QStringLiteral("22 Panou de 1392 W"));
+        QCOMPARE(rows[0][seg::Camera], QStringLiteral("Birou"));
+        QVERIFY(rows[1][seg::TipFitting].startsWith(QStringLiteral("Teu ramificatie")));
+        QVERIFY(rows[1][seg::Calorifer].isEmpty());
+        QCOMPARE(f->table()->rowCount(), 5); // the first receptor became T1, three wait
+        QCOMPARE(f->table()->value(0, seg::Nume), QStringLiteral("T1 Cupru"));
+
+        zp::DialogScript script;
+        script.answer(zp::Answer::Yes).answer(zp::Answer::Yes);
+        f->SpeedButton7Click();
+        f->Edit1->setText(QStringLiteral("T1 Cupru"));
+        f->SpeedButton5Click();
+        QCOMPARE(script.unanswered(), 0);
+        rows = segmentRows(QStringLiteral("T1 Cupru"));
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows[2][seg::Calorifer].isEmpty());
+        QVERIFY(rows[2][seg::Camera].isEmpty());
+        QCOMPARE(rows[2][seg::Coloana], QStringLiteral("1"));
+
+        const auto tree = TableFile::openUnshared(folder(), QString::fromLatin1(kTreeTable));
+        const Sketch sketch = buildSketch(nullptr, tree.get(), nullptr, 800, 600);
+        QCOMPARE(sketch.boxes.size(), 1);
+        QCOMPARE(sketch.list.filter(QStringLiteral("Radiator ")),
+                 QStringList{QStringLiteral("Radiator 1 = 22 Panou de 1392 W T1 Cupru Final")});
+    }
+
+    // "Anuleaza" drops the fittings listed so far: the next batch installs its own only.
+    void cancelledBatchNotInstalled()
+    {
+        Tmfteavaamanuntit *f = finalPicked();
+        addFitting(f, 0, QStringLiteral("1"));
+        addFitting(f, 1, QStringLiteral("1"));
+        QCOMPARE(f->StringGrid1->cell(0, 2), QStringLiteral("Teu ramificatie"));
+        f->Label23Click();
+        QVERIFY(f->Panel6->isHidden());
+        QVERIFY(f->StringGrid1->cell(0, 1).isEmpty());
+        QVERIFY(f->StringGrid1->cell(0, 2).isEmpty());
+        addFitting(f, 0, QStringLiteral("3"));
+        f->Label22Click();
+        const QList<QStringList> rows = segmentRows(QStringLiteral("T1 Cupru"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][seg::TipFitting], QStringLiteral("Cot 90 Cupru de 15x1"));
+        QCOMPARE(rows[0][seg::Numarul], QStringLiteral("3"));
+    }
+
+    // A receptor row loaded by navigation after a sized row: the type box shows none,
+    // and "Valideaza" -> "NO" keeps the row's name and its empty type.
+    void modifyReceptorKeepsNameAndEmptyType()
+    {
+        SegmentForm *f = oneSizedSegment(SegmentForm::Network::Tree);
+        f->navigate(1);
+        QCOMPARE(f->ComboBox2->currentText(), QStringLiteral("Final"));
+        f->navigate(3); // the second radiator's receptor row
+        QCOMPARE(f->Edit1->text(), QStringLiteral("22 Panou de 928 W"));
+        QVERIFY(f->ComboBox2->currentText().isEmpty());
+        f->Edit[3]->setText(QStringLiteral("5"));
+        f->Edit[17]->setText(QStringLiteral("2"));
+        zp::DialogScript script;
+        script.answer(zp::Answer::No);
+        f->SpeedButton5Click();
+        QCOMPARE(script.shown().size(), 1);
+        const auto t = TableFile::openUnshared(folder(), QString::fromLatin1(kTreeTable));
+        QCOMPARE(t->value(1, seg::Nume), QStringLiteral("22 Panou de 928 W"));
+        QVERIFY(t->value(1, seg::TipTronson).isEmpty());
+        QCOMPARE(t->value(1, seg::Lungime), QStringLiteral("5"));
+        QCOMPARE(t->value(1, seg::Debit), QStringLiteral("928"));
+    }
+
+    // A new row saved while no type is chosen stores no type, never the box's placeholder.
+    void newRowWithoutTypeStoresNone()
+    {
+        SegmentForm *f = oneSizedSegment(SegmentForm::Network::Tree);
+        f->ComboBox2->setCurrentIndex(0);
+        f->Edit1->setText(QStringLiteral("T9"));
+        zp::DialogScript script;
+        script.answer(zp::Answer::Yes);
+        f->SpeedButton5Click();
+        const QList<QStringList> rows = segmentRows(QStringLiteral("T9 Cupru"));
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows[0][seg::TipTronson].isEmpty());
+    }
+
+    // Delete shows the row before with its own material.
+    void deleteReloadsMaterial()
+    {
+        const QString catalogue = zp::desktop::catalogFolder();
+        const auto steelPipes = TableFile::create(catalogue, QStringLiteral("teavaotel.db"),
+                                                  zp::table::alphaFields({{"Diametrul", 20}, {"R", 15}, {"Debit", 15},
+                                                                          {"Viteza", 15}, {"Pret", 15}, {"Cod", 20}}));
+        steelPipes->appendRow({QStringLiteral("1/2"), QStringLiteral("30"), QStringLiteral("80"), QStringLiteral("0,2"),
+                               QStringLiteral("15"), QStringLiteral("OT-1/2")});
+        steelPipes->save();
+        const auto removeSteel = qScopeGuard([&] { heatingtest::removeTable(catalogue, QStringLiteral("teavaotel.db")); });
+        SegmentForm *f = oneSizedSegment(SegmentForm::Network::Tree);
+        QStringList steel(seg::FieldCount);
+        steel[seg::Nume] = QStringLiteral("O1 Otel");
+        steel[seg::TipTronson] = QStringLiteral("Final");
+        steel[seg::Material] = QStringLiteral("Otel");
+        steel[seg::Lungime] = QStringLiteral("3");
+        f->table()->appendRow(steel);
+        f->table()->appendRow(QStringList(seg::FieldCount));
+        f->table()->save();
+        f->navigate(4);
+        QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("Cupru"));
+        zp::DialogScript script;
+        script.answer(zp::Answer::Yes);
+        f->SpeedButton6Click();
+        QCOMPARE(f->Edit1->text(), QStringLiteral("O1 Otel"));
+        QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("Otel"));
+        QCOMPARE(f->DBGrid1->rowCount(), 1);
+        QCOMPARE(f->DBGrid1->item(0, 0)->text(), QStringLiteral("1/2"));
+        QCOMPARE(f->Edit[3]->text(), QStringLiteral("3"));
+    }
+
+    // The pipe catalogue grid shows the chosen diameter's rows until the next step.
+    void pipeCatalogueFollowsDiameter()
+    {
+        Tmfteavaamanuntit *f = finalPicked();
+        QCOMPARE(f->Edit[2]->text(), QStringLiteral("15x1"));
+        QCOMPARE(shownPipeRows(f), 1);
+        QCOMPARE(f->DBGrid1->isRowHidden(1), false);
+        pick(f, 1);
+        QCOMPARE(shownPipeRows(f), 4);
+        f->StringGrid2SelectCell(0, 2);
+        QCOMPARE(f->Edit[2]->text(), QStringLiteral("18x1"));
+        QCOMPARE(shownPipeRows(f), 1);
+        QCOMPARE(f->DBGrid1->isRowHidden(2), false);
+        zp::DialogScript script;
+        script.answer(zp::Answer::No);
+        f->SpeedButton7Click();
+        QCOMPARE(shownPipeRows(f), 4);
+        f->StringGrid2SelectCell(0, 0);
+        QCOMPARE(shownPipeRows(f), 1);
+        script.answer(zp::Answer::No);
+        f->SpeedButton5Click();
+        QCOMPARE(shownPipeRows(f), 4);
+    }
+
+    // A fresh receptor's fitting box shows "0": "Valideaza" -> "YES" stores the row with
+    // no fitting, and the bill lists no "0 ..." fitting, nor for a row stored so before.
+    void fittingNeverChosenNotBilled()
+    {
+        Tmfteavaamanuntit *f = finalPicked();
+        QCOMPARE(f->Edit5->text(), QStringLiteral("0"));
+        zp::DialogScript script;
+        script.answer(zp::Answer::Yes);
+        f->SpeedButton5Click();
+        QCOMPARE(script.shown().size(), 1);
+        const QList<QStringList> rows = segmentRows(QStringLiteral("T1 Cupru"));
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows[0][seg::TipFitting].isEmpty());
+        QVERIFY(rows[0][seg::Numarul].isEmpty());
+        QStringList old(seg::FieldCount);
+        old[seg::Nume] = QStringLiteral("T0 Cupru");
+        old[seg::TipFitting] = QStringLiteral("0 Cupru de 15x1");
+        old[seg::Numarul] = QStringLiteral("0");
+        old[seg::PretFitting] = QStringLiteral("4");
+        old[seg::Material] = QStringLiteral("Cupru");
+        old[seg::Lungime] = QStringLiteral("1");
+        old[seg::PretTeava] = QStringLiteral("15");
+        f->table()->appendRow(old);
+        f->table()->save();
+        const Bill bill = buildBill(folder(), zp::desktop::catalogFolder());
+        QStringList names;
+        for (const BillLine &l : bill.lines)
+            names << l.echipament;
+        QVERIFY2(names.filter(QRegularExpression(QStringLiteral("^0( |$)"))).isEmpty(),
+                 qPrintable(names.join(QLatin1Char('|'))));
+        QVERIFY(names.contains(QStringLiteral("T1 Cupru"))); // the pipes stay
+        QVERIFY(names.contains(QStringLiteral("T0 Cupru")));
+    }
+
+    // The pressure step without a segment name is refused before its question.
+    void pressureNeedsName_data()
+    {
+        QTest::addColumn<bool>("ring");
+        QTest::newRow("tree") << false;
+        QTest::newRow("ring") << true;
+    }
+    void pressureNeedsName()
+    {
+        QFETCH(bool, ring);
+        SegmentForm *f = oneSizedSegment(ring ? SegmentForm::Network::Ring : SegmentForm::Network::Tree);
+        const QByteArray before = fileBytes(folder(), segmentTable(f));
+        f->Edit1->setText(QStringLiteral("  "));
+        zp::DialogScript script;
+        script.answer(zp::Answer::Yes);
+        zp::guard(f, [f] { f->SpeedButton7Click(); });
+        QCOMPARE(script.texts(), QStringList{QStringLiteral("Atentie, trebuie sa introduceti numele tronsonului "
+                                                            "calculat!")});
+        QCOMPARE(fileBytes(folder(), segmentTable(f)), before);
+    }
+
+    // The quick list keeps what was typed: "+" again, or moving off a new or edited row,
+    // stores the boxes; a negative length is refused and nothing moves.
+    void quickListKeepsTypedRows()
+    {
+        Tmfteavarapid *f = mfteavarapid();
+        activate(f);
+        auto type = [](QLineEdit *box, const QString &text) {
+            box->clear();
+            QTest::keyClicks(box, text);
+        };
+        f->navigate(QStringLiteral("nbInsert"));
+        type(f->DBEdit1, QStringLiteral("T1"));
+        type(f->DBEdit4, QStringLiteral("3,5"));
+        f->navigate(QStringLiteral("nbInsert"));
+        QVERIFY(f->DBEdit1->text().isEmpty());
+        type(f->DBEdit1, QStringLiteral("T2"));
+        type(f->DBEdit2, QStringLiteral("Cupru"));
+        f->navigate(QStringLiteral("nbFirst"));
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("T1"));
+        QCOMPARE(f->DBEdit4->text(), QStringLiteral("3,5"));
+        type(f->DBEdit4, QStringLiteral("4")); // typed into a stored row: an edit
+        f->navigate(QStringLiteral("nbNext"));
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("T2"));
+        f->navigate(QStringLiteral("nbInsert"));
+        f->DBEdit4->setText(QStringLiteral("-2"));
+        zp::DialogScript script;
+        QVERIFY(!zp::guard(f, [f] { f->navigate(QStringLiteral("nbFirst")); }));
+        QVERIFY2(script.lastText().contains(QStringLiteral("negativa")), qPrintable(script.lastText()));
+        QCOMPARE(f->DBEdit4->text(), QStringLiteral("-2"));
+        f->navigate(QStringLiteral("nbCancel"));
+
+        const auto t = TableFile::openUnshared(folder(), QString::fromLatin1(kQuickPipeTable));
+        QCOMPARE(t->rowCount(), 2);
+        QCOMPARE(t->value(0, seg::Nume), QStringLiteral("T1"));
+        QCOMPARE(t->value(0, seg::Lungime), QStringLiteral("4"));
+        QCOMPARE(t->value(1, seg::Nume), QStringLiteral("T2"));
+        QCOMPARE(t->value(1, seg::Material), QStringLiteral("Cupru"));
     }
 
     void fittingChoiceByDiameter_data()
