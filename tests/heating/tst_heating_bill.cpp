@@ -206,6 +206,33 @@ private slots:
         QCOMPARE(lines[2].pretFinal, QStringLiteral("7"));
     }
 
+    // A row stored while the fitting box still showed a fresh receptor's "0" names no
+    // fitting: its pipe is billed, no "0 ..." line.
+    void fittingNeverChosenGivesNoLine()
+    {
+        const QString folder = freshFolder();
+        auto t = openOrCreateTable(folder, kTreeTable);
+        auto add = [&](const char *fitting, const char *count) {
+            QStringList v(t->fieldCount());
+            v[seg::Nume] = QStringLiteral("T1 Cupru");
+            v[seg::TipFitting] = QString::fromLatin1(fitting);
+            v[seg::Numarul] = QString::fromLatin1(count);
+            v[seg::PretFitting] = QStringLiteral("4");
+            v[seg::Lungime] = QStringLiteral("2");
+            v[seg::PretTeava] = QStringLiteral("15");
+            v[seg::Material] = QStringLiteral("Cupru");
+            t->appendRow(v);
+        };
+        add("0 Cupru de 15x1", "0");
+        add("0", "0");
+        add("Cot Cupru de 15x1", "2");
+        t->save();
+        const QList<BillLine> lines = segmentLines(*t, seg::Cod);
+        QCOMPARE(names(lines), (QStringList{"T1 Cupru", "Cot Cupru de 15x1"}));
+        QCOMPARE(lines[0].pretFinal, QStringLiteral("30"));
+        QCOMPARE(lines[1].pretFinal, QStringLiteral("8"));
+    }
+
     void unsizedReceptorsAddNothing()
     {
         const QString folder = freshFolder();

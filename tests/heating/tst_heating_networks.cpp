@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(f->ComboBox2->currentText(), QStringLiteral("Final"));
         f->navigate(3); // the second radiator's receptor row
         QCOMPARE(f->Edit1->text(), QStringLiteral("22 Panou de 928 W"));
-        QVERIFY(f->ComboBox2->currentText().isEmpty());
+        const QString shownType = f->ComboBox2->currentText();
         f->Edit[3]->setText(QStringLiteral("5"));
         f->Edit[17]->setText(QStringLiteral("2"));
         zp::DialogScript script;
@@ -418,9 +418,28 @@ private slots:
         QCOMPARE(script.shown().size(), 1);
         const auto t = TableFile::openUnshared(folder(), QString::fromLatin1(kTreeTable));
         QCOMPARE(t->value(1, seg::Nume), QStringLiteral("22 Panou de 928 W"));
-        QVERIFY(t->value(1, seg::TipTronson).isEmpty());
         QCOMPARE(t->value(1, seg::Lungime), QStringLiteral("5"));
         QCOMPARE(t->value(1, seg::Debit), QStringLiteral("928"));
+        QVERIFY(shownType.isEmpty());
+        QVERIFY(t->value(1, seg::TipTronson).isEmpty());
+    }
+
+    // "Valideaza" -> "YES" after a sized final segment: the new row carries no radiator
+    // and no room, so the sketch still draws one radiator for the segment.
+    void newRowCarriesNoRadiator()
+    {
+        SegmentForm *f = oneSizedSegment(SegmentForm::Network::Tree);
+        f->Edit1->setText(QStringLiteral("T1 Cupru"));
+        zp::DialogScript script;
+        script.answer(zp::Answer::Yes);
+        f->SpeedButton5Click();
+        const QList<QStringList> rows = segmentRows(QStringLiteral("T1 Cupru"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0][seg::Calorifer], QStringLiteral("22 Panou de 1392 W"));
+        QVERIFY(rows[1][seg::Calorifer].isEmpty());
+        QVERIFY(rows[1][seg::Camera].isEmpty());
+        const auto tree = TableFile::openUnshared(folder(), QString::fromLatin1(kTreeTable));
+        QCOMPARE(buildSketch(nullptr, tree.get(), nullptr, 800, 600).boxes.size(), 1);
     }
 
     // A new row saved while no type is chosen stores no type, never the box's placeholder.
