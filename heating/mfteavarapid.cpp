@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace zp::heating;
 using zp::thermal::named;
 
@@ -122,12 +124,19 @@ void Tmfteavarapid::navigate(const QString &button)
         return;
     zp::table::Cursor &c = *cursor_;
     // Moving off a new or edited row, or starting another, stores what the boxes show,
-    // as boxes bound to the table do; a refused value keeps the row and the boxes.
+    // as boxes bound to the table do (a new row left empty is dropped); a refused value
+    // keeps the row and the boxes.
     const bool moves = button == QLatin1String("nbFirst") || button == QLatin1String("nbPrior") ||
                        button == QLatin1String("nbNext") || button == QLatin1String("nbLast") ||
                        button == QLatin1String("nbInsert");
-    if (moves && c.state() != zp::table::Cursor::State::Browse)
-        postBoxes();
+    if (moves && c.state() != zp::table::Cursor::State::Browse) {
+        const QList<std::pair<QLineEdit *, int>> all = boxes();
+        const bool blank = std::all_of(all.begin(), all.end(), [](const auto &b) { return b.first->text().isEmpty(); });
+        if (c.state() == zp::table::Cursor::State::Insert && blank)
+            c.cancel();
+        else
+            postBoxes();
+    }
     if (button == QLatin1String("nbFirst"))
         c.first();
     else if (button == QLatin1String("nbPrior"))

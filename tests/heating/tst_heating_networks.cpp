@@ -87,6 +87,14 @@ void writeFlatCatalogues()
     writeFittings(copperFittings() + QList<QStringList>{{"Cot 90", "22x1", "1,5", "8"}});
 }
 
+// A data column "ring": the tree form's row, then the ring form's.
+void treeAndRing()
+{
+    QTest::addColumn<bool>("ring");
+    QTest::newRow("tree") << false;
+    QTest::newRow("ring") << true;
+}
+
 // A sized segment as its stored first row should read.
 struct Sized {
     const char *key, *flow, *diameter, *z, *h;
@@ -186,6 +194,16 @@ class TestHeatingNetworks : public QObject {
         sizeSegment(f, name, QStringLiteral("2"), 0, QStringLiteral("2"));
     }
 
+    // The tree form shown afresh from the menu, copper chosen.
+    Tmfteavaamanuntit *copperTree()
+    {
+        Tmfteavaamanuntit *f = mfteavaamanuntit();
+        f->startVisit();
+        activate(f);
+        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        return f;
+    }
+
     // The four radiators of a small flat, 60, 40, 30 and 25 kg/h in copper.
     void addFlatRadiators()
     {
@@ -208,10 +226,7 @@ class TestHeatingNetworks : public QObject {
         activate(mfteavaamanuntit());
         activate(mfconducteinel()); // both segment tables exist
         if (network == SegmentForm::Network::Tree) {
-            Tmfteavaamanuntit *f = mfteavaamanuntit();
-            f->startVisit();
-            activate(f);
-            f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+            Tmfteavaamanuntit *f = copperTree();
             sizeFinal(f, 0, QStringLiteral("T1"), QStringLiteral("Birou"));
             return f;
         }
@@ -266,10 +281,7 @@ class TestHeatingNetworks : public QObject {
     {
         writeFlatCatalogues();
         addFlatRadiators();
-        Tmfteavaamanuntit *f = mfteavaamanuntit();
-        f->startVisit();
-        activate(f);
-        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        Tmfteavaamanuntit *f = copperTree();
         f->ComboBox2->setCurrentText(QStringLiteral("Final"));
         pick(f, 0);
         f->ComboBox3->setCurrentText(QStringLiteral("Birou"));
@@ -547,12 +559,7 @@ private slots:
     }
 
     // The pressure step without a segment name is refused before its question.
-    void pressureNeedsName_data()
-    {
-        QTest::addColumn<bool>("ring");
-        QTest::newRow("tree") << false;
-        QTest::newRow("ring") << true;
-    }
+    void pressureNeedsName_data() { treeAndRing(); }
     void pressureNeedsName()
     {
         QFETCH(bool, ring);
@@ -589,6 +596,10 @@ private slots:
         QCOMPARE(f->DBEdit4->text(), QStringLiteral("3,5"));
         type(f->DBEdit4, QStringLiteral("4")); // typed into a stored row: an edit
         f->navigate(QStringLiteral("nbNext"));
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("T2"));
+        f->navigate(QStringLiteral("nbInsert"));
+        f->navigate(QStringLiteral("nbInsert")); // a new row left empty is no row
+        f->navigate(QStringLiteral("nbLast"));
         QCOMPARE(f->DBEdit1->text(), QStringLiteral("T2"));
         f->navigate(QStringLiteral("nbInsert"));
         f->DBEdit4->setText(QStringLiteral("-2"));
@@ -875,10 +886,7 @@ private slots:
     {
         writeFlatCatalogues();
         addFlatRadiators();
-        Tmfteavaamanuntit *f = mfteavaamanuntit();
-        f->startVisit();
-        activate(f);
-        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        Tmfteavaamanuntit *f = copperTree();
         sizeFinal(f, 0, QStringLiteral("T1"), QStringLiteral("Birou"));
         sizeFinal(f, 1, QStringLiteral("T2"), QStringLiteral("Hol"));
         sizeFinal(f, 2, QStringLiteral("T3"), QStringLiteral("Baie"));
@@ -1061,12 +1069,7 @@ private slots:
 
     // A row loaded by navigation and changed in the boxes: modify rewrites that row
     // alone, and its segment's membership is not stored twice.
-    void modifyAfterNavigation_data()
-    {
-        QTest::addColumn<bool>("ring");
-        QTest::newRow("tree") << false;
-        QTest::newRow("ring") << true;
-    }
+    void modifyAfterNavigation_data() { treeAndRing(); }
     void modifyAfterNavigation()
     {
         QFETCH(bool, ring);
