@@ -329,35 +329,37 @@ void Tmfrapid::awaitKindChoice()
     SpeedButton8->setEnabled(true);
 }
 
+bool Tmfrapid::chooseKind(bool associations, const QString &question)
+{
+    if (!requireProject(this) || !zp::Dialogs::askYesNo(this, question))
+        return false;
+    HotWaterHandover &hw = ctx().part<HotWaterHandover>();
+    (associations ? hw.associationsReportChosen : hw.rapidReportChosen) = 1;
+    ctx().quickForDwellings = associations ? 0 : 1;
+    ctx().quickForAssociations = associations ? 1 : 0;
+    GroupBox1->setEnabled(!associations);
+    GroupBox2->setEnabled(associations);
+    if (associations)
+        openAssociations();
+    else
+        openRooms();
+    return true;
+}
+
 void Tmfrapid::Edit1Click()
 {
     // Only while the kind is still open: a later click is a click into the box.
-    if (!SpeedButton8 || ctx().quickForDwellings == 1 || !requireProject(this))
+    if (!SpeedButton8 || ctx().quickForDwellings == 1)
         return;
-    if (!zp::Dialogs::askYesNo(
-            this, QStringLiteral("Ati ales proiecarea rapida pentru locuinte individuale! Sunteti de acord?")))
-        return;
-    ctx().part<HotWaterHandover>().rapidReportChosen = 1;
-    ctx().quickForDwellings = 1;
-    ctx().quickForAssociations = 0;
-    GroupBox2->setEnabled(false);
-    GroupBox1->setEnabled(true);
-    openRooms();
+    chooseKind(false, QStringLiteral("Ati ales proiecarea rapida pentru locuinte individuale! Sunteti de acord?"));
 }
 
 void Tmfrapid::SpeedButton8Click()
 {
-    if (ctx().quickForAssociations == 1 || !requireProject(this))
+    if (ctx().quickForAssociations == 1 ||
+        !chooseKind(true, QStringLiteral("Ati ales proiecarea rapida pentru asociatii de proprietari! "
+                                         "Sunteti de acord?")))
         return;
-    if (!zp::Dialogs::askYesNo(
-            this, QStringLiteral("Ati ales proiecarea rapida pentru asociatii de proprietari! Sunteti de acord?")))
-        return;
-    ctx().part<HotWaterHandover>().associationsReportChosen = 1;
-    ctx().quickForAssociations = 1;
-    ctx().quickForDwellings = 0;
-    GroupBox1->setEnabled(false);
-    GroupBox2->setEnabled(true);
-    openAssociations();
     // The total answers a click; the volume and the need are computed.
     Edit14->setEnabled(true);
     Edit12->setEnabled(false);

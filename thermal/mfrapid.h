@@ -93,6 +93,9 @@ private:
     void openRooms();
     void openAssociations();
     void awaitKindChoice();
+    // Asks `question`; on Yes marks the kind for the hot water and the hand-over and opens
+    // its table, the other group disabled. False when the designer says No.
+    bool chooseKind(bool associations, const QString &question);
     void showRoom();
     void showAssociation();
     void roomTotal();

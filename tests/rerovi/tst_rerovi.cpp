@@ -357,6 +357,19 @@ private slots:
         }
     }
 
+    // The project register's "-" on its first client, given the administrator code and OK;
+    // returns the last message.
+    static QString deleteFirstProject() {
+        auto *g = rerovi::mfgestiune();
+        g->FormActivate();
+        g->MaskEdit1->setText(QStringLiteral("Admin1"));
+        g->BitBtn4Click();
+        DialogScript script;
+        script.answer(Answer::Ok);
+        g->BitBtn6Click();
+        return script.lastText();
+    }
+
     // The draw-point form keeps no room-by-room mark in a project of rerovi.
     void drawPointsMakeNoMarkTable() {
         const QString folder = registerDir() + QStringLiteral("/IonPopescu");
@@ -370,14 +383,7 @@ private slots:
         QVERIFY(TableFile::exists(folder, QString::fromLatin1(zp::thermal::kDrawPointsTable)));
         QVERIFY(!TableFile::exists(folder, QString::fromLatin1(zp::thermal::kDrawPointMarkTable)));
         // Deleting the project leaves nothing behind.
-        auto *g = rerovi::mfgestiune();
-        g->FormActivate();
-        g->MaskEdit1->setText(QStringLiteral("Admin1"));
-        g->BitBtn4Click();
-        DialogScript script;
-        script.answer(Answer::Ok);
-        g->BitBtn6Click();
-        QCOMPARE(script.lastText(), QStringLiteral("Proiectul a fost sters"));
+        QCOMPARE(deleteFirstProject(), QStringLiteral("Proiectul a fost sters"));
         QVERIFY(!QFileInfo::exists(folder));
         QVERIFY(!names().contains(QStringLiteral("Ion|Popescu")));
     }
@@ -437,14 +443,7 @@ private slots:
         ctx().projectFolder = folder;
         ctx().quickForDwellings = 1;
         zp::formInstance<Tmfrapid>()->show();
-        auto *g = rerovi::mfgestiune();
-        g->FormActivate();
-        g->MaskEdit1->setText(QStringLiteral("Admin1"));
-        g->BitBtn4Click();
-        DialogScript script;
-        script.answer(Answer::Ok);
-        g->BitBtn6Click();
-        QCOMPARE(script.lastText(), QStringLiteral("Nu am reusit sa sterg proiectul! El este activ!"));
+        QCOMPARE(deleteFirstProject(), QStringLiteral("Nu am reusit sa sterg proiectul! El este activ!"));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/daterapide.dbf")));
         QCOMPARE(names().size(), 3);
     }

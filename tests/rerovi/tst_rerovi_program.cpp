@@ -52,6 +52,19 @@ class TestReroviProgram : public QObject {
         t->save();
     }
 
+    // The start window of a fresh installation, shown and opened with the password.
+    static rerovi::Tmfinitializare *openedStartWindow()
+    {
+        freshInstallation();
+        rerovi::Tmfinitializare *start = rerovi::createStartWindow();
+        start->showModeless();
+        start->FormActivate();
+        // No program password at installation: an empty entry opens the register.
+        start->MaskEdit1->clear();
+        start->BitBtn2Click();
+        return start;
+    }
+
 private slots:
     void initTestCase() { rerovi::registerProgramForms(); }
     void cleanup()
@@ -96,13 +109,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, window);
         QFETCH(QList<zp::Answer>, answers);
-        freshInstallation();
-        rerovi::Tmfinitializare *start = rerovi::createStartWindow();
-        start->showModeless();
-        start->FormActivate();
-        // No program password at installation: an empty entry opens the register.
-        start->MaskEdit1->clear();
-        start->BitBtn2Click();
+        rerovi::Tmfinitializare *start = openedStartWindow();
         auto *b = start->findChild<QAbstractButton *>(button);
         QVERIFY(b);
         QVERIFY(b->isVisibleTo(start) && b->isEnabled());
@@ -137,12 +144,7 @@ private slots:
         QFETCH(QString, question);
         QFETCH(QString, table);
         QFETCH(QString, total);
-        freshInstallation();
-        rerovi::Tmfinitializare *start = rerovi::createStartWindow();
-        start->showModeless();
-        start->FormActivate();
-        start->MaskEdit1->clear();
-        start->BitBtn2Click();
+        rerovi::Tmfinitializare *start = openedStartWindow();
         zp::DialogScript script;
         start->SpeedButton2->click();
         QApplication::processEvents();
@@ -160,21 +162,20 @@ private slots:
         QVERIFY(!r->SpeedButton16->isEnabled());
         QVERIFY(!zp::table::TableFile::exists(project, table));
 
+        auto chooseKind = [&](zp::Answer answer) {
+            script.answer(answer);
+            if (associations)
+                choose->click();
+            else
+                QTest::mouseClick(r->Edit1, Qt::LeftButton);
+        };
         // "No" leaves the kind open.
-        script.answer(zp::Answer::No);
-        if (associations)
-            choose->click();
-        else
-            QTest::mouseClick(r->Edit1, Qt::LeftButton);
+        chooseKind(zp::Answer::No);
         QCOMPARE(script.lastText(), question);
         QVERIFY(!r->SpeedButton16->isEnabled());
         QVERIFY(!zp::table::TableFile::exists(project, table));
 
-        script.answer(zp::Answer::Yes);
-        if (associations)
-            choose->click();
-        else
-            QTest::mouseClick(r->Edit1, Qt::LeftButton);
+        chooseKind(zp::Answer::Yes);
         QCOMPARE(script.texts(), (QStringList{question, question}));
         const zp::thermal::HotWaterHandover &hw = ctx().part<zp::thermal::HotWaterHandover>();
         QCOMPARE(hw.rapidReportChosen, associations ? 0 : 1);
