@@ -65,6 +65,17 @@ const QStringList &projectTables() {
     return tables;
 }
 
+namespace {
+
+// The draw-point mark that the hot-water form of earlier versions made in every project that
+// reached it; no form of rerovi makes it any more, and the deletion takes it with the project.
+const QStringList &formerProjectTables() {
+    static const QStringList tables = {QStringLiteral("accm.db")};
+    return tables;
+}
+
+} // namespace
+
 ProjectDeletion deleteClientProject(const QString &registerFolder, const QString &folder) {
     const QFileInfo info(folder);
     if (QDir::cleanPath(info.absolutePath()) != QDir::cleanPath(QFileInfo(registerFolder).absoluteFilePath()))
@@ -75,7 +86,7 @@ ProjectDeletion deleteClientProject(const QString &registerFolder, const QString
         return result;
     }
     QDir dir(folder);
-    for (const QString &table : projectTables()) {
+    for (const QString &table : projectTables() + formerProjectTables()) {
         // Names match without regard to case; a Paradox table may have its memo file beside it.
         const QString path = zp::table::TableFile::resolvedPath(folder, table);
         if (!path.isEmpty())

@@ -239,7 +239,8 @@ void Tmfinitializare::FormActivate() {
         return;
     }
     // The register is read afresh; the current client stays current (the first when it is gone).
-    if (m_cursor && m_cursor->state() == Cursor::State::Edit && !postPending())
+    // Before the program password nothing typed reaches the register: the edit is dropped.
+    if (m_cursor && m_cursor->state() == Cursor::State::Edit && (!m_unlocked || !postPending()))
         m_cursor->cancel();
     const int before = m_cursor ? m_cursor->row() : -1;
     const QStringList current = before >= 0 ? m_cursor->table().rowValues(before) : QStringList();
@@ -377,14 +378,9 @@ void Tmfinitializare::SpeedButton2Click() {
     ctx().clientAddress = m_cursor->value(reg::Adresa);
     ctx().clientName = surname + QLatin1Char(' ') + firstName;
     ctx().quickProjectMode = 1;
-    // The kind of quick sizing follows the saved table; a new project asks for it.
-    bool forDwellings = dwellings || !associations;
-    if (!dwellings && !associations)
-        forDwellings = Dialogs::ask(this, QStringLiteral("Proiectare rapida pentru locuinte individuale?\n"
-                                                         "(Nu: pentru asociatii de proprietari)"),
-                                    Buttons::YesNo) != Answer::No;
-    ctx().quickForDwellings = forDwellings ? 1 : 0;
-    ctx().quickForAssociations = forDwellings ? 0 : 1;
+    // The designer chooses the kind of quick sizing inside the quick design window.
+    ctx().quickForDwellings = 0;
+    ctx().quickForAssociations = 0;
     zp::core::OpenRequest rq;
     rq.owner = this;
     zp::core::openTarget(QStringLiteral("mfrapid"), rq);

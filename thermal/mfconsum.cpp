@@ -240,7 +240,9 @@ void Tmfconsum::FormActivate()
                                                    "cataloagelor."));
         }
     }
-    TableFile::openOrCreate(folder, QString::fromLatin1(kDrawPointMarkTable), drawPointMarkFields());
+    // The mark of the draw-point sizing; rerovi keeps no room-by-room tables in its projects.
+    if (ctx().edition != zp::core::Edition::Rerovi)
+        TableFile::openOrCreate(folder, QString::fromLatin1(kDrawPointMarkTable), drawPointMarkFields());
     if (!TableFile::exists(folder, QString::fromLatin1(kDrawPointsTable))) {
         Edit7->clear();
         Edit8->clear();

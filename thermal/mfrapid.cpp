@@ -13,6 +13,7 @@
 #include "thermal/totalsui.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -148,8 +149,15 @@ Tmfrapid::Tmfrapid(QWidget *parent) : zp::Form(parent)
     h3->addWidget(SpeedButton16);
     h3->addWidget(title, 1);
     if (ctx().edition == zp::core::Edition::Rerovi) {
-        // The reduced edition goes on to the accessories through hot water and
-        // reaches the unit converter from here.
+        // The reduced edition chooses the kind here: both groups are shown, a click on
+        // the number of rooms takes the dwellings, the button the owners' associations.
+        SpeedButton8 = named(new QPushButton(QStringLiteral("Selectati acest tip de calcul"), GroupBox2),
+                             QStringLiteral("SpeedButton8"));
+        v2->insertWidget(0, SpeedButton8);
+        zp::connectGuarded(SpeedButton8, &QPushButton::clicked, this, &Tmfrapid::SpeedButton8Click);
+        Edit1->installEventFilter(this);
+        // It goes on to the accessories through hot water and reaches the unit converter
+        // from here.
         SpeedButton16->setText(QStringLiteral("Accesorii"));
         SpeedButton17 = named(new QPushButton(QStringLiteral("Transformari"), GroupBox3),
                               QStringLiteral("SpeedButton17"));
@@ -200,6 +208,9 @@ Tmfrapid::Tmfrapid(QWidget *parent) : zp::Form(parent)
     zp::connectGuarded(SpeedButton14, &QToolButton::clicked, this, &Tmfrapid::SpeedButton14Click);
     zp::connectGuarded(SpeedButton15, &QToolButton::clicked, this, &Tmfrapid::SpeedButton15Click);
     zp::connectGuarded(SpeedButton16, &QPushButton::clicked, this, &Tmfrapid::SpeedButton16Click);
+    // A click on a total sums its table again.
+    for (QLineEdit *e : {Edit8, Edit14})
+        e->installEventFilter(this);
     // A room's heat and an apartment type's need follow every change of their inputs.
     for (QLineEdit *e : {Edit4, Edit5})
         connect(e, &QLineEdit::textChanged, this, [this] { zp::guard(this, [this] { recomputeRoom(); }); });
@@ -213,37 +224,41 @@ Tmfrapid::Tmfrapid(QWidget *parent) : zp::Form(parent)
 
 Tmfrapid::~Tmfrapid() = default;
 
+bool Tmfrapid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && (watched == Edit1 || watched == Edit8 || watched == Edit14))
+        zp::guard(this, [this, watched] {
+            if (watched == Edit1)
+                Edit1Click();
+            else if (watched == Edit8)
+                Edit8Click();
+            else
+                Edit14Click();
+        });
+    return zp::Form::eventFilter(watched, event);
+}
+
 void Tmfrapid::FormActivate()
 {
     if (!requireProject(this))
         return;
-    const QString folder = ctx().projectFolder;
+    // The main program shows only the group of the kind its menu chose; rerovi's layout
+    // shows both and disables the one not chosen.
+    const bool bothShown = SpeedButton8 != nullptr;
     if (ctx().quickForDwellings == 1) {
-        GroupBox2->hide();
+        GroupBox2->setVisible(bothShown);
+        GroupBox2->setEnabled(false);
         GroupBox1->show();
         GroupBox1->setEnabled(true);
-        tbrapid_ = std::make_unique<Cursor>(TableFile::openOrCreate(folder, QString::fromLatin1(kQuickRoomsTable),
-                                                                    quickRoomFields()));
-        tbrapid_->first();
-        {
-            QScopedValueRollback<bool> quiet(loading_, true);
-            Edit2->setText(QStringLiteral("1"));
-        }
-        for (QWidget *w : std::initializer_list<QWidget *>{Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, ComboBox1})
-            w->setEnabled(true);
-        setRoomNavigation(true);
-        showRoom();
-        roomTotal();
+        openRooms();
     } else if (ctx().quickForAssociations == 1) {
-        GroupBox1->hide();
+        GroupBox1->setVisible(bothShown);
+        GroupBox1->setEnabled(false);
         GroupBox2->show();
         GroupBox2->setEnabled(true);
-        tbasociatii_ = std::make_unique<Cursor>(TableFile::openOrCreate(
-            folder, QString::fromLatin1(kAssociationsTable), associationFields()));
-        tbasociatii_->first();
-        setAssociationNavigation(true);
-        showAssociation();
-        associationTotal();
+        openAssociations();
+    } else if (bothShown) {
+        awaitKindChoice();
     }
 }
 
@@ -251,6 +266,104 @@ void Tmfrapid::FormClose()
 {
     GroupBox1->setEnabled(true);
     GroupBox2->setEnabled(true);
+}
+
+void Tmfrapid::openRooms()
+{
+    tbrapid_ = std::make_unique<Cursor>(
+        TableFile::openOrCreate(ctx().projectFolder, QString::fromLatin1(kQuickRoomsTable), quickRoomFields()));
+    tbrapid_->first();
+    {
+        QScopedValueRollback<bool> quiet(loading_, true);
+        Edit2->setText(QStringLiteral("1"));
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, ComboBox1,
+                                                       SpeedButton5, SpeedButton6, SpeedButton16})
+        w->setEnabled(true);
+    if (SpeedButton8)
+        SpeedButton8->setEnabled(false);
+    setRoomNavigation(true);
+    showRoom();
+    roomTotal();
+}
+
+void Tmfrapid::openAssociations()
+{
+    tbasociatii_ = std::make_unique<Cursor>(TableFile::openOrCreate(
+        ctx().projectFolder, QString::fromLatin1(kAssociationsTable), associationFields()));
+    tbasociatii_->first();
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboBox2, ComboBox3, Edit9, Edit10, Edit11, SpeedButton13,
+                                                       SpeedButton14, SpeedButton16})
+        w->setEnabled(true);
+    if (SpeedButton8)
+        SpeedButton8->setEnabled(false);
+    setAssociationNavigation(true);
+    showAssociation();
+    associationTotal();
+}
+
+// No kind chosen yet for this project: both groups wait, only their choices answer.
+void Tmfrapid::awaitKindChoice()
+{
+    tbrapid_.reset();
+    tbasociatii_.reset();
+    for (QGroupBox *g : {GroupBox1, GroupBox2}) {
+        g->show();
+        g->setEnabled(true);
+    }
+    showRoom();
+    showAssociation();
+    {
+        QScopedValueRollback<bool> quiet(loading_, true);
+        roomTotal();
+        associationTotal();
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Edit2,         Edit3,         Edit4,         Edit5,         Edit6,         Edit7,         Edit8,
+             ComboBox1,     SpeedButton1,  SpeedButton2,  SpeedButton3,  SpeedButton4,  SpeedButton5,  SpeedButton6,
+             SpeedButton7,  ComboBox2,     ComboBox3,     Edit9,         Edit10,        Edit11,        Edit12,
+             Edit13,        Edit14,        SpeedButton9,  SpeedButton10, SpeedButton11, SpeedButton12, SpeedButton13,
+             SpeedButton14, SpeedButton15, SpeedButton16})
+        w->setEnabled(false);
+    Edit1->setEnabled(true);
+    SpeedButton8->setEnabled(true);
+}
+
+bool Tmfrapid::chooseKind(bool associations, const QString &question)
+{
+    if (!requireProject(this) || !zp::Dialogs::askYesNo(this, question))
+        return false;
+    HotWaterHandover &hw = ctx().part<HotWaterHandover>();
+    (associations ? hw.associationsReportChosen : hw.rapidReportChosen) = 1;
+    ctx().quickForDwellings = associations ? 0 : 1;
+    ctx().quickForAssociations = associations ? 1 : 0;
+    GroupBox1->setEnabled(!associations);
+    GroupBox2->setEnabled(associations);
+    if (associations)
+        openAssociations();
+    else
+        openRooms();
+    return true;
+}
+
+void Tmfrapid::Edit1Click()
+{
+    // Only while the kind is still open: a later click is a click into the box.
+    if (!SpeedButton8 || ctx().quickForDwellings == 1)
+        return;
+    chooseKind(false, QStringLiteral("Ati ales proiecarea rapida pentru locuinte individuale! Sunteti de acord?"));
+}
+
+void Tmfrapid::SpeedButton8Click()
+{
+    if (ctx().quickForAssociations == 1 ||
+        !chooseKind(true, QStringLiteral("Ati ales proiecarea rapida pentru asociatii de proprietari! "
+                                         "Sunteti de acord?")))
+        return;
+    // The total answers a click; the volume and the need are computed.
+    Edit14->setEnabled(true);
+    Edit12->setEnabled(false);
+    Edit13->setEnabled(false);
 }
 
 // ---------------------------------------------------------------- dwellings

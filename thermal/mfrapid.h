@@ -2,6 +2,9 @@
 // "Proiectare rapida": the quick sizing by volume of individual dwellings (one
 // row per heated room in daterapide.dbf) or of owners' associations (one row
 // per apartment type in asociatii.dbf), and the hand-over to hot water.
+// The main program's menu tells the kind; in rerovi the designer chooses it
+// here, with a click on the number of rooms or with "Selectati acest tip de
+// calcul".
 
 #include "platform/forms/form.h"
 
@@ -50,6 +53,7 @@ public:
                 *SpeedButton15 = nullptr;
     QPushButton *SpeedButton16 = nullptr; // "Apa calda menajera" ("Accesorii" in rerovi)
     QPushButton *SpeedButton17 = nullptr; // "Transformari", rerovi only
+    QPushButton *SpeedButton8 = nullptr;  // "Selectati acest tip de calcul", rerovi only
 
     void FormActivate() override;
     // Dwellings.
@@ -74,14 +78,24 @@ public:
     void Edit14Click();
     // Hand-over to hot water.
     void SpeedButton16Click();
+    // Choice of the kind inside the form (rerovi): dwellings, owners' associations.
+    void Edit1Click();
+    void SpeedButton8Click();
 
     zp::table::Cursor *tbrapid() const { return tbrapid_.get(); }
     zp::table::Cursor *tbasociatii() const { return tbasociatii_.get(); }
 
 protected:
     void FormClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void openRooms();
+    void openAssociations();
+    void awaitKindChoice();
+    // Asks `question`; on Yes marks the kind for the hot water and the hand-over and opens
+    // its table, the other group disabled. False when the designer says No.
+    bool chooseKind(bool associations, const QString &question);
     void showRoom();
     void showAssociation();
     void roomTotal();

@@ -19,7 +19,9 @@
 #include "rerovi/mfinitializare.h"
 #include "thermal/accessories.h"
 #include "thermal/heatreports.h"
+#include "thermal/hotwater.h"
 #include "thermal/mfaccesorii.h"
+#include "thermal/mfconsum.h"
 #include "thermal/mfrapid.h"
 #include "thermal/quicksizing.h"
 
@@ -158,10 +160,11 @@ private slots:
     void quickProjectStartsInTheJoinedFolder() {
         auto *w = rerovi::mfinitializare();
         w->FormActivate();
+        ctx().quickForAssociations = 1; // the kind chosen for the client before
         {
             DialogScript script;
-            script.answer(Answer::Yes); // dwellings
             w->SpeedButton2Click();
+            QCOMPARE(script.texts(), QStringList{}); // the kind is chosen in the quick sizing
         }
         QCOMPARE(opened_, QStringList{QStringLiteral("mfrapid")});
         QCOMPARE(ctx().projectFolder, registerDir() + QStringLiteral("/IonPopescu"));
@@ -169,7 +172,8 @@ private slots:
         QCOMPARE(ctx().clientSurname, QStringLiteral("Ion"));
         QCOMPARE(ctx().clientFirstName, QStringLiteral("Popescu"));
         QCOMPARE(ctx().clientAddress, QStringLiteral("Str. Lunga 5, Brasov"));
-        QCOMPARE(ctx().quickForDwellings, 1);
+        QCOMPARE(ctx().quickForDwellings, 0);
+        QCOMPARE(ctx().quickForAssociations, 0);
         QCOMPARE(ctx().existingProjectOpened, 0);
     }
 
@@ -224,7 +228,6 @@ private slots:
         QVERIFY(!w->postPending());
         w->DBEdit2->clear();
         QTest::keyClicks(w->DBEdit2, QStringLiteral("onescu"));
-        script.answer(Answer::Yes);
         w->SpeedButton2Click();
         QCOMPARE(names().last(), QStringLiteral("IonP|onescu"));
         QCOMPARE(ctx().projectFolder, registerDir() + QStringLiteral("/IonPonescu"));
@@ -324,6 +327,9 @@ private slots:
         QTest::addColumn<bool>("removed");
         QTest::newRow("project tables only") << QStringList{"daterapide.dbf", "asociatii.dbf"} << true;
         QTest::newRow("a picture stays") << QStringList{"daterapide.dbf", "asociatii.dbf", "poza.jpg"} << false;
+        // The draw-point mark that earlier versions made in every project reaching hot water.
+        QTest::newRow("draw-point mark of earlier versions")
+            << QStringList{"daterapide.dbf", "debite.dbf", "rezultat.dbf", "accm.db"} << true;
     }
     void deletion() {
         QFETCH(QStringList, files);
@@ -351,12 +357,9 @@ private slots:
         }
     }
 
-    void openProjectIsNotDeleted() {
-        const QString folder = registerDir() + QStringLiteral("/IonPopescu");
-        touch(folder, QStringLiteral("daterapide.dbf"));
-        ctx().projectFolder = folder;
-        ctx().quickForDwellings = 1;
-        zp::formInstance<Tmfrapid>()->show();
+    // The project register's "-" on its first client, given the administrator code and OK;
+    // returns the last message.
+    static QString deleteFirstProject() {
         auto *g = rerovi::mfgestiune();
         g->FormActivate();
         g->MaskEdit1->setText(QStringLiteral("Admin1"));
@@ -364,7 +367,83 @@ private slots:
         DialogScript script;
         script.answer(Answer::Ok);
         g->BitBtn6Click();
-        QCOMPARE(script.lastText(), QStringLiteral("Nu am reusit sa sterg proiectul! El este activ!"));
+        return script.lastText();
+    }
+
+    // The draw-point form keeps no room-by-room mark in a project of rerovi.
+    void drawPointsMakeNoMarkTable() {
+        const QString folder = registerDir() + QStringLiteral("/IonPopescu");
+        QDir().mkpath(folder);
+        ctx().projectFolder = folder;
+        auto *c = mfconsum();
+        {
+            DialogScript quiet; // no receiver catalogue here: one message
+            c->FormActivate();
+        }
+        QVERIFY(TableFile::exists(folder, QString::fromLatin1(zp::thermal::kDrawPointsTable)));
+        QVERIFY(!TableFile::exists(folder, QString::fromLatin1(zp::thermal::kDrawPointMarkTable)));
+        // Deleting the project leaves nothing behind.
+        QCOMPARE(deleteFirstProject(), QStringLiteral("Proiectul a fost sters"));
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(!names().contains(QStringLiteral("Ion|Popescu")));
+    }
+
+    // Before the program password is given, what is typed into the client boxes never
+    // reaches the register: the next activation drops it, and the client's folder stays.
+    void typingBeforeThePasswordChangesNothing_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("surname") << "DBEdit1" << "escu";
+        QTest::newRow("first name") << "DBEdit2" << "-Vasile";
+        QTest::newRow("address") << "DBEdit3" << " bis";
+        QTest::newRow("resolved mark") << "DBComboBox4" << "DA";
+    }
+    void typingBeforeThePasswordChangesNothing() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        const QString folder = registerDir() + QStringLiteral("/IonPopescu");
+        touch(folder, QStringLiteral("daterapide.dbf"));
+        const QByteArray before = [] {
+            QFile f(TableFile::resolvedPath(registerDir(), QStringLiteral("proiecte.dbf")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        auto *w = rerovi::mfinitializare();
+        w->show();
+        w->FormActivate();
+        QVERIFY(w->Panel3->isVisibleTo(w));
+        QWidget *target = w->findChild<QWidget *>(box);
+        QVERIFY(target);
+        if (auto *c = qobject_cast<QComboBox *>(target))
+            target = c->lineEdit();
+        QTest::keyClicks(target, typed);
+        QCOMPARE(w->cursor()->state(), zp::table::Cursor::State::Edit);
+        w->FormActivate(); // back from another window
+        QCOMPARE(w->cursor()->state(), zp::table::Cursor::State::Browse);
+        QFile f(TableFile::resolvedPath(registerDir(), QStringLiteral("proiecte.dbf")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(names().first(), QStringLiteral("Ion|Popescu"));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/daterapide.dbf")));
+        QCOMPARE(w->DBEdit1->text(), QStringLiteral("Ion"));
+        QCOMPARE(w->DBEdit2->text(), QStringLiteral("Popescu"));
+        QCOMPARE(w->DBComboBox4->currentText(), QStringLiteral("NU"));
+        // With the password given, an edit goes to the register as before.
+        w->MaskEdit1->setText(QStringLiteral("Termo2024"));
+        w->BitBtn2Click();
+        QTest::keyClicks(w->DBEdit3, QStringLiteral(" bis"));
+        w->FormActivate();
+        QCOMPARE(TableFile::openUnshared(registerDir(), QStringLiteral("proiecte.dbf"))->value(0, reg::Adresa),
+                 QStringLiteral("Str. Lunga 5, Brasov bis"));
+        w->close();
+    }
+
+    void openProjectIsNotDeleted() {
+        const QString folder = registerDir() + QStringLiteral("/IonPopescu");
+        touch(folder, QStringLiteral("daterapide.dbf"));
+        ctx().projectFolder = folder;
+        ctx().quickForDwellings = 1;
+        zp::formInstance<Tmfrapid>()->show();
+        QCOMPARE(deleteFirstProject(), QStringLiteral("Nu am reusit sa sterg proiectul! El este activ!"));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/daterapide.dbf")));
         QCOMPARE(names().size(), 3);
     }

@@ -7,8 +7,15 @@
 #include "rerovi/mfinitializare.h"
 #include "rerovi/programforms.h"
 #include "rerovi/startup.h"
+#include "thermal/accessories.h"
+#include "thermal/mfacm.h"
+#include "thermal/mfconsum.h"
+#include "thermal/mfrapid.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTest>
 
 using namespace zp::core;
@@ -45,6 +52,19 @@ class TestReroviProgram : public QObject {
         t->save();
     }
 
+    // The start window of a fresh installation, shown and opened with the password.
+    static rerovi::Tmfinitializare *openedStartWindow()
+    {
+        freshInstallation();
+        rerovi::Tmfinitializare *start = rerovi::createStartWindow();
+        start->showModeless();
+        start->FormActivate();
+        // No program password at installation: an empty entry opens the register.
+        start->MaskEdit1->clear();
+        start->BitBtn2Click();
+        return start;
+    }
+
 private slots:
     void initTestCase() { rerovi::registerProgramForms(); }
     void cleanup()
@@ -78,7 +98,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("window"); // object name of the window, or "report"
         QTest::addColumn<QList<zp::Answer>>("answers");
-        QTest::newRow("Proiectare rapida") << "SpeedButton2" << "mfrapid" << QList<zp::Answer>{zp::Answer::Yes};
+        QTest::newRow("Proiectare rapida") << "SpeedButton2" << "mfrapid" << QList<zp::Answer>{};
         QTest::newRow("Gestiune Proiecte") << "SpeedButton3" << "mfgestiune" << QList<zp::Answer>{};
         QTest::newRow("Initializare acces") << "BitBtn1" << "mfacces" << QList<zp::Answer>{};
         QTest::newRow("Transformari") << "SpeedButton5" << "mftransformari" << QList<zp::Answer>{};
@@ -89,13 +109,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, window);
         QFETCH(QList<zp::Answer>, answers);
-        freshInstallation();
-        rerovi::Tmfinitializare *start = rerovi::createStartWindow();
-        start->showModeless();
-        start->FormActivate();
-        // No program password at installation: an empty entry opens the register.
-        start->MaskEdit1->clear();
-        start->BitBtn2Click();
+        rerovi::Tmfinitializare *start = openedStartWindow();
         auto *b = start->findChild<QAbstractButton *>(button);
         QVERIFY(b);
         QVERIFY(b->isVisibleTo(start) && b->isEnabled());
@@ -104,6 +118,122 @@ private slots:
         QVERIFY2(shown, qPrintable(QStringLiteral("windows [%1], reports [%2], messages [%3]")
                                        .arg(out.windows.join(QLatin1Char(',')), out.previews.join(QLatin1Char(',')),
                                             out.messages.join(QStringLiteral(" | ")))));
+        start->close();
+    }
+
+    // "Proiectare rapida" shows the quick sizing without a question; the kind is chosen inside
+    // it, by a click on the number of rooms or by "Selectati acest tip de calcul". The choice
+    // opens its table, hands its own total on to hot water, and the draw-point flow that goes
+    // on to the accessories is reduced by the simultaneity of the receivers (12 receivers: 50 %).
+    void quickKindIsChosenInsideTheQuickSizing_data()
+    {
+        QTest::addColumn<bool>("associations");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("locuinte individuale")
+            << false << "Ati ales proiecarea rapida pentru locuinte individuale! Sunteti de acord?"
+            << "daterapide.dbf" << "2000";
+        QTest::newRow("asociatii de proprietari")
+            << true << "Ati ales proiecarea rapida pentru asociatii de proprietari! Sunteti de acord?"
+            << "asociatii.dbf" << "13500";
+    }
+    void quickKindIsChosenInsideTheQuickSizing()
+    {
+        QFETCH(bool, associations);
+        QFETCH(QString, question);
+        QFETCH(QString, table);
+        QFETCH(QString, total);
+        rerovi::Tmfinitializare *start = openedStartWindow();
+        zp::DialogScript script;
+        start->SpeedButton2->click();
+        QApplication::processEvents();
+        QCOMPARE(script.texts(), QStringList{});
+        Tmfrapid *r = mfrapid();
+        QVERIFY(r->isVisible());
+        const QString project = ctx().projectFolder;
+        QCOMPARE(project, QDir(registerFolder()).filePath(QStringLiteral("PopIon")));
+        // Both kinds wait for the choice; nothing goes on before it.
+        QVERIFY(r->GroupBox1->isVisibleTo(r) && r->GroupBox2->isVisibleTo(r));
+        auto *choose = r->findChild<QPushButton *>(QStringLiteral("SpeedButton8"));
+        QVERIFY(choose);
+        QCOMPARE(choose->text(), QStringLiteral("Selectati acest tip de calcul"));
+        QVERIFY(r->Edit1->isEnabled() && choose->isEnabled());
+        QVERIFY(!r->SpeedButton16->isEnabled());
+        QVERIFY(!zp::table::TableFile::exists(project, table));
+
+        auto chooseKind = [&](zp::Answer answer) {
+            script.answer(answer);
+            if (associations)
+                choose->click();
+            else
+                QTest::mouseClick(r->Edit1, Qt::LeftButton);
+        };
+        // "No" leaves the kind open.
+        chooseKind(zp::Answer::No);
+        QCOMPARE(script.lastText(), question);
+        QVERIFY(!r->SpeedButton16->isEnabled());
+        QVERIFY(!zp::table::TableFile::exists(project, table));
+
+        chooseKind(zp::Answer::Yes);
+        QCOMPARE(script.texts(), (QStringList{question, question}));
+        const zp::thermal::HotWaterHandover &hw = ctx().part<zp::thermal::HotWaterHandover>();
+        QCOMPARE(hw.rapidReportChosen, associations ? 0 : 1);
+        QCOMPARE(hw.associationsReportChosen, associations ? 1 : 0);
+        QCOMPARE(ctx().quickForDwellings, associations ? 0 : 1);
+        QCOMPARE(ctx().quickForAssociations, associations ? 1 : 0);
+        QVERIFY(zp::table::TableFile::exists(project, table));
+        QCOMPARE(r->GroupBox1->isEnabled(), !associations);
+        QCOMPARE(r->GroupBox2->isEnabled(), associations);
+        QVERIFY(r->SpeedButton16->isEnabled());
+        if (associations) {
+            QVERIFY(r->Edit14->isEnabled());
+            QVERIFY(!r->Edit12->isEnabled() && !r->Edit13->isEnabled());
+            r->ComboBox2->setEditText(QStringLiteral("Garsoniera"));
+            r->Edit9->setText(QStringLiteral("4"));
+            r->Edit10->setText(QStringLiteral("30"));
+            r->Edit11->setText(QStringLiteral("2,5"));
+            r->ComboBox3->setEditText(QStringLiteral("45"));
+            r->SpeedButton14->click();
+        } else {
+            QVERIFY(r->Edit3->isEnabled() && r->SpeedButton6->isEnabled());
+            // A second click is a click into the box: no second question.
+            QTest::mouseClick(r->Edit1, Qt::LeftButton);
+            QCOMPARE(script.texts().size(), 2);
+            r->Edit1->setText(QStringLiteral("1"));
+            r->Edit3->setText(QStringLiteral("Living"));
+            r->Edit4->setText(QStringLiteral("20"));
+            r->Edit5->setText(QStringLiteral("2,5"));
+            r->ComboBox1->setEditText(QStringLiteral("40"));
+            r->SpeedButton6->click();
+        }
+        QCOMPARE(zp::table::TableFile::openUnshared(project, table)->rowCount(), 1);
+        QCOMPARE((associations ? r->Edit14 : r->Edit8)->text(), total);
+
+        // The hand-over takes the total of the kind chosen.
+        r->SpeedButton16->click();
+        QApplication::processEvents();
+        QCOMPARE(hw.quickTotalHeat, total);
+        Tmfacm *chooser = mfacm();
+        QVERIFY(chooser->isVisible());
+        chooser->Image2Click();
+        QApplication::processEvents();
+        Tmfconsum *c = mfconsum();
+        QVERIFY(c->isVisible());
+        c->FormActivate();
+        c->supplyButtons[0]->click(); // 24 ore
+        c->Edit1->setText(QStringLiteral("12"));
+        c->Edit3->setText(QStringLiteral("1"));
+        script.answer(zp::Answer::Yes);
+        c->SpeedButton6->click();
+        c->BitBtn3->click();
+        QCOMPARE(c->receiverCount(), 12LL);
+        QTest::mouseClick(c->Edit7, Qt::LeftButton);
+        const double perHour = zp::text::parseFloat(c->Edit7->text());
+        QVERIFY(perHour > 0);
+        QCOMPARE(hw.hotWaterFlow, perHour);
+        c->BitBtn1->click();
+        QCOMPARE(hw.hotWaterFlow, perHour * 50 / 100);
         start->close();
     }
 
