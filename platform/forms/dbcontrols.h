@@ -91,6 +91,7 @@ signals:
 
 private:
     void showPosition();
+    bool typing() const { return state() == QAbstractItemView::EditingState; } // a cell editor is open
     zp::table::TablePtr m_table;
     DBGridModel *m_model = nullptr;
     RowFilter m_keep;

@@ -179,6 +179,30 @@ private slots:
         QCOMPARE(f->Edit1->text(), QStringLiteral("3448,5"));
     }
 
+    // Typed in the grid's own cell editor, the refused count is told once the editor has
+    // closed, and the line keeps its count.
+    void countTypedInTheEditor()
+    {
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        f->show();
+        QAbstractItemModel *m = f->DBGrid1->model();
+        const QModelIndex cell = m->index(1, bill::Numar);
+        f->DBGrid1->setCurrentIndex(cell);
+        f->DBGrid1->edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(f->DBGrid1->indexWidget(cell));
+        if (!editor)
+            editor = f->DBGrid1->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("-5"));
+        zp::DialogScript script;
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(script.texts(), QStringList{QStringLiteral("Numar, linia 2: valoarea nu poate fi negativa ('-5')")});
+        QCOMPARE(m->data(cell).toString(), QStringLiteral("1"));
+        f->hide();
+    }
+
     // A count typed into a line prices the line again, so the total sums what it shows:
     // 3 radiators of 350,5 instead of one; a fitting line's count likewise.
     void typedCountsArePriced()
