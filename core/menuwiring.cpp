@@ -13,6 +13,10 @@ std::function<void()> &listener() {
     static std::function<void()> fn;
     return fn;
 }
+QHash<QString, UnsavedWork> &unsavedChecks() {
+    static QHash<QString, UnsavedWork> map;
+    return map;
+}
 void notify() {
     if (listener())
         listener()();
@@ -47,5 +51,22 @@ QStringList registeredTargets() {
 }
 
 void setOpenerListener(std::function<void()> fn) { listener() = std::move(fn); }
+
+void registerUnsavedWork(const QString &target, UnsavedWork check) { unsavedChecks().insert(target, std::move(check)); }
+
+void unregisterUnsavedWork(const QString &target) { unsavedChecks().remove(target); }
+
+QStringList unsavedWorkQuestions() {
+    QStringList targets = unsavedChecks().keys();
+    targets.sort();
+    QStringList questions;
+    for (const QString &t : targets) {
+        const UnsavedWork check = unsavedChecks().value(t);
+        const QString q = check ? check() : QString();
+        if (!q.isEmpty())
+            questions << q;
+    }
+    return questions;
+}
 
 } // namespace zp::core

@@ -68,6 +68,16 @@ QStringList registeredTargets();
 // Called by the main window so that registrations after its creation enable their entries.
 void setOpenerListener(std::function<void()> listener);
 
+// Work a form of another folder holds and has not saved (the floor zones of a room): before
+// the program ends, the main window asks each registered check, and ends only when the
+// designer answers Yes to every question returned. A check returns its question, or an
+// empty text while nothing would be lost; it never creates its form.
+using UnsavedWork = std::function<QString()>;
+void registerUnsavedWork(const QString &target, UnsavedWork check);
+void unregisterUnsavedWork(const QString &target);
+// The questions of the checks that have work to lose, in the order of their targets.
+QStringList unsavedWorkQuestions();
+
 } // namespace zp::core
 
 // The hint of entries whose form is not wired yet.

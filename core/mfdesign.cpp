@@ -411,12 +411,33 @@ bool Tmfdesign::Impl::saveLibrary() {
     });
 }
 
+// The drawing's changes first, then the work the other forms hold (the floor zones of a
+// room): each is asked as "Nou" and "Incarca" ask, and only Yes to every question lets the
+// program end.
+bool Tmfdesign::Impl::mayEnd() {
+    if (endAgreed)
+        return true;
+    if (!askDiscardChanges())
+        return false;
+    for (const QString &question : unsavedWorkQuestions())
+        if (Dialogs::ask(q, question, zp::Buttons::YesNo) != zp::Answer::Yes)
+            return false;
+    endAgreed = true;
+    return true;
+}
+
 void Tmfdesign::closeEvent(QCloseEvent *event) {
+    if (!d->mayEnd()) {
+        event->ignore(); // the designer keeps working
+        return;
+    }
     if (d->saveLibrary()) {
         event->accept();
         QCoreApplication::quit(); // the program ends with its main window, modeless forms included
-    } else
-        event->ignore(); // the error was shown; the window stays open
+    } else {
+        d->endAgreed = false; // the error was shown; the window stays open and asks again next time
+        event->ignore();
+    }
 }
 
 // ---------------------------------------------------------------- shared operations
@@ -566,10 +587,13 @@ void Tmfdesign::Impl::dispatch(const MenuItem &m) {
         break;
     }
     case Action::Exit:
+        if (!mayEnd())
+            break;
         if (saveLibrary()) {
             libraryLoaded = false; // saved once: the closing step does not write it again
             qApp->quit();
-        }
+        } else
+            endAgreed = false;
         break;
     case Action::FloorHeating:
         c.floorHeatingMode = 1;

@@ -35,6 +35,7 @@ struct Tmfdesign::Impl {
     QLabel *status[4] = {nullptr, nullptr, nullptr, nullptr};
     bool firstActivation = true;
     bool libraryLoaded = false;               // Library.blk was read (or there was none)
+    bool endAgreed = false;                   // the designer let unsaved work go: the program ends
     QString programFolder;
 
     // ---- plan editor state
@@ -67,6 +68,8 @@ struct Tmfdesign::Impl {
     void buildZonePanels();
     void creationSteps();
     bool saveLibrary();
+    // Asks before unsaved work is lost at the program's end; true when it may end.
+    bool mayEnd();
     bool runChecked(const QString &name);
     void run(const zp::core::MenuItem &raw);
     bool prepare(const zp::core::MenuItem &m);

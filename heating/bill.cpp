@@ -3,6 +3,7 @@
 #include "core/coldwatertables.h"
 #include "heating/networktables.h"
 #include "heating/pipesizing.h"
+#include "platform/forms/numberbox.h"
 #include "platform/table/layouts.h"
 #include "platform/text/numbers.h"
 
@@ -262,6 +263,44 @@ void saveBill(const QString &folder, const Bill &b)
     TableFile::saveTogether({t.get(), rooms.get()});
 }
 
+using zp::CellNumber;
+
+QString billCellProblem(int field, int line, const QString &text)
+{
+    CellNumber kind = CellNumber::Size;
+    switch (field) {
+    case bill::Numar:
+        kind = CellNumber::Count;
+        break;
+    case bill::Lungime:
+    case bill::PretUnitar:
+    case bill::PretFinal:
+        break;
+    default:
+        return {};
+    }
+    const QString caption = table::layoutOf(QString::fromLatin1(kBillTable)).fields.at(field).name;
+    return cellNumberProblem(QStringLiteral("%1, linia %2").arg(caption).arg(line), text, kind);
+}
+
+QString linePrice(const QStringList &v, int line)
+{
+    auto factor = [&](int field) {
+        const QString t = v.value(field).trimmed();
+        long double x = 0;
+        if (!text::tryParseExtended(t, x))
+            throw HeatingError(billCellProblem(field, line, t));
+        return x;
+    };
+    if (v.value(bill::PretUnitar).trimmed().isEmpty())
+        return QStringLiteral("0");
+    if (!v.value(bill::Lungime).trimmed().isEmpty())
+        return text::floatToText(factor(bill::Lungime) * factor(bill::PretUnitar));
+    if (v.value(bill::Numar).trimmed().isEmpty())
+        return text::floatToText(factor(bill::PretUnitar));
+    return text::floatToText(factor(bill::Numar) * factor(bill::PretUnitar));
+}
+
 QString priceBill(TableFile &t)
 {
     QList<int> zeroLines;
@@ -271,6 +310,9 @@ QString priceBill(TableFile &t)
             zeroLines.append(r);
             continue;
         }
+        const QString countProblem = billCellProblem(bill::Numar, r + 1, t.value(r, bill::Numar));
+        if (!countProblem.isEmpty())
+            throw HeatingError(countProblem);
         if (!cell(t, r, bill::PretFinal).isEmpty())
             sum += number(t, r, bill::PretFinal);
     }

@@ -85,11 +85,25 @@ void saveBill(const QString &folder, const Bill &bill);
 // Creates necesarfinal.db when it is missing and returns it opened.
 table::TablePtr openBillTable(const QString &folder);
 
+// ---- lines the designer edits in the grid
+
+// A cell typed into the bill: the count must be a whole number not below 0, the
+// length and the prices numbers not below 0 (an empty cell passes). Returns the
+// message naming the column and the line ("Numar, linia 3: ..."), or an empty text.
+QString billCellProblem(int field, int line, const QString &text);
+// The final price of a line whose count, length or unit price the designer
+// changed: a line with a length (a pipe) is priced by the metre, any other by its
+// count; an empty unit price gives "0" and an empty count counts the price once.
+// Throws HeatingError naming the line when a factor is no number.
+QString linePrice(const QStringList &lineValues, int line);
+
 // ---- the price
 
 // Removes the lines named exactly "0" and sums `Pret final` (an empty cell counts
 // 0); the total is written with the general number text. Nothing is changed in
-// the table when a price is not a number. The table is saved when lines were removed.
+// the table when a price is not a number or a count not a whole number not below
+// 0 (a bill stored before counts were checked). The table is saved when lines
+// were removed.
 QString priceBill(table::TableFile &billTable);
 
 } // namespace zp::heating

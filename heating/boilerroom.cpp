@@ -64,7 +64,7 @@ zp::DBNavigator *partsNavigator(QWidget *parent, const QString &name)
 
 // The grid edits its cells in memory; the navigator's post writes them, its
 // insert adds an empty row at once for the designer to fill in.
-void wireEditableGrid(DBGrid *grid, DBNavigator *nav)
+void wireEditableGrid(DBGrid *grid, DBNavigator *nav, std::function<void(int row, int field)> edited)
 {
     grid->setEditable(true);
     nav->setGrid(grid);
@@ -76,8 +76,20 @@ void wireEditableGrid(DBGrid *grid, DBNavigator *nav)
                 grid->saveTable();
         });
     });
-    QObject::connect(grid, &DBGrid::cellEdited, grid,
-                     [grid] { zp::guard(grid->window(), [grid] { grid->saveTable(); }); });
+    QObject::connect(grid, &DBGrid::cellEdited, grid, [grid, edited](int row, int field) {
+        zp::guard(grid->window(), [&] {
+            if (edited) {
+                try {
+                    edited(row, field);
+                } catch (...) {
+                    grid->table()->reload(); // the file keeps the row as it was
+                    grid->refresh();
+                    throw;
+                }
+            }
+            grid->saveTable();
+        });
+    });
 }
 
 void showChoiceForm(zp::Form *form, const zp::core::OpenRequest &rq)

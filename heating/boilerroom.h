@@ -25,8 +25,10 @@ QString askDataSheetFolder(QWidget *over);
 zp::DBNavigator *partsNavigator(QWidget *parent, const QString &name);
 void showParts(zp::DBGrid *grid);
 // An editable catalogue or parts grid: typed cells are written at once, the
-// navigator's insert adds an empty row to fill in.
-void wireEditableGrid(zp::DBGrid *grid, zp::DBNavigator *nav);
+// navigator's insert adds an empty row to fill in. `edited`, when given, runs
+// on a typed cell's row before it is written (cells that follow the typed one).
+void wireEditableGrid(zp::DBGrid *grid, zp::DBNavigator *nav,
+                      std::function<void(int row, int field)> edited = {});
 // Shows a choice form as the request asks; opened from the (modal) hub it
 // becomes a window of the hub, so the designer can work in it meanwhile.
 void showChoiceForm(zp::Form *form, const zp::core::OpenRequest &rq);

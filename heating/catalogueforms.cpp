@@ -35,6 +35,18 @@ using zp::thermal::named;
 
 // ===================================================================== one catalogue
 
+namespace {
+// The number columns of the catalogue a grid shows are checked as their cells are
+// posted: a refused text names the column and the line, and the row keeps its value.
+void checkCatalogueNumbers(DBGrid *grid)
+{
+    grid->setCellCheck([grid](int, int field, int line, const QString &text) {
+        const auto &t = grid->table();
+        return t ? catalogueCellProblem(t->name(), t->fieldName(field), line, text) : QString();
+    });
+}
+} // namespace
+
 CatalogueForm::CatalogueForm(Spec spec, QWidget *parent) : zp::Form(parent), spec_(std::move(spec))
 {
     setObjectName(spec_.instance);
@@ -51,6 +63,20 @@ CatalogueForm::CatalogueForm(Spec spec, QWidget *parent) : zp::Form(parent), spe
     }
     DBNavigator1 = partsNavigator(this, QStringLiteral("DBNavigator1"));
     wireEditableGrid(DBGrid1, DBNavigator1);
+    checkCatalogueNumbers(DBGrid1);
+    // The record boxes of a form that has them are checked the same way when posted.
+    DBNavigator1->validate = [this] {
+        if (!DBGrid1->table())
+            return QString();
+        const int line = DBNavigator1->inserting() ? DBGrid1->count() + 1 : DBGrid1->position() + 1;
+        for (const DBEdit *e : findChildren<DBEdit *>())
+            if (e->grid() == DBGrid1) {
+                const QString problem = catalogueCellProblem(DBGrid1->table()->name(), e->field(), line, e->text());
+                if (!problem.isEmpty())
+                    return problem;
+            }
+        return QString();
+    };
     BitBtn1 = named(new QPushButton(QStringLiteral("Inapoi"), this), QStringLiteral("BitBtn1"));
     auto *main = new QVBoxLayout(this);
     main->addWidget(heading);
@@ -131,6 +157,8 @@ Tmfboiler::Tmfboiler(QWidget *parent) : zp::Form(parent)
     DBNavigator2 = partsNavigator(this, QStringLiteral("DBNavigator2"));
     wireEditableGrid(DBGrid1, DBNavigator1);
     wireEditableGrid(DBGrid2, DBNavigator2);
+    checkCatalogueNumbers(DBGrid1);
+    checkCatalogueNumbers(DBGrid2);
     BitBtn1 = named(new QPushButton(QStringLiteral("Inapoi"), this), QStringLiteral("BitBtn1"));
     auto *left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Baza de date a boilerelor cu serpentina"), this));

@@ -6,6 +6,7 @@
 #include "heating/pipesizing.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/launch.h"
+#include "platform/forms/numberbox.h"
 #include "platform/table/layouts.h"
 #include "platform/text/numbers.h"
 #include "thermal/totalstables.h"
@@ -24,6 +25,7 @@
 namespace zp::heating {
 
 using table::TableFile;
+using zp::CellNumber;
 
 namespace {
 
@@ -114,6 +116,90 @@ const QStringList &createdCatalogues()
 bool isCreatedCatalogue(const QString &name)
 {
     return createdCatalogues().contains(name, Qt::CaseInsensitive);
+}
+
+namespace {
+
+struct NumberColumns {
+    QStringList catalogues;
+    QList<std::pair<QString, CellNumber>> columns;
+};
+
+const QList<NumberColumns> &catalogueNumbers()
+{
+    using enum CellNumber;
+    auto sizes = [](std::initializer_list<const char *> names) {
+        QList<std::pair<QString, CellNumber>> out;
+        for (const char *n : names)
+            out.append({QString::fromLatin1(n), Size});
+        return out;
+    };
+    auto pumpColumns = [&] {
+        auto out = sizes({"Debit", "Inaltime", "Pret"});
+        for (int k = 1; k <= pump::kCurvePoints; ++k)
+            out << std::pair{QStringLiteral("Q%1").arg(k), Size} << std::pair{QStringLiteral("H%1").arg(k), Size};
+        return out;
+    };
+    static const QList<NumberColumns> list = {
+        {{QString::fromLatin1(kRadiatorCatalogue)},
+         {{QStringLiteral("Latime"), Count}, {QStringLiteral("Inaltime"), Count}, {QStringLiteral("Puterea"), Count},
+          {QStringLiteral("Rezistenta"), Size}, {QStringLiteral("Pret"), Size}, {QStringLiteral("Exponent"), Size}}},
+        {{QString::fromLatin1(kBoilerCatalogue)},
+         sizes({"Putere", "Putere minima", "Randament Pn", "Randament 30", "Volum apa", "Presiune max",
+                "Debit nominal", "Rezistenta", "Pret"})},
+        {{QString::fromLatin1(kVesselCatalogue)}, sizes({"Volum", "Pret unitar fara TVA", "Presiune preincarcare"})},
+        {{QString::fromLatin1(kCoilBoilerCatalogue)}, sizes({"Volum", "Volum apa", "NL", "Putere", "Pret"})},
+        {{QString::fromLatin1(kPlateExchangerCatalogue)}, sizes({"Putere", "Pret"})},
+        {{QString::fromLatin1(kPumpCatalogue)}, pumpColumns()},
+        {{QString::fromLatin1(kOtherCatalogue)}, sizes({"Pret unitar"})},
+        {{QStringLiteral("teavaotel.db"), QStringLiteral("teavacupru.db"), QStringLiteral("teavapvc.db"),
+          QStringLiteral("teavapexal.db")},
+         sizes({"R", "Debit", "Viteza", "Pret", "Di"})},
+        {{QStringLiteral("fitingotel.db"), QStringLiteral("fitingcupru.db"), QStringLiteral("fitingpvc.db"),
+          QStringLiteral("fitingpexal.db")},
+         {{QStringLiteral("zeta"), Any}, {QStringLiteral("Pret"), Size}}},
+        {{QString::fromLatin1(kBurnerCatalogue), QString::fromLatin1(kRadiantCatalogue),
+          QString::fromLatin1(kControlsCatalogue), QString::fromLatin1(kFireplaceCatalogue),
+          QString::fromLatin1(kSolarCatalogue)},
+         sizes({"Putere", "Pret"})},
+        {{QString::fromLatin1(kHotAirCatalogue)}, sizes({"Putereminima", "Puteremaxima", "Pret"})},
+        {{QString::fromLatin1(kBathCatalogue)}, sizes({"volum", "Pret"})},
+        {{QString::fromLatin1(kShowerCatalogue)}, sizes({"Presiune", "Pret"})},
+        {{QString::fromLatin1(kCisternCatalogue), QString::fromLatin1(kSanitaryCatalogue),
+          QString::fromLatin1(kTapCatalogue)},
+         sizes({"Pret"})},
+    };
+    return list;
+}
+
+const NumberColumns *numberColumnsOf(const QString &catalogue)
+{
+    for (const NumberColumns &n : catalogueNumbers())
+        if (n.catalogues.contains(catalogue.trimmed(), Qt::CaseInsensitive))
+            return &n;
+    return nullptr;
+}
+
+} // namespace
+
+QString catalogueCellProblem(const QString &catalogue, const QString &field, int line, const QString &text)
+{
+    const NumberColumns *n = numberColumnsOf(catalogue);
+    if (!n)
+        return {};
+    for (const auto &[name, kind] : n->columns)
+        if (name.compare(field.trimmed(), Qt::CaseInsensitive) == 0)
+            return cellNumberProblem(QStringLiteral("%1, linia %2").arg(field.trimmed()).arg(line), text, kind);
+    return {};
+}
+
+QStringList catalogueNumberColumns(const QString &catalogue)
+{
+    QStringList out;
+    if (const NumberColumns *n = numberColumnsOf(catalogue))
+        for (const auto &c : n->columns)
+            out << c.first;
+    return out;
 }
 
 table::TablePtr openCatalogue(const QString &name)

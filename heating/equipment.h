@@ -44,6 +44,16 @@ inline constexpr const char *kOtherCatalogue = "altele.db";
 const QStringList &createdCatalogues();
 bool isCreatedCatalogue(const QString &name);
 
+// A cell typed into a catalogue's maintenance grid or box: its number columns
+// (powers, sizes, prices, flows, the pump curves) must hold numbers not below 0,
+// the radiators' power, width and height whole ones (the radiator choice reads
+// them so), a fitting's loss coefficient any number; an empty cell passes, and
+// every other column holds text. Returns the message naming the column and the
+// line, or an empty text.
+QString catalogueCellProblem(const QString &catalogue, const QString &field, int line, const QString &text);
+// The number columns of a catalogue, as that check knows them (names as in its layout).
+QStringList catalogueNumberColumns(const QString &catalogue);
+
 // Opens a catalogue of the catalogue folder; one the program creates is created
 // from its layout when missing, any other missing one is named in the error.
 table::TablePtr openCatalogue(const QString &name);

@@ -41,7 +41,15 @@ Tmfnecesar::Tmfnecesar(QWidget *parent) : zp::Form(parent)
     DBGrid1 = named(new zp::DBGrid(this), QStringLiteral("DBGrid1"));
     DBGrid1->setAlternatingRowColors(true);
     DBNavigator1 = partsNavigator(this, QStringLiteral("DBNavigator1"));
-    wireEditableGrid(DBGrid1, DBNavigator1);
+    // A count, length or price typed into a line is checked before it is taken, and
+    // the line's final price follows it, so the total sums what the lines show.
+    DBGrid1->setCellCheck([](int, int field, int line, const QString &text) { return billCellProblem(field, line, text); });
+    wireEditableGrid(DBGrid1, DBNavigator1, [this](int row, int field) {
+        if (field != bill::Numar && field != bill::Lungime && field != bill::PretUnitar)
+            return;
+        const auto &t = DBGrid1->table();
+        t->setValue(row, bill::PretFinal, linePrice(t->rowValues(row), int(DBGrid1->rows().indexOf(row)) + 1));
+    });
 
     Label1 = named(new QLabel(QStringLiteral("Pretul final fara TVA inclus"), this), QStringLiteral("Label1"));
     Edit1 = named(new QLineEdit(this), QStringLiteral("Edit1"));

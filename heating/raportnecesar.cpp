@@ -78,7 +78,7 @@ Traportnecesar::Traportnecesar()
                {{"Cod", nullptr, "Cod", 20},
                 {"Echipament", nullptr, "Echipament", 50},
                 {"Tip", nullptr, "Tip", 24},
-                {"Putere", "KW", "Putere", 14},
+                {"Putere", "W", "Putere", 14},
                 {"Lungime", nullptr, "Lungime", 16},
                 {"Numar", nullptr, "Numar", 14},
                 {"Pret ", "fara TVA", "Pret unitar fara TVA", 24},

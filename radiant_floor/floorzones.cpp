@@ -495,6 +495,17 @@ QList<QStringList> rowsToSave(const QList<QStringList> &gridRows, int *emptyRow)
     return out;
 }
 
+QList<QStringList> zoneContent(const QList<QStringList> &gridRows)
+{
+    QList<QStringList> out;
+    for (int r = 1; r < gridRows.size(); ++r)
+        out << padded(gridRows[r]).mid(0, ZoneColumnCount);
+    while (!out.isEmpty() &&
+           std::all_of(out.last().cbegin(), out.last().cend(), [](const QString &c) { return c.trimmed().isEmpty(); }))
+        out.removeLast();
+    return out;
+}
+
 void checkZoneRows(const QList<QStringList> &zoneRows)
 {
     for (const QStringList &row : zoneRows) {

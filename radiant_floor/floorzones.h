@@ -176,6 +176,10 @@ QList<QStringList> rowsToSave(const QList<QStringList> &gridRows, int *emptyRow)
 // temperatures, the downward flux and the results of a design as they came); the first that
 // does not throws ConvertError naming its column and zone.
 void checkZoneRows(const QList<QStringList> &zoneRows);
+// The zone rows a grid holds below its titles, down to the last row with any text, each with
+// its fourteen cells: what the designer would lose, compared with what was last loaded,
+// zoned or saved.
+QList<QStringList> zoneContent(const QList<QStringList> &gridRows);
 // Replaces the zone file's content by `rows` (created when missing) in one atomic write.
 void saveZoneFile(const QString &folder, const QString &room, const QList<QStringList> &rows);
 // The records of the zone file, field i in column i; throws table::TableError when missing.

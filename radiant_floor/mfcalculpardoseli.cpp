@@ -425,6 +425,7 @@ void Tmfcalculpardoseli::loadZones()
     // A file always starts with the titles; the grid keeps its own title row.
     setTitles();
     heldKey_ = folder() + QLatin1Char('\n') + room();
+    keptZones_ = zoneContent(gridRows());
     resetCurrentZone();
 }
 
@@ -439,6 +440,7 @@ void Tmfcalculpardoseli::zoneTheRoom()
         Edit2->setText(z.floorArea.value_or(QString()));
     }
     heldKey_ = folder() + QLatin1Char('\n') + room();
+    keptZones_ = zoneContent(gridRows());
     resetCurrentZone();
     handOver();
     setWindowTitle(QStringLiteral("Zantrel Proiectarea Pardoselilor"));
@@ -704,6 +706,16 @@ void Tmfcalculpardoseli::BitBtn4Click()
     }
     checkZoneRows(rows.mid(1));
     saveZoneFile(folder(), room(), rows);
+    keptZones_ = zoneContent(gridRows());
+}
+
+QString Tmfcalculpardoseli::unsavedZonesQuestion() const
+{
+    if (heldKey_.isEmpty() || zoneContent(gridRows()) == keptZones_)
+        return {};
+    const QString held = heldKey_.section(QLatin1Char('\n'), 1);
+    return QStringLiteral("Zonele pardoselii camerei %1 au modificari nesalvate. Doriti sa renuntati la ele?")
+        .arg(held);
 }
 
 void Tmfcalculpardoseli::BitBtn1Click()
@@ -725,5 +737,10 @@ void zp::radiant::openers::in_mfcalculpardoseli() {
     zp::core::registerOpener(QStringLiteral("mfcalculpardoseli"), [](const zp::core::OpenRequest &rq) {
         Tmfcalculpardoseli *f = mfcalculpardoseli();
         rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
+    });
+    // Zones designed and not saved are asked about before the program ends.
+    zp::core::registerUnsavedWork(QStringLiteral("mfcalculpardoseli"), [] {
+        auto *f = static_cast<Tmfcalculpardoseli *>(zp::FormRegistry::find(std::type_index(typeid(Tmfcalculpardoseli))));
+        return f ? f->unsavedZonesQuestion() : QString();
     });
 }

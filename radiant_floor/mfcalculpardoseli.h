@@ -104,6 +104,9 @@ public:
     QString room() const;
     QString client() const;
     QString folder() const;
+    // The question asked before the program ends while the grid holds zones changed since
+    // they were loaded, zoned or saved; empty while nothing would be lost.
+    QString unsavedZonesQuestion() const;
 
 protected:
     void FormClose() override;
@@ -125,6 +128,7 @@ private:
     QString roomTypeText() const;
 
     QString heldKey_;                 // project folder and room the grid holds
+    QList<QStringList> keptZones_;    // the zones as last loaded, zoned or saved
     int currentZoneRow_ = 0;
     QString currentZoneName_;
     QImage picture_;

@@ -53,7 +53,7 @@ void Tmfeoliana::ComboBox2Change() { ComboBox1Change(); }
 
 void Tmfeoliana::SpeedButton1Click()
 {
-    // Only a complete choice: a siting and a zone of the lists, a numeric term.
+    // Only a complete choice: a siting and a zone of the lists, a numeric term not below 0.
     if (!windSitings().contains(ComboBox1->currentText())) {
         Dialogs::info(this, QStringLiteral("Alegeti asezarea cladirii din lista"));
         return;
@@ -66,6 +66,7 @@ void Tmfeoliana::SpeedButton1Click()
         Dialogs::info(this, QStringLiteral("Viteza vantului trebuie sa fie un numar"));
         return;
     }
+    zp::boxSize(Edit1); // a negative term is refused, naming the box
     ZonePicks &z = zonePicks();
     z.windSiting = ComboBox1->currentText();
     z.windSpeed = Edit1->text();

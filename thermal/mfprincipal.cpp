@@ -1281,7 +1281,7 @@ void Tmfprincipal::BitBtn1Click()
     // Every value is checked, and what is handed on read, before anything is written.
     temperatureOf(Edit4);
     wholeOf(Edit1, 1, 4);
-    const double wind = double(numberOf(Edit2));
+    const double wind = double(zp::boxSize(Edit2)); // the wind term v^(4/3) is never negative
     const int declared = int(wholeOf(Edit5, 1, 9999));
     GroupBox5->setEnabled(true);
     GroupBox6->setEnabled(true);

@@ -52,6 +52,21 @@ public:
             return false;
         const int row = m_grid->rows().at(index.row());
         const int field = m_columns.at(index.column());
+        if (m_grid->m_check) {
+            const QString problem = m_grid->m_check(row, field, index.row() + 1, value.toString());
+            if (!problem.isEmpty()) {
+                // From a cell editor the message waits until the editor has closed: a
+                // message box opened while it commits would take its focus and have it
+                // commit a second time.
+                if (m_grid->typing())
+                    QMetaObject::invokeMethod(
+                        m_grid, [grid = m_grid, problem] { Dialogs::info(grid->window(), problem); },
+                        Qt::QueuedConnection);
+                else
+                    Dialogs::info(m_grid->window(), problem);
+                return false;
+            }
+        }
         m_grid->table()->setValue(row, field, value.toString());
         emit dataChanged(index, index);
         emit m_grid->cellEdited(row, field);

@@ -69,6 +69,11 @@ public:
     bool editable() const { return m_editable; }
     // Fields whose cells stay read-only in an editable grid (positions in the table).
     void setReadOnlyFields(const QList<int> &fields) { m_readOnly = fields; }
+    // Checks a typed cell before it changes the row: returns the message to show
+    // (the cell keeps its stored text), or an empty text to take it. `line` is the
+    // row's place in the grid, from 1.
+    using CellCheck = std::function<QString(int row, int field, int line, const QString &text)>;
+    void setCellCheck(CellCheck check) { m_check = std::move(check); }
 
     bool atFirst() const { return m_pos <= 0; }
     bool atLast() const { return m_pos >= count() - 1; }
@@ -86,6 +91,7 @@ signals:
 
 private:
     void showPosition();
+    bool typing() const { return state() == QAbstractItemView::EditingState; } // a cell editor is open
     zp::table::TablePtr m_table;
     DBGridModel *m_model = nullptr;
     RowFilter m_keep;
@@ -95,6 +101,7 @@ private:
     bool m_syncing = false;
     bool m_editable = false;
     QList<int> m_readOnly;
+    CellCheck m_check;
     friend class DBGridModel;
 };
 

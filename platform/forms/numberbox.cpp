@@ -202,20 +202,48 @@ bool isNumberBox(const QWidget *box, bool *signedBox)
     return kind.isValid();
 }
 
+namespace {
+QString notFloatText(const QString &text) { return QStringLiteral("'%1' is not a valid floating point value").arg(text); }
+QString notIntegerText(const QString &text) { return QStringLiteral("'%1' is not a valid integer value").arg(text); }
+QString negativeText(const QString &text) { return QStringLiteral("valoarea nu poate fi negativa ('%1')").arg(text); }
+} // namespace
+
 long double boxNumber(const QLineEdit *box)
 {
     long double v = 0;
     if (text::tryParseExtended(box->text(), v))
         return v;
-    throw ConvertError(boxMessage(box, QStringLiteral("'%1' is not a valid floating point value").arg(box->text())));
+    throw ConvertError(boxMessage(box, notFloatText(box->text())));
 }
 
 long double boxSize(const QLineEdit *box)
 {
     const long double v = boxNumber(box);
     if (v < 0)
-        throw ConvertError(boxMessage(box, QStringLiteral("valoarea nu poate fi negativa ('%1')").arg(box->text())));
+        throw ConvertError(boxMessage(box, negativeText(box->text())));
     return v;
+}
+
+QString cellNumberProblem(const QString &caption, const QString &text, CellNumber kind)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    QString problem;
+    if (kind == CellNumber::Count) {
+        long long n = 0;
+        if (!text::tryParseInt(t, n))
+            problem = notIntegerText(t);
+        else if (n < 0)
+            problem = negativeText(t);
+    } else {
+        long double v = 0;
+        if (!text::tryParseExtended(t, v))
+            problem = notFloatText(t);
+        else if (kind == CellNumber::Size && v < 0)
+            problem = negativeText(t);
+    }
+    return problem.isEmpty() || caption.isEmpty() ? problem : caption + QStringLiteral(": ") + problem;
 }
 
 void requireNumbers(std::initializer_list<const QLineEdit *> boxes)
@@ -235,14 +263,14 @@ long long boxInteger(const QLineEdit *box)
     long long n = 0;
     if (text::tryParseInt(box->text().trimmed(), n))
         return n;
-    throw ConvertError(boxMessage(box, QStringLiteral("'%1' is not a valid integer value").arg(box->text())));
+    throw ConvertError(boxMessage(box, notIntegerText(box->text())));
 }
 
 long long boxCount(const QLineEdit *box)
 {
     const long long n = boxInteger(box);
     if (n < 0)
-        throw ConvertError(boxMessage(box, QStringLiteral("valoarea nu poate fi negativa ('%1')").arg(box->text())));
+        throw ConvertError(boxMessage(box, negativeText(box->text())));
     return n;
 }
 

@@ -48,6 +48,19 @@ long long boxInteger(const QLineEdit *box);
 // A whole count the program stores or sums: as boxInteger, below zero refused.
 long long boxCount(const QLineEdit *box);
 
+// What a typed cell of a number column must hold, for a grid that checks its
+// cells as they are posted.
+enum class CellNumber {
+    Any,   // a number
+    Size,  // a number not below zero (a size, power, price, flow)
+    Count, // a whole number not below zero
+};
+// The message refusing `text` as a cell of that kind, prefixed with `caption`
+// (the column and the line: "Numar, linia 3: valoarea nu poate fi negativa
+// ('-5')"), in the words of the boxes above; empty when the text is taken.
+// An empty cell is taken (a row is filled in cell by cell).
+QString cellNumberProblem(const QString &caption, const QString &text, CellNumber kind);
+
 // Reads every box as boxNumber / boxSize does, before a form prints or stores
 // what the boxes show: the first box that holds no number (or a negative size)
 // throws its message, so nothing invalid is printed.

@@ -685,6 +685,60 @@ private slots:
         QVERIFY(QFileInfo::exists(program + QStringLiteral("/Library.blk")));
     }
 
+    // Ending the program with a changed drawing asks as "Nou" and "Incarca" do: No keeps the
+    // program, its drawing and the library file as they are; Yes lets it end.
+    void endAsksBeforeDroppingTheDrawing_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Fisier, Iesire") << true;
+        QTest::newRow("closing the main window") << false;
+    }
+    void endAsksBeforeDroppingTheDrawing() {
+        QFETCH(bool, fromMenu);
+        const auto id = main->LocalCAD->addObject(std::make_unique<zp::cad::Line>(QPointF(0, 0), QPointF(5, 5)));
+        main->LocalCAD->createSourceBlock(QStringLiteral("Vana"), {id});
+        main->LocalCAD->addObject(std::make_unique<zp::cad::Line>(QPointF(0, 0), QPointF(9, 9)));
+        QVERIFY(main->drawingModified());
+        const QString library = program + QStringLiteral("/Library.blk");
+        auto end = [&] { return fromMenu ? main->runEntry(QStringLiteral("Iesire1")) : main->close(); };
+        DialogScript script;
+        script.answer(Answer::No);
+        const bool ended = end();
+        QCOMPARE(script.texts(), QStringList{QStringLiteral("Desenul are modificari nesalvate. Doriti sa renuntati la ele?")});
+        if (!fromMenu)
+            QVERIFY(!ended);
+        QVERIFY(!QFileInfo::exists(library)); // the program did not end
+        QCOMPARE(main->LocalCAD->objectCount(), 1);
+        script.clear();
+        script.answer(Answer::Yes);
+        QVERIFY(end());
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY(QFileInfo::exists(library));
+    }
+
+    // Work another form holds is asked about too, after the drawing, and No keeps the program.
+    void endAsksForWorkOtherFormsHold() {
+        const QString question = QStringLiteral("Zonele pardoselii camerei Baie au modificari nesalvate. Doriti sa "
+                                                "renuntati la ele?");
+        registerUnsavedWork(QStringLiteral("proba"), [&] { return question; });
+        const auto id = main->LocalCAD->addObject(std::make_unique<zp::cad::Line>(QPointF(0, 0), QPointF(5, 5)));
+        main->LocalCAD->createSourceBlock(QStringLiteral("Vana"), {id});
+        DialogScript script;
+        script.answer(Answer::No);
+        QVERIFY(!main->close());
+        QCOMPARE(script.texts(), QStringList{question});
+        QVERIFY(main->runEntry(QStringLiteral("Iesire1")));
+        QCOMPARE(script.texts().size(), 2);
+        QVERIFY(!QFileInfo::exists(program + QStringLiteral("/Library.blk")));
+        script.clear();
+        script.answer(Answer::Yes);
+        QVERIFY(main->close());
+        QCOMPARE(script.texts(), QStringList{question});
+        QVERIFY(QFileInfo::exists(program + QStringLiteral("/Library.blk")));
+        unregisterUnsavedWork(QStringLiteral("proba"));
+        // With nothing to lose the program ends without a question.
+        QCOMPARE(unsavedWorkQuestions(), QStringList());
+    }
+
     void unreadableLibraryIsNeverOverwritten() {
         delete main;
         QFile f(program + QStringLiteral("/Library.blk"));

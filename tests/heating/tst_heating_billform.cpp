@@ -18,6 +18,7 @@
 #include "sanitary/coldwater.h"
 #include "tests/pdfpages.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -147,6 +148,115 @@ private slots:
         f->SpeedButton2->click();
         QCOMPARE(f->Edit1->text(), QStringLiteral("3198")); // 3448,5 - 300 - 350,5 + 400
         QCOMPARE(TableFile::openUnshared(folder(), QString::fromLatin1(kBillTable))->rowCount(), 7);
+    }
+
+    // A count typed into the grid that is no whole number not below 0 is refused,
+    // naming the column and the line; the line and the stored bill stay as they were.
+    void typedCountsAreChecked_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("negative") << "-5" << "Numar, linia 2: valoarea nu poate fi negativa ('-5')";
+        QTest::newRow("letters") << "abc" << "Numar, linia 2: 'abc' is not a valid integer value";
+        QTest::newRow("not whole") << "2,5" << "Numar, linia 2: '2,5' is not a valid integer value";
+    }
+    void typedCountsAreChecked()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        const QString path = TableFile::resolvedPath(folder(), QString::fromLatin1(kBillTable));
+        const QByteArray before = fileBytes(path);
+        zp::DialogScript script;
+        QAbstractItemModel *m = f->DBGrid1->model();
+        QVERIFY(!m->setData(m->index(1, bill::Numar), typed));
+        QCOMPARE(script.texts(), QStringList{message});
+        QCOMPARE(m->data(m->index(1, bill::Numar)).toString(), QStringLiteral("1"));
+        QCOMPARE(fileBytes(path), before);
+        f->SpeedButton2->click();
+        QCOMPARE(f->Edit1->text(), QStringLiteral("3448,5"));
+    }
+
+    // Typed in the grid's own cell editor, the refused count is told once the editor has
+    // closed, and the line keeps its count.
+    void countTypedInTheEditor()
+    {
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        f->show();
+        QAbstractItemModel *m = f->DBGrid1->model();
+        const QModelIndex cell = m->index(1, bill::Numar);
+        f->DBGrid1->setCurrentIndex(cell);
+        f->DBGrid1->edit(cell);
+        auto *editor = qobject_cast<QLineEdit *>(f->DBGrid1->indexWidget(cell));
+        if (!editor)
+            editor = f->DBGrid1->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("-5"));
+        zp::DialogScript script;
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(script.texts(), QStringList{QStringLiteral("Numar, linia 2: valoarea nu poate fi negativa ('-5')")});
+        QCOMPARE(m->data(cell).toString(), QStringLiteral("1"));
+        f->hide();
+    }
+
+    // A count typed into a line prices the line again, so the total sums what it shows:
+    // 3 radiators of 350,5 instead of one; a fitting line's count likewise.
+    void typedCountsArePriced()
+    {
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        zp::DialogScript script;
+        QAbstractItemModel *m = f->DBGrid1->model();
+        QVERIFY(m->setData(m->index(1, bill::Numar), QStringLiteral("3")));
+        QCOMPARE(m->data(m->index(1, bill::PretFinal)).toString(), QStringLiteral("1051,5"));
+        QCOMPARE(m->data(m->index(5, bill::Echipament)).toString(), QStringLiteral("Cot 90"));
+        QVERIFY(m->setData(m->index(5, bill::Numar), QStringLiteral("4")));
+        QCOMPARE(m->data(m->index(5, bill::PretFinal)).toString(), QStringLiteral("18"));
+        QCOMPARE(script.texts(), QStringList());
+        const auto stored = TableFile::openUnshared(folder(), QString::fromLatin1(kBillTable));
+        QCOMPARE(stored->value(1, bill::Numar), QStringLiteral("3"));
+        QCOMPARE(stored->value(1, bill::PretFinal), QStringLiteral("1051,5"));
+        f->SpeedButton2->click();
+        // 3448,5 + 2 x 350,5 + 2 x 4,5
+        QCOMPARE(f->Edit1->text(), QStringLiteral("4158,5"));
+        // A pipe line is priced by the metre: its length, not a count.
+        QCOMPARE(m->data(m->index(3, bill::Echipament)).toString(), QStringLiteral("T1 Cupru"));
+        QVERIFY(m->setData(m->index(3, bill::Lungime), QStringLiteral("8")));
+        QCOMPARE(m->data(m->index(3, bill::PretFinal)).toString(), QStringLiteral("240"));
+    }
+
+    // A bill stored with a count that was never checked is refused by the price, naming
+    // the line, and the total stays as it was.
+    void storedBadCountStopsThePrice()
+    {
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        f->SpeedButton2->click();
+        const auto t = f->DBGrid1->table();
+        t->setValue(2, bill::Numar, QStringLiteral("-5"));
+        t->save();
+        zp::DialogScript script;
+        f->SpeedButton2->click();
+        QCOMPARE(script.lastText(), QStringLiteral("Numar, linia 3: valoarea nu poate fi negativa ('-5')"));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("3448,5"));
+    }
+
+    // The power column holds the radiators' output in W, and its heading says so.
+    void powerHeadingMatchesItsUnit()
+    {
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        const QStringList texts = raportnecesar()->pages(openBillTable(folder())).front().texts();
+        QVERIFY(texts.contains(QStringLiteral("Putere")));
+        QVERIFY(texts.contains(QStringLiteral("W")));
+        QVERIFY(!texts.contains(QStringLiteral("KW")));
     }
 
     void reportsOffered_data()

@@ -19,7 +19,9 @@
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QToolButton>
 #include <QLabel>
@@ -396,6 +398,62 @@ private slots:
         QCOMPARE(MaterialCatalogueForm::catalogueOf(QStringLiteral("Polipropilena"), false),
                  QStringLiteral("teavapvc.db"));
         QCOMPARE(MaterialCatalogueForm::catalogueOf(QStringLiteral("Pexal"), true), QStringLiteral("fitingpexal.db"));
+        f->close();
+    }
+
+    // A radiator's power typed as "abc" is refused, naming the column and the line, and the
+    // catalogue keeps its row; a whole number is taken and stored at once.
+    void radiatorPowerIsChecked()
+    {
+        const auto fields = zp::table::alphaFields({{"Denumire", 30}, {"Tip", 10}, {"Latime", 10}, {"Inaltime", 10},
+                                                    {"Puterea", 10}, {"Rezistenta", 10}, {"Racord", 10},
+                                                    {"Pret", 15}, {"Cod", 20}, {"Exponent", 10}});
+        equipmenttest::writeTable(cat(), QStringLiteral("calorifere.db"),
+                                  {{"Panou", "11", "400", "300", "229", "2,5", "1/2\"", "27", "P11", "1,33"},
+                                   {"Panou", "22", "600", "600", "950", "2,5", "1/2\"", "60", "P22", "1,33"}},
+                                  fields);
+        auto *f = zp::formInstance<Tmfcalorifere>();
+        activate(f);
+        const QString path = TableFile::resolvedPath(cat(), QStringLiteral("calorifere.db"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QAbstractItemModel *m = f->DBGrid1->model();
+        zp::DialogScript script;
+        QVERIFY(!m->setData(m->index(1, 4), QStringLiteral("abc")));
+        QCOMPARE(script.texts(), QStringList{QStringLiteral("Puterea, linia 2: 'abc' is not a valid integer value")});
+        QVERIFY(!m->setData(m->index(0, 7), QStringLiteral("-27")));
+        QCOMPARE(script.lastText(), QStringLiteral("Pret, linia 1: valoarea nu poate fi negativa ('-27')"));
+        QCOMPARE(m->data(m->index(1, 4)).toString(), QStringLiteral("950"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        script.clear();
+        QVERIFY(m->setData(m->index(1, 4), QStringLiteral("1000")));
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(TableFile::openUnshared(cat(), QStringLiteral("calorifere.db"))->value(1, 4), QStringLiteral("1000"));
+        f->close();
+    }
+
+    // The pump form's record boxes are checked when the row is posted.
+    void pumpBoxesAreChecked()
+    {
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kPumpCatalogue), {pumpRow("25-60", "25-60", "3,5", "6")});
+        auto *f = zp::formInstance<Tmfdatepompe>();
+        activate(f);
+        zp::DBEdit *flow = f->findChild<zp::DBEdit *>(QStringLiteral("DBEditDebit"));
+        QVERIFY(flow);
+        flow->setText(QStringLiteral("3,,5"));
+        zp::DialogScript script;
+        f->DBNavigator1->button(zp::DBNavigator::Post)->click();
+        QCOMPARE(script.lastText(), QStringLiteral("Debit, linia 1: '3,,5' is not a valid floating point value"));
+        QCOMPARE(TableFile::openUnshared(cat(), QString::fromLatin1(kPumpCatalogue))->value(0, pump::Debit),
+                 QStringLiteral("3,5"));
+        flow->setText(QStringLiteral("4"));
+        f->DBNavigator1->button(zp::DBNavigator::Post)->click();
+        QCOMPARE(TableFile::openUnshared(cat(), QString::fromLatin1(kPumpCatalogue))->value(0, pump::Debit),
+                 QStringLiteral("4"));
         f->close();
     }
 

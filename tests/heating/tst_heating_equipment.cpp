@@ -6,6 +6,7 @@
 
 #include "core/coretables.h"
 #include "platform/desktop/launch.h"
+#include "platform/table/layouts.h"
 #include "platform/text/numbers.h"
 
 #include <QTemporaryDir>
@@ -292,6 +293,61 @@ private slots:
             QFAIL("a shipped catalogue was created");
         } catch (const HeatingError &e) {
             QVERIFY(QString::fromUtf8(e.what()).contains(QStringLiteral("expansiune.db")));
+        }
+    }
+
+    // The number columns of the catalogues, as the maintenance forms check them.
+    void catalogueCells_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("radiator power letters")
+            << "calorifere.db" << "Puterea" << "abc" << "Puterea, linia 2: 'abc' is not a valid integer value";
+        QTest::newRow("radiator power not whole")
+            << "calorifere.db" << "Puterea" << "229,5" << "Puterea, linia 2: '229,5' is not a valid integer value";
+        QTest::newRow("radiator width negative")
+            << "calorifere.db" << "Latime" << "-400" << "Latime, linia 2: valoarea nu poate fi negativa ('-400')";
+        QTest::newRow("name spelt otherwise") << "Calorifere.DB" << "puterea" << "x"
+                                             << "puterea, linia 2: 'x' is not a valid integer value";
+        QTest::newRow("radiator exponent") << "calorifere.db" << "Exponent" << "1,33" << "";
+        QTest::newRow("radiator name") << "calorifere.db" << "Denumire" << "abc" << "";
+        QTest::newRow("burner power")
+            << "arzatoare.db" << "Putere" << "abc" << "Putere, linia 2: 'abc' is not a valid floating point value";
+        QTest::newRow("exchanger price negative")
+            << "scp.db" << "Pret" << "-1" << "Pret, linia 2: valoarea nu poate fi negativa ('-1')";
+        QTest::newRow("pump curve") << "pompe.db" << "H3" << "," << "H3, linia 2: ',' is not a valid floating point value";
+        QTest::newRow("pipe flow") << "teavacupru.db" << "Debit" << "mult"
+                                   << "Debit, linia 2: 'mult' is not a valid floating point value";
+        QTest::newRow("fitting coefficient below zero") << "fitingpvc.db" << "zeta" << "-0,5" << "";
+        QTest::newRow("vessel price") << "expansiune.db" << "Pret unitar fara TVA" << "ieftin"
+                                      << "Pret unitar fara TVA, linia 2: 'ieftin' is not a valid floating point value";
+        QTest::newRow("empty cell") << "calorifere.db" << "Puterea" << "" << "";
+        QTest::newRow("bath connection is text") << "cazibaie.db" << "racordapa" << "1/2\"" << "";
+        QTest::newRow("table not listed") << "pereti.db" << "Pret" << "abc" << "";
+    }
+    void catalogueCells()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QCOMPARE(catalogueCellProblem(catalogue, field, 2, text), message);
+    }
+
+    // Every created catalogue's number columns are among its fields.
+    void catalogueNumberColumnsExist()
+    {
+        for (const QString &name : createdCatalogues()) {
+            const auto fields = zp::table::layoutOf(name).fields;
+            QStringList names;
+            for (const auto &f : fields)
+                names << f.name;
+            const QStringList numbers = catalogueNumberColumns(name);
+            QVERIFY2(!numbers.isEmpty(), qPrintable(name));
+            for (const QString &n : numbers)
+                QVERIFY2(names.contains(n), qPrintable(name + QStringLiteral(": ") + n));
         }
     }
 

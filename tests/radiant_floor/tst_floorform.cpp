@@ -5,6 +5,7 @@
 #include "core/openers.h"
 
 #include "core/context.h"
+#include "core/menuwiring.h"
 #include "core/mfdesign.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
@@ -131,6 +132,34 @@ private slots:
                  (QStringList{"Perete exterior", "Fereastra exterioara", "Perete exterior", "Zona 1", "Zona 2",
                               "Central"}));
         f->close();
+    }
+
+    // Zones changed and not saved are asked about before the program ends, as the drawing
+    // is: No keeps the program running with the zones; after "Salveaza" nothing is asked.
+    void endAsksForUnsavedZones()
+    {
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        QCOMPARE(f->unsavedZonesQuestion(), QString()); // as zoned: nothing of the designer's yet
+        QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList());
+        f->StringGrid5->setCell(2, 1, QStringLiteral("6")); // the designer lengthens Zona 1
+        const QString question =
+            QStringLiteral("Zonele pardoselii camerei Birou au modificari nesalvate. Doriti sa renuntati la ele?");
+        QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList{question});
+        script.clear();
+        script.answer(zp::Answer::No);
+        QVERIFY(!main->close());
+        QCOMPARE(script.texts(), QStringList{question});
+        script.answer(zp::Answer::No);
+        main->runEntry(QStringLiteral("Iesire1"));
+        QCOMPARE(script.texts(), (QStringList{question, question}));
+        QCOMPARE(f->StringGrid5->cell(2, 1), QStringLiteral("6"));
+        // Saved, the zones are kept and the program ends without a question.
+        f->BitBtn4->click();
+        QCOMPARE(f->unsavedZonesQuestion(), QString());
+        script.clear();
+        QVERIFY(main->close());
+        QCOMPARE(script.texts(), QStringList());
     }
 
     void acceptanceOnBirou()

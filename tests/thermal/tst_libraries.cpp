@@ -243,6 +243,23 @@ private slots:
         QCOMPARE(zonePicks().windSiting, QString("In afara Localitatii"));
     }
 
+    // A negative wind term is refused, naming the box, and nothing is handed over.
+    void windPickerRefusesANegativeTerm()
+    {
+        DialogScript script;
+        Tmfeoliana *f = mfeoliana();
+        zonePicks().windSpeed.clear();
+        f->ComboBox1->setCurrentText("In afara Localitatii");
+        f->ComboBox2->setCurrentText("2");
+        f->Edit1->setText("-5");
+        f->SpeedButton1->click();
+        QCOMPARE(script.lastText(), QString("Viteza vantului: valoarea nu poate fi negativa ('-5')"));
+        QVERIFY(zonePicks().windSpeed.isEmpty());
+        f->Edit1->setText("0");
+        f->SpeedButton1->click();
+        QCOMPARE(zonePicks().windSpeed, QString("0"));
+    }
+
     // ---------------------------------------------------------------- mounted pickers
 
     void pickerWithoutAProjectList()

@@ -178,6 +178,7 @@ private slots:
             << "Edit5" << "2,5" << "Numarul de incaperi: '2,5' is not a valid integer value";
         QTest::newRow("wind zone") << "Edit1" << "7" << "Zona Eoliana: scrieti un numar intreg intre 1 si 4";
         QTest::newRow("wind term") << "Edit2" << "nan" << "Viteza vant: 'nan' is not a valid floating point value";
+        QTest::newRow("wind term negative") << "Edit2" << "-5" << "Viteza vant: valoarea nu poate fi negativa ('-5')";
     }
     void buildingDataChecked()
     {
