@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace zp {
 
@@ -52,9 +53,15 @@ public:
             return false;
         const int row = m_grid->rows().at(index.row());
         const int field = m_columns.at(index.column());
-        m_grid->table()->setValue(row, field, value.toString());
+        const QString text = value.toString();
+        if (m_grid->table()->value(row, field) == text)
+            return true; // an editor closed on the text it was given: nothing to store
+        m_grid->table()->setValue(row, field, text);
         emit dataChanged(index, index);
-        emit m_grid->cellEdited(row, field);
+        if (m_grid->m_committing)
+            m_grid->m_edited.append({row, field});
+        else
+            emit m_grid->cellEdited(row, field);
         return true;
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
@@ -202,8 +209,44 @@ QString DBGrid::value(int field) const
 void DBGrid::setEditable(bool editable)
 {
     m_editable = editable;
-    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                             : QAbstractItemView::NoEditTriggers);
+    EditTriggers triggers = NoEditTriggers;
+    if (editable)
+        triggers = m_doubleClickPicks ? EditTriggers(EditKeyPressed | AnyKeyPressed) : EditTriggers(DoubleClicked | EditKeyPressed);
+    setEditTriggers(triggers);
+}
+
+void DBGrid::setDoubleClickPicks(bool picks)
+{
+    m_doubleClickPicks = picks;
+    setEditable(m_editable);
+}
+
+void DBGrid::commitData(QWidget *editor)
+{
+    m_committing = true;
+    try {
+        QTableView::commitData(editor);
+    } catch (...) {
+        m_committing = false;
+        throw;
+    }
+    m_committing = false;
+    // The editor closes next; should it not, the edit is told from the event loop.
+    if (!m_edited.isEmpty())
+        QMetaObject::invokeMethod(this, &DBGrid::tellEdits, Qt::QueuedConnection);
+}
+
+void DBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    tellEdits();
+}
+
+void DBGrid::tellEdits()
+{
+    const auto edited = std::exchange(m_edited, {});
+    for (const auto &[row, field] : edited)
+        emit cellEdited(row, field);
 }
 
 void DBGrid::setPosition(int pos)

@@ -69,6 +69,9 @@ public:
     bool editable() const { return m_editable; }
     // Fields whose cells stay read-only in an editable grid (positions in the table).
     void setReadOnlyFields(const QList<int> &fields) { m_readOnly = fields; }
+    // In an editable grid whose double click picks the row for the form: the
+    // double click opens no editor; F2 or typing edits the current cell.
+    void setDoubleClickPicks(bool picks);
 
     bool atFirst() const { return m_pos <= 0; }
     bool atLast() const { return m_pos >= count() - 1; }
@@ -82,10 +85,20 @@ public:
 signals:
     void currentChanged();  // the current row changed, or its values did
     void rowClicked();      // the designer clicked a cell
+    // A cell typed into holds another text. Told once the cell's editor has
+    // closed, so a form that saves and reloads the rows does it after the edit.
     void cellEdited(int row, int field);
+
+protected:
+    void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void showPosition();
+    void tellEdits();
+    bool m_committing = false;
+    QList<std::pair<int, int>> m_edited; // (row, field) committed, told when the editor closes
+    bool m_doubleClickPicks = false;
     zp::table::TablePtr m_table;
     DBGridModel *m_model = nullptr;
     RowFilter m_keep;
