@@ -2,6 +2,7 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/gridtitles.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -66,7 +67,7 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
-        if (role != Qt::DisplayRole)
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
         if (o == Qt::Horizontal)
             return section < m_captions.size() ? m_captions.at(section) : QVariant();
@@ -126,9 +127,7 @@ void DBGrid::setTable(zp::table::TablePtr table, const QStringList &fields, cons
     m_model->reset(columns, heads);
     // Every caption stays readable: as wide as the header draws it (its own font and margins).
     for (int c = 0; c < heads.size(); ++c)
-        setColumnWidth(c, std::max({60, fontMetrics().horizontalAdvance(heads.at(c)) + 24,
-                                    horizontalHeader()->fontMetrics().horizontalAdvance(heads.at(c)) + 24,
-                                    horizontalHeader()->sectionSizeHint(c)}));
+        setColumnWidth(c, std::max(60, titleWidth(this, c, heads.at(c))));
     m_pos = -1;
     refresh();
 }
