@@ -287,19 +287,21 @@ private slots:
                    {{QStringLiteral("Panou sandwich 100 mm"), QStringLiteral("0,35")},
                     {QStringLiteral("Luminator"), QStringLiteral("3,45")}});
         f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
         f->FormActivate();
         QSignalSpy edited(f->zebdbgrid1, &zp::DBGrid::cellEdited);
         const QDateTime stored = QFileInfo(zp::desktop::resolveFile(program, QStringLiteral("tbmatwm2k.db"))).lastModified();
         QTest::mouseClick(f->Edit8, Qt::LeftButton);
         QAbstractItemView *grid = f->zebdbgrid1;
+        auto editing = [grid] { return grid->indexWidget(grid->currentIndex()) != nullptr; };
         const QPoint cell = grid->visualRect(grid->model()->index(1, 1)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
         QCOMPARE(text(8), QStringLiteral("3,45"));
-        QCOMPARE(grid->state(), QAbstractItemView::NoState);
+        QVERIFY(!editing());
         QTest::qWait(QApplication::doubleClickInterval() + 50); // no editor opens late either
-        QCOMPARE(grid->state(), QAbstractItemView::NoState);
+        QVERIFY(!editing());
         f->Edit1->setFocus();
         QApplication::processEvents();
         QCOMPARE(edited.count(), 0);
@@ -308,8 +310,8 @@ private slots:
         grid->setFocus();
         grid->setCurrentIndex(grid->model()->index(1, 1));
         QTest::keyClick(grid, Qt::Key_F2);
-        QCOMPARE(grid->state(), QAbstractItemView::EditingState);
-        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editing());
+        auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
         QVERIFY(editor);
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("2,9"));
@@ -317,12 +319,20 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(edited.count(), 1);
         QCOMPARE(TableFile::openUnshared(program, QStringLiteral("tbmatwm2k.db"))->value(1, 1), QStringLiteral("2,9"));
-        // An editor closed on its own text stores nothing again.
-        QTest::keyClick(grid, Qt::Key_F2);
-        QCOMPARE(grid->state(), QAbstractItemView::EditingState);
-        f->Edit1->setFocus();
-        QApplication::processEvents();
-        QCOMPARE(edited.count(), 1);
+        // An editor closed on its own text stores nothing again, by Enter or by
+        // moving the focus away.
+        for (bool enter : {true, false}) {
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_F2);
+            QVERIFY(editing());
+            if (enter)
+                QTest::keyClick(grid->indexWidget(grid->currentIndex()), Qt::Key_Return);
+            else
+                f->Edit1->setFocus();
+            QApplication::processEvents();
+            QVERIFY(!editing());
+            QCOMPARE(edited.count(), 1);
+        }
         f->close();
     }
 
