@@ -222,8 +222,9 @@ private slots:
             QVERIFY2(f->StringGrid1->columnWidth(c) >= header->sectionSizeHint(c), qPrintable(titles[c]));
             QVERIFY2(f->StringGrid1->columnWidth(c) >= header->fontMetrics().horizontalAdvance(titles[c]) + 12,
                      qPrintable(titles[c]));
-            QCOMPARE(f->StringGrid1->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(), titles[c]);
         }
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(f->StringGrid1->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(), titles[c]);
     }
 
     void powerQuestions_data()
