@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <vector>
 
+class QWidget;
+
 namespace zp::core {
 
 enum class ItemKind {
@@ -101,5 +103,14 @@ bool needsClient(const MenuItem &item);
 QString logTextFor(const MenuItem &item, const QString &room);
 // The plain assignments of the entry's preset (those that need no table or question).
 void applyPreset(const MenuItem &item, Context &c, const QString &clientBox);
+
+// Starts the program of an Action::StartProgram item from `programFolder`, only when the file
+// is there. A missing companion program of the suite is silently not started; a missing
+// program from outside the suite is said to be missing (its missingProgramText), and a
+// program that cannot start says why, over `owner`. True when it started.
+bool startItemProgram(const MenuItem &item, const QString &programFolder, QWidget *owner);
+// The same for the item of an object name ("Comunicator1"), for the forms that start the
+// same program as a menu entry.
+bool startItemProgram(const QString &name, const QString &programFolder, QWidget *owner);
 
 } // namespace zp::core

@@ -1,5 +1,11 @@
 #include "core/menuwiring.h"
 
+#include "core/menumap.h"
+#include "platform/desktop/folders.h"
+#include "platform/desktop/launch.h"
+#include "platform/forms/dialogs.h"
+
+#include <QFileInfo>
 #include <QHash>
 
 namespace zp::core {
@@ -67,6 +73,26 @@ QStringList unsavedWorkQuestions() {
             questions << q;
     }
     return questions;
+}
+
+bool startItemProgram(const MenuItem &item, const QString &programFolder, QWidget *owner) {
+    const QFileInfo rel(item.target);
+    const QString folder = rel.path() == QLatin1String(".")
+                               ? programFolder
+                               : zp::desktop::resolveFile(programFolder, rel.path());
+    QString error;
+    if (zp::desktop::startProgram(folder, rel.fileName(), &error))
+        return true;
+    if (!error.isEmpty())
+        Dialogs::warning(owner, error);
+    else if (!item.missingProgramText.isEmpty())
+        Dialogs::info(owner, item.missingProgramText);
+    return false;
+}
+
+bool startItemProgram(const QString &name, const QString &programFolder, QWidget *owner) {
+    const MenuItem *item = findMenuItem(name);
+    return item && startItemProgram(*item, programFolder, owner);
 }
 
 } // namespace zp::core

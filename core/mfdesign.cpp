@@ -570,22 +570,9 @@ void Tmfdesign::Impl::dispatch(const MenuItem &m) {
             q->statusBar()->showMessage(kNotYet, 4000);
         break;
     }
-    case Action::StartProgram: {
-        const QFileInfo rel(m.target);
-        const QString folder = rel.path() == QLatin1String(".")
-                                   ? programFolder
-                                   : zp::desktop::resolveFile(programFolder, rel.path());
-        // A missing companion program of the suite is silently not started; a missing program
-        // from outside the suite is said to be missing, and a program that cannot start says why.
-        QString error;
-        if (!zp::desktop::startProgram(folder, rel.fileName(), &error)) {
-            if (!error.isEmpty())
-                Dialogs::warning(q, error);
-            else if (!m.missingProgramText.isEmpty())
-                Dialogs::info(q, m.missingProgramText);
-        }
+    case Action::StartProgram:
+        startItemProgram(m, programFolder, q);
         break;
-    }
     case Action::Exit:
         if (!mayEnd())
             break;

@@ -5,6 +5,7 @@
 #include "heating/networktables.h"
 #include "heating/radiatorchoice.h"
 #include "heating/tablegrid.h"
+#include "platform/forms/gridtitles.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
@@ -89,6 +90,7 @@ Tmfalegerecamere::Tmfalegerecamere(QWidget *parent) : zp::Form(parent)
     StringGrid1->setColWidth(1, 110);
     StringGrid1->setColWidth(2, 150);
     StringGrid1->setColWidth(3, 80);
+    zp::fitColumnsToTitles(StringGrid1); // no narrower than the titles
     StringGrid1->verticalHeader()->hide();
 
     DBGrid2 = named(new QTableWidget(this), QStringLiteral("DBGrid2"));

@@ -1,6 +1,7 @@
 #include "heating/mfofertadirectafaraproiectare.h"
 #include "heating/openers.h"
 
+#include "core/menumap.h"
 #include "core/menuwiring.h"
 #include "heating/boilerroom.h"
 #include "heating/equipment.h"
@@ -231,10 +232,9 @@ void Tmfofertadirectafaraproiectare::zebdbgrid1CellClick()
 
 void Tmfofertadirectafaraproiectare::BitBtn3Click()
 {
-    QString error;
-    const QString folder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
-    if (!zp::desktop::startProgram(folder, QStringLiteral("arhivator"), &error) && !error.isEmpty())
-        Dialogs::info(this, error);
+    // The request program is the one "Comunicator" of the main menu starts.
+    zp::core::startItemProgram(QStringLiteral("Comunicator1"),
+                               zp::desktop::programFolder(zp::desktop::Program::Plenora), this);
 }
 
 bool Tmfofertadirectafaraproiectare::eventFilter(QObject *watched, QEvent *event)

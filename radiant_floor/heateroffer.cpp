@@ -13,13 +13,14 @@ QString keyOf(const QString &make, const QString &type, const QString &code)
 }
 } // namespace
 
-double coveredPower_kW(const QList<PartsRow> &parts, const QList<CatalogueHeater> &catalogue)
+double coveredPower_kW(const QList<PartsRow> &parts, const QList<CatalogueHeater> &catalogue,
+                       const PartsWidths &widths)
 {
-    QHash<QString, double> power; // the first heater of each make, type and code
+    QHash<QString, double> power; // the first heater of each make, type and code as stored
     power.reserve(catalogue.size());
     for (const CatalogueHeater &h : catalogue) {
         double kW = 0;
-        const QString key = keyOf(h.make, h.type, h.code);
+        const QString key = keyOf(h.make.left(widths.make), h.type.left(widths.type), h.code.left(widths.code));
         if (!power.contains(key) && text::tryParseFloat(h.power_kW, kW))
             power.insert(key, kW);
     }

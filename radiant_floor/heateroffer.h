@@ -21,10 +21,19 @@ struct PartsRow {
     QString count;                 // `Numar de echipamente`, as stored
 };
 
-// Σ Putere × count over the parts rows that are a catalogue heater exactly
-// (make, type and code alike), kW. Rows of other equipment, and rows whose
-// power or count does not read as a number, add nothing.
-double coveredPower_kW(const QList<PartsRow> &parts, const QList<CatalogueHeater> &catalogue);
+// The widths of the parts list's `Echipament`, `Tip` and `cod`: a heater's
+// make, type and code are stored cut to them (the catalogue's `Tip` holds 50
+// characters, the parts list's 20).
+struct PartsWidths {
+    int make = 60, type = 20, code = 20;
+};
+
+// Σ Putere × count over the parts rows that are a catalogue heater (make,
+// type and code alike as the parts list holds them, cut to its widths), kW.
+// Rows of other equipment, and rows whose power or count does not read as a
+// number, add nothing.
+double coveredPower_kW(const QList<PartsRow> &parts, const QList<CatalogueHeater> &catalogue,
+                       const PartsWidths &widths = {});
 
 // The count typed for a pick: a whole number of 1 or more, or nothing.
 std::optional<int> heaterCount(const QString &typed);

@@ -141,11 +141,14 @@ void Tmfofertaradiatie::showCoveredPower()
             heaters.append({t->value(r, simple::Marca), t->value(r, simple::Tip), t->value(r, simple::Cod),
                             t->value(r, simple::Putere)});
     QList<zp::radiant::PartsRow> parts;
-    if (const auto &t = zebdbgrid2->table())
+    zp::radiant::PartsWidths widths;
+    if (const auto &t = zebdbgrid2->table()) {
+        widths = {t->fieldWidth(part::Echipament), t->fieldWidth(part::Tip), t->fieldWidth(part::Cod)};
         for (int r = 0; r < t->rowCount(); ++r)
             parts.append({t->value(r, part::Echipament), t->value(r, part::Tip), t->value(r, part::Cod),
                            t->value(r, part::NumarDeEchipamente)});
-    Edit2->setText(zp::text::floatToText(zp::radiant::coveredPower_kW(parts, heaters)));
+    }
+    Edit2->setText(zp::text::floatToText(zp::radiant::coveredPower_kW(parts, heaters, widths)));
 }
 
 void Tmfofertaradiatie::zebdbgrid1CellClick()

@@ -201,6 +201,7 @@ Tmfradaer::Tmfradaer(QWidget *parent) : zp::Form(parent)
     zebdbgrid1->setStyleSheet(QStringLiteral("alternate-background-color: #fff8dc"));
     DBNavigator1 = zp::heating::partsNavigator(base, QStringLiteral("DBNavigator1"));
     zp::heating::wireEditableGrid(zebdbgrid1, DBNavigator1);
+    zebdbgrid1->setDoubleClickPicks(true); // the double click takes the U-value; F2 or typing edits
     rightSide->addWidget(zebdbgrid1, 1);
     rightSide->addWidget(DBNavigator1);
     TabbedNotebook1->addTab(base, QStringLiteral("Parametrii de baza"));

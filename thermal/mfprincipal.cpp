@@ -6,6 +6,7 @@
 #include "core/menuwiring.h"
 #include "core/mfdesign.h"
 #include "platform/desktop/folders.h"
+#include "platform/forms/gridtitles.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
@@ -909,6 +910,7 @@ void Tmfprincipal::fillLibraryGrid()
         headers << t.fieldName(i);
     DBGrid1->setColumnCount(t.fieldCount());
     DBGrid1->setHorizontalHeaderLabels(headers);
+    zp::fitColumnsToTitles(DBGrid1); // "Numar de straturi" shows whole
     DBGrid1->setRowCount(t.rowCount());
     for (int r = 0; r < t.rowCount(); ++r)
         for (int col = 0; col < t.fieldCount(); ++col)

@@ -2,6 +2,7 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/gridtitles.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace zp {
 
@@ -52,8 +54,11 @@ public:
             return false;
         const int row = m_grid->rows().at(index.row());
         const int field = m_columns.at(index.column());
+        const QString text = value.toString();
+        if (m_grid->table()->value(row, field) == text)
+            return true; // an editor closed on the text it was given: nothing to store
         if (m_grid->m_check) {
-            const QString problem = m_grid->m_check(row, field, index.row() + 1, value.toString());
+            const QString problem = m_grid->m_check(row, field, index.row() + 1, text);
             if (!problem.isEmpty()) {
                 // From a cell editor the message waits until the editor has closed: a
                 // message box opened while it commits would take its focus and have it
@@ -67,14 +72,17 @@ public:
                 return false;
             }
         }
-        m_grid->table()->setValue(row, field, value.toString());
+        m_grid->table()->setValue(row, field, text);
         emit dataChanged(index, index);
-        emit m_grid->cellEdited(row, field);
+        if (m_grid->m_committing)
+            m_grid->m_edited.append({row, field});
+        else
+            emit m_grid->cellEdited(row, field);
         return true;
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
-        if (role != Qt::DisplayRole)
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
         if (o == Qt::Horizontal)
             return section < m_captions.size() ? m_captions.at(section) : QVariant();
@@ -134,9 +142,7 @@ void DBGrid::setTable(zp::table::TablePtr table, const QStringList &fields, cons
     m_model->reset(columns, heads);
     // Every caption stays readable: as wide as the header draws it (its own font and margins).
     for (int c = 0; c < heads.size(); ++c)
-        setColumnWidth(c, std::max({60, fontMetrics().horizontalAdvance(heads.at(c)) + 24,
-                                    horizontalHeader()->fontMetrics().horizontalAdvance(heads.at(c)) + 24,
-                                    horizontalHeader()->sectionSizeHint(c)}));
+        setColumnWidth(c, std::max(60, titleWidth(this, c, heads.at(c))));
     m_pos = -1;
     refresh();
 }
@@ -217,8 +223,44 @@ QString DBGrid::value(int field) const
 void DBGrid::setEditable(bool editable)
 {
     m_editable = editable;
-    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                             : QAbstractItemView::NoEditTriggers);
+    EditTriggers triggers = NoEditTriggers;
+    if (editable)
+        triggers = m_doubleClickPicks ? EditTriggers(EditKeyPressed | AnyKeyPressed) : EditTriggers(DoubleClicked | EditKeyPressed);
+    setEditTriggers(triggers);
+}
+
+void DBGrid::setDoubleClickPicks(bool picks)
+{
+    m_doubleClickPicks = picks;
+    setEditable(m_editable);
+}
+
+void DBGrid::commitData(QWidget *editor)
+{
+    m_committing = true;
+    try {
+        QTableView::commitData(editor);
+    } catch (...) {
+        m_committing = false;
+        throw;
+    }
+    m_committing = false;
+    // The editor closes next; should it not, the edit is told from the event loop.
+    if (!m_edited.isEmpty())
+        QMetaObject::invokeMethod(this, &DBGrid::tellEdits, Qt::QueuedConnection);
+}
+
+void DBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint);
+    tellEdits();
+}
+
+void DBGrid::tellEdits()
+{
+    const auto edited = std::exchange(m_edited, {});
+    for (const auto &[row, field] : edited)
+        emit cellEdited(row, field);
 }
 
 void DBGrid::setPosition(int pos)

@@ -74,6 +74,9 @@ public:
     // row's place in the grid, from 1.
     using CellCheck = std::function<QString(int row, int field, int line, const QString &text)>;
     void setCellCheck(CellCheck check) { m_check = std::move(check); }
+    // In an editable grid whose double click picks the row for the form: the
+    // double click opens no editor; F2 or typing edits the current cell.
+    void setDoubleClickPicks(bool picks);
 
     bool atFirst() const { return m_pos <= 0; }
     bool atLast() const { return m_pos >= count() - 1; }
@@ -87,11 +90,21 @@ public:
 signals:
     void currentChanged();  // the current row changed, or its values did
     void rowClicked();      // the designer clicked a cell
+    // A cell typed into holds another text. Told once the cell's editor has
+    // closed, so a form that saves and reloads the rows does it after the edit.
     void cellEdited(int row, int field);
+
+protected:
+    void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void showPosition();
     bool typing() const { return state() == QAbstractItemView::EditingState; } // a cell editor is open
+    void tellEdits();
+    bool m_committing = false;
+    QList<std::pair<int, int>> m_edited; // (row, field) committed, told when the editor closes
+    bool m_doubleClickPicks = false;
     zp::table::TablePtr m_table;
     DBGridModel *m_model = nullptr;
     RowFilter m_keep;

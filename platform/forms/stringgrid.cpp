@@ -57,6 +57,10 @@ QVariant StringGridModel::data(const QModelIndex &index, int role) const
         if (fixed(index.row(), index.column()))
             return m_grid->palette().button();
         return {};
+    case Qt::ToolTipRole: // a title cell shows its whole text where its column is narrower
+        if (fixed(index.row(), index.column()) && !text(index.row(), index.column()).isEmpty())
+            return text(index.row(), index.column());
+        return {};
     default:
         return {};
     }
@@ -73,7 +77,8 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
 
 QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_titles.size())
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::ToolTipRole) && section >= 0 &&
+        section < m_titles.size())
         return m_titles[section];
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -498,13 +498,38 @@ private slots:
             QCOMPARE(offerSearch(c, *t, e, t->value(0, c.search[e]).left(2)).size(), 1);
     }
 
+    // "Transmite cererea" starts arhivator.exe of the program folder, the
+    // program "Comunicator" starts, and says so as that entry does when it is missing.
     void requestProgramStartsOnlyWhenPresent()
     {
         Tmfofertadirectafaraproiectare *f = mfofertadirectafaraproiectare();
         heatingtest::activate(f);
+        const QString folder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        QDir().mkpath(folder);
+        const QString marker = folder + QStringLiteral("/pornit.txt");
+        QFile::remove(marker);
+        auto program = [&](const QString &name) {
+            QFile prog(folder + QLatin1Char('/') + name);
+            QVERIFY(prog.open(QIODevice::WriteOnly));
+            prog.write("#!/bin/sh\necho pornit > \"$PWD/pornit.txt\"\n");
+            prog.close();
+            prog.setPermissions(prog.permissions() | QFileDevice::ExeOwner);
+        };
+        program(QStringLiteral("arhivator")); // not the request program's name
+        {
+            zp::DialogScript script;
+            zp::guard(f, [f] { f->BitBtn3Click(); });
+            QCOMPARE(script.texts(),
+                     QStringList{QStringLiteral("Programul de comunicare nu este instalat pe acest calculator.")});
+        }
+        QFile::remove(folder + QStringLiteral("/arhivator"));
+        program(QStringLiteral("arhivator.exe"));
         zp::DialogScript script;
         zp::guard(f, [f] { f->BitBtn3Click(); });
         QVERIFY(script.shown().isEmpty());
+        QTRY_VERIFY(QFileInfo::exists(marker)); // started in the program folder
+        QFile::remove(marker);
+        QFile::remove(folder + QStringLiteral("/arhivator.exe"));
     }
 
     void offersAreWired_data()

@@ -216,6 +216,15 @@ private slots:
         for (int c = 0; c < 4; ++c)
             titles << f->StringGrid1->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(titles, (QStringList{"Tip", "Denumire", "Latime x Inaltime (mm)", "Putere (W)"}));
+        // Each title shows whole: its column is as wide as the header draws it.
+        QHeaderView *header = f->StringGrid1->horizontalHeader();
+        for (int c = 0; c < 4; ++c) {
+            QVERIFY2(f->StringGrid1->columnWidth(c) >= header->sectionSizeHint(c), qPrintable(titles[c]));
+            QVERIFY2(f->StringGrid1->columnWidth(c) >= header->fontMetrics().horizontalAdvance(titles[c]) + 12,
+                     qPrintable(titles[c]));
+        }
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(f->StringGrid1->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString(), titles[c]);
     }
 
     void powerQuestions_data()

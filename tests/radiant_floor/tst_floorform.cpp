@@ -162,6 +162,15 @@ private slots:
         QCOMPARE(script.texts(), QStringList());
     }
 
+    // The zone grid keeps its laid-down widths; each title shows whole as its tool tip.
+    void zoneTitlesShowWholeAsToolTips()
+    {
+        f->FormActivate();
+        QCOMPARE(f->StringGrid5->columnWidth(1), 86);
+        for (int c = 0; c < f->StringGrid5->colCount(); ++c)
+            QCOMPARE(f->StringGrid5->model()->index(0, c).data(Qt::ToolTipRole).toString(), zoneGridTitles()[c]);
+    }
+
     void acceptanceOnBirou()
     {
         DialogScript script;

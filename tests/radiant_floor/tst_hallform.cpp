@@ -24,6 +24,12 @@
 #include <QTemporaryDir>
 #include "tests/pdfpages.h"
 
+#include <QSignalSpy>
+#include <QRegularExpression>
+#include <QApplication>
+#include <QFileInfo>
+#include <QDateTime>
+#include <QAbstractItemView>
 #include <QTest>
 
 using zp::Answer;
@@ -271,6 +277,65 @@ private slots:
         QCOMPARE(text(7), QStringLiteral("0,80"));
     }
 
+    // A double click that takes a U-value opens no cell editor and stores
+    // nothing; a cell is still edited in place with F2 or by typing.
+    void libraryDoubleClickPicksWithoutEditing()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("closeEditor")));
+        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        writeTable(program, QStringLiteral("tbmatwm2k.db"),
+                   {{QStringLiteral("Panou sandwich 100 mm"), QStringLiteral("0,35")},
+                    {QStringLiteral("Luminator"), QStringLiteral("3,45")}});
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->FormActivate();
+        QSignalSpy edited(f->zebdbgrid1, &zp::DBGrid::cellEdited);
+        const QDateTime stored = QFileInfo(zp::desktop::resolveFile(program, QStringLiteral("tbmatwm2k.db"))).lastModified();
+        QTest::mouseClick(f->Edit8, Qt::LeftButton);
+        QAbstractItemView *grid = f->zebdbgrid1;
+        auto editing = [grid] { return grid->indexWidget(grid->currentIndex()) != nullptr; };
+        const QPoint cell = grid->visualRect(grid->model()->index(1, 1)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QCOMPARE(text(8), QStringLiteral("3,45"));
+        QVERIFY(!editing());
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // no editor opens late either
+        QVERIFY(!editing());
+        f->Edit1->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(edited.count(), 0);
+        QCOMPARE(QFileInfo(zp::desktop::resolveFile(program, QStringLiteral("tbmatwm2k.db"))).lastModified(), stored);
+        // Editing in place: F2 on the current cell, a new text, Enter.
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 1));
+        QTest::keyClick(grid, Qt::Key_F2);
+        QVERIFY(editing());
+        auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("2,9"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCOMPARE(edited.count(), 1);
+        QCOMPARE(TableFile::openUnshared(program, QStringLiteral("tbmatwm2k.db"))->value(1, 1), QStringLiteral("2,9"));
+        // An editor closed on its own text stores nothing again, by Enter or by
+        // moving the focus away.
+        for (bool enter : {true, false}) {
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_F2);
+            QVERIFY(editing());
+            if (enter)
+                QTest::keyClick(grid->indexWidget(grid->currentIndex()), Qt::Key_Return);
+            else
+                f->Edit1->setFocus();
+            QApplication::processEvents();
+            QVERIFY(!editing());
+            QCOMPARE(edited.count(), 1);
+        }
+        f->close();
+    }
+
     void shippedLibraryHasHallPanels()
     {
         const QString data = QStringLiteral(ZP_DATA_OUT);
@@ -350,6 +415,42 @@ private slots:
         o->Edit1->setText(QStringLiteral("1"));
         o->FormActivate();
         QCOMPARE(o->Edit1->text(), QStringLiteral("130,2655029"));
+    }
+
+    // Types longer than the parts list's 20-character Tip count in the covered
+    // power, and going over the need says so.
+    void offerCountsHeatersWithLongTypes()
+    {
+        writeTable(catalogue(), QStringLiteral("radianteinfrarosu.db"),
+                   {heater("Panou ceramic luminos", "24", "RI-C24"), heater("Radiant electric cuart", "3", "RI-E3"),
+                    heater("Radiant electric carbon", "6", "RI-K6")});
+        acceptanceHall();
+        QVERIFY(switchTo(2));
+        Tmfofertaradiatie *o = mfofertaradiatie();
+        o->FormActivate();
+        QCOMPARE(o->Edit1->text(), QStringLiteral("130,2655029"));
+        DialogScript script;
+        o->zebdbgrid1->setPosition(0);
+        script.answer(Answer::Yes).text(QStringLiteral("5"));
+        o->zebdbgrid1CellClick();
+        QCOMPARE(o->Edit2->text(), QStringLiteral("120"));
+        o->zebdbgrid1->setPosition(1);
+        script.answer(Answer::Yes).text(QStringLiteral("2"));
+        o->zebdbgrid1CellClick();
+        QCOMPARE(o->Edit2->text(), QStringLiteral("126"));
+        QVERIFY(!script.texts().contains(QStringLiteral("Ati depasit necesarul calculat")));
+        o->zebdbgrid1->setPosition(2);
+        script.answer(Answer::Yes).text(QStringLiteral("1"));
+        o->zebdbgrid1CellClick();
+        QCOMPARE(o->Edit2->text(), QStringLiteral("132"));
+        QCOMPARE(script.lastText(), QStringLiteral("Ati depasit necesarul calculat"));
+        const auto parts = TableFile::openUnshared(project(), QStringLiteral("tbpiese.db"));
+        QCOMPARE(parts->rowCount(), 3);
+        QCOMPARE(parts->value(0, 1), QStringLiteral("Panou ceramic lumino")); // as the 20 characters hold it
+        QCOMPARE(parts->value(2, 1), QStringLiteral("Radiant electric car"));
+        // Reopened, the list gives the same power.
+        o->FormActivate();
+        QCOMPARE(o->Edit2->text(), QStringLiteral("132"));
     }
 
     void necesarFinalOpensTheBill()

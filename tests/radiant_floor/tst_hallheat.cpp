@@ -136,6 +136,29 @@ private slots:
         QCOMPARE(coveredPower_kW({}, catalogue), 0.0);
     }
 
+    // The parts list holds 20 characters of a type the catalogue holds in 50:
+    // heaters whose types are longer count as their stored rows read.
+    void coveredPowerOfLongTypes_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::newRow("21 characters") << "Panou ceramic luminos";
+        QTest::newRow("22 characters") << "Radiant electric cuart";
+        QTest::newRow("23 characters") << "Radiant electric carbon";
+    }
+    void coveredPowerOfLongTypes()
+    {
+        QFETCH(QString, type);
+        QVERIFY(type.size() > 20);
+        const QList<CatalogueHeater> catalogue{{"Generic", type, "RI-C24", "24"}, {"Generic", "Tub radiant gaz", "RI-10", "10"}};
+        const QList<PartsRow> parts{{"Generic", type.left(20), "RI-C24", "5"}, {"Generic", "Tub radiant gaz", "RI-10", "2"}};
+        QCOMPARE(floatToText(coveredPower_kW(parts, catalogue)), QStringLiteral("140"));
+        // Narrower fields of an older parts list cut as much.
+        const QList<PartsRow> narrow{{"Generic", type.left(12), "RI-C2", "1"}};
+        QCOMPARE(coveredPower_kW(narrow, catalogue, {60, 12, 5}), 24.0);
+        // The whole type is another heater's only when the catalogue says so.
+        QCOMPARE(coveredPower_kW({{"Generic", type.left(20), "RI-C16", "1"}}, catalogue), 0.0);
+    }
+
     void heaterCounts_data()
     {
         QTest::addColumn<QString>("typed");

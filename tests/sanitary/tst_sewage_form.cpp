@@ -107,6 +107,18 @@ private slots:
         QCOMPARE(f->StringGrid1->columnWidth(1), 150);
     }
 
+    // The widths stay as laid down; a title cut by its column shows whole as its tool tip.
+    void titlesShowWholeAsToolTips()
+    {
+        QCOMPARE(f->StringGrid1->columnWidth(1), 150);
+        for (int c = 1; c < 7; ++c)
+            QCOMPARE(f->StringGrid1->model()->index(0, c).data(Qt::ToolTipRole).toString(), f->StringGrid1->cell(c, 0));
+        QCOMPARE(f->StringGrid1->model()->index(1, 2).data(Qt::ToolTipRole).toString(), QString()); // a value
+        QCOMPARE(f->zebdbgrid1->columnWidth(1), 70);
+        QCOMPARE(f->zebdbgrid1->model()->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 QStringLiteral("Echivalent"));
+    }
+
     void dwellingAcceptance()
     {
         zp::DialogScript script;

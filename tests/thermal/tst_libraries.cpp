@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zp::thermal;
@@ -364,7 +365,7 @@ private slots:
         Tmfpereteexterior *c = mfpereteexterior();
         c->setElementName("P");
         c->FormActivate();
-        addLayer(c, "Cărămidă plină (zidărie, UK code)", thickness, unit);
+        addLayer(c, "Cărămidă plină (zidărie)", thickness, unit);
         QCOMPARE(layersOf("P").size(), 1);
         QCOMPARE(layersOf("P").first().at(7), QString("0,39"));
         QCOMPARE(layersOf("P").first().at(6), thickness); // as typed
@@ -388,6 +389,24 @@ private slots:
         c->SpeedButton3->click(); // the only layer
         QCOMPARE(c->Label37->text(), QString("0"));
         QCOMPARE(layersOf("Perete exterior 2").size(), 1);
+    }
+
+    // The material catalogue names its rows in Romanian; where a row came from
+    // is kept in the catalogue's source column, not in its name.
+    void catalogueMaterialsAreNamedInRomanian()
+    {
+        const auto cat = TableFile::open(zp::desktop::catalogFolder(), "materiale.dbf");
+        QVERIFY(cat->rowCount() > 100);
+        const QRegularExpression english(QStringLiteral("\\b(UK|code|inner|outer|leaf|roofing|felt|sandstone|nylon|"
+                                                        "brick|board|wool|stone|glass|timber)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+        for (int r = 0; r < cat->rowCount(); ++r)
+            QVERIFY2(!english.match(cat->value(r, 1)).hasMatch(), qPrintable(cat->value(r, 1)));
+        QStringList names;
+        for (int r = 0; r < cat->rowCount(); ++r)
+            names << cat->value(r, 1);
+        QVERIFY(names.contains(QStringLiteral("Cărămidă plină (zidărie)")));
+        QVERIFY(names.contains(QStringLiteral("Cărămidă – stratul interior al zidăriei duble")));
     }
 
     void zeroConductivityIsRefused()
@@ -435,7 +454,7 @@ private slots:
                           [&](const QString &r, const QString &n) { written << r << n; });
         c->FormActivate();
         QCOMPARE(c->Label47->text(), QString("1"));
-        addLayer(c, "Cărămidă plină (zidărie, UK code)", "30", "cm");
+        addLayer(c, "Cărămidă plină (zidărie)", "30", "cm");
         addLayer(c, "Polistiren expandat EPS", "10", "cm");
         const auto rows = layersOf("Perete sud");
         QCOMPARE(rows.size(), 2);
@@ -501,7 +520,7 @@ private slots:
         QCOMPARE(c->Label45->text(), wall);
         c->FormActivate();
         addLayer(c, "Tencuială de var", "2", "cm");
-        addLayer(c, "Cărămidă plină (zidărie, UK code)", "30", "cm");
+        addLayer(c, "Cărămidă plină (zidărie)", "30", "cm");
         addLayer(c, "Polistiren expandat EPS", "10", "cm");
         const auto rows = layersOf(wall);
         QCOMPARE(rows.size(), 3);
@@ -864,7 +883,7 @@ private slots:
         c->setElementName("Perete exterior caramida");
         c->FormActivate();
         addLayer(c, "Tencuială de var", "2", "cm");
-        addLayer(c, "Cărămidă plină (zidărie, UK code)", "30", "cm");
+        addLayer(c, "Cărămidă plină (zidărie)", "30", "cm");
         addLayer(c, "Polistiren expandat EPS", "10", "cm");
         shoot(c, "mfpereteexterior");
         writeTable(projectFolder(), "ferestremontate.db", {{"Fereastra PVC dubla", "F1", "0,73"}});

@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QApplication>
 #include <QTimer>
+#include <QHeaderView>
 #include <QTest>
 
 using namespace zp::thermal;
@@ -587,6 +588,27 @@ private slots:
     }
 
     // The library list: OK takes Ro, m and the type, keeps Ti and the stored kind.
+    // The library list's titles show whole: "Numar de straturi", "Masivitatea".
+    void libraryListTitlesShowWhole()
+    {
+        DialogScript script;
+        const auto lib = TableFile::create(projectFolder(), "pereti.db",
+                                           zp::table::alphaFields({{"Denumirea", 60}, {"Numar de straturi", 20},
+                                                                   {"Rezistenta", 20}, {"Masivitatea", 20},
+                                                                   {"Rprim", 20}}));
+        lib->appendRow({"Zidarie 37,5", "2", "1,85", "0,95", "1,7"});
+        lib->save();
+        script.answer(Answer::Yes);
+        auto f = openForm("Perete Exterior");
+        QVERIFY(!f->Panel6->isHidden());
+        QHeaderView *header = f->DBGrid1->horizontalHeader();
+        for (int c = 0; c < f->DBGrid1->columnCount(); ++c) {
+            const QString title = f->DBGrid1->horizontalHeaderItem(c)->text();
+            QVERIFY2(f->DBGrid1->columnWidth(c) >= header->sectionSizeHint(c), qPrintable(title));
+            QVERIFY2(f->DBGrid1->columnWidth(c) >= header->fontMetrics().horizontalAdvance(title) + 12, qPrintable(title));
+        }
+    }
+
     void libraryPickKeepsTiAndKind()
     {
         DialogScript script;
