@@ -12,7 +12,6 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -523,9 +522,9 @@ void loadTable(TableFile::Data& d) {
   fresh.name = d.name;
   fresh.format = d.format;
   fresh.nextId = d.nextId;
-  // A table with a .MB companion is read under the folder's lock, so that its
-  // two files come from one save; so is a folder where a killed program left
-  // a replace half-done, which taking the lock completes first.
+  // A table with a .MB companion is read under the folder's lock (shared with
+  // other readers), so that its two files come from one save; so is a folder
+  // where a program left a replace half-done, which the lock completes first.
   const QString mbPath = d.format == Format::Paradox ? resolveTableFile(d.folder, blobName(d.name)) : QString();
   std::optional<FolderLock> lock;
   if (!mbPath.isEmpty() || pairPending(d.folder)) lock.emplace(d.name, d.folder, LockFor::Reading);
