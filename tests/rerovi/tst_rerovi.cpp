@@ -323,6 +323,8 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("removed");
         QTest::newRow("project tables only") << QStringList{"daterapide.dbf", "asociatii.dbf"} << true;
+        QTest::newRow("tables and the folder's lock file")
+            << QStringList{"daterapide.dbf", zp::table::folderLockName()} << true;
         QTest::newRow("a picture stays") << QStringList{"daterapide.dbf", "asociatii.dbf", "poza.jpg"} << false;
     }
     void deletion() {
