@@ -92,6 +92,7 @@ ProjectDeletion deleteClientProject(const QString &registerFolder, const QString
         if (!path.isEmpty())
             QFile::remove(path);
     }
+    QFile::remove(dir.filePath(zp::table::folderLockName()));
     const QStringList left = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                                            QDir::Name);
     if (!left.isEmpty()) {

@@ -5,15 +5,16 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 #include <vector>
 #include <fcntl.h>
 #include <pthread.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,15 +26,25 @@ namespace {
 constexpr int kDeadlineMs = 10000;
 // How often a waiter wakes to look at its deadline.
 constexpr long kTickNs = 50L * 1000 * 1000;
+// The bytes of the lock file: the turnstile, then the lock itself.
+constexpr off_t kTurnstileByte = 0;
+constexpr off_t kLockByte = 1;
+// The longest file name the file systems we write on take, in bytes.
+constexpr qsizetype kNameMax = 255;
 
 QByteArray path8(const QString& p) { return QFile::encodeName(p); }
 
 // Folders this thread holds locked, by device and inode.
-thread_local std::vector<std::pair<dev_t, ino_t>> tHeld;
+struct Held {
+  dev_t dev;
+  ino_t ino;
+  bool exclusive;
+};
+thread_local std::vector<Held> tHeld;
 
-// The signal that interrupts a waiting flock(); its handler does nothing and
-// is installed without SA_RESTART, so the wait returns EINTR. Left alone when
-// the program already uses the signal for something else.
+// The signal that interrupts a waiting lock request; its handler does nothing
+// and is installed without SA_RESTART, so the wait returns EINTR. Left alone
+// when the program already uses the signal for something else.
 int wakeSignal() { return SIGRTMIN + 5; }
 void wake(int) {}
 bool wakeReady() {
@@ -52,21 +63,36 @@ bool wakeReady() {
 
 enum class Got { Lock, Late, NoLocks };
 
-Got lockPolling(int fd, const QDeadlineTimer& deadline) {
+// One byte of the lock file, locked (F_RDLCK, F_WRLCK) or released (F_UNLCK)
+// by an open-file-description lock: it belongs to this opening of the file,
+// so two threads of one program exclude each other as two programs do.
+int setByte(int fd, short type, off_t at, bool wait) {
+  struct flock fl {};
+  fl.l_type = type;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = at;
+  fl.l_len = 1;
+  return ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &fl);
+}
+
+bool heldByAnother(int e) { return e == EAGAIN || e == EACCES; }
+
+Got lockPolling(int fd, short type, off_t at, const QDeadlineTimer& deadline) {
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Got::Lock;
-    if (errno != EWOULDBLOCK && errno != EINTR) return Got::NoLocks;
+    if (setByte(fd, type, at, false) == 0) return Got::Lock;
+    if (!heldByAnother(errno) && errno != EINTR) return Got::NoLocks;
     if (deadline.hasExpired()) return Got::Late;
     ::usleep(10000);
   }
 }
 
-// Takes an exclusive flock on `fd`, sleeping in the kernel until it is free
-// or the deadline passes. NoLocks: the file system has no locks.
-Got lockBefore(int fd, const QDeadlineTimer& deadline) {
-  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return Got::Lock;
-  if (errno != EWOULDBLOCK) return Got::NoLocks;
-  if (!wakeReady()) return lockPolling(fd, deadline);
+// Locks one byte of `fd`, sleeping in the kernel until it is free or the
+// deadline passes. NoLocks: the file system gives no locks (ENOLCK, or no
+// open-file-description locks at all).
+Got lockBefore(int fd, short type, off_t at, const QDeadlineTimer& deadline) {
+  if (setByte(fd, type, at, false) == 0) return Got::Lock;
+  if (!heldByAnother(errno)) return Got::NoLocks;
+  if (!wakeReady()) return lockPolling(fd, type, at, deadline);
   // A timer of this thread that keeps firing while it waits: one tick lost
   // just before the wait began only delays the next look at the deadline.
   struct sigevent sev {};
@@ -78,7 +104,7 @@ Got lockBefore(int fd, const QDeadlineTimer& deadline) {
   sev._sigev_un._tid = ::gettid();
 #endif
   timer_t timer{};
-  if (::timer_create(CLOCK_MONOTONIC, &sev, &timer) != 0) return lockPolling(fd, deadline);
+  if (::timer_create(CLOCK_MONOTONIC, &sev, &timer) != 0) return lockPolling(fd, type, at, deadline);
   sigset_t wakeSet, before;
   sigemptyset(&wakeSet);
   sigaddset(&wakeSet, wakeSignal());
@@ -86,9 +112,11 @@ Got lockBefore(int fd, const QDeadlineTimer& deadline) {
   const struct itimerspec every {{0, kTickNs}, {0, kTickNs}};
   ::timer_settime(timer, 0, &every, nullptr);
   Got got = Got::Lock;
+  int error = 0;
   for (;;) {
-    if (::flock(fd, LOCK_EX) == 0) break;
+    if (setByte(fd, type, at, true) == 0) break;
     if (errno != EINTR) {
+      error = errno;
       got = Got::NoLocks;
       break;
     }
@@ -99,24 +127,19 @@ Got lockBefore(int fd, const QDeadlineTimer& deadline) {
   }
   ::timer_delete(timer);
   ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  errno = error;  // what the caller reports
   return got;
 }
 
-// The turnstile of a folder: a lock file outside the project, named by the
-// folder's device and inode, so every program of this machine finds the same.
-int openTurnstile(const struct stat& folder) {
-  const QByteArray dir = QByteArrayLiteral("/tmp/zantrel-locks");
-  if (::mkdir(dir.constData(), 01777) == 0) ::chmod(dir.constData(), 01777);
-  const QByteArray file =
-      dir + '/' + QByteArray::number(quint64(folder.st_dev)) + '-' + QByteArray::number(quint64(folder.st_ino));
-  const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd >= 0) ::fchmod(fd, 0666);  // other users' programs share it (fails harmlessly when not ours)
-  return fd;
-}
-
-bool processGone(qint64 pid) {
-  if (pid <= 0 || pid == ::getpid()) return false;
-  return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+// Takes the turnstile, then the lock, then lets the next waiter line up.
+Got takeInTurn(int fd, short type, const QDeadlineTimer& deadline) {
+  const Got turn = lockBefore(fd, F_WRLCK, kTurnstileByte, deadline);
+  if (turn != Got::Lock) return turn;
+  const Got got = lockBefore(fd, type, kLockByte, deadline);
+  const int error = errno;
+  setByte(fd, F_UNLCK, kTurnstileByte, false);
+  errno = error;
+  return got;
 }
 
 bool plainName(const QString& name) {
@@ -124,42 +147,26 @@ bool plainName(const QString& name) {
          name != QLatin1String("..");
 }
 
-// Completes the replace a killed program left half-done: every temporary the
-// journal lists that is still there goes over its file.
-void completePair(const QString& folder) {
-  const QDir dir(folder);
-  const QString journal = dir.filePath(pairJournalName());
-  QFile f(journal);
-  if (!f.open(QIODevice::ReadOnly)) return;
-  const QList<QByteArray> lines = f.readAll().split('\n');
-  f.close();
-  const qint64 writer = lines.value(0).trimmed().toLongLong();
-  if (writer == ::getpid() || (writer > 0 && !processGone(writer)))
-    return;  // its writer is still at it (a folder without locks)
-  bool renamed = false;
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    const QList<QByteArray> parts = lines[i].split('\t');
-    if (parts.size() != 2) continue;
-    const QString tmp = QFile::decodeName(parts[0]), final = QFile::decodeName(parts[1]);
-    if (!plainName(tmp) || !plainName(final) || !tmp.endsWith(QLatin1String(".tmp"))) continue;
-    if (::rename(path8(dir.filePath(tmp)).constData(), path8(dir.filePath(final)).constData()) == 0)
-      renamed = true;
-  }
-  if (renamed) syncFolder(folder);
-  ::unlink(path8(journal).constData());
+bool present(const QString& path) {
+  struct stat st {};
+  return ::lstat(path8(path).constData(), &st) == 0;
 }
 
-// Removes the temporaries "<file>.<pid>-<n>.tmp" of programs that are gone.
-void dropStaleTemporaries(const QString& folder) {
-  static const QRegularExpression ours(QStringLiteral("\\.(\\d+)-\\d+\\.tmp$"));
+// Removes every temporary of ours in the folder: under the exclusive lock
+// none of them belongs to a save still at work.
+void dropTemporaries(const QString& folder) {
   const QDir dir(folder);
   const QStringList tmps =
-      dir.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
-  for (const QString& name : tmps) {
-    const QRegularExpressionMatch m = ours.match(name);
-    if (m.hasMatch() && processGone(m.captured(1).toLongLong()))
-      ::unlink(path8(dir.filePath(name)).constData());
-  }
+      dir.entryList({QStringLiteral("*.zp-*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& name : tmps)
+    if (isOurTemporary(name)) ::unlink(path8(dir.filePath(name)).constData());
+}
+
+[[noreturn]] void refuse(const QString& table, ErrorReason reason, const QString& what, const QString& folder,
+                         int e) {
+  throw TableError(table, reason,
+                   what.arg(QDir::toNativeSeparators(folder)) + QStringLiteral(" (") +
+                       QString::fromLocal8Bit(std::strerror(e)) + QStringLiteral(")"));
 }
 
 }  // namespace
@@ -177,54 +184,151 @@ int syncFolder(const QString& folder) {
 
 QString pairJournalName() { return QStringLiteral("zp-pair.jrn"); }
 
-bool pairPending(const QString& folder) {
-  struct stat st {};
-  return ::stat(path8(QDir(folder).filePath(pairJournalName())).constData(), &st) == 0;
-}
+QString folderLockName() { return QStringLiteral(".zp-folder.lck"); }
 
-QByteArray pairJournal(const QList<std::pair<QString, QString>>& tmpAndFinal) {
-  QByteArray out = QByteArray::number(qint64(::getpid())) + '\n';
-  for (const auto& [tmp, final] : tmpAndFinal)
-    out += QFile::encodeName(tmp) + '\t' + QFile::encodeName(final) + '\n';
+bool pairPending(const QString& folder) { return present(QDir(folder).filePath(pairJournalName())); }
+
+QByteArray pairJournal(bool toNew, const QList<PairFile>& files) {
+  QByteArray out = toNew ? QByteArrayLiteral("zp-pair new\n") : QByteArrayLiteral("zp-pair old\n");
+  for (const PairFile& f : files)
+    out += path8(f.tmp) + '\t' + path8(f.final) + '\t' + path8(f.backup) + '\n';
   return out;
 }
 
-QString temporaryFor(const QString& path, unsigned serial) {
-  return path + QStringLiteral(".%1-%2.tmp").arg(::getpid()).arg(serial);
+int completePair(const QString& folder) {
+  const QDir dir(folder);
+  const QString journal = dir.filePath(pairJournalName());
+  QFile f(journal);
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  f.close();
+  // A journal of an earlier version starts with its writer's process id and
+  // goes forward, as does one whose first line cannot be read.
+  const bool toNew = lines.value(0).trimmed() != "zp-pair old";
+  QList<PairFile> files;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QList<QByteArray> parts = lines[i].split('\t');
+    if (parts.size() < 2) continue;
+    PairFile p{QFile::decodeName(parts[0]), QFile::decodeName(parts[1]),
+               parts.size() > 2 ? QFile::decodeName(parts[2]) : QString()};
+    if (!plainName(p.tmp) || !plainName(p.final) || !p.tmp.endsWith(QLatin1String(".tmp"))) continue;
+    if (!p.backup.isEmpty() && p.backup != QLatin1String("-") &&
+        (!plainName(p.backup) || !isOurTemporary(p.backup)))
+      p.backup.clear();
+    files.append(p);
+  }
+  auto at = [&](const QString& name) { return path8(dir.filePath(name)); };
+  if (toNew) {
+    for (const PairFile& p : files)
+      if (present(dir.filePath(p.tmp)) && ::rename(at(p.tmp).constData(), at(p.final).constData()) != 0)
+        return errno;
+  } else {
+    // Backwards, the last file first; a file that was not there before goes.
+    for (qsizetype i = files.size() - 1; i >= 0; --i) {
+      const PairFile& p = files[i];
+      if (p.backup == QLatin1String("-")) {
+        if (!present(dir.filePath(p.tmp)) && ::unlink(at(p.final).constData()) != 0 && errno != ENOENT)
+          return errno;
+      } else if (!p.backup.isEmpty() && present(dir.filePath(p.backup))) {
+        if (::rename(at(p.backup).constData(), at(p.final).constData()) != 0) return errno;
+      }
+    }
+  }
+  if (const int e = syncFolder(folder)) return e;
+  for (const PairFile& p : files) {
+    ::unlink(at(p.tmp).constData());
+    if (!p.backup.isEmpty() && p.backup != QLatin1String("-")) ::unlink(at(p.backup).constData());
+  }
+  if (::unlink(path8(journal).constData()) != 0 && errno != ENOENT) return errno;
+  syncFolder(folder);
+  return 0;
 }
 
-FolderLock::FolderLock(const QString& table, const QString& folder) {
-  fd_ = ::open(path8(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd_ < 0) return;  // unreadable folder: the write itself reports it
-  struct stat st {};
-  if (::fstat(fd_, &st) != 0) {
-    ::close(fd_);
-    fd_ = -1;
-    return;
+QString temporaryFor(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+  QString name = path.mid(slash + 1);
+  const QString unique =
+      QStringLiteral(".zp-%1.tmp").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+  // Cut the name, never the unique part, so that a name that fits has a
+  // temporary that fits too.
+  while (!name.isEmpty() && path8(name + unique).size() > kNameMax) {
+    name.chop(1);
+    if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);
   }
-  const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
-  for (const auto& held : tHeld)
-    if (held == id) {  // this thread holds it already
+  return path.left(slash + 1) + name + unique;
+}
+
+bool isOurTemporary(const QString& fileName) {
+  static const QRegularExpression ours(QStringLiteral("\\.zp-[0-9a-f]{16}\\.tmp$"));
+  return ours.match(fileName).hasMatch();
+}
+
+FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purpose) {
+  const QByteArray folder8 = path8(folder);
+  struct stat st {};
+  if (::stat(folder8.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return;  // no folder: the read or the write itself reports it
+  for (const Held& held : tHeld)
+    if (held.dev == st.st_dev && held.ino == st.st_ino) {
+      if (purpose == LockFor::Writing && !held.exclusive)
+        throw TableError(table, ErrorReason::BadState,
+                         QStringLiteral("dosarul %1 este blocat doar pentru citire")
+                             .arg(QDir::toNativeSeparators(folder)));
+      return;  // this thread holds it already
+    }
+  const QByteArray lockFile = path8(QDir(folder).filePath(folderLockName()));
+  // A read of files saved together that finds a replace half-done takes the
+  // lock exclusively to complete it first.
+  bool exclusive = purpose == LockFor::Writing || pairPending(folder);
+  const QDeadlineTimer deadline(kDeadlineMs);
+  for (;;) {
+    fd_ = ::open(lockFile.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int openError = errno;
+    if (fd_ < 0 && purpose == LockFor::Reading) {
+      // A folder this user may only read: the lock file as it is, for a
+      // shared lock; without one, nobody has saved here, the read goes on.
+      fd_ = ::open(lockFile.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+      if (fd_ < 0) return;
+      exclusive = false;
+    }
+    if (fd_ < 0) {
+      if (openError == EACCES || openError == EPERM || openError == EROFS)
+        refuse(table, ErrorReason::Permission, QStringLiteral("acces interzis in dosarul %1"), folder, openError);
+      refuse(table, ErrorReason::NoLock, QStringLiteral("dosarul %1 nu poate fi blocat; tabela nu a fost salvata"),
+             folder, openError);
+    }
+    const Got got = takeInTurn(fd_, exclusive ? F_WRLCK : F_RDLCK, deadline);
+    if (got != Got::Lock) {
+      const int e = errno;
       ::close(fd_);
       fd_ = -1;
-      return;
+      if (got == Got::Late) throw TableError(table, ErrorReason::Busy);
+      if (purpose == LockFor::Reading) return;  // no locks here: read as it is
+      refuse(table, ErrorReason::NoLock,
+             QStringLiteral("dosarul %1 nu poate fi blocat; tabela nu a fost salvata"), folder, e);
     }
-  const QDeadlineTimer deadline(kDeadlineMs);
-  const int turnstile = openTurnstile(st);
-  Got got = Got::Lock;
-  if (turnstile >= 0 && lockBefore(turnstile, deadline) == Got::Late) got = Got::Late;
-  if (got == Got::Lock) got = lockBefore(fd_, deadline);
-  if (turnstile >= 0) ::close(turnstile);  // the next waiter may line up now
-  if (got == Got::Late) {
-    ::close(fd_);
-    fd_ = -1;
-    throw TableError(table, ErrorReason::Busy);
+    // A replace left half-done while this program waited for a shared lock.
+    if (!exclusive && purpose == LockFor::Reading && pairPending(folder) &&
+        (::fcntl(fd_, F_GETFL) & O_ACCMODE) == O_RDWR) {
+      ::close(fd_);
+      fd_ = -1;
+      exclusive = true;
+      continue;
+    }
+    break;
   }
-  // NoLocks: a folder without locks is written unlocked, as before.
   outer_ = true;
-  tHeld.push_back(id);
-  if (pairPending(folder)) completePair(folder);
-  dropStaleTemporaries(folder);
+  tHeld.push_back({st.st_dev, st.st_ino, exclusive});
+  if (!exclusive) return;
+  if (pairPending(folder))
+    if (const int e = completePair(folder)) {
+      tHeld.pop_back();
+      ::close(fd_);
+      outer_ = false;
+      refuse(table, ErrorReason::WriteFailed,
+             QStringLiteral("o salvare neterminata din dosarul %1 nu a putut fi incheiata"), folder, e);
+    }
+  dropTemporaries(folder);
 }
 
 FolderLock::~FolderLock() {

@@ -1,43 +1,60 @@
 #pragma once
 // Internal: the lock that serialises the writes of one project folder between
-// programs, and the repair of what a killed program left in it. Not for use
-// outside platform/table.
+// programs (on one machine or several sharing the folder), and the repair of
+// what a killed program left in it. Not for use outside platform/table.
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-#include <utility>
-
 namespace zp::table {
 
-// An exclusive advisory lock on a table's folder for the read-compare-write
+enum class LockFor {
+  Reading,  // shared with other readers; a folder that cannot be locked is read unlocked
+  Writing,  // exclusive; a folder that cannot be locked is never written
+};
+
+// An advisory lock on a table's folder: exclusive for the read-compare-write
 // of a save, so that two programs saving tables of one project never
-// interleave. The folder is locked rather than the file because every write
-// renames a new file over the old one, and no lock file is left in the
-// project.
+// interleave, and shared for reading files that are saved together, so that
+// none of them comes from a save the others missed.
+//
+// The lock is a byte-range lock (an open-file-description lock) on a lock
+// file kept in the folder itself, folderLockName(): such locks are carried
+// between machines by NFS (NLM, NFSv4) and SMB, and only those who may write
+// the project can open the file to lock it. Every write renames a new file
+// over the old one, so the lock lives on a file of its own that is never
+// replaced.
 //
 // Waiting programs take their turn in the order they came: each first takes
-// a turnstile (a lock file kept outside the project, one per folder) and only
-// then waits for the folder, so a program that saves again and again cannot
-// slip in ahead of one already waiting. Both waits sleep in the kernel until
-// the lock is free, woken by a timer to look at the deadline; after
-// `lockDeadlineMs()` without the lock the save gives up with Busy.
+// the turnstile (the lock file's first byte) and only then waits for the lock
+// (its second byte), so a program that saves again and again cannot slip in
+// ahead of one already waiting. Both waits sleep in the kernel until the
+// lock is free, woken by a timer to look at the deadline; after
+// `lockDeadlineMs()` without the lock a save gives up with Busy.
 //
-// Once the lock is held, the folder is repaired: a replace of several files
-// that a killed program left half-done is completed (see pairJournalName),
-// and temporary files of programs no longer running are removed.
+// Where the folder cannot be locked (a file system without locks: ENOLCK, or
+// a lock file that cannot be opened for writing) a save is refused, naming
+// the folder, and nothing is written; a read goes on unlocked.
 //
-// A thread that already holds the lock of a folder takes it again for free.
+// Once the lock is held exclusively, the folder is repaired: a replace of
+// several files that a program left half-done is completed (see
+// pairJournalName), and every temporary file of ours in the folder is
+// removed: under the lock no writer of the folder can still be at work.
+//
+// A thread that already holds the lock of a folder takes it again for free
+// (a shared lock held does not give the exclusive one: that is refused).
 class FolderLock {
  public:
-  FolderLock(const QString& table, const QString& folder);  // throws TableError(Busy)
+  // Throws TableError: Busy, NoLock, Permission (a lock file that may not be
+  // written), WriteFailed (a half-done replace that cannot be completed).
+  FolderLock(const QString& table, const QString& folder, LockFor purpose = LockFor::Writing);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
  private:
   int fd_ = -1;
-  bool outer_ = false;  // false: the thread held it already
+  bool outer_ = false;  // false: the thread held it already, or the read is unlocked
 };
 
 int lockDeadlineMs();
@@ -45,19 +62,36 @@ int lockDeadlineMs();
 // Syncs a folder's entries (renames, new files); 0 or the errno of a failure.
 int syncFolder(const QString& folder);
 
+// One file of a replace of several: names within the folder. `backup` is a
+// second name (a hard link) of the file as it was before the replace, "-"
+// when there was no file, empty when the folder cannot keep one.
+struct PairFile {
+  QString tmp;
+  QString final;
+  QString backup;
+};
+
 // The journal of a replace of several files: written (atomically) once every
 // new file is in its temporary and synced, before the first rename, and
-// removed after the last one. Its first line is the writer's process id, then
-// one line "<temporary>\t<file>" per file, names within the folder. Found
-// under the lock, it means the writer was killed among its renames: the
-// temporaries still there are renamed into place. Without it, temporaries of
-// a dead writer are dropped and the old files stay.
+// removed once the files are whole again. Its first line says which way the
+// replace goes ("zp-pair new": the temporaries go in; "zp-pair old": the
+// backups go back, after a rename that failed), then one line
+// "<temporary>\t<file>\t<backup>" per file. Found under the exclusive lock,
+// it is completed whatever program wrote it: no writer of the folder can be
+// among its renames then.
 QString pairJournalName();
 bool pairPending(const QString& folder);
-QByteArray pairJournal(const QList<std::pair<QString, QString>>& tmpAndFinal);
+QByteArray pairJournal(bool toNew, const QList<PairFile>& files);
+// Completes the replace the journal describes, then removes it with the
+// temporaries and backups it names; 0, or the errno of a rename that failed
+// (the journal then stays for the next try).
+int completePair(const QString& folder);
 
-// The temporary beside `path` for this program's `serial`-th write:
-// "<path>.<pid>-<serial>.tmp".
-QString temporaryFor(const QString& path, unsigned serial);
+// A temporary beside `path` under a name no other file has: the file's name
+// with ".zp-<16 hex digits>.tmp", the name cut so that the whole fits in 255
+// bytes. Only names of this form are removed as ours.
+QString temporaryFor(const QString& path);
+bool isOurTemporary(const QString& fileName);
+
 
 }  // namespace zp::table

@@ -91,7 +91,9 @@ struct TableFile::Data {
 
 // The steps of an atomic write; a hook lets tests make any of them fail (or
 // stop the program there). Journal: before the journal of a replace of
-// several files goes in, after every temporary is written and synced.
+// several files goes in, after every temporary is written and synced, and
+// again before it is turned round to put the old files back after a failed
+// rename.
 enum class WriteStep { Open, Write, Sync, Rename, SyncFolder, Journal };
 void setWriteHook(std::function<void(WriteStep)> hook);
 // Called with the path of a table file once its bytes are read and before

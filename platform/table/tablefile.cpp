@@ -12,7 +12,6 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -49,6 +48,8 @@ QString reasonText(ErrorReason r) {
       return QStringLiteral("inregistrarea a fost modificata sau stearsa de alt program intre timp; "
                             "modificarea nu a fost salvata");
     case ErrorReason::Busy: return QStringLiteral("tabela este folosita de alt program");
+    case ErrorReason::NoLock:
+      return QStringLiteral("dosarul tabelei nu poate fi blocat; tabela nu a fost salvata");
   }
   return {};
 }
@@ -204,15 +205,16 @@ ErrorReason reasonOfErrno(int e) {
   }
 }
 
-[[noreturn]] void throwErrno(const QString& table, int e, ErrorReason fallback) {
+[[noreturn]] void throwErrno(const QString& table, int e, ErrorReason fallback, const QString& state = {}) {
   ErrorReason r = reasonOfErrno(e);
   if (r == ErrorReason::WriteFailed) r = fallback;
   if (e == ENOENT && fallback == ErrorReason::ReadFailed) r = ErrorReason::NotFound;
-  throw TableError(table, r,
-                   r == ErrorReason::WriteFailed || r == ErrorReason::ReadFailed
+  QString detail = r == ErrorReason::WriteFailed || r == ErrorReason::ReadFailed
                        ? reasonText(r) + QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(e)) +
                              QStringLiteral(")")
-                       : QString());
+                       : QString();
+  if (!state.isEmpty()) detail = (detail.isEmpty() ? reasonText(r) : detail) + QStringLiteral("; ") + state;
+  throw TableError(table, r, detail);
 }
 
 // One file to put in place: its final path and its new content.
@@ -220,6 +222,7 @@ struct PendingFile {
   QString path;
   QByteArray bytes;
   QString tmp;
+  QString backup;  // a second name of the file before the replace (several files only)
 };
 
 void writeAll(int fd, const QByteArray& bytes) {
@@ -236,17 +239,21 @@ void writeAll(int fd, const QByteArray& bytes) {
   }
 }
 
-// Creates `path` (never over an existing file), writes `bytes` and syncs it;
-// the write steps are announced for table files. Returns the file's stamp;
-// throws errno. When the file could not be created, `path` is cleared, so
-// that it is not removed as if it were this program's.
-FileStamp writeNewFile(QString& path, const QByteArray& bytes, bool announce) {
+// Creates a temporary beside `finalPath` under a name of its own (never over
+// an existing file), writes `bytes` and syncs it; the write steps are
+// announced for table files. Sets `tmp` once the file exists, so that only a
+// file of this program is removed after a failure. Returns the file's stamp;
+// throws errno.
+FileStamp writeTemporary(const QString& finalPath, QString& tmp, const QByteArray& bytes, bool announce) {
   if (announce) step(WriteStep::Open);
-  int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    int e = errno;
-    path.clear();
-    throw e;
+  int fd = -1;
+  for (int tries = 0; fd < 0; ++tries) {
+    const QString name = temporaryFor(finalPath);
+    fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0)
+      tmp = name;
+    else if (errno != EEXIST || tries > 8)
+      throw errno;
   }
   FileStamp stamp;
   try {
@@ -268,54 +275,126 @@ void syncFolderOrThrow(const QString& folder) {
   if (const int e = syncFolder(folder)) throw e;
 }
 
+// 0 when every file can be renamed over by this user, else the errno the
+// rename would fail with: checked before anything is written, so that a
+// replace of several files never stops at the second. The folder must take
+// new names; a file the user may not write (read-only) is not replaced
+// behind his back; in a folder with the sticky bit only the owner of a file
+// (or of the folder) may replace it.
+int replaceBlocked(const QString& folder, const QList<PendingFile>& files) {
+  const QByteArray folder8 = QFile::encodeName(folder);
+  struct stat dir {};
+  if (::stat(folder8.constData(), &dir) != 0) return errno;
+  if (::faccessat(AT_FDCWD, folder8.constData(), W_OK | X_OK, AT_EACCESS) != 0) return errno;
+  const uid_t me = ::geteuid();
+  for (const PendingFile& f : files) {
+    const QByteArray path8 = QFile::encodeName(f.path);
+    struct stat st {};
+    if (::lstat(path8.constData(), &st) != 0) {
+      if (errno == ENOENT) continue;
+      return errno;
+    }
+    if (::faccessat(AT_FDCWD, path8.constData(), W_OK, AT_EACCESS) != 0) return errno;
+    if ((dir.st_mode & S_ISVTX) && me != 0 && st.st_uid != me && dir.st_uid != me) return EPERM;
+  }
+  return 0;
+}
+
+// A second name (a hard link) for the file at `path` as it is, so that a
+// replace that fails among its renames can put it back; "-" when there is no
+// file, empty when the folder cannot link (the replace can then only be
+// completed forwards). Throws errno.
+QString backupOf(const QString& path) {
+  for (int tries = 0;; ++tries) {
+    const QString name = temporaryFor(path);
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(name).constData()) == 0) return name;
+    const int e = errno;
+    if (e == ENOENT) return QStringLiteral("-");
+    if (e == EEXIST && tries < 8) continue;
+    if (e == EPERM || e == EOPNOTSUPP || e == ENOTSUP || e == EXDEV || e == EMLINK || e == ENOSYS) return {};
+    throw e;
+  }
+}
+
+// What a failed replace of several files left, for its message.
+QString pairOld() { return QStringLiteral("tabelele au ramas cum erau"); }
+QString pairForward() {
+  return QStringLiteral("salvarea a ramas neterminata si va fi incheiata la urmatoarea deschidere a dosarului");
+}
+QString pairBack() {
+  return QStringLiteral("salvarea a ramas neterminata; tabelele vechi vor fi puse la loc la urmatoarea "
+                        "deschidere a dosarului");
+}
+
 // Writes every file to a temporary file beside it, syncs them, renames them
 // over the old ones (the last one last) and syncs the folder. Several files
 // (a table and its .MB, or tables saved together) are replaced as one: a
-// journal naming the temporaries goes in before the first rename and out
-// after the last, so a program killed among the renames has its replace
-// completed when the folder is next locked (folderlock.h). The files must be
-// in `folder`; the folder's lock is held throughout. Returns the stamp of
-// every file as written.
+// journal naming the temporaries, and a second name of each old file, goes
+// in before the first rename and out once the files are whole again, so a
+// program killed among the renames has its replace completed when the
+// folder is next locked (folderlock.h), and a rename that fails has the old
+// files put back. The files must be in `folder`; the folder's lock is held
+// throughout. Returns the stamp of every file as written.
 QList<FileStamp> atomicReplace(const QString& table, const QString& folder, QList<PendingFile> files) {
-  static std::atomic<unsigned> serial{0};
   const FolderLock lock(table, folder);
+  const bool several = files.size() > 1;
   const QString journal = QDir(folder).filePath(pairJournalName());
   QString journalTmp;
-  bool journalIn = false;
-  auto cleanup = [&] {
-    for (const PendingFile& f : files)
-      if (!f.tmp.isEmpty()) ::unlink(QFile::encodeName(f.tmp).constData());
+  bool journalIn = false, backups = several;
+  qsizetype renamed = 0;
+  // Removes the temporaries not renamed yet and the second names of the old files.
+  auto removeOurs = [&] {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      const PendingFile& f = files[i];
+      if (i >= renamed && !f.tmp.isEmpty()) ::unlink(QFile::encodeName(f.tmp).constData());
+      if (!f.backup.isEmpty() && f.backup != QLatin1String("-"))
+        ::unlink(QFile::encodeName(QDir(folder).filePath(f.backup)).constData());
+    }
     if (!journalTmp.isEmpty()) ::unlink(QFile::encodeName(journalTmp).constData());
-    if (journalIn) ::unlink(QFile::encodeName(journal).constData());
+  };
+  auto putJournal = [&](bool toNew) {
+    QList<PairFile> names;
+    for (const PendingFile& f : files)
+      names.append({QFileInfo(f.tmp).fileName(), QFileInfo(f.path).fileName(), f.backup});
+    QString tmp;
+    writeTemporary(journal, tmp, pairJournal(toNew, names), false);
+    journalTmp = tmp;
+    if (::rename(QFile::encodeName(journalTmp).constData(), QFile::encodeName(journal).constData()) != 0)
+      throw errno;
+    journalTmp.clear();
+    syncFolderOrThrow(folder);
+  };
+  // A failure once the first file is in place: the old files go back when
+  // they can; else the journal stays and the next lock completes the replace.
+  auto settle = [&]() -> QString {
+    if (!backups) return pairForward();
+    try {
+      step(WriteStep::Journal);
+      putJournal(false);
+    } catch (...) {
+      return pairForward();
+    }
+    return completePair(folder) == 0 ? pairOld() : pairBack();
   };
   QList<FileStamp> stamps;
   try {
-    // A file the user may not write (read-only) is not replaced behind his back.
-    for (const PendingFile& f : files)
-      if (::access(QFile::encodeName(f.path).constData(), F_OK) == 0 &&
-          ::access(QFile::encodeName(f.path).constData(), W_OK) != 0)
-        throw int(EACCES);
-    for (PendingFile& f : files) {
-      f.tmp = temporaryFor(f.path, serial++);
-      stamps.append(writeNewFile(f.tmp, f.bytes, true));
-    }
-    if (files.size() > 1) {
+    if (const int e = replaceBlocked(folder, files)) throw e;
+    for (PendingFile& f : files) stamps.append(writeTemporary(f.path, f.tmp, f.bytes, true));
+    if (several) {
+      for (PendingFile& f : files) {
+        f.backup = backupOf(f.path);
+        if (!f.backup.isEmpty() && f.backup != QLatin1String("-")) f.backup = QFileInfo(f.backup).fileName();
+        if (f.backup.isEmpty()) backups = false;
+      }
       step(WriteStep::Journal);
-      QList<std::pair<QString, QString>> names;
-      for (const PendingFile& f : files) names.append({QFileInfo(f.tmp).fileName(), QFileInfo(f.path).fileName()});
-      journalTmp = temporaryFor(journal, serial++);
-      writeNewFile(journalTmp, pairJournal(names), false);
-      if (::rename(QFile::encodeName(journalTmp).constData(), QFile::encodeName(journal).constData()) != 0)
-        throw errno;
-      journalTmp.clear();
+      putJournal(true);
       journalIn = true;
-      syncFolderOrThrow(folder);
     }
     for (PendingFile& f : files) {
       step(WriteStep::Rename);
       if (::rename(QFile::encodeName(f.tmp).constData(), QFile::encodeName(f.path).constData()) != 0)
         throw errno;
-      f.tmp.clear();
+      ++renamed;
     }
     step(WriteStep::SyncFolder);
     syncFolderOrThrow(folder);
@@ -323,11 +402,21 @@ QList<FileStamp> atomicReplace(const QString& table, const QString& folder, QLis
       ::unlink(QFile::encodeName(journal).constData());
       journalIn = false;
     }
+    removeOurs();  // the second names of the old files
   } catch (int e) {
-    cleanup();
-    throwErrno(table, e, ErrorReason::WriteFailed);
+    if (renamed == 0) {
+      removeOurs();
+      if (journalIn) ::unlink(QFile::encodeName(journal).constData());
+      throwErrno(table, e, ErrorReason::WriteFailed, several ? pairOld() : QString());
+    }
+    throwErrno(table, e, ErrorReason::WriteFailed, settle());
   } catch (...) {
-    cleanup();
+    if (renamed == 0) {
+      removeOurs();
+      if (journalIn) ::unlink(QFile::encodeName(journal).constData());
+    } else {
+      settle();
+    }
     throw;
   }
   return stamps;
@@ -433,12 +522,12 @@ void loadTable(TableFile::Data& d) {
   fresh.name = d.name;
   fresh.format = d.format;
   fresh.nextId = d.nextId;
-  // A table with a .MB companion is read under the folder's lock, so that its
-  // two files come from one save; so is a folder where a killed program left
-  // a replace half-done, which taking the lock completes first.
+  // A table with a .MB companion is read under the folder's lock (shared with
+  // other readers), so that its two files come from one save; so is a folder
+  // where a program left a replace half-done, which the lock completes first.
   const QString mbPath = d.format == Format::Paradox ? resolveTableFile(d.folder, blobName(d.name)) : QString();
   std::optional<FolderLock> lock;
-  if (!mbPath.isEmpty() || pairPending(d.folder)) lock.emplace(d.name, d.folder);
+  if (!mbPath.isEmpty() || pairPending(d.folder)) lock.emplace(d.name, d.folder, LockFor::Reading);
   const MappedFile file(d.name, d.path());
   const QByteArray& bytes = file.bytes();
   if (d.format == Format::DBase) {
@@ -748,6 +837,21 @@ std::shared_ptr<TableFile> TableFile::openOrCreate(const QString& folder, const 
   const TableLayout* layout = findLayout(name);
   if (!layout) throw TableError(name, ErrorReason::NotFound);
   return create(folder, name, layout->fields);
+}
+
+QList<std::shared_ptr<TableFile>> TableFile::openTogether(const QString& folder, const QStringList& names) {
+  const QString absolute = QDir(folder).absolutePath();
+  for (const LockFor purpose : {LockFor::Reading, LockFor::Writing}) {
+    const FolderLock lock(names.join(QStringLiteral(", ")), absolute, purpose);
+    // A table to create needs the lock for writing.
+    if (purpose == LockFor::Reading &&
+        std::any_of(names.begin(), names.end(), [&](const QString& n) { return !exists(absolute, n); }))
+      continue;
+    QList<std::shared_ptr<TableFile>> tables;
+    for (const QString& name : names) tables.append(openOrCreate(absolute, name));
+    return tables;
+  }
+  return {};
 }
 
 bool TableFile::copyTemplate(const QString& fromFolder, const QString& toFolder,

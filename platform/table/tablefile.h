@@ -41,6 +41,7 @@ enum class ErrorReason {
   ReadFailed,      // any other read failure
   Conflict,        // another program changed or removed a row this one changed; nothing written
   Busy,            // another program holds the table's folder locked for too long
+  NoLock,          // the table's folder cannot be locked (no locks there); nothing written
 };
 
 // Thrown by every table operation that fails; what() is "<table>: <reason>".
@@ -65,6 +66,11 @@ class TableError : public std::runtime_error {
 // encrypted table checks its header checksum against this password.
 void setTablePassword(const QString& password);
 QString tablePassword();
+
+// The lock file kept in every folder a table is saved in (a hidden file that
+// serialises the saves of the folder's tables); a tool that empties a project
+// folder of its tables removes it with them.
+QString folderLockName();
 
 // ---------------------------------------------------------------- layouts
 
@@ -126,6 +132,12 @@ class TableFile {
   // Opens the table, creating it from its registered layout (see layouts.h)
   // when it is missing. Throws NotFound when missing and not registered.
   static std::shared_ptr<TableFile> openOrCreate(const QString& folder, const QString& name);
+  // Opens tables that are saved together (saveTogether) so that all come from
+  // one save: they are read under one lock of their folder, shared with other
+  // readers, while no program can be saving them. A missing table is created
+  // from its registered layout first (NotFound when it has none). Returned in
+  // the order of `names`.
+  static QList<std::shared_ptr<TableFile>> openTogether(const QString& folder, const QStringList& names);
   // Copies a table (and its .MB companion) from one folder to another under the
   // same name; never overwrites. Returns false when the target already exists.
   // Throws NotFound when the source is missing, or a write error.

@@ -326,6 +326,8 @@ private slots:
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("removed");
         QTest::newRow("project tables only") << QStringList{"daterapide.dbf", "asociatii.dbf"} << true;
+        QTest::newRow("tables and the folder's lock file")
+            << QStringList{"daterapide.dbf", zp::table::folderLockName()} << true;
         QTest::newRow("a picture stays") << QStringList{"daterapide.dbf", "asociatii.dbf", "poza.jpg"} << false;
         // The draw-point mark that earlier versions made in every project reaching hot water.
         QTest::newRow("draw-point mark of earlier versions")

@@ -3,7 +3,14 @@
 // and a failed save leaves memory as the file holds it, so a retry stores once.
 //
 // The second program is a second process of this test binary: started with
-// "--append <folder> <name> <text> <count>" it appends rows one save at a time.
+// "--append <folder> <name> <text> <count>" it appends rows one save at a time;
+// with "--save-pair <folder> <k>" it saves the pair of bill k; with
+// "--count <folder> <name>" it prints the rows of a table.
+//
+// The folder's lock: a journal of a half-done pair is completed whatever
+// process it names, temporaries are ours by name alone, a pair is read
+// whole while another program saves it, programs in separate process-id
+// namespaces lose no row, and a folder without locks is never written.
 
 #include "platform/table/cursor.h"
 #include "platform/table/tabledata.h"
@@ -15,9 +22,14 @@
 #include <QtCore/QThread>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zp::table;
 
@@ -85,6 +97,83 @@ QProcess* startOther(const QString& folder, const QString& name, const QString& 
 bool runOther(const QString& folder, const QString& name, const QString& text, int count = 1) {
   std::unique_ptr<QProcess> p(startOther(folder, name, text, count));
   return p->waitForFinished(60000) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+}
+
+
+// A pair of tables saved together, as the bill and its radiators are: pair k
+// has k + 1 lines and k rooms, so the two files tell whether they belong
+// together.
+const QString kLines = QStringLiteral("necesarfinal.db");
+const QString kRooms = QStringLiteral("tbtemp.dbf");
+
+void savePair(const QString& folder, int k) {
+  auto lines = TableFile::openOrCreate(folder, kLines, kFields);
+  auto rooms = TableFile::openOrCreate(folder, kRooms, kFields);
+  lines->deleteAll();
+  for (int i = 0; i <= k; ++i) lines->appendRow({QStringLiteral("Baie"), QStringLiteral("linie %1").arg(i)});
+  rooms->deleteAll();
+  for (int i = 0; i < k; ++i) rooms->appendRow({QStringLiteral("Baie"), QStringLiteral("camera %1").arg(i)});
+  TableFile::saveTogether({lines.get(), rooms.get()});
+}
+
+// The rows of the pair's two files as a reader of each alone finds them.
+std::pair<int, int> pairOnDisk(const QString& folder) {
+  return {TableFile::openUnshared(folder, kLines)->rowCount(), TableFile::openUnshared(folder, kRooms)->rowCount()};
+}
+
+// Files of the folder that a save leaves only when it was cut short.
+QStringList leftovers(const QString& folder) {
+  return QDir(folder).entryList({QStringLiteral("*.tmp"), QStringLiteral("*.jrn")}, QDir::Files | QDir::Hidden);
+}
+
+int savePairInOtherProcess(const QStringList& args) {
+  savePair(args.value(0), args.value(1).toInt());
+  return 0;
+}
+
+int countInOtherProcess(const QStringList& args) {
+  std::printf("%d\n", TableFile::openUnshared(args.value(0), args.value(1))->rowCount());
+  return 0;
+}
+
+// Runs `work` in a child process (forked) and returns its exit code, or -1
+// when it did not exit. The child reports through its exit code alone.
+template <typename Work>
+int inChild(Work work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int code = 99;
+    try {
+      code = work();
+    } catch (...) {
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// True when a process other than this one holds the turnstile of the folder's
+// lock, that is, it is lined up waiting for the lock.
+bool someoneWaitsForTheLock(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(QDir(folder).filePath(folderLockName())).constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = 0;
+  fl.l_len = 1;
+  const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+  ::close(fd);
+  return held;
+}
+
+bool unshareWorks() {
+  QProcess p;
+  p.start(QStringLiteral("unshare"), {QStringLiteral("--pid"), QStringLiteral("--fork"),
+                                      QStringLiteral("--map-root-user"), QStringLiteral("true")});
+  return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 }  // namespace
@@ -267,27 +356,343 @@ class TestSharedSave : public QObject {
     QVERIFY2(savesAfter <= 5, out.constData());
   }
 
-  // Temporaries that a killed program left beside its tables go when the
-  // folder's lock is next taken; those of a running program stay.
-  void temporariesOfGoneProgramsAreRemoved() {
+  // Under the folder's lock every temporary of ours is stale, whatever
+  // program wrote it; files of the designer that only look like temporaries
+  // (a number, a dash, a number, ".tmp"; one named with this program's own
+  // process id) are never touched, and do not stop the save.
+  void ourTemporariesGoDesignersFilesStay() {
     auto t = elements("s.dbf");
     const QDir d(dir());
-    const QStringList gone{"s.dbf.2147483646-0.tmp", "tbtemp.dbf.2147483646-17.tmp", "zp-pair.jrn.2147483646-3.tmp"};
-    const QStringList running{QStringLiteral("s.dbf.%1-0.tmp").arg(QCoreApplication::applicationPid()),
-                              QStringLiteral("s.dbf.1-5.tmp"), QStringLiteral("notes.tmp")};
-    for (const QString& name : gone + running) {
+    const QStringList ours{"s.dbf.zp-0123456789abcdef.tmp", "tbtemp.dbf.zp-fedcba9876543210.tmp",
+                           "zp-pair.jrn.zp-00000000000000ff.tmp"};
+    const QStringList designers{QStringLiteral("s.dbf.%1-0.tmp").arg(QCoreApplication::applicationPid()),
+                                QStringLiteral("s.dbf.%1-1.tmp").arg(QCoreApplication::applicationPid()),
+                                "s.dbf.2147483646-0.tmp", "oferta client.2024-11.tmp", "s.dbf.1-5.tmp",
+                                "notes.tmp", "calcul.zp-12.tmp"};
+    for (const QString& name : ours + designers) {
       QFile f(d.filePath(name));
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write("partial");
     }
     t->appendRow({"Hol", "nou"});
     t->save();
-    QStringList left = d.entryList({QStringLiteral("*.tmp")}, QDir::Files);
-    QStringList expected = running;
+    QStringList left = d.entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden);
+    QStringList expected = designers;
     left.sort();
     expected.sort();
     QCOMPARE(left, expected);
-    for (const QString& name : running) QFile::remove(d.filePath(name));
+    for (const QString& name : designers) {
+      QCOMPARE(fileBytes(d.filePath(name)), QByteArray("partial"));
+      QFile::remove(d.filePath(name));
+    }
+    QCOMPARE(onDisk(dir(), "s.dbf").last(), QStringLiteral("nou"));
+  }
+
+  // ---------------------------------------------------------------- the folder's lock
+
+  // A writer of the pair killed after its first rename left the journal;
+  // whatever live process the journal names (this program, an unrelated
+  // one, a process id of another namespace), the next lock completes the
+  // pair before anything else is saved: another program's save of the second
+  // table alone is kept, and the pair read afterwards is whole.
+  void journalNamingALiveProcessIsCompleted_data() {
+    QTest::addColumn<int>("who");  // 0 this program, 1 an unrelated live process, 2 process id 1
+    QTest::newRow("this program's own id") << 0;
+    QTest::newRow("an unrelated live process") << 1;
+    QTest::newRow("id 1 of another namespace") << 2;
+  }
+  void journalNamingALiveProcessIsCompleted() {
+    QFETCH(int, who);
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    savePair(folder, 1);
+    const int code = inChild([&] {
+      int renames = 0;
+      setWriteHook([&](WriteStep s) {
+        if (s == WriteStep::Rename && ++renames == 2) ::kill(::getpid(), SIGKILL);
+      });
+      savePair(folder, 5);
+      return 0;
+    });
+    QCOMPARE(code, -1);  // killed between its renames
+    const QString journal = QDir(folder).filePath(QStringLiteral("zp-pair.jrn"));
+    QVERIFY(QFile::exists(journal));
+    QProcess sleeper;
+    qint64 pid = 1;
+    if (who == 0) pid = QCoreApplication::applicationPid();
+    if (who == 1) {
+      sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+      QVERIFY(sleeper.waitForStarted());
+      pid = sleeper.processId();
+    }
+    QByteArray text = fileBytes(journal);
+    text = QByteArray::number(pid) + text.mid(text.indexOf('\n'));
+    writeBytes(journal, text);
+
+    QVERIFY(runOther(folder, kRooms, QStringLiteral("altul")));
+    QCOMPARE(pairOnDisk(folder), std::make_pair(6, 6));  // the new pair, and the other's room
+    QCOMPARE(onDisk(folder, kRooms).last(), QStringLiteral("altul 0"));
+    QCOMPARE(leftovers(folder), QStringList());
+    if (sleeper.state() != QProcess::NotRunning) {
+      sleeper.kill();
+      sleeper.waitForFinished();
+    }
+    // Nothing left to undo the other program's row later.
+    savePair(folder, 2);
+    QCOMPARE(pairOnDisk(folder), std::make_pair(3, 2));
+  }
+
+  // A rename that fails after the first file of the pair went in: the old
+  // files are put back, or when they cannot be, the journal stays and the
+  // next lock completes the new pair. A reader never gets one of each, and
+  // the message says which it is.
+  void renameFailingAfterTheFirstFile_data() {
+    QTest::addColumn<int>("failAt");  // the step that fails
+    QTest::addColumn<int>("nth");     // at its n-th occurrence
+    QTest::addColumn<bool>("putBack");  // the old files can be put back
+    QTest::addColumn<QString>("says");
+    QTest::newRow("second rename, old pair back")
+        << int(WriteStep::Rename) << 2 << true << QStringLiteral("tabelele au ramas cum erau");
+    QTest::newRow("folder sync after both, old pair back")
+        << int(WriteStep::SyncFolder) << 1 << true << QStringLiteral("tabelele au ramas cum erau");
+    QTest::newRow("second rename, no way back")
+        << int(WriteStep::Rename) << 2 << false << QStringLiteral("va fi incheiata la urmatoarea deschidere");
+  }
+  void renameFailingAfterTheFirstFile() {
+    QFETCH(int, failAt);
+    QFETCH(int, nth);
+    QFETCH(bool, putBack);
+    QFETCH(QString, says);
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    savePair(folder, 1);
+    int seen = 0, journals = 0;
+    setWriteHook([&](WriteStep s) {
+      if (int(s) == failAt && ++seen == nth) throw int(EIO);
+      if (!putBack && s == WriteStep::Journal && ++journals == 2) throw int(EIO);  // the way back
+    });
+    try {
+      savePair(folder, 5);
+      QFAIL("the save should fail");
+    } catch (const TableError& e) {
+      QCOMPARE(e.reason(), ErrorReason::WriteFailed);
+      QVERIFY2(e.message().contains(kLines) && e.message().contains(kRooms), qPrintable(e.message()));
+      QVERIFY2(e.message().contains(says), qPrintable(e.message()));
+    }
+    setWriteHook({});
+    if (putBack) {
+      QCOMPARE(TableFile::open(folder, kLines)->rowCount(), 2);  // memory as the files hold them
+      QCOMPARE(leftovers(folder), QStringList());
+      QCOMPARE(pairOnDisk(folder), std::make_pair(2, 1));
+    } else {
+      // Whichever table a reader opens first, the pair is completed before it is read.
+      QCOMPARE(TableFile::openUnshared(folder, kRooms)->rowCount(), 5);
+      QCOMPARE(leftovers(folder), QStringList());
+      QCOMPARE(pairOnDisk(folder), std::make_pair(6, 5));
+    }
+  }
+
+  // In a shared folder with the sticky bit, a table of another user cannot be
+  // renamed over even when it may be written: the save is refused before
+  // the first file goes in, and the pair stays as it was.
+  void stickyFolderRefusesBeforeTheFirstRename() {
+    if (::geteuid() != 0) QSKIP("needs the super-user to give the files two owners");
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    savePair(folder, 1);
+    const QByteArray folder8 = QFile::encodeName(folder);
+    QVERIFY(::chmod(folder8.constData(), 01777) == 0);
+    const QByteArray lines8 = QFile::encodeName(QDir(folder).filePath(kLines));
+    const QByteArray rooms8 = QFile::encodeName(QDir(folder).filePath(kRooms));
+    const QByteArray lock8 = QFile::encodeName(QDir(folder).filePath(folderLockName()));
+    QVERIFY(::chown(lines8.constData(), 65534, 65534) == 0);  // the saving user's own table
+    QVERIFY(::chmod(rooms8.constData(), 0666) == 0);          // another user's, writable by all
+    QVERIFY(::chmod(lock8.constData(), 0666) == 0);           // whoever may write the project may lock it
+    const QByteArray linesBefore = fileBytes(lines8), roomsBefore = fileBytes(rooms8);
+    const int code = inChild([&] {
+      if (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0) return 10;
+      try {
+        savePair(folder, 5);
+      } catch (const TableError& e) {
+        if (e.reason() != ErrorReason::Permission) return 11;
+        return e.message().contains(QStringLiteral("tabelele au ramas cum erau")) ? 0 : 12;
+      }
+      return 13;
+    });
+    QCOMPARE(code, 0);
+    QCOMPARE(fileBytes(lines8), linesBefore);
+    QCOMPARE(fileBytes(rooms8), roomsBefore);
+    QCOMPARE(leftovers(folder), QStringList());
+  }
+
+  // A pair opened together while another program saves it: read under one
+  // shared lock, the other program's save waits until both files are read.
+  void pairReadWhileAnotherProgramSaves() {
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    savePair(folder, 1);
+    std::unique_ptr<QProcess> saver;
+    bool waited = false;
+    setReadHook([&](const QString&) {
+      if (saver) return;
+      // After the first file is read, the other program starts its save and
+      // lines up for the lock.
+      saver.reset(new QProcess);
+      saver->start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--save-pair"), folder, QStringLiteral("7")});
+      for (int tries = 0; tries < 100000 && !waited && saver->state() != QProcess::NotRunning; ++tries) {
+        waited = someoneWaitsForTheLock(folder);
+        if (!waited) QThread::usleep(200);
+      }
+    });
+    const QList<TablePtr> pair = TableFile::openTogether(folder, {kLines, kRooms});
+    setReadHook({});
+    QVERIFY(saver);
+    QVERIFY2(waited, "the other program never lined up for the lock");
+    QCOMPARE(pair.size(), 2);
+    QCOMPARE(pair[0]->rowCount(), 2);  // the old pair, both files
+    QCOMPARE(pair[1]->rowCount(), 1);
+    QVERIFY(saver->waitForFinished(60000));
+    QCOMPARE(saver->exitCode(), 0);
+    const QList<TablePtr> after = TableFile::openTogether(folder, {kLines, kRooms});
+    QCOMPARE(after[0]->rowCount(), 8);  // then the new one, both files
+    QCOMPARE(after[1]->rowCount(), 7);
+  }
+
+  // Two programs in separate process-id namespaces (each is process 1 there,
+  // as in containers or on two machines) saving one table: no row is lost,
+  // and files named with their process id as an older temporary was are left
+  // alone.
+  void programsInSeparatePidNamespacesLoseNoRow() {
+    if (!unshareWorks()) QSKIP("unshare --pid --map-root-user is not permitted here");
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    {
+      auto t = TableFile::create(folder, "z.dbf", kFields);
+      t->appendRow({"Baie", "primul"});
+      t->save();
+    }
+    const QStringList lookAlikes{"z.dbf.1-0.tmp", "z.dbf.1-1.tmp"};
+    for (const QString& name : lookAlikes) writeBytes(QDir(folder).filePath(name), "al proiectantului");
+    constexpr int kRounds = 60;
+    auto start = [&](const QString& text) {
+      auto* p = new QProcess;
+      p->start(QStringLiteral("unshare"),
+               {QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--map-root-user"),
+                QCoreApplication::applicationFilePath(), QStringLiteral("--append"), folder, QStringLiteral("z.dbf"),
+                text, QString::number(kRounds)});
+      return std::unique_ptr<QProcess>(p);
+    };
+    auto a = start(QStringLiteral("A"));
+    auto b = start(QStringLiteral("B"));
+    QVERIFY(a->waitForFinished(120000));
+    QVERIFY(b->waitForFinished(120000));
+    QVERIFY2(a->exitCode() == 0, a->readAllStandardError().constData());
+    QVERIFY2(b->exitCode() == 0, b->readAllStandardError().constData());
+    const QStringList rows = onDisk(folder, "z.dbf");
+    QCOMPARE(rows.size(), 1 + 2 * kRounds);
+    for (int i = 0; i < kRounds; ++i) {
+      QVERIFY(rows.contains(QStringLiteral("A %1").arg(i)));
+      QVERIFY(rows.contains(QStringLiteral("B %1").arg(i)));
+    }
+    for (const QString& name : lookAlikes) QCOMPARE(fileBytes(QDir(folder).filePath(name)), QByteArray("al proiectantului"));
+  }
+
+  // A folder where no lock can be had (every lock call fails with ENOLCK):
+  // the save is refused with a message naming the folder and nothing is
+  // written; reading, even a table read under the lock, goes on.
+  void folderWithoutLocksIsNeverWritten() {
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    {
+      auto t = TableFile::create(folder, "n.dbf", kFields);
+      t->appendRow({"Baie", "primul"});
+      t->save();
+    }
+    pictureTable(folder, "poze.db", "x", QByteArray(3000, 'p'));
+    const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    const QByteArray before = fileBytes(QDir(folder).filePath("n.dbf"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ZP_NOLOCKS_PRELOAD));
+    auto other = [&](const QStringList& args) {
+      auto p = std::make_unique<QProcess>();
+      p->setProcessEnvironment(env);
+      p->start(QCoreApplication::applicationFilePath(), args);
+      p->waitForFinished(60000);
+      return p;
+    };
+    auto save = other({QStringLiteral("--append"), folder, QStringLiteral("n.dbf"), QStringLiteral("nu"),
+                       QStringLiteral("1")});
+    QCOMPARE(save->exitCode(), 1);
+    const QString message = QString::fromLocal8Bit(save->readAllStandardError());
+    QVERIFY2(message.contains(QStringLiteral("nu poate fi blocat")), qPrintable(message));
+    QVERIFY2(message.contains(folder), qPrintable(message));
+    QCOMPARE(fileBytes(QDir(folder).filePath("n.dbf")), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    auto read = other({QStringLiteral("--count"), folder, QStringLiteral("poze.db")});
+    QVERIFY2(read->exitCode() == 0, read->readAllStandardError().constData());
+    QCOMPARE(read->readAllStandardOutput().trimmed(), QByteArray("1"));
+  }
+
+  // A folder the user may only read, with or without the lock file: tables
+  // and pairs are read; a save is refused as not permitted, naming the
+  // folder, and writes nothing.
+  void readOnlyFolderReadsAndRefusesSaves_data() {
+    QTest::addColumn<bool>("lockFile");
+    QTest::newRow("lock file there") << true;
+    QTest::newRow("no lock file") << false;
+  }
+  void readOnlyFolderReadsAndRefusesSaves() {
+    QFETCH(bool, lockFile);
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    savePair(folder, 3);
+    pictureTable(folder, "poze.db", "x", QByteArray(3000, 'p'));
+    if (!lockFile) QVERIFY(QFile::remove(QDir(folder).filePath(folderLockName())));
+    const QStringList filesBefore = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    const int code = inChild([&] {
+      // The super-user is not held by permissions: the child drops to another user.
+      if (::geteuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
+        return 10;
+      const QList<TablePtr> pair = TableFile::openTogether(folder, {kLines, kRooms});
+      if (pair.size() != 2 || pair[0]->rowCount() != 4 || pair[1]->rowCount() != 3) return 11;
+      if (TableFile::openUnshared(folder, "poze.db")->picture(0, 1) != QByteArray(3000, 'p')) return 12;
+      pair[1]->appendRow({QStringLiteral("nu")});
+      try {
+        pair[1]->save();
+      } catch (const TableError& e) {
+        if (e.reason() != ErrorReason::Permission) return 13;
+        return 0;
+      }
+      return 14;
+    });
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+    QCOMPARE(code, 0);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    QCOMPARE(pairOnDisk(folder), std::make_pair(4, 3));
+  }
+
+  // The temporary of a long name stays within 255 bytes whenever the name
+  // itself fits: a table of 245 characters, a zone file of a room named with
+  // some 240, a name of 255 bytes exactly.
+  void longNamesAreSaved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("245 characters") << QString(241, QLatin1Char('a')) + QStringLiteral(".dbf");
+    QTest::newRow("room of 120 letters with comma below")
+        << QString(120, QChar(0x0219)) + QStringLiteral("pdr.dbf");
+    QTest::newRow("255 bytes") << QString(252, QLatin1Char('b')) + QStringLiteral(".db");
+  }
+  void longNamesAreSaved() {
+    QFETCH(QString, name);
+    QTemporaryDir tmp;
+    auto t = TableFile::create(tmp.path(), name, kFields);
+    t->appendRow({"Baie", "primul"});
+    t->save();
+    t->appendRow({"Hol", "al doilea"});
+    t->save();
+    QCOMPARE(onDisk(tmp.path(), name), (QStringList{"primul", "al doilea"}));
+    QCOMPARE(leftovers(tmp.path()), QStringList());
   }
 
   // Two programs appending at once, each save on its own: every row arrives.
@@ -352,10 +757,13 @@ class TestSharedSave : public QObject {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments();
-  if (args.size() > 1 && (args[1] == QLatin1String("--append") || args[1] == QLatin1String("--hammer"))) {
+  const QStringList modes{"--append", "--hammer", "--save-pair", "--count"};
+  if (args.size() > 1 && modes.contains(args[1])) {
     try {
-      return args[1] == QLatin1String("--append") ? appendInOtherProcess(args.mid(2))
-                                                   : hammerInOtherProcess(args.mid(2));
+      if (args[1] == QLatin1String("--hammer")) return hammerInOtherProcess(args.mid(2));
+      if (args[1] == QLatin1String("--save-pair")) return savePairInOtherProcess(args.mid(2));
+      if (args[1] == QLatin1String("--count")) return countInOtherProcess(args.mid(2));
+      return appendInOtherProcess(args.mid(2));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s\n", e.what());
       return 1;
