@@ -69,6 +69,9 @@ bool mergeLayers(const QString &from, const QString &to, const QString &name) {
 
 TakeOverResult takeOverProject(const QString &sourceFolder, const QString &destinationFolder) {
     TakeOverResult result;
+    // Tables the other project saves together (the bill and its radiators) are
+    // copied from one save, even while another program is saving them.
+    const table::ReadingTogether source(sourceFolder);
     for (const QString &name : takeOverFiles()) {
         if (!desktop::fileExists(sourceFolder, name)) {
             result.missing << name;

@@ -96,9 +96,9 @@ struct TableFile::Data {
 // rename.
 enum class WriteStep { Open, Write, Sync, Rename, SyncFolder, Journal };
 void setWriteHook(std::function<void(WriteStep)> hook);
-// Called with the path of a table file once its bytes are read and before
-// the table is stamped with what it read: tests save from another program
-// there, in the window between the two.
+// Called with the path of a table file once its bytes are read (before the
+// table is stamped with what it read, or before a copy is written): tests
+// save from another program there, in the window between the two.
 void setReadHook(std::function<void(const QString&)> hook);
 
 // The file of `name` in `folder`, matched without regard to case; empty when

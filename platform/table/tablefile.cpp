@@ -435,7 +435,9 @@ void openForReading(const QString& table, QFile& f) {
 QByteArray readWhole(const QString& table, const QString& path) {
   QFile f(path);
   openForReading(table, f);
-  return f.readAll();
+  QByteArray bytes = f.readAll();
+  if (readHook()) readHook()(path);
+  return bytes;
 }
 
 // A table file mapped into memory while a backend reads it: no copy of the
@@ -853,6 +855,11 @@ QList<std::shared_ptr<TableFile>> TableFile::openTogether(const QString& folder,
   }
   return {};
 }
+
+ReadingTogether::ReadingTogether(const QString& folder)
+    : lock_(std::make_unique<FolderLock>(QDir(folder).dirName(), QDir(folder).absolutePath(), LockFor::Reading)) {}
+
+ReadingTogether::~ReadingTogether() = default;
 
 bool TableFile::copyTemplate(const QString& fromFolder, const QString& toFolder,
                              const QString& name) {

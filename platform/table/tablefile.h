@@ -249,6 +249,23 @@ using TablePtr = std::shared_ptr<TableFile>;
 // changes saved inside are dropped by re-reading the file, which was never
 // touched; a commit that fails drops them too. Nested batches on one table
 // join the outermost.
+class FolderLock;
+
+// Holds a folder's lock shared with other readers for as long as it lives:
+// the files read or copied from that folder meanwhile all come from whole
+// saves, none of them from a save the others missed (the bill and its
+// radiators, say, which are saved as one). Throws as the lock does (Busy).
+class ReadingTogether {
+ public:
+  explicit ReadingTogether(const QString& folder);
+  ~ReadingTogether();
+  ReadingTogether(const ReadingTogether&) = delete;
+  ReadingTogether& operator=(const ReadingTogether&) = delete;
+
+ private:
+  std::unique_ptr<FolderLock> lock_;
+};
+
 class Batch {
  public:
   explicit Batch(TableFile& table);

@@ -10,11 +10,16 @@
 #include "coretest.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
+#include "platform/table/tabledata.h"
 #include "platform/table/tablefile.h"
 
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 using namespace zp::core;
 using zp::DialogScript;
@@ -102,6 +107,51 @@ private slots:
         auto layers = TableFile::openUnshared(dest, QStringLiteral("tbstraturi.db"));
         QCOMPARE(layers->rowCount(), 5); // its own r0 and the source's r1..r4
         QCOMPARE(layers->value(0, 1), QStringLiteral("1"));
+    }
+
+    // The bill and its radiators are saved as one; taken over while the earlier client's
+    // program saves them again, both come from the same save.
+    void tablesSavedTogetherComeFromOneSave() {
+        prepare();
+        const QString bill = QStringLiteral("necesarfinal.db"), radiators = QStringLiteral("tbtemp.dbf");
+        auto savePair = [&](int lines, int rooms, bool fresh) {
+            auto a = fresh ? TableFile::create(source, bill, someFields("Echipament"))
+                           : TableFile::openUnshared(source, bill);
+            auto b = fresh ? TableFile::create(source, radiators, someFields("CAMERA"))
+                           : TableFile::openUnshared(source, radiators);
+            a->deleteAll();
+            b->deleteAll();
+            for (int i = 0; i < lines; ++i)
+                a->appendRow({QStringLiteral("linia %1").arg(i)});
+            for (int i = 0; i < rooms; ++i)
+                b->appendRow({QStringLiteral("camera %1").arg(i)});
+            TableFile::saveTogether({a.get(), b.get()});
+        };
+        for (const QString &name : {bill, radiators})
+            if (TableFile::exists(dest, name))
+                QVERIFY(QFile::remove(TableFile::resolvedPath(dest, name)));
+        savePair(2, 1, !TableFile::exists(source, bill));
+        std::atomic<bool> saved{false};
+        std::thread saver;
+        zp::table::setReadHook([&](const QString &path) {
+            if (saver.joinable() || !path.endsWith(bill))
+                return;
+            // The other program saves the pair once the bill is read.
+            saver = std::thread([&] {
+                savePair(8, 7, false);
+                saved = true;
+            });
+            for (int i = 0; i < 40 && !saved; ++i)
+                QThread::msleep(10);
+        });
+        takeOverProject(source, dest);
+        zp::table::setReadHook({});
+        QVERIFY(saver.joinable());
+        saver.join();
+        QCOMPARE(rowsOf(dest, bill), 2); // the pair as it was, both files
+        QCOMPARE(rowsOf(dest, radiators), 1);
+        QCOMPARE(rowsOf(source, bill), 8); // the other save went in afterwards
+        QCOMPARE(rowsOf(source, radiators), 7);
     }
 
     void windowTakesOverFromTheClickedRow() {
