@@ -52,7 +52,19 @@ public:
             return false;
         const int row = m_grid->rows().at(index.row());
         const int field = m_columns.at(index.column());
-        m_grid->table()->setValue(row, field, value.toString());
+        // A cell typed into is stored by the grid's own editor: a refusal is said here,
+        // named by its column, and the cell keeps what it held.
+        try {
+            m_grid->table()->setValue(row, field, value.toString());
+        } catch (const zp::table::UnstorableText &e) {
+            const QString column = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+            Dialogs::error(m_grid->window(), column + QStringLiteral(": ") +
+                                                 zp::table::UnstorableText::refusal(e.character()));
+            return false;
+        } catch (...) {
+            reportHandlerError(m_grid->window(), std::current_exception());
+            return false;
+        }
         emit dataChanged(index, index);
         emit m_grid->cellEdited(row, field);
         return true;
