@@ -255,6 +255,11 @@ ReadPicture readPicture(const QByteArray &bytes, const QByteArray &format, int m
     const QByteArray kind = format.isEmpty() ? QImageReader::imageFormat(&buffer) : format;
     if (kind == "bmp" && checkBmp(bytes, maxSize) != BmpFault::None)
         return {{}, pictureDamagedText()};
+    QImageReader reader(&buffer, kind);
+    reader.setAutoTransform(autoTransform);
+    const QSize size = reader.size();
+    if (size.isValid() && !pictureSizeFits(size.width(), size.height(), maxSize))
+        return {{}, pictureTooLargeText()};
     JpegFrame jpeg;
     if (kind == "jpeg") {
         switch (checkJpeg(bytes, &jpeg)) {
@@ -266,11 +271,6 @@ ReadPicture readPicture(const QByteArray &bytes, const QByteArray &format, int m
             break;
         }
     }
-    QImageReader reader(&buffer, kind);
-    reader.setAutoTransform(autoTransform);
-    const QSize size = reader.size();
-    if (size.isValid() && !pictureSizeFits(size.width(), size.height(), maxSize))
-        return {{}, pictureTooLargeText()};
     const QSize target = scaledSize && size.isValid() ? scaledSize(size) : size;
     if (kind == "jpeg" && size.isValid() &&
         jpegDecodeBytes(jpeg, target) > qint64(kDecodeAllocationLimitMb) * 1024 * 1024)
