@@ -4,6 +4,14 @@
 
 #include <QPainter>
 
+zp::desktop::ReadPicture zp::core::readBackgroundPicture(const QString &path) {
+    QSize announced;
+    zp::desktop::ReadPicture read = zp::desktop::readShownPicture(path, true, &announced);
+    if (!read.image.isNull() && announced.width() > read.image.width() && read.image.width() > 0)
+        read.image.setDevicePixelRatio(double(announced.width()) / read.image.width());
+    return read;
+}
+
 BackgroundPicture::BackgroundPicture(zp::cad::Viewport *view, QWidget *parent) : QWidget(parent), view_(view) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (view)
@@ -46,7 +54,9 @@ QRect BackgroundPicture::viewRect() const {
     const QPointF a = view_->toView(tl_);
     if (!stretch_ && !image_.isNull()) {
         const double ppu = 1.0 / view_->pixelsToUnits(1.0);
-        const QSizeF own(image_.width() * unitsPerImagePixel_ * ppu, image_.height() * unitsPerImagePixel_ * ppu);
+        // A picture read scaled down keeps the extent of its file's pixels.
+        const QSizeF pixels = QSizeF(image_.size()) * image_.devicePixelRatio();
+        const QSizeF own(pixels.width() * unitsPerImagePixel_ * ppu, pixels.height() * unitsPerImagePixel_ * ppu);
         return QRectF(a, own).toRect();
     }
     return QRectF(a, view_->toView(br_)).toRect();

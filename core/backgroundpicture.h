@@ -3,6 +3,8 @@
 // behind the transparent view. It is placed in drawing coordinates, so it stays in register
 // with the drawing whatever the view's zoom and pan; it paints only the part that shows.
 
+#include "platform/desktop/picturecheck.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
@@ -12,6 +14,13 @@
 namespace zp::cad {
 class Viewport;
 }
+
+namespace zp::core {
+// A background picture read from its file through the platform's checked reader: one
+// that holds more than the view needs is read scaled down (zp::desktop::shownSize); its
+// device pixel ratio then says how much, so that at its own size it keeps its extent.
+zp::desktop::ReadPicture readBackgroundPicture(const QString &path);
+} // namespace zp::core
 
 class BackgroundPicture : public QWidget {
     Q_OBJECT

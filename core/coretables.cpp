@@ -81,9 +81,8 @@ QString clientDisplayName(const QString &surname, const QString &firstName) {
 int rowSharingFolder(const table::TableFile &reg, int ownRow, const QString &surname, const QString &firstName) {
     const QString folder = clientDisplayName(surname, firstName);
     for (int r = 0; r < reg.rowCount(); ++r)
-        if (r != ownRow &&
-            clientDisplayName(reg.value(r, reg::Numele), reg.value(r, reg::Prenumele))
-                    .compare(folder, Qt::CaseInsensitive) == 0)
+        if (r != ownRow && table::sameAsStored(clientDisplayName(reg.value(r, reg::Numele), reg.value(r, reg::Prenumele)),
+                                               folder, Qt::CaseInsensitive))
             return r;
     return -1;
 }

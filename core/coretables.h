@@ -79,7 +79,8 @@ table::TablePtr openRegister(const QString &programFolder);
 // Both names are trimmed; a client without a first name is the surname alone.
 QString clientDisplayName(const QString &surname, const QString &firstName);
 // The row of another client of the register (any row but `ownRow`) whose project folder
-// is the one these names make, compared without regard to case; -1 when none.
+// is the one these names make, compared without regard to case and as the register
+// stores them (Ș and Ş alike); -1 when none.
 int rowSharingFolder(const table::TableFile &reg, int ownRow, const QString &surname,
                      const QString &firstName);
 // The client project folder under the program folder, or CoreError with the reason when

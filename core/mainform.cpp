@@ -4,6 +4,7 @@
 #include "core/mfdesign.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/launch.h"
+#include "platform/desktop/picturecheck.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,11 +97,12 @@ void TMainForm::FileListBox1Click() {
     if (!item)
         return;
     const QString path = QDir(m_folder).filePath(item->text());
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    // A photo larger than the window can show is read scaled down.
+    const zp::desktop::ReadPicture read = zp::desktop::readShownPicture(path);
+    const QImage &image = read.image;
     if (image.isNull()) {
         zp::Dialogs::error(this, QStringLiteral("Imaginea %1 nu poate fi citita: %2")
-                                     .arg(QDir::toNativeSeparators(path), reader.errorString()));
+                                     .arg(QDir::toNativeSeparators(path), read.error));
         return;
     }
     m_picture = QPixmap::fromImage(image);

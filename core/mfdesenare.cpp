@@ -6,6 +6,7 @@
 #include "core/mainform.h"
 #include "core/newbmpform.h"
 #include "core/picture.h"
+#include "platform/desktop/picturecheck.h"
 #include "platform/desktop/scanner.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
@@ -16,7 +17,6 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -396,11 +396,12 @@ void Tmfdesenare::Deschide1Click() {
                                                QStringLiteral("Iagine tip Bitmap (*.bmp)"));
     if (path.isEmpty())
         return;
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    // Edited and saved again, so read whole: never scaled down.
+    const zp::desktop::ReadPicture read = zp::desktop::readPictureFile(path, zp::desktop::kMaxReadSide);
+    const QImage &image = read.image;
     if (image.isNull()) {
         Dialogs::error(this, QStringLiteral("Imaginea %1 nu poate fi citita: %2")
-                                 .arg(QDir::toNativeSeparators(path), reader.errorString()));
+                                 .arg(QDir::toNativeSeparators(path), read.error));
         return;
     }
     m_fileName = path;

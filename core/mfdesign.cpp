@@ -31,7 +31,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -373,11 +372,11 @@ void Tmfdesign::Impl::creationSteps() {
     zp::guard(q, [&] { ensureProgramTables(programFolder); });
     ctx().pendingObjectName = QStringLiteral(" ");
 
-    // The plan view's background picture: a missing or unreadable picture leaves it plain.
+    // The plan view's background picture: a missing, unreadable or damaged picture leaves
+    // it plain.
     const QString picture = zp::desktop::resolveFile(programFolder, QString::fromLatin1(kSplashPicture));
     if (QFileInfo::exists(picture)) {
-        QImageReader reader(picture);
-        const QImage image = reader.read();
+        const QImage image = readBackgroundPicture(picture).image;
         if (!image.isNull())
             q->DBImage2->setPicture(image);
     }

@@ -6,11 +6,9 @@
 #include "platform/cad/interaction.h"
 #include "platform/cad/viewport.h"
 #include "platform/desktop/folders.h"
-#include "platform/desktop/picturecheck.h"
 #include "platform/forms/dialogs.h"
 
 #include <QAction>
-#include <QFile>
 #include <QToolButton>
 
 using namespace zp::core;
@@ -18,20 +16,6 @@ using zp::Dialogs;
 
 namespace {
 const QString kFrameQuestion = QStringLiteral("Doriti sa incadrati imaginea de fundal?");
-// The largest side of a background picture: a plan scanned at a fine resolution.
-constexpr int kMaxBackgroundSide = 16384;
-
-// The picture of a file, through the size and integrity checks of the
-// platform's picture reader; a null image and the reason when refused.
-zp::desktop::ReadPicture readBackground(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
-    if (file.size() > zp::desktop::kMaxPictureFileBytes)
-        return {{}, zp::desktop::pictureTooLargeText()};
-    return zp::desktop::readPicture(file.readAll(), {}, kMaxBackgroundSide, true);
-}
 }
 
 void Tmfdesign::Impl::placePictureForExtent() {
@@ -60,7 +44,7 @@ void Tmfdesign::Incarcaimagineadefundal1Click() {
         QStringLiteral("Imagini (*.jpg *.jpeg *.png *.bmp *.gif *.tif *.tiff)"));
     if (path.isEmpty())
         return;
-    const zp::desktop::ReadPicture read = readBackground(path);
+    const zp::desktop::ReadPicture read = readBackgroundPicture(path);
     const QImage &image = read.image;
     if (image.isNull()) {
         Dialogs::error(this, path + QStringLiteral(": ") + read.error);

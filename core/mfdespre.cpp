@@ -3,9 +3,9 @@
 
 #include "core/menuwiring.h"
 #include "platform/desktop/folders.h"
+#include "platform/desktop/picturecheck.h"
 
 #include <QEvent>
-#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -19,7 +19,7 @@ QPixmap aboutPicture(QSize size) {
     QPainter p(&pix);
     const QString file = zp::desktop::resolveFile(zp::desktop::programFolder(zp::desktop::Program::Plenora),
                                                   QStringLiteral("despre.jpg"));
-    const QImage picture = QImageReader(file).read();
+    const QImage picture = zp::desktop::readShownPicture(file).image;
     if (!picture.isNull())
         p.drawImage(QRect(QPoint(0, 0), size), picture);
     QFont f = p.font();

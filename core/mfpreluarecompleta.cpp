@@ -86,16 +86,17 @@ void Tmfpreluarecompleta::BitBtn1Click() {
     auto nameOf = [this](int row) {
         return clientDisplayName(m_register->value(row, reg::Numele), m_register->value(row, reg::Prenumele));
     };
-    if (selected >= 0 && nameOf(selected) == wanted)
+    // The typed name may spell Ș/Ț with a comma where the register holds a cedilla.
+    if (selected >= 0 && zp::table::sameAsStored(nameOf(selected), wanted))
         source = selected;
     for (int r = 0; source < 0 && r < m_register->rowCount(); ++r)
-        if (nameOf(r) == wanted)
+        if (zp::table::sameAsStored(nameOf(r), wanted))
             source = r;
     if (source < 0) {
         Dialogs::warning(this, QStringLiteral("Clientul \"%1\" nu se afla in baza de date.").arg(wanted));
         return;
     }
-    if (wanted == currentClient()) {
+    if (zp::table::sameAsStored(wanted, currentClient())) {
         Dialogs::warning(this, kSameClient);
         return;
     }

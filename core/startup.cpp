@@ -5,6 +5,7 @@
 #include "platform/cad/caderror.h"
 #include "platform/cad/vectorfont.h"
 #include "platform/desktop/folders.h"
+#include "platform/desktop/picturecheck.h"
 #include "platform/table/tablefile.h"
 
 #include <QApplication>
@@ -127,8 +128,8 @@ QWidget *showSplash() {
     const QString folder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
     const QString path = zp::desktop::resolveFile(folder, QString::fromLatin1(kSplashPicture));
     QImage image;
-    if (QFileInfo::exists(path))
-        image = QImageReader(path).read();
+    if (QFileInfo::exists(path)) // a damaged picture leaves the panel's own drawing
+        image = zp::desktop::readShownPicture(path).image;
     auto *splash = new SplashPanel(std::move(image));
     splash->setObjectName(QStringLiteral("splashform"));
     splash->setWindowTitle(QStringLiteral("Zantrel Clienti"));

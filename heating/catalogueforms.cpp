@@ -4,6 +4,7 @@
 #include "core/menuwiring.h"
 #include "heating/boilerroom.h"
 #include "heating/equipment.h"
+#include "platform/desktop/picturecheck.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
@@ -251,8 +252,10 @@ void Tmfdatepompe::navigatorUsed()
     const QString path = t.value(row, pump::Diagrama).trimmed();
     QImage picture;
     if (!path.isEmpty()) {
-        if (!picture.load(path))
+        const zp::desktop::ReadPicture read = zp::desktop::readShownPicture(path);
+        if (read.image.isNull())
             throw HeatingError(QStringLiteral("Diagrama %1 nu poate fi citita.").arg(path));
+        picture = read.image;
     } else {
         // No picture file: the diagram is drawn from the series' head-flow points.
         QList<int> rows;

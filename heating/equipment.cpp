@@ -6,6 +6,7 @@
 #include "heating/pipesizing.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/launch.h"
+#include "platform/desktop/picturecheck.h"
 #include "platform/forms/numberbox.h"
 #include "platform/table/layouts.h"
 #include "platform/text/numbers.h"
@@ -384,9 +385,7 @@ QImage seriesDiagram(const TableFile &pumps, const QList<int> &rows)
     if (rows.isEmpty())
         return {};
     const QString path = pumps.value(rows.first(), pump::Diagrama).trimmed();
-    QImage picture;
-    if (!path.isEmpty() && !picture.load(path))
-        picture = QImage();
+    const QImage picture = path.isEmpty() ? QImage() : zp::desktop::readShownPicture(path).image;
     return picture.isNull() ? pumpDiagram(pumps, rows) : picture.scaled(kDiagramWidth, kDiagramHeight);
 }
 

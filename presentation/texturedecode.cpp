@@ -66,8 +66,10 @@ QByteArray bottomUpRows(const QImage &image, int bytesPerPixel)
 QImage readImage(const QByteArray &bytes, const char *format, int maxSize, bool fit)
 {
     std::function<QSize(const QSize &)> scaled;
-    if (fit)
-        scaled = [](const QSize &s) { return QSize(powerOfTwoBelow(s.width()), powerOfTwoBelow(s.height())); };
+    if (fit) // a texture needs no more pixels than a shown picture
+        scaled = [](const QSize &s) {
+            return zp::desktop::shownSize(QSize(powerOfTwoBelow(s.width()), powerOfTwoBelow(s.height())));
+        };
     return zp::desktop::readPicture(bytes, format, maxSize, false, scaled).image;
 }
 

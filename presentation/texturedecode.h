@@ -38,7 +38,8 @@ PictureKind pictureKind(const QString &name);
 // Decoders of a file's bytes; `name` is the file name the messages show and
 // `maxSize` the largest width or height a texture may have (GL_MAX_TEXTURE_SIZE).
 // With `fit`, BMP and JPEG pictures come out already scaled as fitPowerOfTwo()
-// would scale them (the reader scales while decoding, which is cheaper).
+// would scale them (the reader scales while decoding, which is cheaper), and
+// halved further while they hold more than zp::desktop::kMaxShownPixels.
 DecodedPicture decodeBmp(const QByteArray &bytes, const QString &name, int maxSize, bool fit = false);
 DecodedPicture decodeJpeg(const QByteArray &bytes, const QString &name, int maxSize, bool fit = false);
 DecodedPicture decodeTga(const QByteArray &bytes, const QString &name, int maxSize);

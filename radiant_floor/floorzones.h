@@ -161,7 +161,8 @@ QString totalHeatGiven(const QList<QStringList> &zoneRows);
 
 // ---------------------------------------------------------------- the zone file
 
-// The zone file's name for a room: the room name made fit for a file name, then "pdr.dbf".
+// The zone file's name for a room: the room name as the tables store it (Ș written Ş),
+// made fit for a file name, then "pdr.dbf".
 QString zoneFileName(const QString &room);
 // Fourteen text fields of 20, registered under "pdr.dbf".
 const table::Fields &zoneFileFields();

@@ -9,6 +9,7 @@
 #include "platform/forms/numberbox.h"
 #include "platform/forms/stringgrid.h"
 #include "platform/text/numbers.h"
+#include "platform/table/tablefile.h"
 #include "radiant_floor/nomogram.h"
 #include "radiant_floor/raporttabel.h"
 
@@ -398,6 +399,15 @@ void Tmfcalculpardoseli::setZoneRows(const QList<QStringList> &rows, int firstRo
             StringGrid5->setCell(c, firstRow + i, rows[i][c]);
 }
 
+namespace {
+// The room the grid holds: its folder and its name as the tables store it, so a name
+// typed with Ș/Ț is the room of the same name read back with Ş/Ţ.
+QString heldRoomKey(const QString &folder, const QString &room)
+{
+    return folder + QLatin1Char('\n') + zp::table::asStored(room);
+}
+} // namespace
+
 void Tmfcalculpardoseli::resetCurrentZone()
 {
     currentZoneRow_ = 1;
@@ -408,7 +418,7 @@ void Tmfcalculpardoseli::resetCurrentZone()
 void Tmfcalculpardoseli::FormActivate()
 {
     setTitles();
-    const QString key = folder() + QLatin1Char('\n') + room();
+    const QString key = heldRoomKey(folder(), room());
     if (key == heldKey_)
         return; // the grid holds this room already, with the designer's edits
     if (zoneFileExists(folder(), room()))
@@ -424,7 +434,7 @@ void Tmfcalculpardoseli::loadZones()
     setZoneRows(zones, 1, std::max<int>(2, int(records.size())));
     // A file always starts with the titles; the grid keeps its own title row.
     setTitles();
-    heldKey_ = folder() + QLatin1Char('\n') + room();
+    heldKey_ = heldRoomKey(folder(), room());
     keptZones_ = zoneContent(gridRows());
     resetCurrentZone();
 }
@@ -439,7 +449,7 @@ void Tmfcalculpardoseli::zoneTheRoom()
         Edit1->setText(*z.heatNeed);
         Edit2->setText(z.floorArea.value_or(QString()));
     }
-    heldKey_ = folder() + QLatin1Char('\n') + room();
+    heldKey_ = heldRoomKey(folder(), room());
     keptZones_ = zoneContent(gridRows());
     resetCurrentZone();
     handOver();

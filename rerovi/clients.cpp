@@ -27,7 +27,7 @@ QString folderCollision(const zp::table::TableFile &clients, int row, const QStr
         if (r == row)
             continue;
         const QString other = clientFolderName(clients.value(r, reg::Numele), clients.value(r, reg::Prenumele));
-        if (other.compare(name, Qt::CaseInsensitive) != 0)
+        if (!zp::table::sameAsStored(other, name, Qt::CaseInsensitive))
             continue;
         const QString owner = (clients.value(r, reg::Numele) + QLatin1Char(' ') + clients.value(r, reg::Prenumele))
                                   .trimmed();
@@ -41,7 +41,7 @@ QString renameClientFolder(const QString &registerFolder, const QString &oldSurn
                            const QString &surname, const QString &firstName) {
     const QString oldName = clientFolderName(oldSurname, oldFirstName);
     const QString newName = clientFolderName(surname, firstName);
-    if (oldName == newName)
+    if (zp::table::sameAsStored(oldName, newName))
         return {};
     const QString source = zp::desktop::safeChildFolder(registerFolder, oldName);
     if (source.isEmpty() || !QFileInfo(source).isDir())
@@ -49,7 +49,7 @@ QString renameClientFolder(const QString &registerFolder, const QString &oldSurn
     QString error;
     const QString target = clientFolder(registerFolder, surname, firstName, &error);
     // A change of letter case alone is a rename of the same folder.
-    const bool sameFolder = oldName.compare(newName, Qt::CaseInsensitive) == 0;
+    const bool sameFolder = zp::table::sameAsStored(oldName, newName, Qt::CaseInsensitive);
     if (!target.isEmpty() && (sameFolder || !QFileInfo::exists(target)) && QDir().rename(source, target))
         return {};
     return QStringLiteral("Nu am reusit sa redenumesc dosarul %1 in %2. %3").arg(oldName, newName, error).trimmed();

@@ -1,5 +1,6 @@
 #include "thermal/additions.h"
 
+#include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 
 namespace zp::thermal {
@@ -18,7 +19,7 @@ OrientationJoints orientationJoints(const QString &room, const QList<ElementRow>
 {
     OrientationJoints j;
     for (const ElementRow &r : rows) {
-        if (r.room != room)
+        if (!zp::table::sameAsStored(r.room, room))
             continue;
         if (r.kind != QLatin1String("Fereastra exterioara") && r.kind != QLatin1String("Usa exterioara"))
             continue;

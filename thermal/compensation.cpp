@@ -1,5 +1,6 @@
 #include "thermal/compensation.h"
 
+#include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 
 namespace zp::thermal {
@@ -10,7 +11,7 @@ RoomElementSums sumRoomElements(const QString &room, const QList<ElementRow> &ro
     RoomElementSums s;
     double largestWall_m2 = 0;
     for (const ElementRow &r : rows) {
-        if (r.room != room)
+        if (!zp::table::sameAsStored(r.room, room))
             continue;
         s.lines << r.kind + QLatin1Char(' ') + r.type;
         const double area = parseFloat(r.calcArea);

@@ -255,7 +255,7 @@ int Tmffinal::rowOfRoom(const QString &room) const
 {
     const QList<int> rows = table_->rowsWhereEqual({{table_->fieldName(AddRoom), room}});
     for (int r : rows)
-        if (table_->value(r, AddRoom) == room)
+        if (zp::table::sameAsStored(table_->value(r, AddRoom), room))
             return r;
     return -1;
 }

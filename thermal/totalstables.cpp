@@ -51,7 +51,7 @@ QList<ElementRow> readRoomElements(const QString &folder, const QString &room)
     QList<ElementRow> rows;
     for (int r : t->rowsWhereEqual({{t->fieldName(element::NumeIncape), room}})) {
         const QStringList v = t->rowValues(r);
-        if (v.size() < element::FieldCount || v[element::NumeIncape] != room)
+        if (v.size() < element::FieldCount || !zp::table::sameAsStored(v[element::NumeIncape], room))
             continue;
         rows.append({v[element::NumeIncape], v[element::Denumire], v[element::Orientare], v[element::Lungime],
                      v[element::Latime], v[element::SCalculat], v[element::VariatT], v[element::Qt],

@@ -1,5 +1,7 @@
 #include "platform/desktop/folders.h"
 
+#include "platform/table/tablefile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -89,6 +91,11 @@ static QString matchEntry(const QString &folder, const QString &name)
         if (e.compare(name, Qt::CaseInsensitive) == 0)
             return folder + QLatin1Char('/') + e;
     }
+    // Ș/Ț spelt with a comma or with a cedilla name one file.
+    for (const QString &e : entries) {
+        if (table::sameAsStored(e, name, Qt::CaseInsensitive))
+            return folder + QLatin1Char('/') + e;
+    }
     return direct;
 }
 
@@ -111,8 +118,9 @@ bool fileExists(const QString &folder, const QString &name)
     return QFileInfo::exists(resolveFile(folder, name));
 }
 
-QString safeChildFolder(const QString &parent, const QString &name, QString *error)
+QString safeChildFolder(const QString &parent, const QString &typed, QString *error)
 {
+    const QString name = table::asStored(typed);
     auto refuse = [error](const QString &why) {
         if (error)
             *error = why;
@@ -141,7 +149,7 @@ QString escapedFileNamePart(const QString &text)
     static const QString kReserved = QStringLiteral("%/\\:*?\"<>|");
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    for (const QChar c : table::asStored(text)) {
         const ushort u = c.unicode();
         if (u < 0x20 || u == 0x7f || c.category() == QChar::Other_Control || kReserved.contains(c))
             out += QLatin1Char('%') + QString::number(u, 16).toUpper().rightJustified(2, QLatin1Char('0'));

@@ -28,7 +28,8 @@ QString programFolder(Program program);
 // The catalogue folder, "c:\rerovi\application\database\".
 QString catalogFolder();
 
-// Joins a folder and a file name, matching the name case-insensitively against
+// Joins a folder and a file name, matching the name case-insensitively (and
+// Ș/Ț spelt with a comma or a cedilla alike, zp::table::sameAsStored) against
 // what is in the folder: returns the existing file's path when one matches,
 // otherwise folder/name as given (so a new file is created with that name).
 // A name with a folder part is resolved part by part the same way.
@@ -37,17 +38,18 @@ QString resolveFile(const QString &folder, const QString &name);
 // True when a file of that name exists in the folder, in any letter case.
 bool fileExists(const QString &folder, const QString &name);
 
-// The folder for a name given by the user (a client's names): refuses an empty
-// or blank name, separators, "..", "." and control characters, and keeps the
-// result a direct child of `parent`. On refusal returns an empty string and,
+// The folder for a name given by the user (a client's names), named from the
+// name as the tables store it (zp::table::asStored): refuses an empty or blank
+// name, separators, "..", "." and control characters, and keeps the result a
+// direct child of `parent`. On refusal returns an empty string and,
 // when `error` is given, a message in Romanian that says why.
 QString safeChildFolder(const QString &parent, const QString &name, QString *error = nullptr);
 
-// A text made fit to be part of a file name (a room name in the name of its table):
-// "%", the characters a file name cannot hold (/ \ : * ? " < > |) and control
+// A text made fit to be part of a file name (a room name in the name of its table),
+// from the text as the tables store it (zp::table::asStored): "%", the characters a file name cannot hold (/ \ : * ? " < > |) and control
 // characters are written as % and two hex digits ("a/b" -> "a%2Fb"); every other
 // character stays. Joined to a plain suffix, the result is always a single name,
-// so the file stays a direct child of its folder; distinct texts give distinct names.
+// so the file stays a direct child of its folder; texts distinct as stored give distinct names.
 QString escapedFileNamePart(const QString &text);
 
 // A setting of a program's installation, from the file "zantrel.ini" of its

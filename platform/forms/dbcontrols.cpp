@@ -72,7 +72,19 @@ public:
                 return false;
             }
         }
-        m_grid->table()->setValue(row, field, text);
+        // A cell typed into is stored by the grid's own editor: a refusal is said here,
+        // named by its column, and the cell keeps what it held.
+        try {
+            m_grid->table()->setValue(row, field, text);
+        } catch (const zp::table::UnstorableText &e) {
+            const QString column = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+            Dialogs::error(m_grid->window(), column + QStringLiteral(": ") +
+                                                 zp::table::UnstorableText::refusal(e.character()));
+            return false;
+        } catch (...) {
+            reportHandlerError(m_grid->window(), std::current_exception());
+            return false;
+        }
         emit dataChanged(index, index);
         if (m_grid->m_committing)
             m_grid->m_edited.append({row, field});

@@ -5,12 +5,26 @@
 #include <QObject>
 #include <exception>
 
+class QString;
 class QWidget;
+
+namespace zp::table {
+class UnstorableText;
+}
 
 namespace zp {
 
-// Shows the error of a failed handler (its message, as it stands).
+// Shows the error of a failed handler (its message, as it stands). A text a
+// table refused for a character code page 1250 cannot hold is named by the box
+// of the form that holds it: "Numele incaperii: caracterul "ψ" nu poate fi
+// pastrat in tabela" (the table and field when no box holds it).
 void reportHandlerError(QWidget *owner, const std::exception_ptr &error);
+
+// The box (line edit, text box, combo box) of `form`'s window that shows the
+// refused `character`, the one showing the whole `text` first; nullptr when none.
+QWidget *boxHoldingText(QWidget *form, const QString &text, const QString &character);
+// The message of a refused text, naming the box that holds it.
+QString unstorableTextMessage(QWidget *form, const table::UnstorableText &error);
 
 template <class F> bool guard(QWidget *owner, F &&handler)
 {

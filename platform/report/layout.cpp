@@ -3,6 +3,7 @@
 // starts a new page. Page footers sit at the bottom margin.
 
 #include "platform/desktop/folders.h"
+#include "platform/desktop/picturecheck.h"
 #include "platform/report/fonts.h"
 #include "platform/report/report.h"
 
@@ -350,7 +351,7 @@ QImage LayoutRun::pictureOf(const Element &e)
             if (QFileInfo(path).isRelative())
                 path = m_desc.pictureFolder.isEmpty() ? QString()
                                                       : zp::desktop::resolveFile(m_desc.pictureFolder, path);
-            it = m_files.insert(e.pictureFile, path.isEmpty() ? QImage() : QImage(path));
+            it = m_files.insert(e.pictureFile, path.isEmpty() ? QImage() : zp::desktop::readShownPicture(path).image);
         }
         return *it;
     }

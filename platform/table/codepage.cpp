@@ -39,33 +39,70 @@ const Reverse& reverse() {
   return r;
 }
 
+// Romanian comma-below letters are written as their cedilla forms, which the
+// code page has.
+char16_t cedillaForm(char16_t c) {
+  switch (c) {
+    case 0x0218: return 0x015E;  // Ș -> Ş
+    case 0x0219: return 0x015F;  // ș -> ş
+    case 0x021A: return 0x0162;  // Ț -> Ţ
+    case 0x021B: return 0x0163;  // ț -> ţ
+    default: return c;
+  }
+}
+
+// The byte of a character in code page 1250; 0 when the code page lacks it.
+unsigned char byteOf(char16_t c) {
+  if (c < 0x80) return static_cast<unsigned char>(c);
+  const Reverse& rev = reverse();
+  return c < rev.map.size() ? rev.map[c] : 0;
+}
+
 }  // namespace
 
+QString asStored(const QString& text) {
+  QString out = text;
+  for (QChar& c : out) c = QChar(cedillaForm(c.unicode()));
+  return out;
+}
+
+bool sameAsStored(const QString& a, const QString& b, Qt::CaseSensitivity cs) {
+  return a.size() == b.size() && asStored(a).compare(asStored(b), cs) == 0;
+}
+
+QString unstorableCharacter(const QString& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = cedillaForm(text[i].unicode());
+    if (c == 0 || byteOf(c) != 0) continue;  // a NUL is written as "?", as it always was
+    // A character beyond the first 65 536 is two units: both are named.
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) return text.mid(i, 2);
+    return text.mid(i, 1);
+  }
+  return {};
+}
+
+QString UnstorableText::refusal(const QString& character) {
+  return QStringLiteral("caracterul \"%1\" nu poate fi pastrat in tabela").arg(character);
+}
+
+UnstorableText::UnstorableText(QString table, QString field, QString text, QString character)
+    : TableError(table, ErrorReason::Unstorable,
+                 refusal(character) + QStringLiteral(" (campul ") + field + QLatin1Char(')')),
+      field_(std::move(field)),
+      text_(std::move(text)),
+      character_(std::move(character)) {}
+
 QByteArray encode1250(const QString& text) {
-  const Reverse& rev = reverse();
   QByteArray out;
   out.resize(text.size());
   char* o = out.data();
   for (QChar qc : text) {
-    char16_t c = qc.unicode();
-    // Romanian comma-below letters are written as their cedilla forms, which
-    // the code page has.
-    switch (c) {
-      case 0x0218: c = 0x015E; break;  // Ș -> Ş
-      case 0x0219: c = 0x015F; break;  // ș -> ş
-      case 0x021A: c = 0x0162; break;  // Ț -> Ţ
-      case 0x021B: c = 0x0163; break;  // ț -> ţ
-      default: break;
-    }
-    unsigned char b;
-    if (c == 0)
-      b = '?';  // a NUL would end the field's text on reading
-    else if (c < 0x80)
-      b = static_cast<unsigned char>(c);
-    else if (c < rev.map.size() && rev.map[c] != 0)
-      b = rev.map[c];
-    else
-      b = '?';  // not in the code page: kept visible rather than dropped
+    const char16_t c = cedillaForm(qc.unicode());
+    unsigned char b = c == 0 ? 0 : byteOf(c);
+    // A NUL would end the field's text on reading; a character the code page
+    // lacks is kept visible rather than dropped (values refuse it before here:
+    // see unstorableCharacter).
+    if (b == 0) b = '?';
     *o++ = static_cast<char>(b);
   }
   return out;

@@ -126,6 +126,7 @@ QString Cursor::value(int field) const {
     const TableFile::Data& d = table_->data();
     if (field < 0 || field >= d.fields.size())
       throw TableError(d.name, ErrorReason::NoSuchField, QStringLiteral("camp inexistent: %1").arg(field));
+    if (const auto typed = unstorableTexts_.constFind(field); typed != unstorableTexts_.cend()) return *typed;
     Row r;
     r.record = pendingRecord_;
     return getText(d, r, field);
@@ -160,6 +161,13 @@ QByteArray Cursor::picture(const QString& field) const {
 void Cursor::setValue(int field, const QString& text) {
   if (state_ == State::Browse) edit();
   TableFile::Data& d = table_->data();
+  if (field >= 0 && field < d.fields.size() && d.fields[field].type == FieldType::Alpha &&
+      !unstorableCharacter(text).isEmpty()) {
+    // Refused when the row is posted, not while it is typed.
+    unstorableTexts_.insert(field, text);
+    return;
+  }
+  unstorableTexts_.remove(field);
   Row r;
   r.record = std::move(pendingRecord_);
   try {
@@ -198,6 +206,7 @@ void Cursor::edit() {
   const Row& row = std::as_const(table_->data().rows)[r];
   pendingRecord_ = row.record;
   pendingPictures_ = row.pictures;
+  unstorableTexts_.clear();
   row_ = r;
   remember();
   setState(State::Edit);
@@ -217,6 +226,7 @@ void Cursor::startNewRow(int at) {
   Row blank = table_->data().blankRow();
   pendingRecord_ = blank.record;
   pendingPictures_ = blank.pictures;
+  unstorableTexts_.clear();
   pendingAt_ = at;
   setState(State::Insert);
 }
@@ -224,6 +234,11 @@ void Cursor::startNewRow(int at) {
 void Cursor::post() {
   if (state_ == State::Browse) return;
   TableFile::Data& d = table_->data();
+  if (!unstorableTexts_.isEmpty()) {
+    const int field = unstorableTexts_.firstKey();
+    const QString& text = unstorableTexts_.first();
+    throw UnstorableText(d.name, d.fields[field].name, text, unstorableCharacter(text));
+  }
   // A failed save leaves the table as the file holds it and this cursor in
   // its editing state, so the designer can store the same row again.
   if (state_ == State::Edit) {
@@ -263,6 +278,7 @@ void Cursor::post() {
   remember();
   pendingRecord_.clear();
   pendingPictures_.clear();
+  unstorableTexts_.clear();
   setState(State::Browse);
   emit afterPost();
   rowsChanged();
@@ -272,6 +288,7 @@ void Cursor::cancel() {
   if (state_ == State::Browse) return;
   pendingRecord_.clear();
   pendingPictures_.clear();
+  unstorableTexts_.clear();
   setState(State::Browse);
   emit afterCancel();
   emit afterScroll();

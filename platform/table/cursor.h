@@ -6,6 +6,7 @@
 
 #include "platform/table/tablefile.h"
 
+#include <QtCore/QMap>
 #include <QtCore/QObject>
 
 namespace zp::table {
@@ -44,7 +45,8 @@ class Cursor : public QObject {
   QByteArray picture(int field) const;
   QByteArray picture(const QString& field) const;
   // Setting a value while browsing starts editing the current row (or appends
-  // one when the table is empty).
+  // one when the table is empty). A text with a character code page 1250
+  // cannot hold is kept as typed (value() gives it back) and refused by post().
   void setValue(int field, const QString& text);
   void setValue(const QString& field, const QString& text);
   void setPicture(int field, const QByteArray& data);
@@ -55,7 +57,10 @@ class Cursor : public QObject {
   void edit();    // edit the current row (append when empty)
   void insert();  // a new row before the current one
   void append();  // a new row at the end
-  void post();    // store the pending row and write the table
+  // Stores the pending row and writes the table. A field holding a character
+  // code page 1250 cannot hold throws UnstorableText naming it, writes nothing
+  // and leaves the row pending, so the designer can correct it.
+  void post();
   void cancel();  // drop the pending row
   void del();     // delete the current row and write the table
   void deleteAll();
@@ -100,6 +105,7 @@ class Cursor : public QObject {
   int pendingAt_ = -1;  // Insert: row the new row goes before (-1: append)
   QByteArray pendingRecord_;  // Edit/Insert: the row being edited, as stored
   QList<QByteArray> pendingPictures_;
+  QMap<int, QString> unstorableTexts_;  // Edit/Insert: field -> text the code page cannot hold
 };
 
 }  // namespace zp::table

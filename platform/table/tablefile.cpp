@@ -40,6 +40,7 @@ QString reasonText(ErrorReason r) {
     case ErrorReason::NoSuchField: return QStringLiteral("camp inexistent");
     case ErrorReason::NoSuchRow: return QStringLiteral("inregistrare inexistenta");
     case ErrorReason::BadState: return QStringLiteral("tabela nu este in modul de editare");
+    case ErrorReason::Unstorable: return QStringLiteral("textul are caractere pe care tabela nu le poate pastra");
     case ErrorReason::DiskFull: return QStringLiteral("nu mai este spatiu pe disc");
     case ErrorReason::Permission: return QStringLiteral("acces interzis");
     case ErrorReason::WriteFailed: return QStringLiteral("scrierea tabelei a esuat");
@@ -513,6 +514,10 @@ QString resolveTableFile(const QString& folder, const QString& name) {
   const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
   for (const QString& e : entries)
     if (e.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(e);
+  // A file named after a stored text by an older version may spell Ș/Ț with
+  // a comma where the name now has a cedilla, or the other way round.
+  for (const QString& e : entries)
+    if (sameAsStored(e, name, Qt::CaseInsensitive)) return dir.filePath(e);
   return {};
 }
 
@@ -959,6 +964,8 @@ void putText(const TableFile::Data& d, Row& r, int field, const QString& text) {
       throw TableError(d.name, ErrorReason::NoSuchField, QStringLiteral("campul nu este text: ") + f.name);
     return;
   }
+  const QString bad = unstorableCharacter(text);
+  if (!bad.isEmpty()) throw UnstorableText(d.name, f.name, text, bad);
   QByteArray bytes = encode1250(text);
   // Code page 1250 has one byte per character, so a cut never splits one.
   if (bytes.size() > f.width) bytes.truncate(f.width);
@@ -991,9 +998,23 @@ QStringList TableFile::rowValues(int row) const {
   return out;
 }
 
+namespace {
+// A text refused outside a Batch: the rows go back to what the file holds, as
+// after a failed save, so the fields set before it are not saved by a later save.
+template <class Change>
+void refusingUnstorable(TableFile::Data& d, Change change) {
+  try {
+    change();
+  } catch (const UnstorableText&) {
+    if (d.batchDepth == 0) d.rows = d.stored;
+    throw;
+  }
+}
+}  // namespace
+
 void TableFile::setValue(int row, int field, const QString& text) {
   checkRow(*d_, row);
-  putText(*d_, d_->rows[row], field, text);
+  refusingUnstorable(*d_, [&] { putText(*d_, d_->rows[row], field, text); });
 }
 
 void TableFile::setValue(int row, const QString& field, const QString& text) {
@@ -1035,8 +1056,10 @@ void TableFile::insertRow(int row, const QStringList& values) {
   if (values.size() > fieldCount())
     throw TableError(d_->name, ErrorReason::NoSuchField, QStringLiteral("prea multe valori: %1").arg(values.size()));
   Row r = d_->blankRow();
-  for (int f = 0; f < values.size(); ++f)
-    if (d_->fields[f].type == FieldType::Alpha) putText(*d_, r, f, values[f]);
+  refusingUnstorable(*d_, [&] {
+    for (int f = 0; f < values.size(); ++f)
+      if (d_->fields[f].type == FieldType::Alpha) putText(*d_, r, f, values[f]);
+  });
   d_->rows.insert(row, std::move(r));
 }
 
@@ -1149,14 +1172,15 @@ QList<int> rowsWhere(const TableFile::Data& d, int field, Test test) {
 
 QList<int> TableFile::rowsWhereLike(const QString& field, const QString& pattern,
                                     Qt::CaseSensitivity cs) const {
+  const QString stored = asStored(pattern);
   return rowsWhere(*d_, requireFieldIndex(field),
-                   [&](const QString& v) { return likeMatch(v, pattern, cs); });
+                   [&](const QString& v) { return likeMatch(v, stored, cs); });
 }
 
 QList<int> TableFile::rowsWhereEqual(const FieldValues& equal, Qt::CaseSensitivity cs) const {
   QList<std::pair<int, QString>> conds;
   for (const auto& [name, value] : equal) {
-    QString v = value;
+    QString v = asStored(value);
     while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
     conds.append({requireFieldIndex(name), v});
   }
@@ -1178,8 +1202,9 @@ QList<int> TableFile::rowsWhereContains(const QString& field, const QString& tex
   return rowsWhereContains(requireFieldIndex(field), text, cs);
 }
 
-QList<int> TableFile::rowsWhereContains(int field, const QString& text, Qt::CaseSensitivity cs) const {
+QList<int> TableFile::rowsWhereContains(int field, const QString& typed, Qt::CaseSensitivity cs) const {
   checkField(*d_, field);
+  const QString text = asStored(typed);
   const QByteArray wanted = encode1250(text);
   // Each character of code page 1250 is one byte and each byte one character,
   // so where the text survives encoding unchanged a match of the bytes is a
@@ -1216,7 +1241,8 @@ QList<int> TableFile::rowsWhereContains(int field, const QString& text, Qt::Case
 
 QList<int> TableFile::rowsWhereStartsWith(const QString& field, const QString& text,
                                           Qt::CaseSensitivity cs) const {
-  return rowsWhere(*d_, requireFieldIndex(field), [&](const QString& v) { return v.startsWith(text, cs); });
+  const QString stored = asStored(text);
+  return rowsWhere(*d_, requireFieldIndex(field), [&](const QString& v) { return v.startsWith(stored, cs); });
 }
 
 QList<int> TableFile::distinctRows(const QStringList& fields) const {

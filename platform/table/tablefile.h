@@ -10,7 +10,9 @@
 //
 // Every field is read and written as text (numbers are text with a decimal
 // comma); picture (graphic) fields are read and written as bytes. Text is stored
-// in code page 1250; a value longer than its field is cut to the field width.
+// in code page 1250; a value longer than its field is cut to the field width. A
+// text with a character the code page cannot hold is refused (UnstorableText),
+// and the queries compare texts as stored (asStored).
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -35,6 +37,7 @@ enum class ErrorReason {
   NoSuchField,     // a field name or position that the table does not have
   NoSuchRow,       // a row number outside the table
   BadState,        // a cursor operation not allowed in its state (e.g. post while browsing)
+  Unstorable,      // a text with a character code page 1250 cannot hold (UnstorableText)
   DiskFull,        // no space left while writing
   Permission,      // no right to read or write the file or its folder
   WriteFailed,     // any other write failure
@@ -58,6 +61,38 @@ class TableError : public std::runtime_error {
   ErrorReason reason_;
   QString detail_;
 };
+
+// A text refused by a table because code page 1250 cannot hold one of its
+// characters: stored, it would read back as "?". Says which field, which text
+// and which character, so that the form can name the box it came from.
+class UnstorableText : public TableError {
+ public:
+  UnstorableText(QString table, QString field, QString text, QString character);
+  const QString& field() const { return field_; }
+  const QString& text() const { return text_; }
+  const QString& character() const { return character_; }
+  // "caracterul "ψ" nu poate fi pastrat in tabela" (without the table's name).
+  static QString refusal(const QString& character);
+
+ private:
+  QString field_;
+  QString text_;
+  QString character_;
+};
+
+// ---------------------------------------------------------------- text as stored
+
+// The text as a table stores it and reads it back: the Romanian comma-below
+// letters (Ș ș Ț ț, what a Romanian keyboard types) become the cedilla letters
+// of code page 1250 (Ş ş Ţ ţ); every other character stays as it is. A file or
+// folder named after a text that a table holds (a room, a client) is named from
+// this, and names are compared through it, so the two spellings are one name.
+QString asStored(const QString& text);
+// True when the two texts are one text as the tables store them.
+bool sameAsStored(const QString& a, const QString& b, Qt::CaseSensitivity cs = Qt::CaseSensitive);
+// The first character of `text` that code page 1250 cannot hold (a Greek
+// letter, an emoji...), or an empty text when it holds them all.
+QString unstorableCharacter(const QString& text);
 
 // ---------------------------------------------------------------- settings
 
@@ -166,7 +201,9 @@ class TableFile {
   QString value(int row, int field) const;
   QString value(int row, const QString& field) const;
   QStringList rowValues(int row) const;  // every field as text (pictures empty)
-  // Sets a text value; it is cut to the field width after encoding.
+  // Sets a text value; it is cut to the field width after encoding. A text
+  // the code page cannot hold throws UnstorableText; outside a Batch the rows
+  // then go back to what the file holds, so no half-changed row is saved later.
   void setValue(int row, int field, const QString& text);
   void setValue(int row, const QString& field, const QString& text);
   QByteArray picture(int row, int field) const;  // Graphic fields
@@ -205,6 +242,8 @@ class TableFile {
 
   // --- queries (row numbers in table order unless ordered)
   QList<int> allRows() const;
+  // Query values are compared as the table stores them (asStored): "Ștefan"
+  // finds "Ştefan".
   // SQL `like`: % any run, _ one character; pattern given as a value.
   QList<int> rowsWhereLike(const QString& field, const QString& pattern,
                            Qt::CaseSensitivity cs = Qt::CaseSensitive) const;

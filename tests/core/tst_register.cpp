@@ -7,9 +7,12 @@
 #include "core/mfinitializare.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/numberbox.h"
 #include "platform/table/tablefile.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -300,6 +303,55 @@ private slots:
                  qPrintable(script.lastText()));
         QCOMPARE(TableFile::open(program, QStringLiteral("proiecte.dbf"))->rowCount(), 1);
         QCOMPARE(ctx().projectSelected, 0);
+    }
+
+    // A project folder an older version named with the comma letters is the client's folder.
+    void olderFolderWithCommaLetters() {
+        seed({{"Ştefan", "Ion", "", "Amanuntit"}});
+        const QString older = projectOf(QStringLiteral("Ștefan Ion"));
+        createProjectTables(older);
+        Tmfinitializare *f = form();
+        DialogScript script;
+        script.answer(Answer::Ok);
+        f->SpeedButton1Click();
+        QVERIFY2(script.lastText().startsWith(QStringLiteral("Deja exista un proiect salvat")),
+                 qPrintable(script.lastText()));
+        QCOMPARE(ctx().projectFolder, older);
+        QVERIFY(!QFileInfo::exists(projectOf(QStringLiteral("Ştefan Ion"))));
+    }
+
+    // A character code page 1250 cannot hold is refused when the client is stored, with a
+    // message naming its box; nothing is stored and no folder is made.
+    void characterOutsideTheCodePageIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("Greek") << QStringLiteral("Ionψ") << QStringLiteral("ψ");
+        QTest::newRow("emoji") << QStringLiteral("Ion 😀") << QStringLiteral("😀");
+    }
+    void characterOutsideTheCodePageIsRefused() {
+        QFETCH(QString, typed);
+        QFETCH(QString, character);
+        const QStringList folders = QDir(program).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        Tmfinitializare *f = form();
+        DialogScript script;
+        script.answer(Answer::Yes);
+        f->SpeedButton6Click();
+        QTest::keyClicks(f->DBEdit1, QStringLiteral("Pop"));
+        // Typed as the keyboard sends a character QTest has no key for.
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(f->DBEdit2, &key);
+        QCOMPARE(f->DBEdit2->text(), typed);
+        QCOMPARE(script.texts().size(), 1); // typing says nothing
+        f->DBComboBox5->setCurrentText(QStringLiteral("Amanuntit"));
+        QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+        const QString caption = zp::boxCaption(f->DBEdit2);
+        QVERIFY(!caption.isEmpty());
+        QCOMPARE(script.lastText(),
+                 caption + QStringLiteral(": caracterul \"") + character + QStringLiteral("\" nu poate fi pastrat in tabela"));
+        QCOMPARE(TableFile::open(program, QStringLiteral("proiecte.dbf"))->rowCount(), 0);
+        QCOMPARE(QDir(program).entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
+        QCOMPARE(ctx().projectSelected, 0);
+        QCOMPARE(f->DBEdit2->text(), typed); // kept for the correction
     }
 
     void newRowLeftBehindIsNotDated() {

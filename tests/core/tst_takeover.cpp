@@ -168,6 +168,36 @@ private slots:
         QCOMPARE(rowsOf(dest, QStringLiteral("datecalcul.dbf")), 4);
     }
 
+    // A name typed with Ș/Ț spelt with commas is the register's client spelt with
+    // cedillas: the take-over finds that client and its folder; the current client
+    // typed so is still refused.
+    void typedNameWithCommaLetters() {
+        auto reg = openRegister(program);
+        reg->appendRow({QStringLiteral("Ștefan"), QStringLiteral("Țăndărei")});
+        reg->appendRow({QStringLiteral("Șerban"), QStringLiteral("Ion")});
+        reg->save();
+        const QString from = projectFolderFor(program, QStringLiteral("Ștefan"), QStringLiteral("Țăndărei"));
+        QCOMPARE(QFileInfo(from).fileName(), QStringLiteral("Ştefan Ţăndărei"));
+        dest = projectFolderFor(program, QStringLiteral("Şerban"), QStringLiteral("Ion"));
+        createProjectTables(from);
+        createProjectTables(dest);
+        fill(from, QStringLiteral("datecalcul.dbf"), 3, {});
+        ctx().projectSelected = 1;
+        ctx().projectFolder = dest;
+        main->setClient(QStringLiteral("Şerban Ion"));
+        Tmfpreluarecompleta *f = mfpreluarecompleta();
+        f->FormActivate();
+        DialogScript script;
+        f->Edit1->setText(QStringLiteral("Șerban Ion"));
+        f->BitBtn1Click();
+        QCOMPARE(script.lastText(),
+                 QStringLiteral("Atentie! Trebuie selectionat un alt client de unde doriti preluaea proiectului!"));
+        f->Edit1->setText(QStringLiteral("Ștefan Țăndărei"));
+        f->BitBtn1Click();
+        QVERIFY2(script.lastText().startsWith(QStringLiteral("Preluare incheiata.")), qPrintable(script.lastText()));
+        QCOMPARE(rowsOf(dest, QStringLiteral("datecalcul.dbf")), 3);
+    }
+
     void refusals_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("typed");

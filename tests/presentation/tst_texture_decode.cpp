@@ -230,6 +230,14 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addRow("not a picture") << QByteArray("not a jpeg at all");
         QTest::addRow("cut after the header") << jpeg(64, 64).left(40);
+        const QByteArray whole = jpeg(64, 64);
+        QTest::addRow("cut in half") << whole.left(whole.size() / 2);
+        QTest::addRow("without end marker") << whole.left(whole.size() - 2);
+        QByteArray claim = whole;
+        const qsizetype sof = claim.indexOf(QByteArray("\xff\xc0", 2));
+        claim[sof + 5] = claim[sof + 7] = char(8000 >> 8); // 8000 x 8000 in a file of 64 x 64
+        claim[sof + 6] = claim[sof + 8] = char(8000 & 0xff);
+        QTest::addRow("claims 8000 x 8000") << claim;
     }
     void jpegFailures()
     {

@@ -430,6 +430,38 @@ private slots:
         QCOMPARE(back[2][ZcName], kCentralZone);
     }
 
+    // A room typed with the comma letters (what a Romanian keyboard types) is the room the
+    // tables hold with the cedilla letters: its elements zone it, its zone file is named as
+    // stored, and the name read back from the room list finds that file again.
+    void roomSpeltEitherWay_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Ștefan") << QStringLiteral("Ștefan") << QStringLiteral("Ştefan");
+        QTest::newRow("Țăndărei") << QStringLiteral("Țăndărei") << QStringLiteral("Ţăndărei");
+    }
+    void roomSpeltEitherWay()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        DialogScript script;
+        floortest::writeElements(project, {{typed, "Perete exterior", "Sud", "3", "2,5", "300"}});
+        floortest::writeTotals(project, {{typed, "30", "900"}});
+        openRoom(typed);
+        QCOMPARE(column(f->StringGrid5, 0).mid(0, 4), (QStringList{"Zona", "Zona 1", "Central", ""}));
+        f->StringGrid5->setCell(ZcLength, 1, QStringLiteral("6"));
+        f->BitBtn4->click();
+        QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('\n')));
+        QCOMPARE(QDir(project).entryList({QStringLiteral("*pdr.dbf")}, QDir::Files),
+                 QStringList{stored + QStringLiteral("pdr.dbf")});
+
+        openRoom(QStringLiteral("Birou"));
+        QCOMPARE(f->StringGrid5->cell(ZcName, 1), QStringLiteral("Zona 1"));
+        openRoom(stored); // as the room list reads it back from the tables
+        QCOMPARE(row(1)[ZcLength], QStringLiteral("6"));
+        QVERIFY(script.texts().isEmpty());
+    }
+
     void nomogramDrawing()
     {
         DialogScript script;

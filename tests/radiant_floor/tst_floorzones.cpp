@@ -323,6 +323,8 @@ private slots:
         QTest::newRow("reserved") << "a\\b:c*d?e\"f<g>h|i" << "a%5Cb%3Ac%2Ad%3Fe%22f%3Cg%3Eh%7Cipdr.dbf";
         QTest::newRow("control") << QString("a\tb") << "a%09bpdr.dbf";
         QTest::newRow("diacritics") << "Baie ţ" << "Baie ţpdr.dbf";
+        QTest::newRow("comma below") << QStringLiteral("Ștefan") << QStringLiteral("Ştefanpdr.dbf");
+        QTest::newRow("comma below, breve") << QStringLiteral("Țăndărei") << QStringLiteral("Ţăndăreipdr.dbf");
     }
     void zoneFileNames()
     {
@@ -330,6 +332,37 @@ private slots:
         QFETCH(QString, file);
         QCOMPARE(zoneFileName(room), file);
         QVERIFY(!zoneFileName(room).contains('/'));
+    }
+
+    // Ș/Ț with a comma and with a cedilla name one room: saved under one spelling, the
+    // zones are found under the other, also in a file an older version named with commas.
+    void zoneFileOfEitherSpelling_data()
+    {
+        QTest::addColumn<QString>("savedAs");
+        QTest::addColumn<QString>("readAs");
+        QTest::newRow("typed, read back") << QStringLiteral("Ștefan") << QStringLiteral("Ştefan");
+        QTest::newRow("read back, typed") << QStringLiteral("Ţăndărei") << QStringLiteral("Țăndărei");
+    }
+    void zoneFileOfEitherSpelling()
+    {
+        QFETCH(QString, savedAs);
+        QFETCH(QString, readAs);
+        const QString f = folder();
+        saveZoneFile(f, savedAs, {zoneGridTitles(), {"Zona 1", "1", "5"}});
+        QVERIFY(zoneFileExists(f, readAs));
+        QCOMPARE(loadZoneFile(f, readAs).value(1).value(ZcName), QStringLiteral("Zona 1"));
+        saveZoneFile(f, readAs, {zoneGridTitles(), {"Zona 2", "1", "4"}});
+        QCOMPARE(QDir(f).entryList(QDir::Files).size(), 1);
+        QCOMPARE(loadZoneFile(f, savedAs).value(1).value(ZcName), QStringLiteral("Zona 2"));
+    }
+    void olderZoneFileWithCommas()
+    {
+        const QString f = folder();
+        const auto older = zp::table::TableFile::create(f, QStringLiteral("Ștefanpdr.dbf"), zoneFileFields());
+        older->appendRow({QStringLiteral("Zona veche")});
+        older->save();
+        QVERIFY(zoneFileExists(f, QStringLiteral("Ştefan")));
+        QCOMPARE(loadZoneFile(f, QStringLiteral("Ştefan")).value(0).value(ZcName), QStringLiteral("Zona veche"));
     }
 
     void zoneFileRoundTrip_data()

@@ -80,6 +80,49 @@ private slots:
             QCOMPARE(QFileInfo(child).absolutePath(), parent);
     }
 
+    // A client folder is named from the names as the register stores them (Ș/Ț with
+    // a cedilla), and a folder an older version named with the comma letters is the
+    // same client's folder.
+    void childFolderNamedAsStored_data()
+    {
+        QTest::addColumn<QString>("existing"); // folder already there, or empty
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("new, comma typed") << "" << QStringLiteral("Ștefan Țăndărei") << QStringLiteral("Ştefan Ţăndărei");
+        QTest::newRow("new, cedilla typed") << "" << QStringLiteral("Ştefan Ion") << QStringLiteral("Ştefan Ion");
+        QTest::newRow("older comma folder") << QStringLiteral("Ștefan Ion") << QStringLiteral("Ştefan Ion")
+                                            << QStringLiteral("Ștefan Ion");
+        QTest::newRow("older folder, other case") << QStringLiteral("ȘTEFAN ION") << QStringLiteral("Ştefan Ion")
+                                                  << QStringLiteral("ȘTEFAN ION");
+    }
+
+    void childFolderNamedAsStored()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QString, typed);
+        QFETCH(QString, folder);
+        QTemporaryDir root;
+        if (!existing.isEmpty())
+            QVERIFY(QDir(root.path()).mkdir(existing));
+        QCOMPARE(safeChildFolder(root.path(), typed), root.path() + QLatin1Char('/') + folder);
+    }
+
+    void fileNamePartAsStored_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("comma below") << QStringLiteral("Ștefan") << QStringLiteral("Ştefan");
+        QTest::newRow("cedilla") << QStringLiteral("Ştefan") << QStringLiteral("Ştefan");
+        QTest::newRow("both and a slash") << QStringLiteral("Țăndărei/ș") << QStringLiteral("Ţăndărei%2Fş");
+    }
+
+    void fileNamePartAsStored()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, part);
+        QCOMPARE(escapedFileNamePart(text), part);
+    }
+
     void seedingNeverOverwrites()
     {
         QTemporaryDir data;

@@ -39,6 +39,36 @@ class TestCursor : public QObject {
  private slots:
   void cleanup() { setWriteHook({}); }
 
+  // A text the code page cannot hold is kept while typed and refused when the
+  // row is posted: nothing written, the row still pending for the correction.
+  void unstorableTextIsRefusedWhenPosted() {
+    auto t = rooms("posted.db");
+    const QByteArray before = fileBytes(t->path());
+    Cursor c(t);
+    c.append();
+    c.setValue("NUMEINCAPE", QStringLiteral("Sala ψ"));
+    c.setValue("DENUMIRE", QStringLiteral("Perete exterior"));
+    QCOMPARE(c.value("NUMEINCAPE"), QStringLiteral("Sala ψ"));
+    try {
+      c.post();
+      QFAIL("the row was posted");
+    } catch (const UnstorableText& e) {
+      QCOMPARE(e.field(), QStringLiteral("NUMEINCAPE"));
+      QCOMPARE(e.character(), QStringLiteral("ψ"));
+    }
+    QCOMPARE(c.state(), Cursor::State::Insert);
+    QCOMPARE(t->rowCount(), 5);
+    QCOMPARE(fileBytes(t->path()), before);
+    c.setValue("NUMEINCAPE", QStringLiteral("Sala Ș"));
+    c.post();
+    QCOMPARE(TableFile::openUnshared(dir(), "posted.db")->value(5, 0), QStringLiteral("Sala Ş"));
+    // Cancelled, the typed text goes with the row.
+    c.edit();
+    c.setValue("NUMEINCAPE", QStringLiteral("😀"));
+    c.cancel();
+    QCOMPARE(c.value("NUMEINCAPE"), QStringLiteral("Sala Ş"));
+  }
+
   // ---------------------------------------------------------------- queries
 
   void likePatterns_data() {
@@ -84,7 +114,8 @@ class TestCursor : public QObject {
   }
 
   // Searching by field number compares stored bytes where it can: it finds
-  // exactly the rows whose decoded text contains the needle.
+  // exactly the rows whose decoded text contains the needle as the table
+  // stores it (Ș/Ț typed with a comma find the stored cedilla letters).
   void containsByFieldMatchesDecodedText_data() {
     QTest::addColumn<QString>("needle");
     QTest::addColumn<QList<int>>("expected");
@@ -92,7 +123,7 @@ class TestCursor : public QObject {
     QTest::newRow("plain") << "Baie" << QList<int>{0, 1};
     QTest::newRow("case-sensitive") << "baie" << QList<int>{};
     QTest::newRow("cedilla letter") << QStringLiteral("\u015Etef") << QList<int>{2};
-    QTest::newRow("comma-below letter is not the stored cedilla") << QStringLiteral("\u0218tef") << QList<int>{};
+    QTest::newRow("comma-below letter finds the stored cedilla") << QStringLiteral("\u0218tef") << QList<int>{2};
     QTest::newRow("breve") << QStringLiteral("Cas\u0103") << QList<int>{3};
     QTest::newRow("blank inside") << "e m" << QList<int>{1};
     QTest::newRow("trailing blank kept before the end") << "ab " << QList<int>{5};
@@ -115,7 +146,7 @@ class TestCursor : public QObject {
       t->data().rows[5].record.replace(0, 12, QByteArray("ab  \0cd     ", 12));
       QList<int> decoded;
       for (int r = 0; r < t->rowCount(); ++r)
-        if (t->value(r, 0).contains(needle)) decoded.append(r);
+        if (t->value(r, 0).contains(asStored(needle))) decoded.append(r);
       QCOMPARE(t->rowsWhereContains(0, needle), decoded);
       QCOMPARE(t->rowsWhereContains(0, needle), expected);
     }

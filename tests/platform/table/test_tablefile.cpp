@@ -66,7 +66,6 @@ class TestTableFile : public QObject {
     QTest::newRow("comma below becomes cedilla") << QStringLiteral("ȘșȚț") << QStringLiteral("ŞşŢţ");
     QTest::newRow("cedilla kept") << QStringLiteral("ŞşŢţ") << QStringLiteral("ŞşŢţ");
     QTest::newRow("breve and circumflex") << QStringLiteral("ĂăÂâÎî") << QStringLiteral("ĂăÂâÎî");
-    QTest::newRow("outside the code page") << QStringLiteral("a€b漢") << QStringLiteral("a€b?");
     QTest::newRow("NUL inside") << QString::fromUtf16(u"a\u0000b", 3) << QStringLiteral("a?b");
     QTest::newRow("cut to the width") << QStringLiteral("abcdefghijkl") << QStringLiteral("abcdefghij");
     QTest::newRow("cut after diacritics") << QStringLiteral("ăăăăăăăăăăăă") << QStringLiteral("ăăăăăăăăăă");
@@ -81,6 +80,106 @@ class TestTableFile : public QObject {
       t->save();
       QCOMPARE(TableFile::openUnshared(dir(), name)->value(0, 0), read);
     }
+  }
+
+  // A character code page 1250 cannot hold is refused, never stored as "?": the
+  // error names the field, the text and the character, the rows go back to what
+  // the file holds and the file is not written.
+  void textOutsideTheCodePageIsRefused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("character");
+    QTest::newRow("Chinese") << QStringLiteral("a€b漢") << QStringLiteral("漢");
+    QTest::newRow("Greek") << QStringLiteral("Sala ψ") << QStringLiteral("ψ");
+    QTest::newRow("emoji") << QStringLiteral("Baie 😀 mare") << QStringLiteral("😀");
+  }
+  void textOutsideTheCodePageIsRefused() {
+    QFETCH(QString, text);
+    QFETCH(QString, character);
+    for (const QString name : {QStringLiteral("t.dbf"), QStringLiteral("t.db")}) {
+      QFile::remove(QDir(dir()).filePath(name));
+      auto t = TableFile::create(dir(), name, alphaFields({{"A", 20}, {"B", 20}}));
+      t->appendRow({QStringLiteral("vechi"), QStringLiteral("x")});
+      t->save();
+      const QByteArray before = fileBytes(t->path());
+      t->setValue(0, 1, QStringLiteral("nou"));  // part of the same change, not saved yet
+      try {
+        t->setValue(0, 0, text);
+        QFAIL("the text was taken");
+      } catch (const UnstorableText& e) {
+        QCOMPARE(e.reason(), ErrorReason::Unstorable);
+        QCOMPARE(e.field(), QStringLiteral("A"));
+        QCOMPARE(e.text(), text);
+        QCOMPARE(e.character(), character);
+        QCOMPARE(e.message(), name + QStringLiteral(": caracterul \"") + character +
+                                  QStringLiteral("\" nu poate fi pastrat in tabela (campul A)"));
+      }
+      QCOMPARE(t->rowValues(0), (QStringList{"vechi", "x"}));
+      QVERIFY_THROWS_EXCEPTION(UnstorableText, t->appendRow({QStringLiteral("nou"), text}));
+      QCOMPARE(t->rowCount(), 1);
+      t->save();
+      QCOMPARE(fileBytes(t->path()), before);
+    }
+  }
+
+  // The text as the tables store it: Ș/Ț with a comma are the cedilla letters of
+  // code page 1250; every other letter, and a character the code page lacks, stays.
+  void textAsStored_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("unstorable");
+    QTest::newRow("comma below") << QStringLiteral("Ștefan Țăndărei șoț") << QStringLiteral("Ştefan Ţăndărei şoţ")
+                                 << QString();
+    QTest::newRow("cedilla") << QStringLiteral("Ştefan") << QStringLiteral("Ştefan") << QString();
+    QTest::newRow("in the code page") << QStringLiteral("€ăîâőű") << QStringLiteral("€ăîâőű") << QString();
+    QTest::newRow("Greek") << QStringLiteral("Șψ") << QStringLiteral("Şψ") << QStringLiteral("ψ");
+    QTest::newRow("emoji") << QStringLiteral("a😀b") << QStringLiteral("a😀b") << QStringLiteral("😀");
+  }
+  void textAsStored() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, unstorable);
+    QCOMPARE(asStored(typed), stored);
+    QVERIFY(sameAsStored(typed, stored));
+    QVERIFY(sameAsStored(typed.toUpper(), stored, Qt::CaseInsensitive));
+    QCOMPARE(unstorableCharacter(typed), unstorable);
+    if (unstorable.isEmpty()) {
+      auto t = TableFile::create(dir(), "s.dbf", alphaFields({{"A", 40}}));
+      t->appendRow({typed});
+      t->save();
+      QCOMPARE(TableFile::openUnshared(dir(), "s.dbf")->value(0, 0), stored);
+    }
+  }
+
+  // Queries take a value as the table stores it: a name typed with Ș/Ț finds
+  // the row that holds it with Ş/Ţ.
+  void queriesCompareAsStored() {
+    auto t = TableFile::create(dir(), "camere.dbf", alphaFields({{"NUMEINCAPE", 60}}));
+    t->appendRow({QStringLiteral("Ştefan")});
+    t->appendRow({QStringLiteral("Ţăndărei")});
+    t->save();
+    QCOMPARE(t->rowsWhereEqual({{"NUMEINCAPE", QStringLiteral("Ștefan")}}), QList<int>{0});
+    QCOMPARE(t->rowsWhereEqual({{"NUMEINCAPE", QStringLiteral("Ştefan")}}), QList<int>{0});
+    QCOMPARE(t->rowsWhereLike("NUMEINCAPE", QStringLiteral("Ț%")), QList<int>{1});
+    QCOMPARE(t->rowsWhereContains("NUMEINCAPE", QStringLiteral("ște"), Qt::CaseInsensitive), QList<int>{0});
+    QCOMPARE(t->rowsWhereContains("NUMEINCAPE", QStringLiteral("Țăn")), QList<int>{1});
+    QCOMPARE(t->rowsWhereStartsWith("NUMEINCAPE", QStringLiteral("Ș")), QList<int>{0});
+  }
+
+  // A file named after a stored text is found whichever way Ș/Ț is spelt, as
+  // the two spellings name one room.
+  void fileNamedWithEitherSpelling_data() {
+    QTest::addColumn<QString>("onDisk");
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("comma on disk") << QStringLiteral("Ștefanpdr.dbf") << QStringLiteral("Ştefanpdr.dbf");
+    QTest::newRow("cedilla on disk") << QStringLiteral("Ţăndăreipdr.dbf") << QStringLiteral("țăndăreiPDR.dbf");
+  }
+  void fileNamedWithEitherSpelling() {
+    QFETCH(QString, onDisk);
+    QFETCH(QString, asked);
+    TableFile::create(dir(), onDisk, alphaFields({{"Zona", 20}}))->save();
+    QVERIFY(TableFile::exists(dir(), asked));
+    QCOMPARE(TableFile::resolvedPath(dir(), asked), QDir(dir()).filePath(onDisk));
+    QCOMPARE(TableFile::open(dir(), asked)->name(), onDisk);
   }
 
   // The bytes on disk are code page 1250, as Qt's own codec reads them.
