@@ -224,16 +224,88 @@ private slots:
         QCOMPARE(f.Edit2->cursorPosition(), 3);
     }
 
-    void theFocusedBoxKeepsItsCursor()
+    void theSameTextSetAgainShowsItsStart_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("focused");
+        QTest::addRow("number box") << "Edit1" << false;
+        QTest::addRow("plain box") << "Edit2" << false;
+        QTest::addRow("focused number box") << "Edit1" << true;
+        QTest::addRow("focused plain box") << "Edit2" << true;
+    }
+    void theSameTextSetAgainShowsItsStart()
+    {
+        // A form sets its texts again on every activation and recompute: the same
+        // text again sends no textChanged, yet Qt puts the cursor at its end.
+        QFETCH(QString, box);
+        QFETCH(bool, focused);
+        Tmfsample f;
+        f.showModeless();
+        auto *edit = f.findChild<QLineEdit *>(box);
+        if (focused) {
+            QApplication::setActiveWindow(&f);
+            edit->setFocus();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            QVERIFY(edit->hasFocus());
+        }
+        edit->setText(kLong);
+        QCOMPARE(edit->cursorPosition(), 0);
+        edit->setText(kLong);
+        QCOMPARE(edit->cursorPosition(), 0);
+        edit->setText(kLong);
+        QCOMPARE(edit->cursorPosition(), 0);
+    }
+
+    void theDesignersCursorStaysInTheFocusedBox()
     {
         Tmfsample f;
         f.showModeless();
         QApplication::setActiveWindow(&f);
         f.Edit2->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        QVERIFY(f.Edit2->hasFocus());
         f.Edit2->setText(kLong);
+        QCOMPARE(f.Edit2->cursorPosition(), 0);
+        // The designer goes to the end and types there; a click puts the cursor where it points.
+        QTest::keyClick(f.Edit2, Qt::Key_End);
         QCOMPARE(f.Edit2->cursorPosition(), kLong.size());
+        QTest::keyClicks(f.Edit2, QStringLiteral("12"));
+        QCOMPARE(f.Edit2->cursorPosition(), kLong.size() + 2);
+        QApplication::processEvents();
+        QTest::keyClick(f.Edit2, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(f.Edit2, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(f.Edit2->selectedText(), kLong + QStringLiteral("12"));
+        QApplication::processEvents();
+        QTest::mouseClick(f.Edit3, Qt::LeftButton, {}, QPoint(f.Edit3->width() - 5, f.Edit3->height() / 2));
+        QApplication::processEvents();
+        f.Edit3->setText(QStringLiteral("12,5"));
+        QCOMPARE(f.Edit3->cursorPosition(), 0);
+        QApplication::processEvents();
+        QTest::mouseClick(f.Edit3, Qt::LeftButton, {}, QPoint(f.Edit3->width() - 5, f.Edit3->height() / 2));
+        QCOMPARE(f.Edit3->cursorPosition(), 4);
+    }
+
+    void aSelectionTheProgramMakesStays()
+    {
+        // A refused number is selected for typing over.
+        Tmfsample f;
+        f.showModeless();
+        f.Edit2->setText(kLong);
+        f.Edit2->selectAll();
+        QCOMPARE(f.Edit2->selectedText(), kLong);
+    }
+
+    void aBoxTheDesignerLeavesShowsItsStart()
+    {
+        Tmfsample f;
+        f.showModeless();
+        QApplication::setActiveWindow(&f);
+        f.Edit2->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClicks(f.Edit2, kLong);
+        QCOMPARE(f.Edit2->cursorPosition(), kLong.size());
+        QTest::keyClick(f.Edit2, Qt::Key_Tab);
+        QVERIFY(!f.Edit2->hasFocus());
+        QCOMPARE(f.Edit2->cursorPosition(), 0);
     }
 
     void tooltipShowsTheWholeNumber_data()
