@@ -41,6 +41,14 @@ public:
     QLineEdit *Edit3;
 };
 
+// The box has the focus in its active window.
+bool giveFocus(QWidget *form, QLineEdit *box)
+{
+    QApplication::setActiveWindow(form);
+    box->setFocus();
+    return QTest::qWaitForWindowActive(form) && box->hasFocus();
+}
+
 } // namespace
 
 class TestWindowRules : public QObject {
@@ -243,10 +251,7 @@ private slots:
         f.showModeless();
         auto *edit = f.findChild<QLineEdit *>(box);
         if (focused) {
-            QApplication::setActiveWindow(&f);
-            edit->setFocus();
-            QVERIFY(QTest::qWaitForWindowActive(&f));
-            QVERIFY(edit->hasFocus());
+            QVERIFY(giveFocus(&f, edit));
         }
         edit->setText(kLong);
         QCOMPARE(edit->cursorPosition(), 0);
@@ -260,9 +265,7 @@ private slots:
     {
         Tmfsample f;
         f.showModeless();
-        QApplication::setActiveWindow(&f);
-        f.Edit2->setFocus();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(giveFocus(&f, f.Edit2));
         f.Edit2->setText(kLong);
         QCOMPARE(f.Edit2->cursorPosition(), 0);
         // The designer goes to the end and types there; a click puts the cursor where it points.
@@ -298,9 +301,7 @@ private slots:
     {
         Tmfsample f;
         f.showModeless();
-        QApplication::setActiveWindow(&f);
-        f.Edit2->setFocus();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(giveFocus(&f, f.Edit2));
         QTest::keyClicks(f.Edit2, kLong);
         QCOMPARE(f.Edit2->cursorPosition(), kLong.size());
         QTest::keyClick(f.Edit2, Qt::Key_Tab);
