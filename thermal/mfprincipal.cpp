@@ -529,18 +529,24 @@ void Tmfprincipal::fitToShownParts()
 {
     layout()->invalidate();
     layout()->activate();
-    resize(layout()->totalSizeHint());
+    const QSize parts = layout()->totalSizeHint();
+    resize(parts);
     // The new size may reach past the screen's edge: the window is placed inside again.
-    zp::keepInsideScreen(this);
+    zp::keepInsideScreen(this, parts);
 }
 
-// The window grows to what a helper panel needs (it never shrinks under the designer's
-// hands), inside the screen.
+// The window grows to what a helper panel needs, inside the screen; it never shrinks
+// under the designer's hands (and a panel shown while the form opens is already
+// counted in the size it opens with).
 void Tmfprincipal::growForShownParts()
 {
     layout()->activate();
-    resize(size().expandedTo(layout()->totalSizeHint()));
-    zp::keepInsideScreen(this);
+    const QSize parts = layout()->totalSizeHint();
+    if (parts.width() <= width() && parts.height() <= height())
+        return;
+    const QSize grown = size().expandedTo(parts);
+    resize(grown);
+    zp::keepInsideScreen(this, grown);
 }
 
 void Tmfprincipal::FormShow()

@@ -236,6 +236,11 @@ void setAvailableAreaForTests(const QRect &area)
 
 void keepInsideScreen(QWidget *window)
 {
+    keepInsideScreen(window, window->size());
+}
+
+void keepInsideScreen(QWidget *window, QSize size)
+{
     // A window the window system places (not moved by its form) is its business;
     // a maximised or full-screen window covers the area anyway.
     // A window that bypasses the window manager (a full-screen overlay) is where it means to be.
@@ -252,7 +257,7 @@ void keepInsideScreen(QWidget *window)
     // the frame itself (move before the first showing) this errs on the safe side.
     const QMargins margins =
         window->windowFlags().testFlag(Qt::FramelessWindowHint) ? QMargins() : frameMarginsOf(window);
-    const QRect client = window->geometry();
+    const QRect client(window->geometry().topLeft(), size);
     const QRect frame = client.marginsAdded(margins);
     const QRect fitted = fitInside(frame, area);
     if (fitted == frame)

@@ -42,6 +42,9 @@ void setAvailableAreaForTests(const QRect &area);
 // Moves a window that is about to be shown inside the available area, as the
 // watcher does for every window shown.
 void keepInsideScreen(QWidget *window);
+// The same for a shown window that is about to take `size`: a resize reaches the
+// window's geometry only once the window system has made it.
+void keepInsideScreen(QWidget *window, QSize size);
 
 // Pops `menu` up at its button: under the button, its left edges aligned, or
 // above it when there is no room below; inside the screen either way.

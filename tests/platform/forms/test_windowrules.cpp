@@ -113,6 +113,20 @@ private slots:
             QCOMPARE(frame.top(), kScreen.top());
     }
 
+    void aShownWindowAboutToGrowIsKeptInside()
+    {
+        // A shown form that grows to its parts: the size it is about to take decides,
+        // before the window system has made it.
+        Tmfsample f;
+        f.setGeometry(100, 500, 400, 200);
+        f.showModeless();
+        QCOMPARE(f.geometry(), QRect(100, 500, 400, 200));
+        keepInsideScreen(&f, QSize(400, 500));
+        QCOMPARE(f.size(), QSize(400, 500));
+        QCOMPARE(f.geometry().x(), 100);
+        QCOMPARE(f.frameGeometry().bottom(), kScreen.bottom()); // moved up no further than needed
+    }
+
     void dialogsOverAFormOpenInside()
     {
         // A dialog centred over its form is moved by the dialog itself: a large one
