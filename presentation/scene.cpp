@@ -34,6 +34,13 @@ void applyKeys(SceneState &s)
         s.speed -= kSpeedStep;
 }
 
+int nextFrameDelay(long long sinceFrameStart_ms)
+{
+    if (sinceFrameStart_ms < 0)
+        return kFramePeriod_ms;
+    return int(std::max<long long>(0, kFramePeriod_ms - sinceFrameStart_ms));
+}
+
 QString fpsTitle(int frames)
 {
     return kWindowTitle + QStringLiteral("   [%1 FPS]").arg(frames);

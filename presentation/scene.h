@@ -26,6 +26,8 @@ inline constexpr float kSpeedStep = 0.005f;  // degrees per frame, per frame a k
 inline constexpr int kWindowWidth = 800;     // client area, pixels
 inline constexpr int kWindowHeight = 600;
 inline const QString kWindowTitle = QStringLiteral("Korvalent Software Company");
+// Frames follow one another no faster than the display shows them (60 a second).
+inline constexpr int kFramePeriod_ms = 16;
 
 struct SceneState {
     float angle = kStartAngle;  // turning angle of the tunnel, degrees; also drives the panels
@@ -46,6 +48,10 @@ void countFrame(SceneState &s, long long elapsed_ms);
 void advance(SceneState &s);
 // The held arrow keys change the speed after each frame.
 void applyKeys(SceneState &s);
+// How long to wait before the next frame when the last one started
+// `sinceFrameStart_ms` ago: none once a frame period has passed (a driver that
+// waits for the display has already waited), else the rest of the period.
+int nextFrameDelay(long long sinceFrameStart_ms);
 // The title shown after a second in which `frames` frames were drawn.
 QString fpsTitle(int frames);
 

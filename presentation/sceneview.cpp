@@ -39,6 +39,7 @@ QSurfaceFormat SceneView::sceneFormat()
     f.setAlphaBufferSize(0);
     f.setDepthBufferSize(16);
     f.setStencilBufferSize(0);
+    f.setSwapInterval(1);
     return f;
 }
 
@@ -52,8 +53,14 @@ SceneView::SceneView(QWidget *parent) : QOpenGLWidget(parent)
     move(0, 0);
     folder_ = zp::desktop::programFolder(Program::Korvalent);
     panels_ = readPanelTable();
-    // The next frame is asked for as soon as one is shown.
-    connect(this, &QOpenGLWidget::frameSwapped, this, qOverload<>(&QWidget::update));
+    // The next frame is asked for once one is shown, a frame period after the last one
+    // began: where the driver waits for the display the swap itself keeps the pace, where
+    // it does not (software OpenGL, a virtual display) the timer does.
+    pacer_ = new QTimer(this);
+    pacer_->setSingleShot(true);
+    pacer_->setTimerType(Qt::PreciseTimer);
+    connect(pacer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(this, &QOpenGLWidget::frameSwapped, this, &SceneView::frameShown);
     secondTimer_ = startTimer(1000);
 }
 
@@ -106,8 +113,18 @@ void SceneView::resizeGL(int w, int h)
     glLoadIdentity();
 }
 
+void SceneView::frameShown()
+{
+    const int wait = nextFrameDelay(frameStart_.isValid() ? frameStart_.elapsed() : kFramePeriod_ms);
+    if (wait == 0)
+        update();
+    else
+        pacer_->start(wait);
+}
+
 void SceneView::paintGL()
 {
+    frameStart_.start();
     countFrame(state_, clock_.isValid() ? clock_.elapsed() : 0);
     drawScene();
     applyKeys(state_);

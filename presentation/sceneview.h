@@ -1,7 +1,7 @@
 #pragma once
 // The window of the presentation: an 800 × 600 OpenGL view at the top-left of
 // the screen that draws the turning tunnel, its rails and the nine picture
-// panels, counts the frames per second in its title, changes the speed with
+// panels at the display's pace (about 60 frames a second), counts the frames per second in its title, changes the speed with
 // the arrow keys and opens the address of a clicked panel.
 
 #include "presentation/scene.h"
@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QOpenGLWidget>
 #include <QStringList>
+#include <QTimer>
 
 #include <GL/gl.h>
 
@@ -29,7 +30,8 @@ public:
     explicit SceneView(QWidget *parent = nullptr);
     ~SceneView() override;
 
-    // Double buffer, 32-bit colour without alpha, 16-bit depth, compatibility profile.
+    // Double buffer, 32-bit colour without alpha, 16-bit depth, compatibility profile,
+    // buffers swapped with the display's refresh.
     static QSurfaceFormat sceneFormat();
 
     SceneState &state() { return state_; }
@@ -54,6 +56,7 @@ private:
     void drawScene();
     void releaseGl();
     void setKey(int key, bool down);
+    void frameShown();
 
     SceneState state_;
     QString folder_;
@@ -62,6 +65,8 @@ private:
     std::array<GLuint, kPanels> panelTexture_{};
     GLUquadric *quadric_ = nullptr;
     QElapsedTimer clock_;
+    QElapsedTimer frameStart_; // when the last frame began
+    QTimer *pacer_ = nullptr;  // asks for the next frame once its period is over
     int secondTimer_ = 0;
     QStringList messages_;
 };

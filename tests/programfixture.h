@@ -14,6 +14,7 @@
 #include "platform/desktop/launch.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
+#include "platform/forms/guard.h"
 #include "platform/forms/windowrules.h"
 #include "platform/forms/numberbox.h"
 #include "platform/forms/stringgrid.h"
@@ -28,6 +29,8 @@
 #include "tests/formsweep.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -212,6 +215,7 @@ struct Outcome {
     QStringList previews; // titles of the reports previewed
     QStringList messages; // texts of the messages and questions
     QStringList offScreen; // windows shown (partly) outside the available screen area
+    QStringList notAtStart; // number boxes showing the tail of their number after a second activation
     bool shows(const QString &target) const { return windows.contains(target); }
 };
 
@@ -227,9 +231,47 @@ inline void keepPicture(QWidget *w)
     w->grab().save(QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(tag, w->objectName())));
 }
 
-// Notes a window an entry showed, and whether it lies inside the available screen area.
-inline void noteWindow(Outcome &out, QWidget *w)
+// The number boxes of a window that show their number from elsewhere than its start
+// ("mfalegerecazan/Edit1 \"0,0303416267942584\" shown from 18"). Boxes of spin boxes and
+// grid editors, empty boxes and boxes with a selection are left out.
+inline QStringList boxesNotAtStart(QWidget *w)
 {
+    QStringList out;
+    for (QLineEdit *box : w->findChildren<QLineEdit *>()) {
+        if (!box->isVisible() || box->text().isEmpty() || box->hasSelectedText() || box->cursorPosition() == 0)
+            continue;
+        const QWidget *parent = box->parentWidget();
+        if (qobject_cast<const QAbstractSpinBox *>(parent) ||
+            (parent && qobject_cast<const QAbstractItemView *>(parent->parentWidget())))
+            continue;
+        long double v = 0;
+        if (!zp::isNumberBox(box) && !zp::text::tryParseExtended(box->text().trimmed(), v))
+            continue;
+        out << QStringLiteral("%1/%2 \"%3\" shown from %4")
+                   .arg(w->objectName(), box->objectName(), box->text())
+                   .arg(box->cursorPosition());
+    }
+    return out;
+}
+
+// Activates a form once more, as the designer's return to it from another form does
+// (the form sets its texts again), and notes the boxes that then show no start.
+inline void activateAgainAndRead(Outcome &out, QWidget *w)
+{
+    if (auto *form = dynamic_cast<zp::ActivationTarget *>(w)) {
+        zp::guard(w, [form] { form->FormActivate(); });
+        QApplication::processEvents();
+    }
+    if (w->isVisible())
+        out.notAtStart << boxesNotAtStart(w);
+}
+
+// Notes a window an entry showed, and whether it lies inside the available screen area.
+// With `secondActivation`, the window is activated once more and its boxes are read.
+inline void noteWindow(Outcome &out, QWidget *w, bool secondActivation = false)
+{
+    if (secondActivation)
+        activateAgainAndRead(out, w);
     out.windows << w->objectName();
     const QRect frame = w->frameGeometry();
     if (!zp::availableArea(w).contains(frame))
@@ -243,8 +285,10 @@ inline void noteWindow(Outcome &out, QWidget *w)
 }
 
 // Runs `act` (a click, a menu entry) and closes what it showed, except `keep`. `answers`
-// answers its questions in order (unanswered ones get None).
-inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QList<zp::Answer> &answers = {})
+// answers its questions in order (unanswered ones get None). With `secondActivation`
+// every window shown is activated once more before it is closed, and its number boxes read.
+inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QList<zp::Answer> &answers = {},
+                       bool secondActivation = false)
 {
     Outcome out;
     zp::DialogScript script;
@@ -255,11 +299,21 @@ inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QL
     const QSet<QWidget *> before = formsweep::visibleWindows();
     QTimer closer;
     closer.setInterval(10);
+    QPointer<QWidget> noting; // the modal window being noted
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget *m = QApplication::activeModalWidget()) {
-            noteWindow(out, m);
-            m->close();
+        QWidget *m = QApplication::activeModalWidget();
+        if (!m)
+            return;
+        if (noting) {
+            // A window that the second activation of `noting` opened: closed unnoted.
+            if (m != noting)
+                m->close();
+            return;
         }
+        noting = m;
+        noteWindow(out, m, secondActivation);
+        noting = nullptr;
+        m->close();
     });
     closer.start();
     act();
@@ -267,7 +321,7 @@ inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QL
     closer.stop();
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && !before.contains(w) && w != keep) {
-            noteWindow(out, w);
+            noteWindow(out, w, secondActivation);
             w->close();
         }
     }
@@ -286,9 +340,10 @@ inline void activate(Tmfdesign *main, const QString &name)
 }
 
 // Triggers an entry and records what it showed.
-inline Outcome trigger(Tmfdesign *main, const QString &name, const QList<zp::Answer> &answers = {})
+inline Outcome trigger(Tmfdesign *main, const QString &name, const QList<zp::Answer> &answers = {},
+                       bool secondActivation = false)
 {
-    return observe([&] { activate(main, name); }, main, answers);
+    return observe([&] { activate(main, name); }, main, answers, secondActivation);
 }
 
 // The targets forms open through openTarget(), read from the sources of the given folders:

@@ -176,7 +176,10 @@ Tmffinal::Tmffinal(QWidget *parent) : zp::Form(parent)
     row(QStringLiteral("Volumul incaperii in mc"), Edit18);
     row(QStringLiteral("Coloana"), Edit24);
     int rr = 0;
-    auto result = [&](const QString &label, QWidget *w) {
+    // The results are watts with one decimal: their column holds ten digits whole.
+    const int resultWidth = Edit20->fontMetrics().horizontalAdvance(QStringLiteral("-000000000,0")) + 16;
+    auto result = [&](const QString &label, QLineEdit *w) {
+        w->setMinimumWidth(resultWidth);
         form->addWidget(new QLabel(label, this), rr, 2);
         form->addWidget(w, rr++, 3);
     };

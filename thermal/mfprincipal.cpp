@@ -11,6 +11,7 @@
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
 #include "platform/forms/stringgrid.h"
+#include "platform/forms/windowrules.h"
 #include "platform/text/numbers.h"
 #include "thermal/mfindicererovi.h"
 #include "thermal/roomrows.h"
@@ -139,6 +140,11 @@ Tmfprincipal::~Tmfprincipal() = default;
 
 // ------------------------------------------------------------------ layout
 
+// The rows of the building data and of the element stand close, so that the whole
+// form (building data, element, buttons) fits a laptop's 1280 × 800 screen with the
+// window's title bar.
+constexpr int kRoomFormRowSpacing = 2; // px
+
 void Tmfprincipal::buildUi()
 {
     setAutoFillBackground(true);
@@ -149,7 +155,8 @@ void Tmfprincipal::buildUi()
 
     // Building data and the element on the left; the element buttons and the
     // helper panels (library list, contour band) on the right, where they
-    // share one place that keeps its size, so nothing moves when they show.
+    // share one place. The place takes room only while a panel shows in it:
+    // the window then grows, inside the screen, and the left side stays put.
     auto *root = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;
@@ -161,6 +168,7 @@ void Tmfprincipal::buildUi()
     GroupBox4 = named(new QGroupBox(QStringLiteral(" Pregatirea pentru proiectare "), this), "GroupBox4");
     {
         auto *g = new QGridLayout(GroupBox4);
+        g->setVerticalSpacing(kRoomFormRowSpacing);
         ComboBox1 = named(new QComboBox(GroupBox4), "ComboBox1");
         ComboBox1->setEditable(true);
         ComboBox1->addItems({QStringLiteral("In afara localitatii"), QStringLiteral("In interiorul localitatii")});
@@ -188,6 +196,7 @@ void Tmfprincipal::buildUi()
     GroupBox5 = named(new QGroupBox(QStringLiteral(" Calculatie "), this), "GroupBox5");
     {
         auto *g = new QGridLayout(GroupBox5);
+        g->setVerticalSpacing(kRoomFormRowSpacing);
         Edit16 = named(new QLineEdit(QStringLiteral("1"), GroupBox5), "Edit16");
         Edit16->setEnabled(false);
         Edit17 = named(new QLineEdit(GroupBox5), "Edit17");
@@ -384,11 +393,8 @@ void Tmfprincipal::buildUi()
     }
     Panel4->hide();
     helpers->addWidget(Panel4, 0, 0);
-    for (QWidget *panel : {static_cast<QWidget *>(Panel6), static_cast<QWidget *>(Panel4)}) {
-        QSizePolicy keep = panel->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        panel->setSizePolicy(keep);
-    }
+    for (QWidget *panel : {static_cast<QWidget *>(Panel6), static_cast<QWidget *>(Panel4)})
+        panel->installEventFilter(this);
 }
 
 void Tmfprincipal::wireHandlers()
@@ -431,6 +437,10 @@ bool Tmfprincipal::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == GroupBox5 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         m_helperArea->setVisible(event->type() == QEvent::Show);
+    // A helper panel that shows makes the window grow: it is fitted again, inside the
+    // screen, once the panel is laid out.
+    if ((watched == Panel6 || watched == Panel4) && event->type() == QEvent::Show && isVisible())
+        QTimer::singleShot(0, this, [this] { growForShownParts(); });
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (box && box->isEnabled()) {
         if (event->type() == QEvent::MouseButtonRelease && box == Edit11)
@@ -520,7 +530,24 @@ void Tmfprincipal::fitToShownParts()
 {
     layout()->invalidate();
     layout()->activate();
-    resize(layout()->totalSizeHint());
+    const QSize parts = layout()->totalSizeHint();
+    resize(parts);
+    // The new size may reach past the screen's edge: the window is placed inside again.
+    zp::keepInsideScreen(this, parts);
+}
+
+// The window grows to what a helper panel needs, inside the screen; it never shrinks
+// under the designer's hands (and a panel shown while the form opens is already
+// counted in the size it opens with).
+void Tmfprincipal::growForShownParts()
+{
+    layout()->activate();
+    const QSize parts = layout()->totalSizeHint();
+    if (parts.width() <= width() && parts.height() <= height())
+        return;
+    const QSize grown = size().expandedTo(parts);
+    resize(grown);
+    zp::keepInsideScreen(this, grown);
 }
 
 void Tmfprincipal::FormShow()

@@ -170,6 +170,7 @@ public slots:
 protected:
     void FormShow() override;
     void fitToShownParts();
+    void growForShownParts();
     void FormClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

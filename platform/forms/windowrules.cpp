@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -23,24 +25,72 @@ namespace {
 QRect g_testArea;
 constexpr const char *kWatched = "zpStartOfText"; // the box has its watcher
 
-// Watches one box: a text that did not come from the designer's typing (no
-// textEdited before its textChanged) is the program's, and shows its start.
+// Watches one box: every text the program sets shows its start. Qt's setText()
+// puts the cursor at the end, with textChanged only when the text differs, so
+// the watcher acts on the cursor's jump to the end as well; a form that sets
+// the same texts again on every activation or recompute is caught there. What
+// the designer does in the box (typing, clicking, selecting, pasting) is left
+// as it is: it happens while an input event of the box is being handled. When
+// the designer leaves the box, it shows its start again.
 class StartOfText : public QObject {
 public:
     explicit StartOfText(QLineEdit *box) : QObject(box), m_box(box)
     {
-        connect(box, &QLineEdit::textEdited, this, [this] { m_typed = true; });
+        box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] {
-            if (m_typed)
-                m_typed = false;
-            else
+            if (!m_designer)
+                showStartOfText(m_box);
+        });
+        connect(box, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+            // setText() leaves the whole text unselected with the cursor at its end.
+            if (!m_designer && now != 0 && now == m_box->text().size() && !m_box->hasSelectedText())
                 showStartOfText(m_box);
         });
     }
 
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            designerAtWork();
+            break;
+        case QEvent::FocusOut: {
+            // Another box or button took the focus (not a menu, not another window).
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                showStartOfText(m_box);
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
 private:
+    // The designer's event is being handled: what it does to the cursor stays, until
+    // the event loop comes back.
+    void designerAtWork()
+    {
+        if (m_designer)
+            return;
+        m_designer = true;
+        QTimer::singleShot(0, this, [this] { m_designer = false; });
+    }
+
     QLineEdit *m_box;
-    bool m_typed = false;
+    bool m_designer = false;
 };
 
 // Boxes that belong to a spin box or a grid's editor follow that control's own
@@ -186,6 +236,11 @@ void setAvailableAreaForTests(const QRect &area)
 
 void keepInsideScreen(QWidget *window)
 {
+    keepInsideScreen(window, window->size());
+}
+
+void keepInsideScreen(QWidget *window, QSize size)
+{
     // A window the window system places (not moved by its form) is its business;
     // a maximised or full-screen window covers the area anyway.
     // A window that bypasses the window manager (a full-screen overlay) is where it means to be.
@@ -202,7 +257,7 @@ void keepInsideScreen(QWidget *window)
     // the frame itself (move before the first showing) this errs on the safe side.
     const QMargins margins =
         window->windowFlags().testFlag(Qt::FramelessWindowHint) ? QMargins() : frameMarginsOf(window);
-    const QRect client = window->geometry();
+    const QRect client(window->geometry().topLeft(), size);
     const QRect frame = client.marginsAdded(margins);
     const QRect fitted = fitInside(frame, area);
     if (fitted == frame)
@@ -227,8 +282,7 @@ void popupAtButton(QMenu *menu, QWidget *button)
 
 void showStartOfText(QLineEdit *box)
 {
-    // While the designer types in the box, its cursor stays where the typing is.
-    if (!box->hasFocus() && box->cursorPosition() != 0)
+    if (box->cursorPosition() != 0)
         box->setCursorPosition(0);
 }
 

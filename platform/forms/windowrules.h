@@ -8,7 +8,9 @@
 //   made smaller) until its frame, title bar included, lies inside. Other
 //   windows are placed by the window system.
 // - A text the program sets into a line edit shows its start, not its tail
-//   (a long number "0,103534449760766" reads "0,1035…", not "…9760766"); a
+//   (a long number "0,103534449760766" reads "0,1035…", not "…9760766"), the
+//   same text set again included, in the focused box too; a box the designer
+//   leaves shows its start again; a
 //   box whose form gives it no hint of its own shows its whole number as its
 //   tooltip.
 
@@ -40,13 +42,15 @@ void setAvailableAreaForTests(const QRect &area);
 // Moves a window that is about to be shown inside the available area, as the
 // watcher does for every window shown.
 void keepInsideScreen(QWidget *window);
+// The same for a shown window that is about to take `size`: a resize reaches the
+// window's geometry only once the window system has made it.
+void keepInsideScreen(QWidget *window, QSize size);
 
 // Pops `menu` up at its button: under the button, its left edges aligned, or
 // above it when there is no room below; inside the screen either way.
 void popupAtButton(QMenu *menu, QWidget *button);
 
-// The rule for boxes, for a text set by the program: the box shows its start
-// (unless the designer is typing in it).
+// The rule for boxes, for a text set by the program: the box shows its start.
 void showStartOfText(QLineEdit *box);
 // The tooltip a box shows: its whole number when the number does not fit and
 // the form gave the box no hint of its own; empty otherwise.

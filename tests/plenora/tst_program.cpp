@@ -3,6 +3,8 @@
 #include "../programfixture.h"
 #include "core/menuwiring.h"
 #include "plenora/programforms.h"
+#include "thermal/roomtables.h"
+#include "thermal/totalstables.h"
 
 #include <QTest>
 
@@ -26,6 +28,14 @@ const QHash<QString, QString> &expectedMessages()
     return m;
 }
 
+// rezultat.dbf: flows of the heating and hot-water pumps (m3/h), the closed and open vessels,
+// the boiler (l), the heat for heating and hot water (kW), the flows of five more columns.
+const QStringList kLongResults = {
+    QStringLiteral("0,0303416267942584"), QStringLiteral("0,0121366507177033"), QStringLiteral("35,7142857142857"),
+    QStringLiteral("21,4285714285714"),   QStringLiteral("150"),                QStringLiteral("4,079"),
+    QStringLiteral("1,21428571428571"),   QStringLiteral("0"),                  QStringLiteral("0"),
+    QStringLiteral("0"),                  QStringLiteral("0"),                  QStringLiteral("0")};
+
 } // namespace
 
 class TestProgram : public QObject {
@@ -40,7 +50,11 @@ private slots:
         zp::setAvailableAreaForTests(QRect(0, 0, 1280, 800));
     }
     void cleanupTestCase() { zp::setAvailableAreaForTests({}); }
-    void cleanup() { programfixture::closeMainWindow(main); }
+    void cleanup()
+    {
+        programfixture::closeMainWindow(main);
+        zp::setAvailableAreaForTests(QRect(0, 0, 1280, 800));
+    }
 
     void everyMenuTargetHasAnOpener()
     {
@@ -123,10 +137,12 @@ private slots:
         QFETCH(State, state);
         QFETCH(QString, target);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
-        programfixture::makeProject(state);
+        const QString project = programfixture::makeProject(state);
+        // Heating totals as the accessories store them, with numbers longer than their boxes.
+        zp::thermal::writeResultRow(project, kLongResults);
         main = programfixture::openMainWindow();
         QVERIFY(programfixture::reachable(main, *findMenuItem(name)));
-        const Outcome out = programfixture::trigger(main, name);
+        const Outcome out = programfixture::trigger(main, name, {}, true);
         const QString expected = expectedMessages().value(name);
         if (!expected.isEmpty()) {
             QVERIFY2(out.windows.isEmpty() && out.previews.isEmpty(), qPrintable(out.windows.join(QLatin1Char(','))));
@@ -134,10 +150,42 @@ private slots:
             return;
         }
         QVERIFY2(out.offScreen.isEmpty(), qPrintable(out.offScreen.join(QStringLiteral(", "))));
+        // Activated a second time (the forms set their texts again), every number box
+        // still shows the start of its number.
+        QVERIFY2(out.notAtStart.isEmpty(), qPrintable(out.notAtStart.join(QStringLiteral(", "))));
         QVERIFY2(out.shows(target) || !out.previews.isEmpty(),
                  qPrintable(QStringLiteral("%1 showed windows [%2], reports [%3], messages [%4]")
                                 .arg(target, out.windows.join(QLatin1Char(',')), out.previews.join(QLatin1Char(',')),
                                      out.messages.join(QStringLiteral(" | ")))));
+    }
+
+    void theRoomFormOpensInsideALaptopScreen_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("whole form, as the password form opens it") << QString();
+        QTest::newRow("Perete Exterior") << QStringLiteral("PereteExterior1");
+        QTest::newRow("Pardoseala") << QStringLiteral("Pardoseala1");
+    }
+    void theRoomFormOpensInsideALaptopScreen()
+    {
+        // The 1280 × 800 screen less its top panel: the room form grows to its parts once
+        // shown, and stays inside.
+        QFETCH(QString, entry);
+        const QString project = programfixture::makeProject(State::Detailed);
+        if (entry.isEmpty()) // a project just started: the building data, the element and its buttons show
+            QFile::remove(QDir(project).filePath(QString::fromLatin1(zp::thermal::kBuildingTable)));
+        main = programfixture::openMainWindow();
+        zp::setAvailableAreaForTests(QRect(0, 27, 1280, 773));
+        const Outcome out = entry.isEmpty() ? programfixture::observe(
+                                                  [] {
+                                                      OpenRequest rq;
+                                                      openTarget(QStringLiteral("mfprincipal"), rq);
+                                                  },
+                                                  main)
+                                            : programfixture::trigger(main, entry);
+        zp::setAvailableAreaForTests(QRect(0, 0, 1280, 800));
+        QVERIFY2(out.shows(QStringLiteral("mfprincipal")), qPrintable(out.windows.join(QLatin1Char(','))));
+        QVERIFY2(out.offScreen.isEmpty(), qPrintable(out.offScreen.join(QStringLiteral(", "))));
     }
 };
 

@@ -76,6 +76,44 @@ private slots:
         QCOMPARE(fpsTitle(s.framesThisSecond), QStringLiteral("Korvalent Software Company   [600 FPS]"));
     }
 
+    void framesFollowTheDisplaysPace_data()
+    {
+        QTest::addColumn<qlonglong>("since");
+        QTest::addColumn<int>("wait");
+        QTest::addRow("just swapped, drawn fast") << 3LL << 13;
+        QTest::addRow("drawn in no time") << 0LL << 16;
+        QTest::addRow("a whole period") << 16LL << 0;
+        QTest::addRow("the driver waited for the display") << 17LL << 0;
+        QTest::addRow("a slow frame") << 40LL << 0;
+        QTest::addRow("no frame yet") << -1LL << 16;
+    }
+    void framesFollowTheDisplaysPace()
+    {
+        QFETCH(qlonglong, since);
+        QTEST(nextFrameDelay(since), "wait");
+    }
+
+    void theTurnDoesNotDependOnTheFrameRate_data()
+    {
+        QTest::addColumn<int>("fps");
+        QTest::addRow("paced to the display") << 60;
+        QTest::addRow("as fast as it can") << 200;
+        QTest::addRow("a slow machine") << 25;
+    }
+    void theTurnDoesNotDependOnTheFrameRate()
+    {
+        QFETCH(int, fps);
+        SceneState s;
+        // Ten seconds.
+        for (int frame = 1; frame <= 10 * fps; ++frame) {
+            countFrame(s, frame * 1000LL / fps);
+            advance(s);
+        }
+        // About 4° a second; the whole milliseconds of the average frame time round it down.
+        const float turned = s.angle - kStartAngle;
+        QVERIFY2(turned > 30 && turned < 40.5f, qPrintable(QString::number(turned)));
+    }
+
     void heightZeroCountsAsOne()
     {
         QCOMPARE(aspectOf(800, 0), 800.0f);

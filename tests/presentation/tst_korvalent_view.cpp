@@ -8,11 +8,14 @@
 #include "presentation/sceneview.h"
 #include "presentation/textures.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QSettings>
 #include <QTest>
+
+#include <limits>
 
 using namespace korvalent;
 
@@ -24,6 +27,21 @@ bool canMakeContext()
     probe.setFormat(SceneView::sceneFormat());
     return probe.create();
 }
+
+// The view, noting when each frame begins.
+class TimedView : public SceneView {
+public:
+    TimedView() { clock.start(); }
+    QElapsedTimer clock;
+    QList<qint64> starts;
+
+protected:
+    void paintGL() override
+    {
+        starts << clock.elapsed();
+        SceneView::paintGL();
+    }
+};
 
 } // namespace
 
@@ -72,6 +90,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(view.size(), QSize(800, 600));
         QCOMPARE(view.format().profile(), QSurfaceFormat::CompatibilityProfile);
+        QCOMPARE(SceneView::sceneFormat().swapInterval(), 1);
         QVERIFY(view.format().depthBufferSize() >= 16);
         QVERIFY(view.panelTexture(1) != 0);
         QVERIFY(view.tunnelTexture() != 0);
@@ -90,6 +109,26 @@ private slots:
         // The title counts the frames of the last second.
         QTRY_VERIFY_WITH_TIMEOUT(view.windowTitle().endsWith(QStringLiteral(" FPS]")), 3000);
         QVERIFY(view.windowTitle().startsWith(QStringLiteral("Korvalent Software Company   [")));
+    }
+
+    void framesFollowTheDisplay()
+    {
+        // The tunnel is drawn at the display's pace, not as fast as the processor
+        // allows: where the driver does not wait for the display (software OpenGL
+        // under a virtual X server), a frame begins a whole frame period after the
+        // one before it, never sooner.
+        zp::DialogScript script;
+        TimedView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(300); // the start-up frames (first showing, textures)
+        view.starts.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(view.starts.size() >= 40, 10000);
+        qint64 shortest = std::numeric_limits<qint64>::max();
+        for (int k = 1; k < view.starts.size(); ++k)
+            shortest = std::min(shortest, view.starts[k] - view.starts[k - 1]);
+        // The clock counts whole milliseconds.
+        QVERIFY2(shortest >= kFramePeriod_ms - 1, qPrintable(QString::number(shortest)));
     }
 
     void clickOpensThePanelsAddress()

@@ -8,6 +8,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/windowrules.h"
+#include "thermal/heatloss.h"
 #include "thermal/mfaccesorii.h"
 #include "thermal/mfacm.h"
 #include "thermal/mfacmpersoane.h"
@@ -37,6 +38,8 @@
 #include "thermal/mfusi.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -78,7 +81,11 @@ private slots:
     {
         thermaltest::startEmptyProject();
     }
-    void cleanup() { zp::FormRegistry::destroyAll(); }
+    void cleanup()
+    {
+        zp::FormRegistry::destroyAll();
+        zp::setAvailableAreaForTests(kScreen);
+    }
 
     void formsOpenInsideTheScreen_data()
     {
@@ -88,6 +95,15 @@ private slots:
             room->setAttribute(Qt::WA_DeleteOnClose);
             room->showModeless();
         });
+        // The element window: the room form as an element entry of the menu opens it,
+        // the building data and the element buttons hidden.
+        for (const ElementKindInfo &k : elementKinds())
+            QTest::addRow("room form, element %s", k.preset) << Opener([kind = k.kind] {
+                zp::core::ctx().roomElementKind = presetKindText(kind);
+                auto *room = new Tmfprincipal(nullptr);
+                room->setAttribute(Qt::WA_DeleteOnClose);
+                room->showModeless();
+            });
         QTest::addRow("building data") << shown(&mfdate);
         QTest::addRow("additions") << shown(&mfadaoscompensare);
         QTest::addRow("accessories") << shown(&mfaccesorii);
@@ -140,6 +156,42 @@ private slots:
                                     .arg(w->frameGeometry().height())));
         for (QWidget *w : windows)
             w->close();
+    }
+
+    void theRoomFormFitsALaptopScreen_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addRow("whole form") << QString();
+        for (const ElementKindInfo &k : elementKinds())
+            QTest::addRow("element %s", k.preset) << QString::fromLatin1(k.preset);
+    }
+    void theRoomFormFitsALaptopScreen()
+    {
+        // A 1280 × 800 screen less a top panel: the room grows to its parts after it is
+        // shown, and stays inside.
+        QFETCH(QString, preset);
+        const QRect area(0, 27, 1280, 773);
+        zp::setAvailableAreaForTests(area);
+        zp::DialogScript script;
+        zp::core::ctx().roomElementKind = preset;
+        auto *room = new Tmfprincipal(nullptr);
+        room->setAttribute(Qt::WA_DeleteOnClose);
+        room->move(40, 30);
+        room->showModeless();
+        QApplication::processEvents();
+        const QRect frame = room->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                                       .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        // No room is kept on the right for a helper panel that does not show.
+        if (!room->Panel4->isVisible() && !room->Panel6->isVisible() && !room->GroupBox6->isVisible())
+            QVERIFY2(room->width() < room->GroupBox5->width() + 80,
+                     qPrintable(QStringLiteral("%1 for %2").arg(room->width()).arg(room->GroupBox5->width())));
+        // A panel that shows is given its room, inside the screen.
+        room->Panel4->show();
+        QApplication::processEvents();
+        QVERIFY(room->Panel4->width() >= room->Panel4->sizeHint().width());
+        QVERIFY(area.contains(room->frameGeometry()));
+        room->close();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
+#include "platform/forms/windowrules.h"
 #include "platform/table/tabledata.h"
 #include "platform/table/tablefile.h"
 #include "thermal/mfprincipal.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -348,22 +350,29 @@ private slots:
                 QVERIFY(l->isHidden());
     }
 
-    // The helper panels keep their place: showing the library list does not
-    // change the form's size.
-    void libraryListDoesNotMoveTheForm()
+    // The helper panels take room only while they show: the library list, when it
+    // shows, gets its room beside the element, which stays where it was.
+    void libraryListShowsBesideTheElement()
     {
+        zp::setAvailableAreaForTests(QRect(0, 0, 1280, 800));
         DialogScript script;
         script.answer(Answer::No);
         auto f = openForm("Perete Exterior");
         f->show();
         QApplication::processEvents();
-        const QSize before = f->sizeHint();
+        const QRect element = f->GroupBox5->geometry();
+        QVERIFY(f->width() < element.right() + 60); // no room kept for the hidden list
         script.answer(Answer::Yes);
         f->SpeedButton9Click(); // a second wall, from the library
 
         QApplication::processEvents();
+        zp::setAvailableAreaForTests({});
         QVERIFY(f->Panel6->isVisible());
-        QCOMPARE(f->sizeHint(), before);
+        QCOMPARE(f->GroupBox5->geometry().topLeft(), element.topLeft());
+        QVERIFY(f->Panel6->width() >= f->Panel6->minimumSizeHint().width());
+        const QRect list(f->Panel6->mapTo(f->window(), QPoint()), f->Panel6->size());
+        QVERIFY(list.left() > element.right());
+        QVERIFY(f->rect().contains(list));
     }
 };
 

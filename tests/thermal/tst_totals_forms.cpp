@@ -8,9 +8,11 @@
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/stringgrid.h"
+#include "platform/forms/windowrules.h"
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 #include "thermal/accessories.h"
+#include "thermal/additions.h"
 #include "thermal/compensation.h"
 #include "thermal/mfaccesorii.h"
 #include "thermal/mfadaoscompensare.h"
@@ -156,6 +158,21 @@ private slots:
         }
         f->hide();
     }
+    void resultsShowWhole()
+    {
+        // The results are watts with one decimal, a hall's up to millions: each shows
+        // whole in its box, without the whole-number tooltip of a box too narrow.
+        Tmffinal *f = mffinal();
+        f->show();
+        QApplication::processEvents();
+        for (const char *name : {"Edit20", "Edit21", "Edit22", "Edit23", "Edit7", "Edit8"}) {
+            auto *box = child<QLineEdit>(f, name);
+            box->setText(additionsText(-1234567.8L));
+            QVERIFY2(zp::numberTip(box).isEmpty(), name);
+        }
+        f->hide();
+    }
+
     void cleanup()
     {
         zp::FormRegistry::destroyAll();

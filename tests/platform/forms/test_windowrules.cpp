@@ -41,6 +41,14 @@ public:
     QLineEdit *Edit3;
 };
 
+// The box has the focus in its active window.
+bool giveFocus(QWidget *form, QLineEdit *box)
+{
+    QApplication::setActiveWindow(form);
+    box->setFocus();
+    return QTest::qWaitForWindowActive(form) && box->hasFocus();
+}
+
 } // namespace
 
 class TestWindowRules : public QObject {
@@ -103,6 +111,20 @@ private slots:
             QCOMPARE(frame.bottom(), kScreen.bottom());
         if (placed.y() <= 0)
             QCOMPARE(frame.top(), kScreen.top());
+    }
+
+    void aShownWindowAboutToGrowIsKeptInside()
+    {
+        // A shown form that grows to its parts: the size it is about to take decides,
+        // before the window system has made it.
+        Tmfsample f;
+        f.setGeometry(100, 500, 400, 200);
+        f.showModeless();
+        QCOMPARE(f.geometry(), QRect(100, 500, 400, 200));
+        keepInsideScreen(&f, QSize(400, 500));
+        QCOMPARE(f.size(), QSize(400, 500));
+        QCOMPARE(f.geometry().x(), 100);
+        QCOMPARE(f.frameGeometry().bottom(), kScreen.bottom()); // moved up no further than needed
     }
 
     void dialogsOverAFormOpenInside()
@@ -224,16 +246,81 @@ private slots:
         QCOMPARE(f.Edit2->cursorPosition(), 3);
     }
 
-    void theFocusedBoxKeepsItsCursor()
+    void theSameTextSetAgainShowsItsStart_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("focused");
+        QTest::addRow("number box") << "Edit1" << false;
+        QTest::addRow("plain box") << "Edit2" << false;
+        QTest::addRow("focused number box") << "Edit1" << true;
+        QTest::addRow("focused plain box") << "Edit2" << true;
+    }
+    void theSameTextSetAgainShowsItsStart()
+    {
+        // A form sets its texts again on every activation and recompute: the same
+        // text again sends no textChanged, yet Qt puts the cursor at its end.
+        QFETCH(QString, box);
+        QFETCH(bool, focused);
+        Tmfsample f;
+        f.showModeless();
+        auto *edit = f.findChild<QLineEdit *>(box);
+        if (focused) {
+            QVERIFY(giveFocus(&f, edit));
+        }
+        edit->setText(kLong);
+        QCOMPARE(edit->cursorPosition(), 0);
+        edit->setText(kLong);
+        QCOMPARE(edit->cursorPosition(), 0);
+        edit->setText(kLong);
+        QCOMPARE(edit->cursorPosition(), 0);
+    }
+
+    void theDesignersCursorStaysInTheFocusedBox()
     {
         Tmfsample f;
         f.showModeless();
-        QApplication::setActiveWindow(&f);
-        f.Edit2->setFocus();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        QVERIFY(f.Edit2->hasFocus());
+        QVERIFY(giveFocus(&f, f.Edit2));
         f.Edit2->setText(kLong);
+        QCOMPARE(f.Edit2->cursorPosition(), 0);
+        // The designer goes to the end and types there; a click puts the cursor where it points.
+        QTest::keyClick(f.Edit2, Qt::Key_End);
         QCOMPARE(f.Edit2->cursorPosition(), kLong.size());
+        QTest::keyClicks(f.Edit2, QStringLiteral("12"));
+        QCOMPARE(f.Edit2->cursorPosition(), kLong.size() + 2);
+        QApplication::processEvents();
+        QTest::keyClick(f.Edit2, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(f.Edit2, Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(f.Edit2->selectedText(), kLong + QStringLiteral("12"));
+        QApplication::processEvents();
+        QTest::mouseClick(f.Edit3, Qt::LeftButton, {}, QPoint(f.Edit3->width() - 5, f.Edit3->height() / 2));
+        QApplication::processEvents();
+        f.Edit3->setText(QStringLiteral("12,5"));
+        QCOMPARE(f.Edit3->cursorPosition(), 0);
+        QApplication::processEvents();
+        QTest::mouseClick(f.Edit3, Qt::LeftButton, {}, QPoint(f.Edit3->width() - 5, f.Edit3->height() / 2));
+        QCOMPARE(f.Edit3->cursorPosition(), 4);
+    }
+
+    void aSelectionTheProgramMakesStays()
+    {
+        // A refused number is selected for typing over.
+        Tmfsample f;
+        f.showModeless();
+        f.Edit2->setText(kLong);
+        f.Edit2->selectAll();
+        QCOMPARE(f.Edit2->selectedText(), kLong);
+    }
+
+    void aBoxTheDesignerLeavesShowsItsStart()
+    {
+        Tmfsample f;
+        f.showModeless();
+        QVERIFY(giveFocus(&f, f.Edit2));
+        QTest::keyClicks(f.Edit2, kLong);
+        QCOMPARE(f.Edit2->cursorPosition(), kLong.size());
+        QTest::keyClick(f.Edit2, Qt::Key_Tab);
+        QVERIFY(!f.Edit2->hasFocus());
+        QCOMPARE(f.Edit2->cursorPosition(), 0);
     }
 
     void tooltipShowsTheWholeNumber_data()
