@@ -432,6 +432,7 @@ private slots:
         // With the password given, an edit goes to the register as before.
         w->MaskEdit1->setText(QStringLiteral("Termo2024"));
         w->BitBtn2Click();
+        QTest::keyClick(w->DBEdit3, Qt::Key_End); // the box shows the start of the address
         QTest::keyClicks(w->DBEdit3, QStringLiteral(" bis"));
         w->FormActivate();
         QCOMPARE(TableFile::openUnshared(registerDir(), QStringLiteral("proiecte.dbf"))->value(0, reg::Adresa),
