@@ -34,16 +34,21 @@ int flock(int fd, int operation) {
   return -1;
 }
 
+// A lock command fails as on a file system without locks; any other passes on.
+static int refuseLocks(const char* name, int fd, int cmd, void* arg) {
+  if (isLockCommand(cmd)) {
+    errno = ENOLCK;
+    return -1;
+  }
+  return passOn(name, fd, cmd, arg);
+}
+
 int fcntl(int fd, int cmd, ...) {
   va_list ap;
   va_start(ap, cmd);
   void* arg = va_arg(ap, void*);
   va_end(ap);
-  if (isLockCommand(cmd)) {
-    errno = ENOLCK;
-    return -1;
-  }
-  return passOn("fcntl", fd, cmd, arg);
+  return refuseLocks("fcntl", fd, cmd, arg);
 }
 
 int fcntl64(int fd, int cmd, ...) {
@@ -51,9 +56,5 @@ int fcntl64(int fd, int cmd, ...) {
   va_start(ap, cmd);
   void* arg = va_arg(ap, void*);
   va_end(ap);
-  if (isLockCommand(cmd)) {
-    errno = ENOLCK;
-    return -1;
-  }
-  return passOn("fcntl64", fd, cmd, arg);
+  return refuseLocks("fcntl64", fd, cmd, arg);
 }
