@@ -60,15 +60,7 @@ public:
         if (m_grid->m_check) {
             const QString problem = m_grid->m_check(row, field, index.row() + 1, text);
             if (!problem.isEmpty()) {
-                // From a cell editor the message waits until the editor has closed: a
-                // message box opened while it commits would take its focus and have it
-                // commit a second time.
-                if (m_grid->typing())
-                    QMetaObject::invokeMethod(
-                        m_grid, [grid = m_grid, problem] { Dialogs::info(grid->window(), problem); },
-                        Qt::QueuedConnection);
-                else
-                    Dialogs::info(m_grid->window(), problem);
+                refuse([grid = m_grid, problem] { Dialogs::info(grid->window(), problem); });
                 return false;
             }
         }
@@ -77,12 +69,12 @@ public:
         try {
             m_grid->table()->setValue(row, field, text);
         } catch (const zp::table::UnstorableText &e) {
-            const QString column = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
-            Dialogs::error(m_grid->window(), column + QStringLiteral(": ") +
-                                                 zp::table::UnstorableText::refusal(e.character()));
+            const QString message = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString() +
+                                    QStringLiteral(": ") + zp::table::UnstorableText::refusal(e.character());
+            refuse([grid = m_grid, message] { Dialogs::error(grid->window(), message); });
             return false;
         } catch (...) {
-            reportHandlerError(m_grid->window(), std::current_exception());
+            refuse([grid = m_grid, error = std::current_exception()] { reportHandlerError(grid->window(), error); });
             return false;
         }
         emit dataChanged(index, index);
@@ -91,6 +83,16 @@ public:
         else
             emit m_grid->cellEdited(row, field);
         return true;
+    }
+    // Shows why a typed cell was refused. From a cell editor the message waits until
+    // the editor has closed: a message box opened while it commits would take its
+    // focus and have it commit a second time.
+    template <typename Show> void refuse(Show show) const
+    {
+        if (m_grid->typing())
+            QMetaObject::invokeMethod(m_grid, std::move(show), Qt::QueuedConnection);
+        else
+            show();
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
