@@ -242,8 +242,8 @@ QString unpricedPipesMessage(const QStringList &unpricedPipes)
 {
     if (unpricedPipes.isEmpty())
         return {};
-    return QStringLiteral("Teava acestor tronsoane de apa rece nu are pret in catalogul de tevi al materialului si "
-                          "diametrului ei; linia ei din necesar are pretul 0:\n") +
+    return QStringLiteral("Tevile acestor tronsoane de apa rece nu au pret in catalogul de tevi pentru materialul si "
+                          "diametrul lor, asa ca au pretul 0 in necesar:\n") +
            unpricedPipes.join(QLatin1Char('\n'));
 }
 
