@@ -167,7 +167,7 @@ PipePriceLookup catalogPipePrices(const QString &catalogFolder)
     };
 }
 
-QList<BillLine> coldWaterLines(const TableFile &sections, const PipePriceLookup &pipePrice)
+QList<BillLine> coldWaterLines(const TableFile &sections, const PipePriceLookup &pipePrice, QStringList *unpriced)
 {
     namespace cs = core::coldsec;
     const QList<int> rows = sections.orderedBy(sections.allRows(), sections.fieldName(cs::Tronson));
@@ -190,6 +190,8 @@ QList<BillLine> coldWaterLines(const TableFile &sections, const PipePriceLookup 
             p.cod = price.code;
             if (p.lungime.isEmpty() || price.price.isEmpty()) {
                 p.pretFinal = QStringLiteral("0");
+                if (!p.lungime.isEmpty() && unpriced)
+                    unpriced->append(QStringLiteral("%1 (%2 %3, %4 m)").arg(name, material, diameter, p.lungime));
             } else {
                 long double perMetre = 0;
                 if (!text::tryParseExtended(price.price, perMetre))
@@ -232,8 +234,17 @@ Bill buildBill(const QString &folder, const QString &catalogFolder)
     if (const auto quick = ifExists(kQuickPipeTable))
         b.lines += segmentLines(*quick, -1);
     if (const auto cold = ifExists(core::kColdSectionTable))
-        b.lines += coldWaterLines(*cold, catalogPipePrices(catalogFolder));
+        b.lines += coldWaterLines(*cold, catalogPipePrices(catalogFolder), &b.unpricedPipes);
     return b;
+}
+
+QString unpricedPipesMessage(const QStringList &unpricedPipes)
+{
+    if (unpricedPipes.isEmpty())
+        return {};
+    return QStringLiteral("Tevile acestor tronsoane de apa rece nu au pret in catalogul de tevi pentru materialul si "
+                          "diametrul lor, asa ca au pretul 0 in necesar:\n") +
+           unpricedPipes.join(QLatin1Char('\n'));
 }
 
 table::TablePtr openBillTable(const QString &folder)
@@ -267,11 +278,8 @@ using zp::CellNumber;
 
 QString billCellProblem(int field, int line, const QString &text)
 {
-    CellNumber kind = CellNumber::Size;
     switch (field) {
-    case bill::Numar:
-        kind = CellNumber::Count;
-        break;
+    case bill::Numar: // a count may be a fraction ("2,5"), as the quick pipe list takes it
     case bill::Lungime:
     case bill::PretUnitar:
     case bill::PretFinal:
@@ -280,7 +288,7 @@ QString billCellProblem(int field, int line, const QString &text)
         return {};
     }
     const QString caption = table::layoutOf(QString::fromLatin1(kBillTable)).fields.at(field).name;
-    return cellNumberProblem(QStringLiteral("%1, linia %2").arg(caption).arg(line), text, kind);
+    return cellNumberProblem(QStringLiteral("%1, linia %2").arg(caption).arg(line), text, CellNumber::Size);
 }
 
 QString linePrice(const QStringList &v, int line)
@@ -310,9 +318,6 @@ QString priceBill(TableFile &t)
             zeroLines.append(r);
             continue;
         }
-        const QString countProblem = billCellProblem(bill::Numar, r + 1, t.value(r, bill::Numar));
-        if (!countProblem.isEmpty())
-            throw HeatingError(countProblem);
         if (!cell(t, r, bill::PretFinal).isEmpty())
             sum += number(t, r, bill::PretFinal);
     }

@@ -46,6 +46,10 @@ struct RoomRadiator {
 struct Bill {
     QList<BillLine> lines;
     QList<RoomRadiator> radiators;
+    // The cold-water sections whose pipe has a length but no price in the pipe
+    // catalogue of its material and diameter: their pipe line is priced "0", and
+    // the designer is told which (see unpricedPipesMessage).
+    QStringList unpricedPipes;
 };
 
 // ---- the lines of each source (no file is written)
@@ -73,7 +77,13 @@ PipePriceLookup catalogPipePrices(const QString &catalogFolder);
 // The cold-water sections, ordered by section name: first one pipe line per
 // section (length times the catalogue's price per metre), then one fitting line
 // per row (`numar` times `pretunitar`). The material is shown by its full name.
-QList<BillLine> coldWaterLines(const table::TableFile &sections, const PipePriceLookup &pipePrice);
+// A section with a length whose material and diameter have no price in the
+// catalogue is priced "0" and, when `unpriced` is given, named there as
+// "<section> (<material> <diameter>, <length> m)".
+QList<BillLine> coldWaterLines(const table::TableFile &sections, const PipePriceLookup &pipePrice,
+                               QStringList *unpriced = nullptr);
+// The message naming the sections of Bill::unpricedPipes; empty when there is none.
+QString unpricedPipesMessage(const QStringList &unpricedPipes);
 
 // The whole bill of a project folder, in memory: parts list, ring, tree and quick
 // networks, cold-water sections; the tables that are missing or empty add nothing.
@@ -87,8 +97,8 @@ table::TablePtr openBillTable(const QString &folder);
 
 // ---- lines the designer edits in the grid
 
-// A cell typed into the bill: the count must be a whole number not below 0, the
-// length and the prices numbers not below 0 (an empty cell passes). Returns the
+// A cell typed into the bill: the count, the length and the prices must be
+// numbers not below 0, a decimal comma allowed (an empty cell passes). Returns the
 // message naming the column and the line ("Numar, linia 3: ..."), or an empty text.
 QString billCellProblem(int field, int line, const QString &text);
 // The final price of a line whose count, length or unit price the designer
@@ -100,10 +110,10 @@ QString linePrice(const QStringList &lineValues, int line);
 // ---- the price
 
 // Removes the lines named exactly "0" and sums `Pret final` (an empty cell counts
-// 0); the total is written with the general number text. Nothing is changed in
-// the table when a price is not a number or a count not a whole number not below
-// 0 (a bill stored before counts were checked). The table is saved when lines
-// were removed.
+// 0); the total is written with the general number text. The count is not read:
+// each line's final price already holds it. Nothing is changed in the table when
+// a `Pret final` is not a number (the message names the line). The table is saved
+// when lines were removed.
 QString priceBill(table::TableFile &billTable);
 
 } // namespace zp::heating

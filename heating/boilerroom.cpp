@@ -148,11 +148,13 @@ QString needText()
     return zp::text::floatToText(a + b);
 }
 
+// The count of pieces as it is stored, or a null text when the designer cancelled
+// the box: a cancelled box appends nothing, as in the offers.
 QString askCount(QWidget *over, const QString &caption)
 {
-    QString n = Dialogs::inputBox(over, caption, QStringLiteral("Numar"), QStringLiteral("1"));
-    if (n.isNull())
-        n = QStringLiteral("1");
+    QString n = QStringLiteral("1");
+    if (!Dialogs::inputQuery(over, caption, QStringLiteral("Numar"), n))
+        return {};
     return validCount(n);
 }
 
@@ -374,6 +376,8 @@ void ChoiceForm::DBGrid1CellClick()
     if (!Dialogs::askYesNo(this, m_.question(t, row)))
         return;
     const QString count = askCount(this, m_.countCaption);
+    if (count.isNull())
+        return;
     appendPartsLine(projectFolder(), m_.line(t, row, count));
     showParts(DBGrid2);
 }

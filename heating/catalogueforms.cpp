@@ -249,23 +249,14 @@ void Tmfdatepompe::navigatorUsed()
         return;
     const TableFile &t = *DBGrid1->table();
     const int row = DBGrid1->currentRow();
+    // A row without a diagram file leaves the picture as it was.
     const QString path = t.value(row, pump::Diagrama).trimmed();
-    QImage picture;
-    if (!path.isEmpty()) {
-        const zp::desktop::ReadPicture read = zp::desktop::readShownPicture(path);
-        if (read.image.isNull())
-            throw HeatingError(QStringLiteral("Diagrama %1 nu poate fi citita.").arg(path));
-        picture = read.image;
-    } else {
-        // No picture file: the diagram is drawn from the series' head-flow points.
-        QList<int> rows;
-        const QString series = t.value(row, pump::Seria).trimmed();
-        for (int r = 0; r < t.rowCount(); ++r)
-            if (t.value(r, pump::Seria).trimmed() == series)
-                rows << r;
-        picture = pumpDiagram(t, rows);
-    }
-    Image1->setPixmap(QPixmap::fromImage(picture));
+    if (path.isEmpty())
+        return;
+    const zp::desktop::ReadPicture read = zp::desktop::readShownPicture(path);
+    if (read.image.isNull())
+        throw HeatingError(QStringLiteral("Diagrama %1 nu poate fi citita.").arg(path));
+    Image1->setPixmap(QPixmap::fromImage(read.image));
 }
 
 // ===================================================================== pipes and fittings

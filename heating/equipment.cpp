@@ -246,11 +246,11 @@ int positionWhere(int count, const std::function<bool(int)> &enough)
 QString validCount(const QString &typed)
 {
     const QString t = typed.trimmed();
-    long long n = 0;
-    if (!text::tryParseInt(t, n) || n < 1)
+    double n = 0;
+    if (!text::tryParseFloat(t, n) || !(n > 0))
         throw HeatingError(
-            QStringLiteral("Numarul de echipamente trebuie sa fie un numar intreg mai mare ca 0, nu '%1'.").arg(t));
-    return QString::number(n);
+            QStringLiteral("Numarul de echipamente trebuie sa fie un numar mai mare ca 0, nu '%1'.").arg(t));
+    return t;
 }
 
 PowerQuestions boilerQuestions(double installedAfter, double designHeat)

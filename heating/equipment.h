@@ -113,8 +113,9 @@ double catalogueNumber(const QString &text, const QString &what);
 // -1 when there is none. Every row is examined, the first one too.
 int positionWhere(int count, const std::function<bool(int)> &enough);
 
-// The count of pieces typed into a count box: a whole number from 1 up.
-// Returns the count as it is stored, or throws HeatingError.
+// The count of pieces typed into a count box: any number above 0, a decimal
+// comma allowed ("2,5"). Returns it as typed (without surrounding blanks), as it
+// is stored, or throws HeatingError for a text the bill could not price.
 QString validCount(const QString &typed);
 
 // The questions a boiler (or hot-air generator) pick asks, given the installed

@@ -34,14 +34,14 @@ struct Column {
 };
 
 // The tree rows that carry a radiator, grouped by column; columns ordered by
-// their number (a column named by text after the numbered ones keeps text order).
+// their name as text, so column "10" stands before column "9".
 QList<Column> radiatorColumns(const TableFile &tree)
 {
     QList<int> rows;
     for (int r = 0; r < tree.rowCount(); ++r)
         if (!tree.value(r, seg::Calorifer).trimmed().isEmpty())
             rows.append(r);
-    rows = tree.orderedBy(rows, tree.fieldName(seg::Coloana), SortAs::Number);
+    rows = tree.orderedBy(rows, tree.fieldName(seg::Coloana), SortAs::Text);
     QList<Column> out;
     for (int r : rows) {
         const QString c = tree.value(r, seg::Coloana).trimmed();

@@ -9,6 +9,7 @@
 #include "heating/networktables.h"
 #include "heating/raportnecesar.h"
 #include "platform/forms/dbcontrols.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/windowrules.h"
 #include "platform/table/tablefile.h"
@@ -124,6 +125,8 @@ void Tmfnecesar::FormActivate()
 
 void Tmfnecesar::SpeedButton1Click()
 {
+    if (!zp::thermal::requireProject(this))
+        return;
     const QString folder = projectFolder();
     // Computed whole first: a bad number stops here and the stored bill stays.
     const Bill b = buildBill(folder, catalogFolder());
@@ -132,10 +135,15 @@ void Tmfnecesar::SpeedButton1Click()
     DBGrid1->first();
     SpeedButton2->setEnabled(true);
     SpeedButton4->setEnabled(true);
+    // A pipe the catalogue cannot price is in the bill at 0: the designer is told which.
+    if (!b.unpricedPipes.isEmpty())
+        zp::Dialogs::info(this, unpricedPipesMessage(b.unpricedPipes));
 }
 
 void Tmfnecesar::SpeedButton2Click()
 {
+    if (!zp::thermal::requireProject(this))
+        return;
     const auto t = openBillTable(projectFolder());
     Edit1->setText(priceBill(*t));
     showBill();
@@ -153,6 +161,8 @@ void Tmfnecesar::SpeedButton5Click()
 
 void Tmfnecesar::Raportdepret1Click()
 {
+    if (!zp::thermal::requireProject(this))
+        return;
     const QString folder = projectFolder();
     if (tableExists(folder, kQuickPipeTable)) {
         rptrrapid()->preview(this, TableFile::open(folder, QString::fromLatin1(kQuickPipeTable)));
@@ -165,11 +175,15 @@ void Tmfnecesar::Raportdepret1Click()
 
 void Tmfnecesar::Raportdepret2Click()
 {
+    if (!zp::thermal::requireProject(this))
+        return;
     raportnecesar()->preview(this, openBillTable(projectFolder()));
 }
 
 void Tmfnecesar::Raportradiatoare1Click()
 {
+    if (!zp::thermal::requireProject(this))
+        return;
     rapradiator()->preview(this, TableFile::open(projectFolder(), QString::fromLatin1(kRoomRadiatorTable)));
 }
 

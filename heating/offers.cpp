@@ -333,19 +333,14 @@ QStringList offerPartsLine(OfferKind kind, const TableFile &t, int row, const QS
     return line;
 }
 
-QString checkedOfferAnswer(const QString &typed, bool length)
+QString checkedOfferAnswer(const QString &typed, bool)
 {
+    // A count and a length alike: any number above 0, stored as typed.
     const QString t = typed.trimmed();
-    if (length) {
-        double v = 0;
-        if (!text::tryParseFloat(t, v) || !std::isfinite(v) || v <= 0)
-            throw HeatingError(kInvalidNumber);
-        return t;
-    }
-    long long n = 0;
-    if (!text::tryParseInt(t, n) || n < 1)
+    double v = 0;
+    if (!text::tryParseFloat(t, v) || !std::isfinite(v) || v <= 0)
         throw HeatingError(kInvalidNumber);
-    return QString::number(n);
+    return t;
 }
 
 } // namespace zp::heating

@@ -68,8 +68,9 @@ QStringList offerPartsLine(OfferKind kind, const table::TableFile &t, int row, c
                            const QString &material);
 
 inline const QString kInvalidNumber = QStringLiteral("Introduceti un numar valid");
-// The answer to the count box as it is stored: a whole number from 1 up, or for
-// a length a positive number; throws HeatingError(kInvalidNumber) otherwise.
+// The answer to the count box (a length for pipes) as it is stored: any number
+// above 0, a decimal comma allowed ("2,5"), as typed without surrounding blanks;
+// throws HeatingError(kInvalidNumber) for a text that is no such number.
 QString checkedOfferAnswer(const QString &typed, bool length);
 
 } // namespace zp::heating

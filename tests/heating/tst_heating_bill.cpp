@@ -269,6 +269,45 @@ private slots:
         QCOMPARE(lines[1].tip, QStringLiteral("Polipropilena"));
     }
 
+    // A section whose pipe has a length but no price in the catalogue of its material and
+    // diameter is priced 0 and named; one without a length is not named.
+    void coldWaterPipesWithoutPriceAreNamed()
+    {
+        const QString folder = freshFolder();
+        cold(folder, {{"S1", "Cupru", "15x1", "2", "Cot", "1", "3"},
+                      {"S2", "Cupru", "22x1", "3", "Cot", "1", "3"},
+                      {"S3", "PVC", "20", "4,5", "Teu", "1", "2"},
+                      {"S4", "Cupru", "28x1", "", "Cot", "1", "3"}});
+        const Bill b = buildBill(folder, catalog_);
+        QCOMPARE(names(b.lines.mid(0, 4)), (QStringList{"S1", "S2", "S3", "S4"}));
+        QCOMPARE(b.lines[0].pretFinal, QStringLiteral("45"));
+        QCOMPARE(b.lines[1].pretFinal, QStringLiteral("0"));
+        QCOMPARE(b.lines[2].pretFinal, QStringLiteral("0"));
+        QCOMPARE(b.unpricedPipes, (QStringList{"S2 (Cupru 22x1, 3 m)", "S3 (Polipropilena 20, 4,5 m)"}));
+        const QString message = unpricedPipesMessage(b.unpricedPipes);
+        QVERIFY(message.contains(QStringLiteral("S2 (Cupru 22x1, 3 m)")));
+        QVERIFY(message.contains(QStringLiteral("S3 (Polipropilena 20, 4,5 m)")));
+        QCOMPARE(unpricedPipesMessage({}), QString());
+        // Every pipe priced: nothing to name.
+        const QString priced = freshFolder();
+        cold(priced, {{"S1", "Cupru", "15x1", "2", "Cot", "1", "3"}});
+        QCOMPARE(buildBill(priced, catalog_).unpricedPipes, QStringList());
+    }
+
+    // The price sums the final prices only: a count the quick pipe list took with a decimal
+    // comma, or any other text stored in `Numar`, never stops it.
+    void priceNeverReadsTheCount()
+    {
+        const auto t = openBillTable(freshFolder());
+        t->appendRow({"Cot", "", "", "", "2,5", "2", "5", ""});
+        t->appendRow({"Teu", "", "", "", "-3", "4", "12", ""});
+        t->appendRow({"Robinet", "", "", "", "doi", "10", "20", ""});
+        t->save();
+        QString total;
+        QVERIFY_THROWS_NO_EXCEPTION(total = priceBill(*t));
+        QCOMPARE(total, QStringLiteral("37"));
+    }
+
     void wholeBillOrder()
     {
         const QString folder = freshFolder();

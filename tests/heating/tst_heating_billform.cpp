@@ -150,15 +150,16 @@ private slots:
         QCOMPARE(TableFile::openUnshared(folder(), QString::fromLatin1(kBillTable))->rowCount(), 7);
     }
 
-    // A count typed into the grid that is no whole number not below 0 is refused,
-    // naming the column and the line; the line and the stored bill stay as they were.
+    // A count typed into the grid that is no number not below 0 is refused, naming
+    // the column and the line; the line and the stored bill stay as they were.
     void typedCountsAreChecked_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::newRow("negative") << "-5" << "Numar, linia 2: valoarea nu poate fi negativa ('-5')";
-        QTest::newRow("letters") << "abc" << "Numar, linia 2: 'abc' is not a valid integer value";
-        QTest::newRow("not whole") << "2,5" << "Numar, linia 2: '2,5' is not a valid integer value";
+        QTest::newRow("negative fraction") << "-2,5" << "Numar, linia 2: valoarea nu poate fi negativa ('-2,5')";
+        QTest::newRow("letters") << "abc" << "Numar, linia 2: 'abc' is not a valid floating point value";
+        QTest::newRow("two commas") << "2,,5" << "Numar, linia 2: '2,,5' is not a valid floating point value";
     }
     void typedCountsAreChecked()
     {
@@ -203,6 +204,35 @@ private slots:
         f->hide();
     }
 
+    // Any count not below 0 is taken, a decimal comma allowed, and prices its line.
+    void typedDecimalCountsAreTaken_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pretFinal"); // of the line, 350,5 a piece
+        QTest::addColumn<QString>("total");
+        QTest::newRow("2,5") << "2,5" << "876,25" << "3974,25";
+        QTest::newRow("0,5") << "0,5" << "175,25" << "3273,25";
+        QTest::newRow("0") << "0" << "0" << "3098";
+    }
+    void typedDecimalCountsAreTaken()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, pretFinal);
+        QFETCH(QString, total);
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        zp::DialogScript script;
+        QAbstractItemModel *m = f->DBGrid1->model();
+        QVERIFY(m->setData(m->index(1, bill::Numar), typed));
+        QCOMPARE(m->data(m->index(1, bill::PretFinal)).toString(), pretFinal);
+        const auto stored = TableFile::openUnshared(folder(), QString::fromLatin1(kBillTable));
+        QCOMPARE(stored->value(1, bill::Numar), typed);
+        f->SpeedButton2->click();
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(f->Edit1->text(), total);
+    }
+
     // A count typed into a line prices the line again, so the total sums what it shows:
     // 3 radiators of 350,5 instead of one; a fitting line's count likewise.
     void typedCountsArePriced()
@@ -230,21 +260,79 @@ private slots:
         QCOMPARE(m->data(m->index(3, bill::PretFinal)).toString(), QStringLiteral("240"));
     }
 
-    // A bill stored with a count that was never checked is refused by the price, naming
-    // the line, and the total stays as it was.
-    void storedBadCountStopsThePrice()
+    // The price sums the final prices and never reads the count: whatever a stored
+    // line holds there, the total is the same and nothing is said.
+    void priceNeverReadsTheCount_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::newRow("decimal comma") << "2,5";
+        QTest::newRow("negative") << "-5";
+        QTest::newRow("no number") << "abc";
+    }
+    void priceNeverReadsTheCount()
+    {
+        QFETCH(QString, count);
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        const auto t = f->DBGrid1->table();
+        t->setValue(2, bill::Numar, count);
+        t->save();
+        zp::DialogScript script;
+        f->SpeedButton2->click();
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(f->Edit1->text(), QStringLiteral("3448,5"));
+    }
+
+    // A final price that is no number stops the price, naming the line; the total and
+    // the stored bill stay as they were.
+    void storedBadFinalPriceStopsThePrice()
     {
         Tmfnecesar *f = mfnecesar();
         activate(f);
         f->SpeedButton1->click();
         f->SpeedButton2->click();
         const auto t = f->DBGrid1->table();
-        t->setValue(2, bill::Numar, QStringLiteral("-5"));
+        t->setValue(0, bill::Echipament, QStringLiteral("0"));
+        t->setValue(2, bill::PretFinal, QStringLiteral("doua mii"));
         t->save();
+        const QString path = TableFile::resolvedPath(folder(), QString::fromLatin1(kBillTable));
+        const QByteArray before = fileBytes(path);
         zp::DialogScript script;
         f->SpeedButton2->click();
-        QCOMPARE(script.lastText(), QStringLiteral("Numar, linia 3: valoarea nu poate fi negativa ('-5')"));
+        QCOMPARE(script.lastText(),
+                 QStringLiteral("'doua mii' nu este un numar (necesarfinal.db, randul 3, campul \"Pret final\")"));
         QCOMPARE(f->Edit1->text(), QStringLiteral("3448,5"));
+        QCOMPARE(fileBytes(path), before);
+    }
+
+    // A quick pipe list whose fitting count has a decimal comma is built and priced
+    // whole: the count goes into the bill as typed, and the total holds its line.
+    void decimalCountOfTheQuickListIsPriced()
+    {
+        heatingtest::emptyFolder(folder());
+        const auto quick = openOrCreateTable(folder(), kQuickPipeTable);
+        QStringList v(quick->fieldCount());
+        v[seg::Nume] = QStringLiteral("R1 Pexal");
+        v[seg::TipTronson] = QStringLiteral("16x2");
+        v[seg::TipFitting] = QStringLiteral("Cot");
+        v[seg::Numarul] = QStringLiteral("2,5");
+        v[seg::Lungime] = QStringLiteral("4");
+        v[seg::PretFitting] = QStringLiteral("2");
+        v[seg::PretTeava] = QStringLiteral("8");
+        quick->appendRow(v);
+        quick->save();
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        zp::DialogScript script;
+        f->SpeedButton1->click();
+        f->SpeedButton2->click();
+        QCOMPARE(script.texts(), QStringList());
+        const auto bill = TableFile::openUnshared(folder(), QString::fromLatin1(kBillTable));
+        QCOMPARE(bill->rowCount(), 2);
+        QCOMPARE(bill->value(1, bill::Numar), QStringLiteral("2,5"));
+        QCOMPARE(bill->value(1, bill::PretFinal), QStringLiteral("5"));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("37")); // 4 x 8 + 2,5 x 2
     }
 
     // The power column holds the radiators' output in W, and its heading says so.
@@ -307,6 +395,83 @@ private slots:
                  QStringLiteral("'patru' nu este un numar (tronsaparece.db, randul 1, campul \"pretunitar\")"));
         QCOMPARE(fileBytes(path), before);
         QCOMPARE(f->DBGrid1->count(), 8);
+    }
+
+    // Without a client project the build, the price and the three reports refuse, and
+    // no table is written anywhere: not in the working folder, not in the last project.
+    void noClientProjectRefuses_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Construieste") << "SpeedButton1";
+        QTest::newRow("Calculeaza pretul final") << "SpeedButton2";
+        QTest::newRow("Raport tronson") << "Raportdepret1";
+        QTest::newRow("Raport de pret") << "Raportdepret2";
+        QTest::newRow("Raport radiatoare") << "Raportradiatoare1";
+    }
+    void noClientProjectRefuses()
+    {
+        QFETCH(QString, action);
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        const QString path = TableFile::resolvedPath(folder(), QString::fromLatin1(kBillTable));
+        const QByteArray before = fileBytes(path);
+        QTemporaryDir work;
+        const QString oldCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(work.path()));
+        ctx().projectFolder.clear();
+        int previews = 0;
+        zp::report::ScopedPreviewHandler handler(
+            [&](const zp::report::ReportDescription &, const std::vector<zp::report::Page> &) { ++previews; });
+        zp::DialogScript script;
+        if (auto *b = f->findChild<QPushButton *>(action))
+            b->click();
+        else
+            f->findChild<QAction *>(action)->trigger();
+        QDir::setCurrent(oldCurrent);
+        QCOMPARE(script.texts(), QStringList{QStringLiteral("Alegeti un client din baza de date")});
+        QCOMPARE(previews, 0);
+        QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(f->Edit1->text(), QString());
+    }
+
+    // A cold-water section whose pipe has a length but no price in the catalogue of its
+    // material and diameter is named when the bill is built; the bill is written with
+    // that pipe at 0, and the sections without a length are not named.
+    void coldWaterPipeWithoutPriceIsNamed()
+    {
+        const auto cold = zp::sanitary::openOrCreateColdSections(folder());
+        auto section = [&](const char *name, const char *length) {
+            QStringList v(zp::sanitary::coldsec::FieldCount);
+            v[zp::sanitary::coldsec::Tronson] = QString::fromLatin1(name);
+            v[zp::sanitary::coldsec::Material] = QStringLiteral("Cupru");
+            v[zp::sanitary::coldsec::Diametrul] = QStringLiteral("99x9");
+            v[zp::sanitary::coldsec::Lungimea] = QString::fromLatin1(length);
+            v[zp::sanitary::coldsec::Fiting] = QStringLiteral("Cot");
+            v[zp::sanitary::coldsec::Numar] = QStringLiteral("1");
+            v[zp::sanitary::coldsec::PretUnitar] = QStringLiteral("3");
+            cold->appendRow(v);
+        };
+        section("S9", "5,5");
+        section("S8", "");
+        cold->save();
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        zp::DialogScript script;
+        f->SpeedButton1->click();
+        QCOMPARE(script.texts(), QStringList{unpricedPipesMessage({QStringLiteral("S9 (Cupru 99x9, 5,5 m)")})});
+        QVERIFY(script.lastText().contains(QStringLiteral("S9 (Cupru 99x9, 5,5 m)")));
+        QVERIFY(!script.lastText().contains(QStringLiteral("S8")));
+        const auto bill = TableFile::openUnshared(folder(), QString::fromLatin1(kBillTable));
+        QCOMPARE(bill->rowCount(), 8 + 4);
+        QCOMPARE(bill->value(9, bill::Echipament), QStringLiteral("S9"));
+        QCOMPARE(bill->value(9, bill::PretFinal), QStringLiteral("0"));
+        QVERIFY(f->SpeedButton2->isEnabled());
+        script.clear();
+        f->SpeedButton2->click();
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(f->Edit1->text(), QStringLiteral("3454,5")); // 3448,5 + two fittings of 3
     }
 
     void reportsPreviewed()

@@ -367,7 +367,11 @@ private slots:
         script.answer(Answer::Yes).text(QStringLiteral("doua"));
         zp::guard(f, [f] { f->DBGrid1CellClick(); });
         QVERIFY(parts().isEmpty());
+        // A cancelled count box appends nothing.
         script.answer(Answer::Yes).text(QString());
+        f->DBGrid1CellClick();
+        QVERIFY(parts().isEmpty());
+        script.answer(Answer::Yes).text(QStringLiteral("1"));
         f->DBGrid1CellClick();
         const auto p = parts();
         QCOMPARE(p.size(), 1);
@@ -377,6 +381,93 @@ private slots:
         // The catalogue is never written by the positioning.
         const auto t = TableFile::openUnshared(cat(), QString::fromLatin1(kBurnerCatalogue));
         QVERIFY(t->value(2, simple::Putere).isEmpty());
+    }
+
+    // Every simple member asks the count the same way: Cancel appends nothing, a count
+    // is any number above 0 (a decimal comma allowed) stored as typed, anything else is
+    // refused with its message and appends nothing.
+    void memberCounts_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("typed"); // null: Cancel
+        QTest::addColumn<QString>("stored"); // empty: nothing appended
+        QTest::addColumn<QString>("message"); // the last message, when refused
+        const QString refused = QStringLiteral("Numarul de echipamente trebuie sa fie un numar mai mare ca 0, nu '%1'.");
+        for (const char *m : {"mfalegerearzatoare", "mfalegereautomatizari", "mfalegereseminee", "mfalegereradiante",
+                              "mfalegeresistemesolare", "mfalegealtele"}) {
+            const QString i = QString::fromLatin1(m);
+            QTest::addRow("%s cancel", m) << i << QString() << "" << "";
+            QTest::addRow("%s 2,5", m) << i << "2,5" << "2,5" << "";
+            QTest::addRow("%s 3", m) << i << " 3 " << "3" << "";
+            QTest::addRow("%s 0", m) << i << "0" << "" << refused.arg("0");
+            QTest::addRow("%s doua", m) << i << "doua" << "" << refused.arg("doua");
+        }
+    }
+    void memberCounts()
+    {
+        QFETCH(QString, instance);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        equipmenttest::writeResults(folder(), QStringLiteral("30"), QStringLiteral("10"));
+        const QStringList row = {"Generic", "T1", "40", "gaz natural", "1800", "X-1"};
+        for (const char *c : {kBurnerCatalogue, kControlsCatalogue, kFireplaceCatalogue, kRadiantCatalogue,
+                              kSolarCatalogue})
+            equipmenttest::writeTable(cat(), QString::fromLatin1(c), {row});
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kOtherCatalogue), {{"Robinet", "", "45", "RB-1"}},
+                                  zp::table::alphaFields({{"Echipament", 60}, {"Um", 10}, {"Pret unitar", 20},
+                                                          {"Cod", 20}}));
+        const QHash<QString, std::function<ChoiceForm *()>> members = {
+            {"mfalegerearzatoare", [] { return zp::formInstance<Tmfalegerearzatoare>(); }},
+            {"mfalegereautomatizari", [] { return zp::formInstance<Tmfalegereautomatizari>(); }},
+            {"mfalegereseminee", [] { return zp::formInstance<Tmfalegereseminee>(); }},
+            {"mfalegereradiante", [] { return zp::formInstance<Tmfalegereradiante>(); }},
+            {"mfalegeresistemesolare", [] { return zp::formInstance<Tmfalegeresistemesolare>(); }},
+            {"mfalegealtele", [] { return zp::formInstance<Tmfalegealtele>(); }}};
+        ChoiceForm *f = members.value(instance)();
+        QCOMPARE(f->objectName(), instance);
+        zp::DialogScript script;
+        activate(f);
+        QVERIFY(f->DBGrid1->count() > 0);
+        f->DBGrid1->setPosition(0);
+        script.answer(Answer::Yes).text(typed);
+        zp::guard(f, [f] { f->DBGrid1CellClick(); });
+        const auto p = parts();
+        QCOMPARE(p.size(), stored.isEmpty() ? 0 : 1);
+        if (!stored.isEmpty())
+            QCOMPARE(p[0][part::NumarDeEchipamente], stored);
+        if (!message.isEmpty())
+            QCOMPARE(script.lastText(), message);
+        f->close();
+    }
+
+    // The pump catalogue loads a row's diagram file after a navigator button with the box
+    // ticked; a row without a diagram file leaves the picture as it was.
+    void pumpCatalogueDiagramOnlyFromItsFile()
+    {
+        QImage file(40, 30, QImage::Format_RGB32);
+        file.fill(Qt::green);
+        const QString picture = QDir(folder()).filePath(QStringLiteral("diagrama.png"));
+        QVERIFY(file.save(picture));
+        QStringList withFile = pumpRow("25-60", "25-60/B", "3", "6");
+        withFile[pump::Diagrama] = picture;
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kPumpCatalogue),
+                                  {pumpRow("25-60", "25-60", "3,5", "6"), withFile,
+                                   pumpRow("25-60", "25-60/C", "2,5", "4")});
+        auto *f = zp::formInstance<Tmfdatepompe>();
+        activate(f);
+        zp::DialogScript script;
+        f->CheckBox1->setChecked(true);
+        f->DBNavigator1->button(zp::DBNavigator::First)->click();
+        QVERIFY(f->Image1->pixmap().isNull());
+        f->DBNavigator1->button(zp::DBNavigator::Next)->click();
+        QCOMPARE(f->Image1->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
+        const qint64 shown = f->Image1->pixmap().cacheKey();
+        f->DBNavigator1->button(zp::DBNavigator::Next)->click();
+        QCOMPARE(f->DBGrid1->currentRow(), 2);
+        QCOMPARE(f->Image1->pixmap().cacheKey(), shown);
+        QCOMPARE(script.texts(), QStringList());
+        f->close();
     }
 
     void catalogueMenu()

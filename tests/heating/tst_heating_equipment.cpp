@@ -86,18 +86,30 @@ private slots:
         QTest::newRow("1") << QStringLiteral("1") << QStringLiteral("1");
         QTest::newRow(" 3 ") << QStringLiteral(" 3 ") << QStringLiteral("3");
         QTest::newRow("0") << QStringLiteral("0") << QString();
+        QTest::newRow("0,0") << QStringLiteral("0,0") << QString();
         QTest::newRow("-2") << QStringLiteral("-2") << QString();
+        QTest::newRow("-0,5") << QStringLiteral("-0,5") << QString();
         QTest::newRow("doi") << QStringLiteral("doi") << QString();
-        QTest::newRow("1,5") << QStringLiteral("1,5") << QString();
+        QTest::newRow("2,,5") << QStringLiteral("2,,5") << QString();
+        QTest::newRow("empty") << QString() << QString();
+        // Any number above 0 is taken as typed, a decimal comma allowed.
+        QTest::newRow("1,5") << QStringLiteral("1,5") << QStringLiteral("1,5");
+        QTest::newRow("0,25") << QStringLiteral("0,25") << QStringLiteral("0,25");
+        QTest::newRow("02") << QStringLiteral("02") << QStringLiteral("02");
     }
     void counts()
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        if (stored.isEmpty())
-            QVERIFY_THROWS_EXCEPTION(HeatingError, validCount(typed));
-        else
-            QCOMPARE(validCount(typed), stored);
+        QString got;
+        try {
+            got = validCount(typed);
+        } catch (const HeatingError &e) {
+            QCOMPARE(e.message(),
+                     QStringLiteral("Numarul de echipamente trebuie sa fie un numar mai mare ca 0, nu '%1'.")
+                         .arg(typed.trimmed()));
+        }
+        QCOMPARE(got, stored);
     }
 
     void pumpHeads()

@@ -72,6 +72,8 @@ const QList<TreeRow> kTwoColumns = {{"2", "T1", "Final", "2,5", "1/2", "Panou 22
 
 } // namespace
 
+Q_DECLARE_METATYPE(QList<TreeRow>)
+
 class TestHeatingIsometric : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
@@ -100,22 +102,23 @@ private slots:
         QVERIFY(s.wallHung);
         QCOMPARE(s.boiler, QRect(QPoint(10, 200), QPoint(120, 380)));
         QVERIFY(hasText(s, QStringLiteral("Cazan mural"), {30, 360}));
-        // Risers at 600/3 and 2*600/3, from the main at H - 60 up to H/(m+1).
+        // Columns in text order, "10" before "2": risers at 600/3 and 2*600/3, from the
+        // main at H - 60 up to H/(m+1).
         QVERIFY(s.lines.contains(QLine(120, 340, 200, 340)));
-        QVERIFY(s.lines.contains(QLine(200, 340, 200, 133)));
+        QVERIFY(s.lines.contains(QLine(200, 340, 200, 200)));
         QVERIFY(s.lines.contains(QLine(120, 340, 400, 340)));
-        QVERIFY(s.lines.contains(QLine(400, 340, 400, 200)));
+        QVERIFY(s.lines.contains(QLine(400, 340, 400, 133)));
         QCOMPARE(s.boxes.size(), 3);
-        QCOMPARE(s.boxes[0], QRect(QPoint(70, 257), QPoint(190, 277)));
-        QCOMPARE(s.boxes[1].center().y(), 134);
-        QCOMPARE(s.boxes[2], QRect(QPoint(270, 190), QPoint(390, 210)));
-        QVERIFY(hasText(s, QStringLiteral("Radiator 1"), {100, 262}));
-        QVERIFY(hasText(s, QStringLiteral("Radiator 3"), {300, 195}));
-        QVERIFY(hasText(s, QStringLiteral("T1 Final 2,5 m  diametrul de 1/2"), {80, 277}));
+        QCOMPARE(s.boxes[0], QRect(QPoint(70, 190), QPoint(190, 210)));
+        QCOMPARE(s.boxes[1], QRect(QPoint(270, 257), QPoint(390, 277)));
+        QCOMPARE(s.boxes[2].center().y(), 134);
+        QVERIFY(hasText(s, QStringLiteral("Radiator 1"), {100, 195}));
+        QVERIFY(hasText(s, QStringLiteral("Radiator 2"), {300, 262}));
+        QVERIFY(hasText(s, QStringLiteral("T1 Final 2,5 m  diametrul de 1/2"), {280, 277}));
         const QStringList want = {QStringLiteral("Centrala murala 24 kW"),
-                                  QStringLiteral("Radiator 1 = Panou 22 600x800 T1 Final"),
-                                  QStringLiteral("Radiator 2 = Panou 11 600x600 T2 Final"),
-                                  QStringLiteral("Radiator 3 = Panou 22 600x1000 T3 Final")};
+                                  QStringLiteral("Radiator 1 = Panou 22 600x1000 T3 Final"),
+                                  QStringLiteral("Radiator 2 = Panou 22 600x800 T1 Final"),
+                                  QStringLiteral("Radiator 3 = Panou 11 600x600 T2 Final")};
         QCOMPARE(s.list, want);
     }
 
@@ -158,6 +161,42 @@ private slots:
         QCOMPARE(s.boxes[3].center().y(), 200);
         QCOMPARE(s.boxes[3].right(), 390);
         QCOMPARE(s.list.value(4), QStringLiteral("Radiator 4 = R4 D Final"));
+    }
+
+    // Columns are ordered by their name as text: "10" before "9", "1" before "10" before "2";
+    // rows of one column keep their table order.
+    void columnsInTextOrder_data()
+    {
+        QTest::addColumn<QList<TreeRow>>("rows");
+        QTest::addColumn<QStringList>("list"); // rows 1.. of the list
+        QTest::addColumn<QList<int>>("risers"); // x of each riser, in drawing order
+        QTest::newRow("10 and 9") << QList<TreeRow>{{"9", "A", "Final", "1", "1/2", "R9"},
+                                                    {"10", "B", "Final", "1", "1/2", "R10"}}
+                                  << QStringList{"Radiator 1 = R10 B Final", "Radiator 2 = R9 A Final"}
+                                  << QList<int>{200, 400};
+        QTest::newRow("2, 10, 1") << QList<TreeRow>{{"2", "A", "Final", "1", "1/2", "R2"},
+                                                    {"10", "B", "Final", "1", "1/2", "R10"},
+                                                    {"1", "C", "Final", "1", "1/2", "R1a"},
+                                                    {"1", "D", "Final", "1", "1/2", "R1b"}}
+                                  << QStringList{"Radiator 1 = R1a C Final", "Radiator 2 = R1b D Final",
+                                                 "Radiator 3 = R10 B Final", "Radiator 4 = R2 A Final"}
+                                  << QList<int>{150, 300, 450};
+    }
+    void columnsInTextOrder()
+    {
+        QFETCH(QList<TreeRow>, rows);
+        QFETCH(QStringList, list);
+        QFETCH(QList<int>, risers);
+        writeTree(folder(), rows);
+        heatingtest::removeTable(folder(), QString::fromLatin1(kPartsTable));
+        const Sketch s = sketchOfProject(folder(), 600, 400);
+        QCOMPARE(s.list.mid(1), list);
+        // The k-th riser leaves the main at the k-th place; each box hangs left of its riser.
+        QList<int> boxRisers;
+        for (const QRect &b : s.boxes)
+            if (boxRisers.isEmpty() || boxRisers.last() != b.right() + 10)
+                boxRisers << b.right() + 10;
+        QCOMPARE(boxRisers, risers);
     }
 
     void treeWithoutRadiatorsDrawsTheBoilerAlone()
@@ -215,9 +254,9 @@ private slots:
         Tmfschitaizometrica *f = mfschitaizometrica();
         heatingtest::activate(f);
         QCOMPARE(f->windowTitle(), QStringLiteral("Schema izometrica schitata"));
-        QCOMPARE(f->listTexts().value(3), QStringLiteral("Radiator 3 = Panou 22 600x1000 T3 Final"));
+        QCOMPARE(f->listTexts().value(3), QStringLiteral("Radiator 3 = Panou 11 600x600 T2 Final"));
         f->StringGrid4SelectCell(0, 1);
-        QCOMPARE(f->StringGrid4->toolTip(), QStringLiteral("Radiator 1 = Panou 22 600x800 T1 Final"));
+        QCOMPARE(f->StringGrid4->toolTip(), QStringLiteral("Radiator 1 = Panou 22 600x1000 T3 Final"));
         std::vector<zp::report::Page> pages;
         {
             zp::report::ScopedPreviewHandler h(
@@ -227,11 +266,11 @@ private slots:
         const auto t = TableFile::openUnshared(folder(), QString::fromLatin1(kSketchPrintTable));
         QCOMPARE(t->rowCount(), 4);
         QCOMPARE(t->value(0, 0), QStringLiteral("Centrala murala 24 kW"));
-        QCOMPARE(t->value(3, 0), QStringLiteral("Radiator 3 = Panou 22 600x1000 T3 Final"));
+        QCOMPARE(t->value(3, 0), QStringLiteral("Radiator 3 = Panou 11 600x600 T2 Final"));
         QCOMPARE(t->fieldWidth(0), 250);
         QCOMPARE(pages.size(), size_t(1));
         QVERIFY(pages[0].findText(QStringLiteral("Schita Izometrica")));
-        QVERIFY(pages[0].findText(QStringLiteral("Radiator 1 = Panou 22 600x800 T1 Final")));
+        QVERIFY(pages[0].findText(QStringLiteral("Radiator 1 = Panou 22 600x1000 T3 Final")));
         QVERIFY(pages[0].findText(QStringLiteral("Pagina 1")));
         bool picture = false;
         for (const auto &item : pages[0].items)

@@ -130,7 +130,8 @@ private slots:
         QTest::newRow("cancel") << 1 << QString() << false << "";
         QTest::newRow("not a number") << 1 << "x" << false << "Introduceti un numar valid";
         QTest::newRow("zero") << 1 << "0" << false << "Introduceti un numar valid";
-        QTest::newRow("fraction") << 1 << "1,5" << false << "Introduceti un numar valid";
+        QTest::newRow("negative") << 1 << "-2" << false << "Introduceti un numar valid";
+        QTest::newRow("fraction") << 1 << "2,5" << true << "";
     }
     void sanitaryOfferAppendsTheChosenBathTub()
     {
@@ -156,7 +157,7 @@ private slots:
             const QStringList &r = rows[0];
             QCOMPARE(r[part::Echipament], QStringLiteral("Acvaris"));
             QCOMPARE(r[part::Tip], QStringLiteral("Cada de 180 litri"));
-            QCOMPARE(r[part::NumarDeEchipamente], QStringLiteral("2"));
+            QCOMPARE(r[part::NumarDeEchipamente], count); // stored as typed
             QCOMPARE(r[part::PretUnitar], QStringLiteral("850"));
             QCOMPARE(r[part::Cod], QStringLiteral("CB170"));
             QCOMPARE(r[part::PretFinal], QString());
@@ -317,6 +318,34 @@ private slots:
             QCOMPARE(e.message(), kInvalidNumber);
         }
         QCOMPARE(ok, valid);
+    }
+
+    // A count of the offers is any number above 0, a decimal comma allowed, stored as
+    // typed without its blanks; a text that is no such number is refused.
+    void offerCounts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("whole") << "3" << "3";
+        QTest::newRow("decimal comma") << " 2,5 " << "2,5";
+        QTest::newRow("half") << "0,5" << "0,5";
+        QTest::newRow("zero") << "0" << "";
+        QTest::newRow("negative") << "-1" << "";
+        QTest::newRow("text") << "doi" << "";
+        QTest::newRow("two commas") << "2,,5" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void offerCounts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QString got;
+        try {
+            got = checkedOfferAnswer(typed, false);
+        } catch (const HeatingError &e) {
+            QCOMPARE(e.message(), kInvalidNumber);
+        }
+        QCOMPARE(got, stored);
     }
 
     void materialsListTheirCatalogues_data()
