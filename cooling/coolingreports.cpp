@@ -179,7 +179,8 @@ CoolingReport outdoorGainsReport(const Tmfaporturidecaldura &f)
     const char *const titles[] = {"Nume", "Orientarea", "Straturi", "Suprafata", "Rezistenta", "K", "Amortizare",
                                   "Caldura (W)"};
     const char *const fields[] = {"nume", "orientarea", "straturi", "suprafata", "rezistenta", "k", "n", "caldura"};
-    const double widths[] = {35, 15, 12, 15, 15, 12, 15, 18};
+    // mm; each column holds its bold 7 pt head whole with room before the next.
+    const double widths[] = {30, 17, 13, 16, 17, 8, 18, 18};
     Band head = band(BandKind::ColumnHeader, 12);
     head.add(label(QStringLiteral("Elementele constructive ale incaperii"), {kRight, 0, 137, 5}, font(9, true)));
     Band detail = band(BandKind::Detail, kLine);

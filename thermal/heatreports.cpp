@@ -397,27 +397,53 @@ Tstas1907::Tstas1907()
     const double w = 281, first = 29, cw = (w - first) / 27;
     const FontSpec small = font(5);
     const FontSpec smallBold = font(4.5, true);
-    Band head = band(BandKind::ColumnHeader, 22, {}, QStringLiteral("ColumnHeader"));
+    const FontSpec fraction = font(4);
+    Band head = band(BandKind::ColumnHeader, 24, {}, QStringLiteral("ColumnHeader"));
     head.add(label(QStringLiteral("Raport STAS 1907"), {0, 0, w, 7}, font(12, true), Align::Center)
                  .named(QStringLiteral("title")));
     head.add(label(QStringLiteral("Denumirea"), {0, 9, first, 4}, smallBold));
     static const char *const words[27] = {
         "Orientare", "Latime", "Inaltime", "Arie", "Ro", "Arie scazut", "Calcul", "R prime", "m",
-        "Dt", "Cm", "mADt/R prime", "Ac", "Ao", "1 + (Ac+Ao)/100", "QT(1 + (Ac+Ao)/100)", "L", "i",
+        "Dt", "Cm", "mADt/R prime", "Ac", "Ao", "1 +", "QT(1 +", "L", "i",
         "v 4/3", "E", "V", "na", "Qi1", "Qi2", "Qi", "Q", "Rm="};
     static const char *const units[27] = {"", "m", "m", "mp", "mpK/W", "mp", "mp", "mpK/W", "", "K", "",
-                                          "",  "", "",  "", "W", "m", "", "(m/s) 4/3", "", "mc", "mc/s mc",
+                                          "W", "", "",  "", "W", "m", "", "(m/s) 4/3", "", "mc", "mc/s mc",
                                           "W", "W", "W", "W", ""};
+    const double unitsY = 19.5;
+    // The two addition headings print (Ac+Ao)/100 as a fraction: "Ac+Ao" over
+    // a bar over "100", 5,2 mm wide from `x`.
+    auto addFraction = [&head, &fraction](double x, double y) {
+        Element over = label(QStringLiteral("Ac+Ao"), {x, y, 5.2, 2.4}, fraction, Align::Center);
+        over.autoSize = false;
+        head.add(std::move(over));
+        head.add(line({x, y + 2.6, 5.2, 0}, 0.15));
+        Element under = label(QStringLiteral("100"), {x, y + 2.8, 5.2, 2.4}, fraction, Align::Center);
+        under.autoSize = false;
+        head.add(std::move(under));
+    };
     for (int k = 0; k < 27; ++k) {
-        Element e = label(QString::fromLatin1(words[k]), {first + k * cw, 9, cw - 0.5, 4}, smallBold);
+        const double x = first + k * cw;
+        Element e = label(QString::fromLatin1(words[k]), {x, 9, cw - 0.5, 4}, smallBold);
         e.autoSize = false;
         e.wordWrap = true;
+        if (k == 14) // 1 + (Ac+Ao)/100, the fraction beside "1 +"
+            e.rect = {x, 10.4, 3.3, 2.6};
+        if (k == 14 || k == 15)
+            e.wordWrap = false;
         head.add(std::move(e));
-        Element u = label(QString::fromLatin1(units[k]), {first + k * cw, 17, cw - 0.5, 3}, small);
+        Element u = label(QString::fromLatin1(units[k]), {x, unitsY, cw - 0.5, 3}, small);
         u.autoSize = false;
         head.add(std::move(u));
     }
-    head.add(line({0, 21.5, w, 0}));
+    addFraction(first + 14 * cw + 3.3, 9);
+    // QT(1 + (Ac+Ao)/100): the fraction and its closing bracket under "QT(1 +".
+    addFraction(first + 15 * cw, 12.5);
+    {
+        Element close = label(QStringLiteral(")"), {first + 15 * cw + 5.3, 13.9, 1.5, 2.6}, smallBold);
+        close.autoSize = false;
+        head.add(std::move(close));
+    }
+    head.add(line({0, 23.5, w, 0}));
     m_desc.addBand(std::move(head));
     Band detail = band(BandKind::Detail, 3.5, {}, QStringLiteral("Detail"));
     for (int k = 0; k < kStasColumns; ++k) {
@@ -425,6 +451,8 @@ Tstas1907::Tstas1907()
         Element e = field(QStringLiteral("col%1").arg(k), {x, 0.3, (k == 0 ? first : cw) - 0.5, 3}, small)
                         .named(QStringLiteral("col%1").arg(k));
         e.autoSize = false;
+        // An element's kind and library type wrap within the room name's column; the row grows.
+        e.wordWrap = k == 0;
         detail.add(std::move(e));
     }
     m_desc.addBand(std::move(detail));
@@ -444,20 +472,33 @@ enum AccessoryValue {
     VMaxPressure, VMinPressure, VOpen, VClosed, VBoiler, VFuels
 };
 
-// A captured value in fixed notation with three decimals; empty when it was
-// never computed.
-QString fixed3(const QString &v)
+// A captured value that does not read as a number stops the report before
+// its preview, naming the value by its printed caption. A value never
+// captured (an empty box) prints empty.
+long double capturedNumber(const QString &v, const QString &caption)
 {
     long double x = 0;
-    return text::tryParseExtended(v, x) ? text::formatFixed(x, 3) : QString();
+    if (!text::tryParseExtended(v, x))
+        throw ReportError(caption + QStringLiteral(": '%1' is not a valid floating point value").arg(v));
+    return x;
+}
+
+// A captured value in fixed notation with three decimals.
+QString fixed3(const QString &v, const QString &caption)
+{
+    return v.isEmpty() ? QString() : text::formatFixed(capturedNumber(v, caption), 3);
 }
 
 // A captured value rounded to a whole number, halves to even.
-QString whole(const QString &v)
+QString whole(const QString &v, const QString &caption)
 {
-    long double x = 0;
-    return text::tryParseExtended(v, x) ? QString::number(text::roundHalfEven(x)) : QString();
+    return v.isEmpty() ? QString() : QString::number(text::roundHalfEven(capturedNumber(v, caption)));
 }
+
+const char *const kFuelNames[8] = {"Gaz metan", "Gaz propan", "Gaz butan", "Biogaz",
+                                   "Motorina",  "C.L.U.",     "Lemn",      "Lignit"};
+const char *const kFuelColumns[3] = {"Consum anual pentru incalzire", "Consum anual a.c.m.",
+                                     "Consum orar varf sarcina"};
 
 } // namespace
 
@@ -560,19 +601,20 @@ Traportulfinal::Traportulfinal()
     row(QStringLiteral("Presiunea minima din instalatie"), QStringLiteral("minPressure"), QStringLiteral("bari"));
     row(QStringLiteral("Vas de expansiune deschis in litri"), QStringLiteral("open"));
     row(QStringLiteral("Vas de expansiune inchis in litri"), QStringLiteral("closed"));
-    heading(QStringLiteral("Volumul boilerului de a.c.m. cu serpentina"));
-    row(QStringLiteral("Volumul boilerului"), QStringLiteral("boiler"), QStringLiteral("litri"));
+    // The boiler is its heading's own value: the volume and "litri" beside it.
+    y += 2;
+    d.add(label(QStringLiteral("Volumul boilerului de a.c.m. cu serpentina"), {0, y, 108, 5}, font(10, true)));
+    d.add(field(QStringLiteral("boiler"), {110, y + 0.3, 40, 4.5}, kText).named(QStringLiteral("boiler")));
+    d.add(label(QStringLiteral("litri"), {142, y + 0.3, 20, 4.5}, kText));
+    y += 6;
     heading(QStringLiteral("Consumuri estimative de combustibili"));
-    d.add(label(QStringLiteral("Consum anual pentru incalzire"), {40, y, 48, 4.5}, kHead));
-    d.add(label(QStringLiteral("Consum anual a.c.m."), {90, y, 48, 4.5}, kHead));
-    d.add(label(QStringLiteral("Consum orar varf sarcina"), {140, y, 48, 4.5}, kHead));
+    for (int c = 0; c < 3; ++c)
+        d.add(label(QString::fromLatin1(kFuelColumns[c]), {40.0 + c * 50, y, 48, 4.5}, kHead));
     y += 4.5;
     d.add(label(QStringLiteral("metri cubi , litri , kilograme"), {40, y, 100, 4}, kRow));
     y += 5;
-    static const char *const fuels[8] = {"Gaz metan", "Gaz propan", "Gaz butan", "Biogaz",
-                                         "Motorina",  "C.L.U.",     "Lemn",      "Lignit"};
     for (int f = 0; f < 8; ++f) {
-        d.add(label(QString::fromLatin1(fuels[f]), {0, y, 38, 4.5}, kText));
+        d.add(label(QString::fromLatin1(kFuelNames[f]), {0, y, 38, 4.5}, kText));
         for (int c = 0; c < 3; ++c) {
             const QString name = QStringLiteral("fuel%1_%2").arg(f).arg(c);
             d.add(field(name, {40.0 + c * 50, y, 48, 4.5}, kText).named(name));
@@ -603,8 +645,9 @@ ReportData Traportulfinal::data() const
                        QStringLiteral("water"),       QStringLiteral("expansion"),    QStringLiteral("maxPressure"),
                        QStringLiteral("minPressure"), QStringLiteral("open"),         QStringLiteral("closed"),
                        QStringLiteral("boiler")};
-    QStringList row{fixed3(at(VHeat)),
-                    fixed3(at(VHotWaterHeat)),
+    auto caption = [](const char *c) { return QString::fromLatin1(c); };
+    QStringList row{fixed3(at(VHeat), caption("Cantitatea de caldura pentru incalzire in KW")),
+                    fixed3(at(VHotWaterHeat), caption("Cantitatea de caldura pentru apa calda menajera in KW")),
                     m_figures.persons != 0 ? text::floatToText(m_figures.persons) : QString(),
                     at(VSupply),
                     at(VReturn),
@@ -612,13 +655,13 @@ ReportData Traportulfinal::data() const
                     at(VMean),
                     at(VFactor),
                     m_figures.hotWaterPump,
-                    whole(at(VWater)),
-                    whole(at(VExpansion)),
+                    whole(at(VWater), caption("Volumul de apa din instalatie")),
+                    whole(at(VExpansion), caption("Volumul rezultat din dilatare")),
                     at(VMaxPressure),
                     at(VMinPressure),
-                    whole(at(VOpen)),
-                    whole(at(VClosed)),
-                    fixed3(at(VBoiler))};
+                    whole(at(VOpen), caption("Vas de expansiune deschis in litri")),
+                    whole(at(VClosed), caption("Vas de expansiune inchis in litri")),
+                    fixed3(at(VBoiler), caption("Volumul boilerului de a.c.m. cu serpentina"))};
     for (int k = 0; k < 6; ++k) {
         fields << QStringLiteral("flow%1").arg(k + 1);
         row << m_figures.flows.value(k);
@@ -626,7 +669,8 @@ ReportData Traportulfinal::data() const
     for (int f = 0; f < 8; ++f)
         for (int c = 0; c < 3; ++c) {
             fields << QStringLiteral("fuel%1_%2").arg(f).arg(c);
-            row << fixed3(at(VFuels + f * 3 + c));
+            row << fixed3(at(VFuels + f * 3 + c),
+                          caption(kFuelNames[f]) + QStringLiteral(", ") + caption(kFuelColumns[c]));
         }
     ReportData d;
     d.rows = std::make_shared<ListRowSource>(fields, std::vector<QStringList>{row});

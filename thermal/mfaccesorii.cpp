@@ -222,6 +222,27 @@ void Tmfaccesorii::buildReportMenus()
                             [this] { previewReport(raportulfinal()); });
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { zp::guard(this, [this] { updateReportMenus(); }); });
     connect(PopupMenu2, &QMenu::aboutToShow, this, [this] { zp::guard(this, [this] { updateReportMenus(); }); });
+    // A menu closes before its chosen item runs; what it decides then shows
+    // at the next "Raport final", so the item just chosen still runs.
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] { zp::guard(this, [this] { detailedMenuClosed(); }); });
+    connect(PopupMenu2, &QMenu::aboutToHide, this, [this] { zp::guard(this, [this] { quickMenuClosed(); }); });
+}
+
+bool Tmfaccesorii::hasPersonsTable() const
+{
+    const QString folder = ctx().projectFolder;
+    return !folder.isEmpty() && zp::table::TableFile::exists(folder, QString::fromLatin1(kPersonsTable));
+}
+
+void Tmfaccesorii::detailedMenuClosed()
+{
+    detailedHotWaterAllowed_ = !hasPersonsTable();
+}
+
+void Tmfaccesorii::quickMenuClosed()
+{
+    if (hasPersonsTable())
+        quickHotWaterAllowed_ = false;
 }
 
 void Tmfaccesorii::updateReportMenus()
@@ -232,12 +253,12 @@ void Tmfaccesorii::updateReportMenus()
     };
     Raportamanuntit1->setEnabled(has(kElementTable));
     Raportadaosuridecompensare1->setEnabled(has(kAdditionsTable));
-    Raportapacaldamenajera1->setEnabled(has(kDrawPointsTable));
+    Raportapacaldamenajera1->setEnabled(detailedHotWaterAllowed_ && has(kDrawPointsTable));
     Raportaccesorii1->setEnabled(true);
     RaportSTAS19071->setEnabled(has(kElementTable));
-    RaportRapid1->setEnabled(has(kQuickRoomsTable));
-    Raportasociatiideproprietari1->setEnabled(has(kAssociationsTable));
-    Raportapacaldamenajera2->setEnabled(has(kDrawPointsTable));
+    RaportRapid1->setEnabled(rapidAllowed_ && has(kQuickRoomsTable));
+    Raportasociatiideproprietari1->setEnabled(associationsAllowed_ && has(kAssociationsTable));
+    Raportapacaldamenajera2->setEnabled(quickHotWaterAllowed_ && has(kDrawPointsTable));
     Raportaccesorii2->setEnabled(true);
 }
 
@@ -254,6 +275,18 @@ void Tmfaccesorii::FormActivate()
 {
     if (!requireProject(this))
         return;
+    // The quick menu offers the report of the quick kind chosen last, and no
+    // hot-water report over draw points in a project sized by persons.
+    if (ctx().quickForDwellings == 1) {
+        rapidAllowed_ = true;
+        associationsAllowed_ = false;
+    }
+    if (ctx().quickForAssociations == 1) {
+        rapidAllowed_ = false;
+        associationsAllowed_ = true;
+    }
+    if (hasPersonsTable())
+        quickHotWaterAllowed_ = false;
     if (Edit2->text().isEmpty()) {
         QScopedValueRollback<bool> quiet(applying_, true);
         Edit2->setText(QStringLiteral("0"));
@@ -410,9 +443,17 @@ void Tmfaccesorii::BitBtn3Click()
     figures.persons = ctx().part<HotWaterHandover>().hotWaterPersonCount;
     raportulfinal().setFigures(figures);
 
+    // A quick report shown in a project sized by persons takes the quick
+    // hot-water report away; persons counted take the detailed one. The quick
+    // reports shown take nothing else away: a later project of another kind
+    // keeps its own reports.
+    HotWaterHandover &hw = ctx().part<HotWaterHandover>();
+    if ((hw.rapidReportChosen == 1 || hw.associationsReportChosen == 1) && hasPersonsTable())
+        quickHotWaterAllowed_ = false;
+    if (hw.hotWaterPersonCount != 0)
+        detailedHotWaterAllowed_ = false;
     QMenu *menu = ctx().quickProjectMode == 1 ? PopupMenu2 : PopupMenu1;
     if (ctx().quickProjectMode != 1) {
-        HotWaterHandover &hw = ctx().part<HotWaterHandover>();
         hw.rapidReportChosen = 0;
         hw.associationsReportChosen = 0;
     }

@@ -48,8 +48,9 @@ public:
     QPushButton *BitBtn3 = nullptr; // "Raport final"
 
     // The report menus "Raport final" opens: PopupMenu1 for a detailed
-    // project, PopupMenu2 for a quick one. Each item's enabled state is
-    // decided when its menu opens, from the current project's tables.
+    // project, PopupMenu2 for a quick one. An item is offered when the
+    // project has the table its report runs over and, for the hot-water and
+    // quick reports, when the menu rules below still allow it.
     QMenu *PopupMenu1 = nullptr;
     QMenu *PopupMenu2 = nullptr;
     QAction *Raportamanuntit1 = nullptr;             // raport1
@@ -79,7 +80,8 @@ public:
 
     // The twelve values of rezultat.dbf as the boxes show them.
     QStringList resultRowValues() const;
-    // Enables the items of both report menus from the current project's tables.
+    // Enables the items of both report menus from the current project's
+    // tables and the menu rules.
     void updateReportMenus();
 
 protected:
@@ -94,6 +96,20 @@ private:
     void previewReport(const zp::thermal::HeatReport &report);
 
     bool applying_ = false;
+
+    // What the menu rules allow, kept for the run. The hot-water report of a
+    // project sized by persons (acmpers.db) would run over a stale draw-point
+    // table: the quick menu stops offering it once such a project was seen,
+    // and the detailed menu while persons are counted, and from the menu
+    // after one closed on a project holding acmpers.db.
+    bool detailedHotWaterAllowed_ = true; // PopupMenu1 "Raport apa calda menajera"
+    bool quickHotWaterAllowed_ = true;    // PopupMenu2 "Raport apa calda menajera"
+    // The quick kind chosen last: the dwellings report or the associations one.
+    bool rapidAllowed_ = true;
+    bool associationsAllowed_ = true;
+    bool hasPersonsTable() const;
+    void detailedMenuClosed();
+    void quickMenuClosed();
 };
 
 Tmfaccesorii *mfaccesorii();

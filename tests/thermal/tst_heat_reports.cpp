@@ -175,6 +175,43 @@ private slots:
         QCOMPARE(withPersons.itemsOf(QStringLiteral("persons")).at(0)->text, QStringLiteral("12"));
     }
 
+    // A captured figure that does not read as a number stops the report before
+    // any page, naming the figure by its printed caption.
+    void accessoriesReportRefusesAFigureThatIsNoNumber_data()
+    {
+        QTest::addColumn<int>("value"); // position in the captured values
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("heat for heating") << 5 << QStringLiteral("abc")
+                                          << QStringLiteral("Cantitatea de caldura pentru incalzire in KW");
+        QTest::newRow("heat for hot water") << 6 << QStringLiteral("-")
+                                            << QStringLiteral("Cantitatea de caldura pentru apa calda menajera in KW");
+        QTest::newRow("water volume") << 8 << QStringLiteral("1,2,3") << QStringLiteral("Volumul de apa din instalatie");
+        QTest::newRow("closed vessel") << 13 << QStringLiteral("x") << QStringLiteral("Vas de expansiune inchis in litri");
+        QTest::newRow("boiler") << 14 << QStringLiteral("200 l")
+                                << QStringLiteral("Volumul boilerului de a.c.m. cu serpentina");
+        QTest::newRow("wood at peak") << 15 + 6 * 3 + 2 << QStringLiteral("NaN?")
+                                      << QStringLiteral("Lemn, Consum orar varf sarcina");
+    }
+
+    void accessoriesReportRefusesAFigureThatIsNoNumber()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
+        AccessoryFigures f;
+        f.values = QStringList(39, QStringLiteral("1"));
+        f.values[value] = text;
+        raportulfinal().setFigures(f);
+        QString message;
+        try {
+            raportulfinal().pages();
+        } catch (const zp::report::ReportError &e) {
+            message = e.message();
+        }
+        QCOMPARE(message, caption + QStringLiteral(": '") + text + QStringLiteral("' is not a valid floating point value"));
+    }
+
     void stasReportCarriesTheClient()
     {
         QList<QStringList> lines;

@@ -393,6 +393,148 @@ private slots:
         QCOMPARE(hw().rapidReportChosen, 1);
     }
 
+    // The hot-water report is offered only over the draw points the project
+    // was sized by, and the quick menu offers the report of the quick kind
+    // chosen; every project table exists in each case.
+    void reportMenusFollowTheHotWaterSizingAndTheQuickKind_data()
+    {
+        QTest::addColumn<bool>("quick");
+        QTest::addColumn<int>("kind");          // 1 dwellings, 2 owners' associations, 0 detailed
+        QTest::addColumn<bool>("byPersons");    // acmpers.db in the project
+        QTest::addColumn<double>("persons");    // persons counted by the by-persons sizing
+        QTest::addColumn<bool>("hotWater");     // "Raport apa calda menajera" offered
+        QTest::addColumn<bool>("rapid");        // "Raport Rapid" offered
+        QTest::addColumn<bool>("associations"); // "Raport asociatii de proprietari" offered
+        QTest::newRow("detailed, draw points") << false << 0 << false << 0.0 << true << false << false;
+        QTest::newRow("detailed, persons counted") << false << 0 << true << 4.0 << false << false << false;
+        QTest::newRow("detailed, persons counted, no acmpers.db") << false << 0 << false << 4.0 << false << false
+                                                                  << false;
+        QTest::newRow("dwellings, draw points") << true << 1 << false << 0.0 << true << true << false;
+        QTest::newRow("dwellings, by persons") << true << 1 << true << 0.0 << false << true << false;
+        QTest::newRow("associations, draw points") << true << 2 << false << 0.0 << true << false << true;
+        QTest::newRow("associations, by persons") << true << 2 << true << 4.0 << false << false << true;
+    }
+
+    void reportMenusFollowTheHotWaterSizingAndTheQuickKind()
+    {
+        QFETCH(bool, quick);
+        QFETCH(int, kind);
+        QFETCH(bool, byPersons);
+        QFETCH(double, persons);
+        writeRows(dir_.path(), QString::fromLatin1(kDrawPointsTable), {}, drawPointFields());
+        writeRows(dir_.path(), QString::fromLatin1(kQuickRoomsTable), {}, quickRoomFields());
+        writeRows(dir_.path(), QString::fromLatin1(kAssociationsTable), {}, associationFields());
+        if (byPersons)
+            writeRows(dir_.path(), QString::fromLatin1(kPersonsTable), {},
+                      zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
+        ctx().quickProjectMode = quick ? 1 : 0;
+        ctx().quickForDwellings = kind == 1;
+        ctx().quickForAssociations = kind == 2;
+        hw().quickTotalHeat = QStringLiteral("10000");
+        hw().hotWaterPersonCount = persons;
+        Tmfaccesorii *a = mfaccesorii();
+        activate(a);
+        a->BitBtn3Click();
+        QMenu *menu = quick ? a->PopupMenu2 : a->PopupMenu1;
+        QVERIFY(menu->isVisible());
+        QTEST((quick ? a->Raportapacaldamenajera2 : a->Raportapacaldamenajera1)->isEnabled(), "hotWater");
+        if (quick) {
+            QTEST(a->RaportRapid1->isEnabled(), "rapid");
+            QTEST(a->Raportasociatiideproprietari1->isEnabled(), "associations");
+        } else {
+            QVERIFY(a->Raportamanuntit1->isEnabled());
+            QVERIFY(a->Raportadaosuridecompensare1->isEnabled());
+        }
+        QVERIFY(a->Raportaccesorii1->isEnabled() && a->Raportaccesorii2->isEnabled());
+        menu->close();
+    }
+
+    // acmpers.db found when the detailed menu closes takes the hot-water report
+    // from the next "Raport final" on; the report chosen meanwhile still runs.
+    void detailedHotWaterReportGoesFromTheNextMenu()
+    {
+        writeRows(dir_.path(), QString::fromLatin1(kDrawPointsTable),
+                  {{QStringLiteral("2"), QStringLiteral("Lavoar"), QStringLiteral("1"), QStringLiteral("0,308")}},
+                  drawPointFields());
+        writeRows(dir_.path(), QString::fromLatin1(kPersonsTable), {},
+                  zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
+        Tmfaccesorii *a = mfaccesorii();
+        activate(a);
+        a->BitBtn3Click();
+        QVERIFY(a->Raportapacaldamenajera1->isEnabled());
+        a->PopupMenu1->close();
+        std::vector<zp::report::Page> shown;
+        zp::report::ScopedPreviewHandler handler(
+            [&](const zp::report::ReportDescription &, const std::vector<zp::report::Page> &pages) { shown = pages; });
+        a->Raportapacaldamenajera1->trigger();
+        QVERIFY(!shown.empty() && shown[0].findText(QStringLiteral("Calculul apei calde menajere")));
+        a->BitBtn3Click();
+        QVERIFY(!a->Raportapacaldamenajera1->isEnabled());
+        // Sized by draw points again: offered from the menu after the next one.
+        QVERIFY(QFile::remove(QDir(dir_.path()).filePath(QString::fromLatin1(kPersonsTable))));
+        a->PopupMenu1->close();
+        a->BitBtn3Click();
+        QVERIFY(a->Raportapacaldamenajera1->isEnabled());
+        a->PopupMenu1->close();
+    }
+
+    // A quick report once shown does not hide the reports of a later project
+    // of another kind in the same run.
+    void quickReportShownLeavesLaterProjectsTheirReports()
+    {
+        writeRows(dir_.path(), QString::fromLatin1(kQuickRoomsTable), {}, quickRoomFields());
+        writeRows(dir_.path(), QString::fromLatin1(kAssociationsTable), {}, associationFields());
+        hw().quickTotalHeat = QStringLiteral("10000");
+        ctx().quickProjectMode = 1;
+        ctx().quickForDwellings = 1;
+        Tmfaccesorii *a = mfaccesorii();
+        activate(a);
+        a->BitBtn3Click();
+        a->PopupMenu2->close();
+        zp::report::ScopedPreviewHandler handler(
+            [](const zp::report::ReportDescription &, const std::vector<zp::report::Page> &) {});
+        a->RaportRapid1->trigger();
+        QCOMPARE(hw().rapidReportChosen, 1);
+
+        // An owners' association next.
+        ctx().quickForDwellings = 0;
+        ctx().quickForAssociations = 1;
+        activate(a);
+        a->BitBtn3Click();
+        QVERIFY(a->Raportasociatiideproprietari1->isEnabled());
+        QVERIFY(!a->RaportRapid1->isEnabled());
+        a->PopupMenu2->close();
+        a->Raportasociatiideproprietari1->trigger();
+
+        // Then a detailed project.
+        ctx().quickProjectMode = 0;
+        ctx().quickForAssociations = 0;
+        activate(a);
+        a->BitBtn3Click();
+        QVERIFY(a->Raportamanuntit1->isEnabled());
+        QVERIFY(a->Raportadaosuridecompensare1->isEnabled());
+        a->PopupMenu1->close();
+    }
+
+    // A captured figure that is no number refuses the accessories report,
+    // naming the figure; nothing is previewed.
+    void accessoriesReportRefusesAFigureThatIsNoNumber()
+    {
+        Tmfaccesorii *a = mfaccesorii();
+        activate(a);
+        a->Edit8->setText(QStringLiteral("abc"));
+        a->BitBtn3Click();
+        a->PopupMenu1->close();
+        bool shown = false;
+        zp::report::ScopedPreviewHandler handler(
+            [&](const zp::report::ReportDescription &, const std::vector<zp::report::Page> &) { shown = true; });
+        zp::DialogScript script;
+        a->Raportaccesorii1->trigger();
+        QVERIFY(!shown);
+        QCOMPARE(script.lastText(),
+                 QStringLiteral("Cantitatea de caldura pentru incalzire in KW: 'abc' is not a valid floating point value"));
+    }
+
     void stasFormBuildsAndPrintsItsGrid()
     {
         Traportstas *f = raportstas();
