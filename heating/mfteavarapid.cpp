@@ -101,6 +101,16 @@ void Tmfteavarapid::load()
         box->setText(has ? cursor_->value(field) : QString());
 }
 
+bool Tmfteavarapid::blankNewRow() const
+{
+    const zp::table::Cursor &c = *cursor_;
+    const bool newRow = c.state() == zp::table::Cursor::State::Insert ||
+                        (c.state() == zp::table::Cursor::State::Browse && c.isEmpty());
+    const QList<std::pair<QLineEdit *, int>> all = boxes();
+    return newRow &&
+           std::all_of(all.begin(), all.end(), [](const auto &b) { return b.first->text().trimmed().isEmpty(); });
+}
+
 void Tmfteavarapid::postBoxes()
 {
     zp::table::Cursor &c = *cursor_;
@@ -130,9 +140,7 @@ void Tmfteavarapid::navigate(const QString &button)
                        button == QLatin1String("nbNext") || button == QLatin1String("nbLast") ||
                        button == QLatin1String("nbInsert");
     if (moves && c.state() != zp::table::Cursor::State::Browse) {
-        const QList<std::pair<QLineEdit *, int>> all = boxes();
-        const bool blank = std::all_of(all.begin(), all.end(), [](const auto &b) { return b.first->text().isEmpty(); });
-        if (c.state() == zp::table::Cursor::State::Insert && blank)
+        if (blankNewRow())
             c.cancel();
         else
             postBoxes();
@@ -154,7 +162,12 @@ void Tmfteavarapid::navigate(const QString &button)
         c.edit();
         return;
     } else if (button == QLatin1String("nbPost")) {
-        postBoxes();
+        // "Valideaza" with every box blank on a new row (after "+", or on an empty
+        // table) stores nothing.
+        if (blankNewRow())
+            c.cancel();
+        else
+            postBoxes();
     } else if (button == QLatin1String("nbCancel"))
         c.cancel();
     else if (button == QLatin1String("nbDelete")) {

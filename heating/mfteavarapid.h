@@ -38,6 +38,8 @@ private:
     void load();
     // Stores what the boxes show in the current (or a new) row, refusing a negative number.
     void postBoxes();
+    // The boxes show a row not yet stored (after "+", or an empty table) and every one is blank.
+    bool blankNewRow() const;
     QList<std::pair<QLineEdit *, int>> boxes() const;
     std::unique_ptr<zp::table::Cursor> cursor_;
 };

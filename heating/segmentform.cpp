@@ -324,12 +324,14 @@ void SegmentForm::FormActivate()
     StringGrid1->setCell(0, 0, QStringLiteral("Fitting"));
     StringGrid1->setCell(1, 0, QStringLiteral("Rez."));
     StringGrid1->setCell(2, 0, QStringLiteral("Nr."));
+    // A handed-back fitting goes to the next free row of the list. An activation without
+    // one (the fitting choice closed without a pick, or a return from another window)
+    // leaves the list and its next free row as they are: the fittings listed so far
+    // are still to be installed.
     const bool fromFitting = pendingFitting_.has_value();
     takeFitting();
-    if (!fromFitting) {
-        nextFittingRow_ = 1;
+    if (!fromFitting)
         membershipPending_ = true;
-    }
     // The running flow sum starts at 0 on every activation; the largest downstream H
     // stays with the segment being gathered until it is closed.
     downstream_.flow_kg_h = 0;
@@ -443,9 +445,12 @@ void SegmentForm::DBGrid2CellClick(int row, int)
             return;
         }
         if (rowType.isEmpty()) {
+            // A receptor starts the boxes afresh, the fitting name included: the previous
+            // segment's fitting is not this one's.
             fittingZeta_ = QStringLiteral("0");
             for (int k : {2, 3, 4, 6, 7, 8, 10, 11, 12, 13, 14})
                 setNumber(k, QStringLiteral("0"));
+            Edit5->setText(QStringLiteral("0"));
         }
         if (!Dialogs::askYesNo(this, QStringLiteral("Ati selectionat ") + name + QStringLiteral(" cu debitul de ") +
                                          flow + QStringLiteral(" si H de ") + table_->value(row, seg::Hpres) +
@@ -497,7 +502,8 @@ void SegmentForm::DBGrid2CellClick(int row, int)
     receptorName_ = rowType.isEmpty() ? name : table_->value(row, seg::Calorifer);
     currentId_ = table_->rowId(row);
     if (rowType.isEmpty()) {
-        for (int k : {2, 3, 4, 6, 7, 8, 10, 11, 12, 13, 14})
+        // The count box keeps the number of pieces typed last.
+        for (int k : {2, 3, 4, 7, 8, 10, 11, 12, 13, 14})
             setNumber(k, QStringLiteral("0"));
         Edit5->setText(QStringLiteral("0"));
     }
@@ -661,10 +667,13 @@ void SegmentForm::Label22Click()
             v[seg::Calorifer] = receptorName_;
         rows.append(segmentRowValues(v));
     }
-    Panel6->hide();
-    nextFittingRow_ = 1;
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
+        // Nothing listed to install: the list is emptied together with its next free row.
+        Panel6->hide();
+        nextFittingRow_ = 1;
+        clearFittingList();
         return;
+    }
     loadedForModify_ = false;
     if (final || (ring && membershipPending_)) {
         appendMembership(key, receptorName_, ring ? QString() : membershipDescription());
@@ -685,6 +694,10 @@ void SegmentForm::Label22Click()
         table_->save();
         batch.commit();
     }
+    // Installed: the list is emptied together with its next free row. A write that
+    // failed keeps both, so the same fittings can be installed again.
+    Panel6->hide();
+    nextFittingRow_ = 1;
     clearFittingList();
     fillTreeGrid();
 }
@@ -812,8 +825,13 @@ void SegmentForm::SpeedButton5Click()
         currentId_ = table_->rowId(table_->appendRow(v));
         table_->save();
     } else {
-        appendMembership(name, intermediate ? QString() : radiatorOfRow(r),
-                         network_ == Network::Ring ? QString() : membershipDescription());
+        // A modified row is a member of its radiator's segment as the install step makes
+        // it: a ring segment always, a tree segment only when it is final (an
+        // intermediate segment feeds no radiator of its own).
+        if (network_ == Network::Ring)
+            appendMembership(name, radiatorOfRow(r), QString());
+        else if (ComboBox2->currentText() == kFinal)
+            appendMembership(name, radiatorOfRow(r), membershipDescription());
         zp::table::Batch batch(table_);
         for (int f = 0; f < v.size(); ++f)
             table_->setValue(r, f, v[f]);
@@ -910,7 +928,9 @@ void SegmentForm::startVisit()
     segmentClosed_ = true;
     loadedForModify_ = false;
     pendingFitting_.reset();
+    // The fittings of an earlier visit are not this visit's: the list starts empty.
     nextFittingRow_ = 1;
+    clearFittingList();
     Panel6->hide();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/text/numbers.h"
 #include "thermal/datasheet.h"
 #include "thermal/heatreports.h"
+#include "thermal/libraryhandover.h"
 #include "thermal/roomhandover.h"
 #include "thermal/roomtables.h"
 #include "thermal/totalstables.h"
@@ -203,9 +204,21 @@ void Tmfdate::FormActivate()
     if (!requireProject(this))
         return;
     const QString folder = ctx().projectFolder;
+    if (simulating_ && elements_ && openedFolder_ == folder) {
+        // Back from the layer calculator opened by "Simulare" (its result came through the
+        // awaited pick): the view keeps its sum and its room filter, and the calculator
+        // serves the view no longer, however it was left.
+        simulating_ = false;
+        libraryHandover().layerCalcFromRoomData = 0;
+        reopenAdditions(folder);
+        return;
+    }
+    simulating_ = false;
     areaSum_ = 0;
     Label2->setText(QStringLiteral("0"));
     elements_ = TableFile::open(folder, QString::fromLatin1(kElementTable));
+    openedFolder_ = folder;
+    filterRoom_.reset();
     shown_ = elements_->allRows();
     current_ = shown_.isEmpty() ? -1 : shown_.first();
     // Opened for a room (not from the menu): stand on that room's first row,
@@ -217,11 +230,25 @@ void Tmfdate::FormActivate()
             current_ = rows.first();
     }
     fillElements();
+    currentAddition_ = -1;
+    reopenAdditions(folder);
+}
+
+void Tmfdate::reopenAdditions(const QString &folder)
+{
     additions_.reset();
     if (TableFile::exists(folder, QString::fromLatin1(kAdditionsTable)))
         additions_ = TableFile::open(folder, QString::fromLatin1(kAdditionsTable));
-    currentAddition_ = additions_ && additions_->rowCount() > 0 ? 0 : -1;
+    const int rows = additions_ ? additions_->rowCount() : 0;
+    currentAddition_ = rows == 0 ? -1 : qBound(0, currentAddition_, rows - 1);
     fillAdditions();
+}
+
+QList<int> Tmfdate::filteredElements() const
+{
+    if (!filterRoom_)
+        return elements_->allRows();
+    return elements_->rowsWhereEqual({{elements_->fieldName(element::NumeIncape), *filterRoom_}});
 }
 
 void Tmfdate::fillElements()
@@ -276,9 +303,10 @@ void Tmfdate::zebdbgrid2CellClick(int gridRow)
     if (loading_ || !additions_ || gridRow < 1 || gridRow > additions_->rowCount())
         return;
     currentAddition_ = gridRow - 1;
-    // The element grid shows that room alone: its name compared as a value.
-    const QString room = additions_->value(currentAddition_, AddRoom);
-    shown_ = elements_->rowsWhereEqual({{elements_->fieldName(element::NumeIncape), room}});
+    // The element grid shows that room alone (its name compared as a value) until
+    // another room row is clicked.
+    filterRoom_ = additions_->value(currentAddition_, AddRoom);
+    shown_ = filteredElements();
     current_ = shown_.isEmpty() ? -1 : shown_.first();
     fillElements();
 }
@@ -313,6 +341,11 @@ void Tmfdate::Simulare1Click()
 {
     if (!elements_ || current_ < 0)
         return;
+    // The calculator opens on the element type of the row its result is written to.
+    auto &l = libraryHandover();
+    l.roomDataValue = elements_->value(current_, element::Tipul);
+    l.layerCalcFromRoomData = 1;
+    simulating_ = true;
     // The result goes to the row "Simulare" was chosen on, whatever is current when it comes.
     const quint64 id = elements_->rowId(current_);
     QPointer<Tmfdate> self(this);
@@ -342,18 +375,33 @@ void Tmfdate::Simulare1Click()
     rq.owner = this;
     if (!zp::core::openTarget(QStringLiteral("mfpereteexterior"), rq)) {
         cancelPick(PickKind::LayerCalculator);
+        l.layerCalcFromRoomData = 0;
+        simulating_ = false;
         zp::Dialogs::info(this, QStringLiteral(ZP_NOT_YET_AVAILABLE));
     }
 }
 
+void Tmfdate::handPickedSum()
+{
+    if (!pickAwaited(PickKind::SubtractedArea))
+        return;
+    ElementPick pick;
+    pick.area_m2 = areaSum_;
+    deliverPick(PickKind::SubtractedArea, pick);
+}
+
 void Tmfdate::BitBtn1Click()
 {
-    if (pickAwaited(PickKind::SubtractedArea)) {
-        ElementPick pick;
-        pick.area_m2 = areaSum_;
-        deliverPick(PickKind::SubtractedArea, pick);
-    }
+    handPickedSum();
     close();
+}
+
+void Tmfdate::done(int result)
+{
+    // However else the view is closed (the window's close box, Escape), the room form
+    // that opened it takes the picked sum as "OK" hands it.
+    handPickedSum();
+    zp::Form::done(result);
 }
 
 void Tmfdate::BitBtn2Click()
@@ -392,7 +440,9 @@ void Tmfdate::DBNavigator1Click(int button)
             return;
         elements_->deleteRow(shown_[at]);
         elements_->save();
-        shown_ = elements_->allRows();
+        // The grid keeps its room filter and stands on the row after the deleted one,
+        // or on the new last row.
+        shown_ = filteredElements();
         current_ = shown_.isEmpty() ? -1 : shown_[qMin(at, int(shown_.size()) - 1)];
         fillElements();
         return;

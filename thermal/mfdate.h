@@ -7,8 +7,10 @@
 #include "platform/forms/form.h"
 
 #include <QList>
+#include <QString>
 
 #include <array>
+#include <optional>
 #include <memory>
 
 class QLabel;
@@ -59,8 +61,16 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Every way of closing the view ends here.
+    void done(int result) override;
 
 private:
+    // Reopens tbadaosuri.dbf in the lower grid when the project holds it.
+    void reopenAdditions(const QString &folder);
+    // Hands the picked sum to the room form when it awaits one.
+    void handPickedSum();
+    // The element rows the room filter lets through (all of them without one).
+    QList<int> filteredElements() const;
     void fillElements();
     void fillAdditions();
     void showElementRow(int gridRow);
@@ -72,6 +82,9 @@ private:
     int currentAddition_ = -1;
     double areaSum_ = 0;
     bool loading_ = false;
+    std::optional<QString> filterRoom_; // the room row clicked last in the lower grid
+    bool simulating_ = false;           // "Simulare" opened the layer calculator; not yet back
+    QString openedFolder_;              // the project folder elements_ was opened from
 };
 
 Tmfdate *mfdate();

@@ -1404,11 +1404,12 @@ void Tmfprincipal::SpeedButton24Click()
         afterSaveCleanup();
         return;
     }
-    long long count = 0;
-    if (!text::tryParseInt(Edit22->text().trimmed(), count) || count < 1 || count > kMaxIdenticalElements) {
+    const std::optional<long long> rows = identicalElementRows(Edit22->text(), kMaxIdenticalElements);
+    if (!rows) {
         info(kCountRange);
         return;
     }
+    const long long count = *rows;
     if (!validateBeforeStore())
         return;
 

@@ -98,6 +98,20 @@ long long wholeNumber(const QString &typed, const QString &caption, long long lo
     return n;
 }
 
+std::optional<long long> identicalElementRows(const QString &typed, long long most)
+{
+    const QString t = typed.trimmed();
+    long double n = 0;
+    if (!text::tryParseExtended(t, n))
+        return std::nullopt;
+    if (n <= 1)
+        return 1;
+    long long whole = 0;
+    if (!text::tryParseInt(t, whole) || whole > most)
+        return std::nullopt;
+    return whole;
+}
+
 long long nextRoomNumber(const table::TableFile &elements)
 {
     long long largest = 0;

@@ -55,6 +55,11 @@ long long wholeNumber(const QString &typed, const QString &caption, long long lo
 
 // ---- the elements (datecalcul.dbf)
 
+// How many identical rows a save appends for the text of "Numar de elemente": one for
+// any number not above 1; above 1, the number itself when it is whole and at most
+// `most`; none (the save is refused) for any other text.
+std::optional<long long> identicalElementRows(const QString &typed, long long most);
+
 // One more than the largest room number of the rows (numbers that are not whole count
 // nothing); 1 for a table without rows.
 long long nextRoomNumber(const table::TableFile &elements);

@@ -292,6 +292,26 @@ class TestHeatingNetworks : public QObject {
         return f;
     }
 
+    // finalPicked() on the tree; on the ring, the first receptor picked as supply for the
+    // segment R1: its pipe (first candidate), length 2.
+    SegmentForm *segmentPicked(bool ring)
+    {
+        if (!ring)
+            return finalPicked();
+        writeFlatCatalogues();
+        addFlatRadiators();
+        Tmfconducteinel *f = mfconducteinel();
+        f->startVisit();
+        activate(f);
+        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        f->ComboBox2->setCurrentText(QStringLiteral("Tur"));
+        pick(f, 0);
+        f->Edit1->setText(QStringLiteral("R1"));
+        f->StringGrid2SelectCell(0, 0);
+        f->Edit[3]->setText(QStringLiteral("2"));
+        return f;
+    }
+
     // The fitting choice opened from the form and line `line` taken, `count` pieces.
     void addFitting(SegmentForm *f, int line, const QString &count)
     {
@@ -410,6 +430,125 @@ private slots:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0][seg::TipFitting], QStringLiteral("Cot 90 Cupru de 15x1"));
         QCOMPARE(rows[0][seg::Numarul], QStringLiteral("3"));
+    }
+
+    // The fitting choice closed without a pick, or another window and back, between two
+    // picks: the list keeps the first fitting and takes the second below it, and both
+    // are installed and counted in the segment's resistance.
+    void fittingListKeptOverAReturnWithoutPick_data() { treeAndRing(); }
+    void fittingListKeptOverAReturnWithoutPick()
+    {
+        QFETCH(bool, ring);
+        SegmentForm *f = segmentPicked(ring);
+        addFitting(f, 0, QStringLiteral("2")); // "Cot 90"
+        f->Edit5Click();
+        activate(f); // the fitting choice closed without a pick
+        activate(f); // another window, and back
+        addFitting(f, 1, QStringLiteral("1")); // "Teu ramificatie"
+        QCOMPARE(f->StringGrid1->cell(0, 1), QStringLiteral("Cot 90"));
+        QCOMPARE(f->StringGrid1->cell(0, 2), QStringLiteral("Teu ramificatie"));
+        f->Label22Click();
+        const QString key = ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru");
+        const QList<QStringList> rows = segmentRows(key, segmentTable(f));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0][seg::TipFitting], QStringLiteral("Cot 90 Cupru de 15x1"));
+        QCOMPARE(rows[0][seg::Numarul], QStringLiteral("2"));
+        QVERIFY(rows[1][seg::TipFitting].startsWith(QStringLiteral("Teu ramificatie")));
+        QVERIFY(f->StringGrid1->cell(0, 1).isEmpty());
+        QVERIFY(f->StringGrid1->cell(0, 2).isEmpty());
+        // Sigma zeta = 2 x 1,5 + 1,5 and the radiator's 2,5.
+        zp::DialogScript script;
+        script.answer(zp::Answer::Yes);
+        f->SpeedButton7Click();
+        QCOMPARE(f->Edit[7]->text(), QStringLiteral("7"));
+    }
+
+    // A new visit from the menu starts with an empty fitting list: its first pick is the
+    // first row, and nothing of the earlier visit is installed with it.
+    void newVisitEmptiesTheFittingList_data() { treeAndRing(); }
+    void newVisitEmptiesTheFittingList()
+    {
+        QFETCH(bool, ring);
+        SegmentForm *f = segmentPicked(ring);
+        addFitting(f, 0, QStringLiteral("2"));
+        addFitting(f, 1, QStringLiteral("1"));
+        f->startVisit();
+        activate(f);
+        QVERIFY(f->StringGrid1->cell(0, 1).isEmpty());
+        QVERIFY(f->StringGrid1->cell(0, 2).isEmpty());
+        addFitting(f, 1, QStringLiteral("3"));
+        QCOMPARE(f->StringGrid1->cell(0, 1), QStringLiteral("Teu ramificatie"));
+        QVERIFY(f->StringGrid1->cell(0, 2).isEmpty());
+        f->Label22Click();
+        const QString key = ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru");
+        const QList<QStringList> rows = segmentRows(key, segmentTable(f));
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows[0][seg::TipFitting].startsWith(QStringLiteral("Teu ramificatie")));
+        QCOMPARE(rows[0][seg::Numarul], QStringLiteral("3"));
+    }
+
+    // A click on a receptor row starts the boxes afresh: on the ring Edit2 to Edit8 become
+    // "0", the fitting name included; a tree "Final" keeps the count box as it is.
+    void receptorClickStartsTheBoxesAfresh_data() { treeAndRing(); }
+    void receptorClickStartsTheBoxesAfresh()
+    {
+        QFETCH(bool, ring);
+        SegmentForm *f = oneSizedSegment(ring ? SegmentForm::Network::Ring : SegmentForm::Network::Tree);
+        QCOMPARE(f->Edit5->text(), QStringLiteral("Cot 90"));
+        f->Edit[6]->setText(QStringLiteral("3"));
+        QCOMPARE(pick(f, 1).size(), ring ? 2 : 1); // the second receptor row
+        QCOMPARE(f->Edit5->text(), QStringLiteral("0"));
+        for (int k : {2, 3, 4, 7, 8, 10, 11, 12, 13, 14})
+            QCOMPARE(f->Edit[k]->text(), QStringLiteral("0"));
+        QCOMPARE(f->Edit[6]->text(), ring ? QStringLiteral("0") : QStringLiteral("3"));
+        // "Valideaza" -> "YES" stores the new row without the previous segment's fitting.
+        f->Edit1->setText(QStringLiteral("N2"));
+        if (!ring)
+            f->Edit[17]->setText(QStringLiteral("1"));
+        zp::DialogScript script;
+        script.answer(zp::Answer::Yes);
+        f->SpeedButton5Click();
+        const QList<QStringList> rows = segmentRows(QStringLiteral("N2 Cupru"), segmentTable(f));
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows[0][seg::TipFitting].isEmpty());
+    }
+
+    // "Valideaza" -> "NO" on a loaded tree row that is not a final segment (an
+    // intermediate segment, a receptor not yet sized) appends no membership row; the
+    // row itself is rewritten.
+    void modifyNonFinalAppendsNoMembership_data()
+    {
+        QTest::addColumn<bool>("intermediate");
+        QTest::newRow("intermediate segment") << true;
+        QTest::newRow("receptor row") << false;
+    }
+    void modifyNonFinalAppendsNoMembership()
+    {
+        QFETCH(bool, intermediate);
+        SegmentForm *f = oneSizedSegment(SegmentForm::Network::Tree);
+        int row = 1; // the second radiator's receptor row
+        if (intermediate) {
+            f->ComboBox2->setCurrentText(QStringLiteral("Intermediar"));
+            pick(f, 0);
+            sizeSegment(f, QStringLiteral("I1"), QStringLiteral("4"), 1, QStringLiteral("1"));
+            row = f->table()->rowCount() - 1;
+            QCOMPARE(f->table()->value(row, seg::Nume), QStringLiteral("I1 Cupru"));
+        }
+        const QByteArray members = fileBytes(folder(), kMembershipTable);
+        QVERIFY(!members.isEmpty());
+        f->navigate(1);
+        for (int k = 0; k < row; ++k)
+            f->navigate(3);
+        QCOMPARE(f->ComboBox2->currentText(), intermediate ? QStringLiteral("Intermediar") : QString());
+        f->Edit[3]->setText(QStringLiteral("9"));
+        f->Edit[17]->setText(QStringLiteral("2"));
+        zp::DialogScript script;
+        script.answer(zp::Answer::No);
+        f->SpeedButton5Click();
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(fileBytes(folder(), kMembershipTable), members);
+        const auto t = TableFile::openUnshared(folder(), QString::fromLatin1(kTreeTable));
+        QCOMPARE(t->value(row, seg::Lungime), QStringLiteral("9"));
     }
 
     // A receptor row loaded by navigation after a sized row: the type box shows none,
@@ -615,6 +754,35 @@ private slots:
         QCOMPARE(t->value(0, seg::Lungime), QStringLiteral("4"));
         QCOMPARE(t->value(1, seg::Nume), QStringLiteral("T2"));
         QCOMPARE(t->value(1, seg::Material), QStringLiteral("Cupru"));
+    }
+
+    // "Valideaza" with every box blank stores no row: on an empty table, after "+", and
+    // after "+" on a table with a row.
+    void quickListBlankValidateStoresNothing()
+    {
+        Tmfteavarapid *f = mfteavarapid();
+        f->show();
+        activate(f);
+        auto click = [f](const char *button) {
+            QTest::mouseClick(f->findChild<QPushButton *>(QString::fromLatin1(button)), Qt::LeftButton);
+        };
+        auto stored = [this] {
+            return TableFile::openUnshared(folder(), QString::fromLatin1(kQuickPipeTable))->rowCount();
+        };
+        click("nbPost");
+        QCOMPARE(stored(), 0);
+        click("nbInsert");
+        click("nbPost");
+        QCOMPARE(stored(), 0);
+        click("nbInsert");
+        f->DBEdit1->setText(QStringLiteral("T1"));
+        click("nbPost");
+        QCOMPARE(stored(), 1);
+        click("nbInsert");
+        QVERIFY(f->DBEdit1->text().isEmpty());
+        click("nbPost");
+        QCOMPARE(stored(), 1);
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("T1"));
     }
 
     void fittingChoiceByDiameter_data()

@@ -418,7 +418,10 @@ private slots:
         QTest::newRow("3 rows") << "3" << 3;
         QTest::newRow("1 row") << "1" << 1;
         QTest::newRow("100 rows") << "100" << 100;
-        QTest::newRow("0 refused") << "0" << 0;
+        QTest::newRow("0 one row") << "0" << 1;
+        QTest::newRow("-2 one row") << "-2" << 1;
+        QTest::newRow("0,5 one row") << "0,5" << 1;
+        QTest::newRow("1,0 one row") << "1,0" << 1;
         QTest::newRow("101 refused") << "101" << 0;
         QTest::newRow("2,5 refused") << "2,5" << 0;
         QTest::newRow("text refused") << "doi" << 0;

@@ -17,13 +17,16 @@
 #include "thermal/kacoefficients.h"
 #include "thermal/mfcoeficientdecorectie.h"
 #include "thermal/mfdate.h"
+#include "thermal/libraryhandover.h"
 #include "thermal/mfmultiplicare.h"
+#include "thermal/mfpereteexterior.h"
 #include "thermal/mfpreluaredate.h"
 #include "thermal/openers.h"
 #include "thermal/projectreports.h"
 #include "thermal/quicksizing.h"
 #include "thermal/roomhandover.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,6 +254,147 @@ private slots:
         QCOMPARE(e->value(0, element::Qt), QStringLiteral("160"));
         QCOMPARE(e->value(1, element::Qt), QStringLiteral("120"));
         QCOMPARE(script.lastText(), QStringLiteral("Reluati adaosurile de compensare pentru camera Birou"));
+    }
+
+    // "Simulare" opens the layer calculator on the element type of the row its result is
+    // written to, not on the element the calculator showed last; back in the view the
+    // calculator serves it no longer, so the wall library's next opening shows its wall.
+    void simulationOpensTheChosenElement()
+    {
+        zp::desktop::seedProgramFolder(zp::desktop::Program::Plenora); // the material catalogue
+        {
+            const auto e = TableFile::open(dir_.path(), QString::fromLatin1(kElementTable));
+            e->setValue(1, element::Tipul, QStringLiteral("PereteA"));
+            e->save();
+        }
+        zp::core::registerOpener(QStringLiteral("mfpereteexterior"),
+                                 [](const zp::core::OpenRequest &) { activate(mfpereteexterior()); });
+        Tmfpereteexterior *calc = mfpereteexterior();
+        calc->Label45->setText(QStringLiteral("PereteB")); // as the wall library's "Ro" leaves it
+        activate(calc);
+        Tmfdate *f = mfdate();
+        activate(f);
+        f->zebdbgrid1CellClick(2);
+        f->Simulare1Click();
+        QCOMPARE(libraryHandover().roomDataValue, QStringLiteral("PereteA"));
+        QCOMPARE(calc->Label45->text(), QStringLiteral("PereteA"));
+        {
+            zp::DialogScript script;
+            calc->SpeedButton5->click(); // "Iesire": Ro = 0,125 + 0,044 without layers
+            QCOMPARE(script.lastText(), QStringLiteral("Reluati adaosurile de compensare pentru camera Birou"));
+        }
+        activate(f); // back in the view
+        QCOMPARE(libraryHandover().layerCalcFromRoomData, 0);
+        const auto e = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable));
+        QCOMPARE(e->value(1, element::RezistO), QStringLiteral("0,169"));
+        QCOMPARE(e->value(0, element::RezistO), QStringLiteral("1,6"));
+        calc->Label45->setText(QStringLiteral("PereteB"));
+        activate(calc);
+        QCOMPARE(calc->Label45->text(), QStringLiteral("PereteB"));
+    }
+
+    // Back from "Simulare", with or without a result, the view keeps its picked sum and
+    // its room filter; a later activation starts afresh.
+    void returnFromSimulationKeepsSumAndFilter_data()
+    {
+        QTest::addColumn<bool>("result");
+        QTest::newRow("with a result") << true;
+        QTest::newRow("calculator closed without one") << false;
+    }
+    void returnFromSimulationKeepsSumAndFilter()
+    {
+        QFETCH(bool, result);
+        roomHandover().subtractPickMode = 1;
+        Tmfdate *f = mfdate();
+        activate(f);
+        f->zebdbgrid2CellClick(1); // Birou
+        QCOMPARE(f->shownElements().size(), 4);
+        f->zebdbgrid1CellClick(1);
+        f->zebdbgrid1CellClick(2);
+        QCOMPARE(f->Label2->text(), QStringLiteral("18,4"));
+        f->Simulare1Click();
+        QCOMPARE(opened_, QStringList{QStringLiteral("mfpereteexterior")});
+        if (result) {
+            zp::DialogScript script;
+            ElementPick p;
+            p.resistance_m2K_W = 2.3;
+            deliverPick(PickKind::LayerCalculator, p);
+        }
+        activate(f);
+        QCOMPARE(f->Label2->text(), QStringLiteral("18,4"));
+        QCOMPARE(f->subtractedAreaSum(), 18.4);
+        QCOMPARE(f->shownElements(), (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(f->currentElement(), 1);
+        QCOMPARE(libraryHandover().layerCalcFromRoomData, 0);
+        activate(f);
+        QCOMPARE(f->Label2->text(), QStringLiteral("0"));
+        QCOMPARE(f->shownElements().size(), 5);
+    }
+
+    // The navigator's delete in a grid filtered to a room keeps the filter and stands on
+    // the row after the deleted one, or on the new last row.
+    void deletionKeepsTheRoomFilter_data()
+    {
+        QTest::addColumn<int>("gridRow");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("first") << 1 << "Fereastra exterioara";
+        QTest::newRow("middle") << 2 << "Pardoseala";
+        QTest::newRow("last") << 4 << "Pardoseala";
+    }
+    void deletionKeepsTheRoomFilter()
+    {
+        QFETCH(int, gridRow);
+        QFETCH(QString, next);
+        ctx().roomDataFromMenu = 1;
+        Tmfdate *f = mfdate();
+        activate(f);
+        f->zebdbgrid2CellClick(1); // Birou, four rows
+        f->zebdbgrid1CellClick(gridRow);
+        zp::DialogScript script;
+        script.answer(Answer::Yes);
+        QTest::mouseClick(f->DBNavigator1[4], Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        const auto e = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable));
+        QCOMPARE(e->rowCount(), 4);
+        QCOMPARE(f->shownElements().size(), 3);
+        for (int r : f->shownElements())
+            QCOMPARE(e->value(r, element::NumeIncape), QStringLiteral("Birou"));
+        QCOMPARE(e->value(f->currentElement(), element::Denumire), next);
+        QCOMPARE(f->zebdbgrid1->cell(element::Denumire, f->shownElements().indexOf(f->currentElement()) + 1), next);
+    }
+
+    // However the view is closed, the room form that opened it takes the picked sum.
+    void closingHandsThePickedSum_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK") << "OK";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Escape") << "Escape";
+    }
+    void closingHandsThePickedSum()
+    {
+        QFETCH(QString, how);
+        roomHandover().subtractPickMode = 1;
+        double handed = -1;
+        QObject requester;
+        awaitPick(PickKind::SubtractedArea, &requester, [&](const ElementPick &p) { handed = p.area_m2; });
+        Tmfdate *f = mfdate();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->zebdbgrid1CellClick(1);
+        f->zebdbgrid1CellClick(2);
+        QCOMPARE(f->Label2->text(), QStringLiteral("18,4"));
+        if (how == QLatin1String("OK")) {
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+        } else if (how == QLatin1String("close")) {
+            f->close();
+        } else {
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QVERIFY(!f->isVisible());
+        QCOMPARE(handed, 18.4);
+        QVERIFY(!pickAwaited(PickKind::SubtractedArea));
     }
 
     void gridEditsRecomputeAndFilterByRoom()
