@@ -329,10 +329,9 @@ void Tmfprincipal::buildControls()
 void Tmfprincipal::connectHandlers()
 {
     using zp::connectGuarded;
+    // The selected-data panel changes on a click in the grid, not whenever the
+    // highlight moves (a reloaded list puts it back on its first row).
     connectGuarded(zebdbgrid1, &QTableView::clicked, this, &Tmfprincipal::zebdbgrid1CellClick);
-    // The selected-data panel follows the highlighted row, however it moved.
-    connect(zebdbgrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { fillPanelFromList(current.isValid() ? current.row() : -1); });
     connectGuarded(SpeedButton1, &QToolButton::clicked, this, &Tmfprincipal::SpeedButton1Click);
     connectGuarded(SpeedButton2, &QToolButton::clicked, this, &Tmfprincipal::SpeedButton2Click);
     connectGuarded(SpeedButton3, &QToolButton::clicked, this, &Tmfprincipal::SpeedButton3Click);
@@ -410,15 +409,15 @@ void Tmfprincipal::reloadList()
 void Tmfprincipal::showList(QList<int> shown)
 {
     // The same rows of the register as it was read: the list stays as it is,
-    // only its highlight goes back to the first row.
+    // only its highlight goes back to the first row. The selected-data panel
+    // keeps the work it shows: "Modifica", the deletion, the e-mail and the
+    // phone call act on that work.
     if (m_listVersion != m_register.version() || shown != m_model->shown()) {
         m_listVersion = m_register.version();
         m_model->setRows(&m_register, std::move(shown));
     }
     if (m_model->rowCount() > 0)
         zebdbgrid1->setCurrentIndex(m_model->index(0, 0));
-    // The panel shows the highlighted work, or none when the list is empty.
-    fillPanelFromList(m_model->rowCount() > 0 ? 0 : -1);
 }
 
 QList<WorkRow> Tmfprincipal::listRows() const
@@ -514,25 +513,33 @@ void Tmfprincipal::Edit19Change()
 {
     const QList<int> shown = m_register.select(m_column, Edit19->text());
     showList(shown);
-    fillStringGrid(shown);
+    fillStringGrid(shown, GridHeader::Always);
     setWindowTitle(mainCaption());
 }
 
-void Tmfprincipal::fillStringGrid(const QList<int>& positions)
+void Tmfprincipal::fillStringGrid(const QList<int>& positions, GridHeader header)
 {
+    // The dynamic selection writes the header row always; the due list only
+    // above a due work, so a day with none leaves the grid without it.
+    const bool titled = header == GridHeader::Always || !positions.isEmpty();
+    for (int c = 0; c < FieldCount; ++c)
+        StringGrid1->setCell(c, 0, titled ? QString::fromLatin1(gridTitles[c]) : QString());
     // A keystroke that keeps the selection (every work still matches) finds
     // the grid holding these rows already, as the register holds them.
     if (m_gridVersion == m_register.version() && m_gridPositions == positions
         && StringGrid1->rowCountTotal() == positions.size() + 1)
         return;
     m_gridVersion = m_register.version();
-    for (int c = 0; c < FieldCount; ++c)
-        StringGrid1->setCell(c, 0, positions.isEmpty() ? QString() : QString::fromLatin1(gridTitles[c]));
     m_gridPositions = positions;
     // Each work's texts are decoded when its row is first shown or chosen,
-    // not all of them on the keystroke that selects them.
+    // not all of them on the keystroke that selects them, and always from the
+    // register as it was read now: the grid keeps showing the works it was
+    // filled with after the register changes, and "Rezolvare" and the e-mail
+    // act on the texts shown.
     StringGrid1->setRowSource(1, int(positions.size()),
-                              [this](int row) { return m_register.row(m_gridPositions.value(row - 1, -1)); });
+                              [rows = m_register.snapshot(), positions](int row) {
+                                  return rows.row(positions.value(row - 1, -1));
+                              });
 }
 
 WorkRef Tmfprincipal::gridRef(int row) const
@@ -668,8 +675,9 @@ std::optional<WorkRow> Tmfprincipal::entryRow()
     }
     const auto months = parsePeriod(Edit14->text());
     if (!months) {
-        zp::Dialogs::warning(this, zp::boxMessage(Edit14, QStringLiteral("'%1' nu este un numar intreg intre 1 si 999.")
-                                                               .arg(Edit14->text())));
+        zp::Dialogs::warning(this, zp::boxMessage(Edit14, QStringLiteral("'%1' nu este un numar intreg intre %2 si %3.")
+                                                               .arg(Edit14->text(), QString::number(minPeriodMonths),
+                                                                    QString::number(maxPeriodMonths))));
         Edit14->setFocus();
         return std::nullopt;
     }
@@ -760,7 +768,7 @@ void Tmfprincipal::BitBtn8Click()
     QList<int> due;
     for (int i : list.due)
         due << shown[i];
-    fillStringGrid(due);
+    fillStringGrid(due, GridHeader::AboveRows);
     m_selectedDueRow = 0;
     if (!list.unreadable.isEmpty()) {
         QStringList names;
@@ -778,9 +786,10 @@ void Tmfprincipal::StringGrid1SelectCell(int /*col*/, int row)
         return;
     m_selectedDueRow = row;
     const WorkRef ref = gridRef(row);
-    // The list highlights the same work, or nothing when the list does not hold it.
+    // The list highlights the same work, or nothing when the list does not
+    // hold it as the grid shows it.
     const int listRow = int(m_model->shown().indexOf(ref.position));
-    if (listRow >= 0) {
+    if (listRow >= 0 && m_register.row(ref.position) == ref.values) {
         zebdbgrid1->setCurrentIndex(m_model->index(listRow, 0));
     } else {
         zebdbgrid1->selectionModel()->clear();
@@ -807,9 +816,10 @@ void Tmfprincipal::BitBtn9Click()
         const auto months = parsePeriod(work[Luni]);
         if (!months) {
             zp::Dialogs::warning(this, QStringLiteral("Lucrarea are numarul de luni \"%1\", care nu este un numar "
-                                                      "intreg intre 1 si 999; nu s-a inregistrat nimic. Corectati "
+                                                      "intreg intre %2 si %3; nu s-a inregistrat nimic. Corectati "
                                                       "lucrarea cu Modifica.")
-                                           .arg(work[Luni]));
+                                           .arg(work[Luni], QString::number(minPeriodMonths),
+                                                QString::number(maxPeriodMonths)));
             return;
         }
         renewal = renewalRow(work, today(), *months);

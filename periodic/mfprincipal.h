@@ -127,7 +127,8 @@ private:
     void chooseColumn(SelectionColumn column, const char* mark = nullptr);
     void reloadList();
     void showList(QList<int> shown);
-    void fillStringGrid(const QList<int>& positions);
+    enum class GridHeader { Always, AboveRows };
+    void fillStringGrid(const QList<int>& positions, GridHeader header);
     // The work a row of StringGrid1 shows, with its texts as shown.
     WorkRef gridRef(int row) const;
     void moveTo(int listRow);

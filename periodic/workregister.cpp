@@ -45,13 +45,31 @@ WorkRegister::WorkRegister(QString folder) : m_folder(std::move(folder)) {}
 
 WorkRegister::~WorkRegister() = default;
 
+WorkRow WorkSnapshot::row(int position) const
+{
+    if (!m_table || position < 0 || position >= m_table->rowCount())
+        return {};
+    return nineFields(m_table->rowValues(position));
+}
+
+int WorkSnapshot::count() const
+{
+    return m_table ? m_table->rowCount() : 0;
+}
+
 void WorkRegister::load()
 {
     ++m_version;
-    if (!m_table)
-        m_table = TableFile::openOrCreate(m_folder, QString::fromLatin1(registerFileName), registerFields());
-    else
+    // Rows a snapshot still holds are never read over: the register is read
+    // into a table of its own, one no other part of the program re-reads.
+    if (m_table && m_table.use_count() == 1) {
         m_table->reload();
+        return;
+    }
+    const QString name = QString::fromLatin1(registerFileName);
+    if (!TableFile::exists(m_folder, name))
+        TableFile::create(m_folder, name, registerFields());
+    m_table = TableFile::openUnshared(m_folder, name);
 }
 
 int WorkRegister::count() const
@@ -94,12 +112,26 @@ QList<int> WorkRegister::select(SelectionColumn column, const QString& text) con
     return m_table->rowsWhereContains(field, text);
 }
 
+WorkSnapshot WorkRegister::snapshot() const
+{
+    WorkSnapshot s;
+    s.m_table = m_table;
+    return s;
+}
+
 int WorkRegister::locate(const WorkRef& ref)
 {
     load();
-    if (!ref.isSet() || ref.position >= count() || row(ref.position) != nineFields(ref.values))
+    if (!ref.isSet())
         throw RowGone();
-    return ref.position;
+    const WorkRow shown = nineFields(ref.values);
+    if (row(ref.position) == shown)
+        return ref.position;
+    // Rows were added or removed before it since it was shown.
+    for (int position = 0; position < count(); ++position)
+        if (row(position) == shown)
+            return position;
+    throw RowGone();
 }
 
 void WorkRegister::append(const WorkRow& row)

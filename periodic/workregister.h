@@ -1,7 +1,7 @@
 // The register of periodic works, `tabel.kvr` in the program folder: reading
 // it whole, and every change written in one atomic save. A row is changed only
-// through the reference taken when it was shown, so a change never lands on
-// another row that happens to hold the same texts.
+// through the reference taken when it was shown: the row at its place when that
+// place still holds the texts shown, else the first row holding them all.
 #pragma once
 
 #include "periodic/works.h"
@@ -33,6 +33,20 @@ public:
     static QString text();
 };
 
+class WorkRegister;
+
+// The register's rows as they were read at one moment: they stay so while the
+// register is read again or changed, for a grid that shows them later.
+class WorkSnapshot {
+public:
+    WorkRow row(int position) const; // nine texts; empty outside the register
+    int count() const;
+
+private:
+    friend class WorkRegister;
+    std::shared_ptr<const zp::table::TableFile> m_table;
+};
+
 class WorkRegister {
 public:
     // The register of `folder`; nothing is read until load().
@@ -51,6 +65,8 @@ public:
     QString value(int position, int field) const; // empty outside the register
     WorkRow row(int position) const;              // nine texts; empty outside
     WorkRef refAt(int position) const;
+    // The rows as they are now, kept as they are for as long as it lives.
+    WorkSnapshot snapshot() const;
     // The dynamic selection over the register: the positions whose chosen
     // column contains the text (case-sensitive), every position before a
     // column is chosen. Compares the stored texts without decoding them.
@@ -68,7 +84,9 @@ public:
     void resolve(const WorkRef& ref, const std::optional<WorkRow>& renewal); // throws RowGone
 
 private:
-    // The table re-read from its file, and the row the reference names in it.
+    // The table re-read from its file, and the row the reference names in it:
+    // its own place when that still holds the nine texts shown, else the
+    // first row that holds them. Throws RowGone when no row does.
     int locate(const WorkRef& ref);
 
     QString m_folder;

@@ -50,10 +50,11 @@ std::optional<QDate> parseWorkDate(const QString& text);
 // around it allowed. Says nothing about the allowed range.
 std::optional<int> parseStoredPeriod(const QString& text);
 
-// The range of a period entered or written: the field holds three digits.
-inline constexpr int minPeriodMonths = 1;
+// The range of a period entered or written: the field holds three digits. A
+// period of 0 makes the work due from its date on until it is resolved.
+inline constexpr int minPeriodMonths = 0;
 inline constexpr int maxPeriodMonths = 999;
-// Reads a period being entered: a whole number from 1 to 999, else nothing.
+// Reads a period being entered: a whole number from 0 to 999, else nothing.
 std::optional<int> parsePeriod(const QString& text);
 
 // The day on which a work carried out on `done` with a period of `months`

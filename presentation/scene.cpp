@@ -9,11 +9,33 @@
 
 namespace korvalent {
 
+bool &keyDown(SceneState &s, Arrow key)
+{
+    return s.keyDown[size_t(key)];
+}
+
+void windowHidden(SceneState &s, long long elapsed_ms)
+{
+    if (s.hiddenSince_ms < 0)
+        s.hiddenSince_ms = elapsed_ms;
+}
+
+void windowShown(SceneState &s, long long elapsed_ms)
+{
+    if (s.hiddenSince_ms < 0)
+        return;
+    s.hidden_ms += std::max(0LL, elapsed_ms - s.hiddenSince_ms);
+    s.hiddenSince_ms = -1;
+}
+
 void countFrame(SceneState &s, long long elapsed_ms)
 {
     ++s.framesThisSecond;
     ++s.frames;
-    s.averageFrameTime_ms = int(elapsed_ms / s.frames);
+    long long shown_ms = elapsed_ms - s.hidden_ms;
+    if (s.hiddenSince_ms >= 0)
+        shown_ms -= std::max(0LL, elapsed_ms - s.hiddenSince_ms);
+    s.averageFrameTime_ms = int(std::max(0LL, shown_ms) / s.frames);
 }
 
 void advance(SceneState &s)
@@ -28,10 +50,12 @@ void advance(SceneState &s)
 
 void applyKeys(SceneState &s)
 {
-    if (s.faster)
-        s.speed += kSpeedStep;
-    if (s.slower)
-        s.speed -= kSpeedStep;
+    for (const Arrow faster : {Arrow::Up, Arrow::Left})
+        if (keyDown(s, faster))
+            s.speed += kSpeedStep;
+    for (const Arrow slower : {Arrow::Down, Arrow::Right})
+        if (keyDown(s, slower))
+            s.speed -= kSpeedStep;
 }
 
 int nextFrameDelay(long long sinceFrameStart_ms)

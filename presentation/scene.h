@@ -29,24 +29,35 @@ inline const QString kWindowTitle = QStringLiteral("Korvalent Software Company")
 // Frames follow one another no faster than the display shows them (60 a second).
 inline constexpr int kFramePeriod_ms = 16;
 
+// The arrow keys, each held or not on its own.
+enum class Arrow { Up, Down, Left, Right };
+inline constexpr int kArrows = 4;
+
 struct SceneState {
     float angle = kStartAngle;  // turning angle of the tunnel, degrees; also drives the panels
     float speed = 0.0f;         // extra angle per frame, degrees
-    int averageFrameTime_ms = 0; // time since the start divided by the frames drawn
+    int averageFrameTime_ms = 0; // time shown since the start divided by the frames drawn
     int framesThisSecond = 0;
     long long frames = 0;
-    // Keys held down.
-    bool faster = false; // Up or Left
-    bool slower = false; // Down or Right
+    long long hidden_ms = 0;       // time the window was hidden, since the start
+    long long hiddenSince_ms = -1; // when it was hidden, while it is; else -1
+    std::array<bool, kArrows> keyDown{}; // arrow keys held down, by Arrow
 };
 
+bool &keyDown(SceneState &s, Arrow key);
+// The window was hidden (closed to the task bar, another desktop) or shown
+// again, `elapsed_ms` after the loop started. A hidden window draws no frame,
+// so the time between the two is left out of the average frame time.
+void windowHidden(SceneState &s, long long elapsed_ms);
+void windowShown(SceneState &s, long long elapsed_ms);
 // One frame's clock: counts the frame and sets the average frame time from
-// the milliseconds since the loop started.
+// the milliseconds since the loop started, less the time the window was hidden.
 void countFrame(SceneState &s, long long elapsed_ms);
 // Advances the angle as a frame is drawn: by the average frame time ÷ 250 and
 // the speed; below 30 the angle stops at 30 and the speed returns to 0.
 void advance(SceneState &s);
-// The held arrow keys change the speed after each frame.
+// The held arrow keys change the speed after each frame: Up and Left each add
+// a step, Down and Right each take one off.
 void applyKeys(SceneState &s);
 // How long to wait before the next frame when the last one started
 // `sinceFrameStart_ms` ago: none once a frame period has passed (a driver that

@@ -6,9 +6,11 @@
 #include "presentation/textures.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <GL/glu.h>
@@ -177,16 +179,33 @@ void SceneView::setKey(int key, bool down)
 {
     switch (key) {
     case Qt::Key_Up:
-    case Qt::Key_Left:
-        state_.faster = down;
+        keyDown(state_, Arrow::Up) = down;
         break;
     case Qt::Key_Down:
+        keyDown(state_, Arrow::Down) = down;
+        break;
+    case Qt::Key_Left:
+        keyDown(state_, Arrow::Left) = down;
+        break;
     case Qt::Key_Right:
-        state_.slower = down;
+        keyDown(state_, Arrow::Right) = down;
         break;
     default:
         break;
     }
+}
+
+void SceneView::hideEvent(QHideEvent *e)
+{
+    // No frame is drawn until the window shows again.
+    windowHidden(state_, clock_.isValid() ? clock_.elapsed() : 0);
+    QOpenGLWidget::hideEvent(e);
+}
+
+void SceneView::showEvent(QShowEvent *e)
+{
+    windowShown(state_, clock_.isValid() ? clock_.elapsed() : 0);
+    QOpenGLWidget::showEvent(e);
 }
 
 void SceneView::keyPressEvent(QKeyEvent *e)

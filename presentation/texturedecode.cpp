@@ -61,16 +61,12 @@ QByteArray bottomUpRows(const QImage &image, int bytesPerPixel)
     return out;
 }
 
-// A Qt image decoded from bytes; null when the reader refuses it or it is
-// larger than a texture may be (the checks of the platform's picture reader).
-QImage readImage(const QByteArray &bytes, const char *format, int maxSize, bool fit)
+// A Qt image decoded from bytes at its own size; null when the reader
+// refuses it or it is larger than a texture may be (the checks of the
+// platform's picture reader).
+QImage readImage(const QByteArray &bytes, const char *format, int maxSize)
 {
-    std::function<QSize(const QSize &)> scaled;
-    if (fit) // a texture needs no more pixels than a shown picture
-        scaled = [](const QSize &s) {
-            return zp::desktop::shownSize(QSize(powerOfTwoBelow(s.width()), powerOfTwoBelow(s.height())));
-        };
-    return zp::desktop::readPicture(bytes, format, maxSize, false, scaled).image;
+    return zp::desktop::readPicture(bytes, format, maxSize, false).image;
 }
 
 } // namespace
@@ -87,7 +83,7 @@ PictureKind pictureKind(const QString &name)
     return PictureKind::None;
 }
 
-DecodedPicture decodeBmp(const QByteArray &bytes, const QString &, int maxSize, bool fit)
+DecodedPicture decodeBmp(const QByteArray &bytes, const QString &, int maxSize)
 {
     // The headers are checked against the file before Qt's reader sees it, so
     // a header that promises more than the file holds is named for what it is.
@@ -99,7 +95,7 @@ DecodedPicture decodeBmp(const QByteArray &bytes, const QString &, int maxSize, 
     case zp::desktop::BmpFault::None:
         break;
     }
-    const QImage image = readImage(bytes, "bmp", maxSize, fit);
+    const QImage image = readImage(bytes, "bmp", maxSize);
     if (image.isNull())
         return bmpFailure("Error reading bitmap data");
     DecodedPicture d;
@@ -110,9 +106,9 @@ DecodedPicture decodeBmp(const QByteArray &bytes, const QString &, int maxSize, 
     return d;
 }
 
-DecodedPicture decodeJpeg(const QByteArray &bytes, const QString &name, int maxSize, bool fit)
+DecodedPicture decodeJpeg(const QByteArray &bytes, const QString &name, int maxSize)
 {
-    const QImage image = readImage(bytes, "jpeg", maxSize, fit);
+    const QImage image = readImage(bytes, "jpeg", maxSize);
     if (image.isNull())
         return jpegFailure(name);
     DecodedPicture d;
@@ -169,38 +165,7 @@ DecodedPicture decodeTga(const QByteArray &bytes, const QString &name, int maxSi
     return d;
 }
 
-int powerOfTwoBelow(int size)
-{
-    int p = 1;
-    while (p <= size / 2)
-        p *= 2;
-    return p;
-}
-
-DecodedPicture fitPowerOfTwo(const DecodedPicture &picture)
-{
-    if (!picture.ok())
-        return picture;
-    const int w = powerOfTwoBelow(picture.width);
-    const int h = powerOfTwoBelow(picture.height);
-    if (w == picture.width && h == picture.height)
-        return picture;
-    const int bpp = picture.bytesPerPixel();
-    const QImage source(reinterpret_cast<const uchar *>(picture.pixels.constData()), picture.width, picture.height,
-                        qsizetype(picture.width) * bpp,
-                        picture.format == PixelFormat::Rgba ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    const QImage scaled = source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    DecodedPicture out = picture;
-    out.width = w;
-    out.height = h;
-    // Rows stay in their order (bottom first): scaling does not flip.
-    out.pixels = QByteArray(qsizetype(w) * h * bpp, Qt::Uninitialized);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(out.pixels.data() + qsizetype(y) * w * bpp, scaled.constScanLine(y), size_t(w) * bpp);
-    return out;
-}
-
-DecodedPicture decodePictureFile(const QString &folder, const QString &name, int maxSize, bool fit)
+DecodedPicture decodePictureFile(const QString &folder, const QString &name, int maxSize)
 {
     const PictureKind kind = pictureKind(name);
     if (kind == PictureKind::None)
@@ -230,11 +195,11 @@ DecodedPicture decodePictureFile(const QString &folder, const QString &name, int
     const QByteArray bytes = file.readAll();
     switch (kind) {
     case PictureKind::Bmp:
-        return decodeBmp(bytes, name, maxSize, fit);
+        return decodeBmp(bytes, name, maxSize);
     case PictureKind::Jpeg:
-        return decodeJpeg(bytes, name, maxSize, fit);
+        return decodeJpeg(bytes, name, maxSize);
     default:
-        return fit ? fitPowerOfTwo(decodeTga(bytes, name, maxSize)) : decodeTga(bytes, name, maxSize);
+        return decodeTga(bytes, name, maxSize);
     }
 }
 

@@ -37,24 +37,15 @@ PictureKind pictureKind(const QString &name);
 
 // Decoders of a file's bytes; `name` is the file name the messages show and
 // `maxSize` the largest width or height a texture may have (GL_MAX_TEXTURE_SIZE).
-// With `fit`, BMP and JPEG pictures come out already scaled as fitPowerOfTwo()
-// would scale them (the reader scales while decoding, which is cheaper), and
-// halved further while they hold more than zp::desktop::kMaxShownPixels.
-DecodedPicture decodeBmp(const QByteArray &bytes, const QString &name, int maxSize, bool fit = false);
-DecodedPicture decodeJpeg(const QByteArray &bytes, const QString &name, int maxSize, bool fit = false);
+// A picture comes out at the size it has: the mipmap builder scales it.
+DecodedPicture decodeBmp(const QByteArray &bytes, const QString &name, int maxSize);
+DecodedPicture decodeJpeg(const QByteArray &bytes, const QString &name, int maxSize);
 DecodedPicture decodeTga(const QByteArray &bytes, const QString &name, int maxSize);
 
 // Reads `name` from `folder` (matched without regard to case) and decodes it
 // by its kind; a missing or unreadable file gives its kind's message. For a
 // name of no known kind: an empty picture without an error (nothing is said).
-DecodedPicture decodePictureFile(const QString &folder, const QString &name, int maxSize, bool fit = false);
-
-// The picture scaled to the power-of-two size the mipmap builder would scale
-// it to itself (each side the largest power of two not above it), with Qt's
-// smooth scaling, which is many times faster than the builder's own; a
-// picture already of such a size is returned as it is.
-DecodedPicture fitPowerOfTwo(const DecodedPicture &picture);
-int powerOfTwoBelow(int size);
+DecodedPicture decodePictureFile(const QString &folder, const QString &name, int maxSize);
 
 // The largest picture file read (bytes), and the decoders' allocation limit (MB).
 inline constexpr qint64 kMaxPictureFileBytes = zp::desktop::kMaxPictureFileBytes;

@@ -29,7 +29,8 @@ int maxTextureSize()
 
 TextureMessage loadSceneTexture(const QString &folder, const QString &name, GLuint &texture)
 {
-    const DecodedPicture picture = decodePictureFile(folder, name, maxTextureSize(), true);
+    // The picture goes to the mipmap builder as decoded: the builder scales it.
+    const DecodedPicture picture = decodePictureFile(folder, name, maxTextureSize());
     if (!picture.ok())
         return {picture.error, picture.caption};
     texture = buildTexture(picture.width, picture.height, picture.format, picture.pixels);

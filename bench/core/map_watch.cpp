@@ -6,6 +6,9 @@
 // painted, then ends the program. Unlike polling with a separate tool, nothing else
 // competes with the program for the processor while it starts.
 //   map_watch TITLE PROGRAM [ARGS...]
+// With MAP_WATCH_FIRST=1 in the environment the second number is the first drawing on the
+// window after it mapped (an X damage event), for a window that never stops drawing (an
+// animation) and so is never quiet.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -59,6 +62,8 @@ int main(int argc, char **argv) {
         return 2;
     }
     const std::string title = argv[1];
+    const char *firstMode = std::getenv("MAP_WATCH_FIRST");
+    const bool firstDrawing = firstMode && std::strcmp(firstMode, "1") == 0;
     xcb_connection_t *c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "map_watch: no display\n");
@@ -131,7 +136,14 @@ int main(int argc, char **argv) {
         } else if (type == XCB_EXPOSE) {
             lastDrawn[reinterpret_cast<xcb_expose_event_t *>(e)->window] = at;
         } else if (type == damageNotify) {
-            lastDrawn[reinterpret_cast<xcb_damage_notify_event_t *>(e)->drawable] = at;
+            const xcb_drawable_t drawn = reinterpret_cast<xcb_damage_notify_event_t *>(e)->drawable;
+            lastDrawn[drawn] = at;
+            if (firstDrawing && mappedAt && drawn == main) {
+                std::printf("%.2f %.2f\n", msSince(start, *mappedAt), msSince(start, at));
+                rc = 0;
+                std::free(e);
+                break;
+            }
         } else if (type == XCB_MAP_NOTIFY && !mappedAt) {
             const xcb_window_t w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
             std::string name = property(c, w, netName, utf8);

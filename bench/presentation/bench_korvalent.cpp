@@ -45,7 +45,7 @@ void BM_DecodeTenJpegs(benchmark::State &state)
     for (auto _ : state)
         for (int k = 0; k < 10; ++k)
             benchmark::DoNotOptimize(
-                decodePictureFile(folder, QStringLiteral("poza%1.jpg").arg(k), 4096, true).pixels.size());
+                decodePictureFile(folder, QStringLiteral("poza%1.jpg").arg(k), 4096).pixels.size());
 }
 BENCHMARK(BM_DecodeTenJpegs)->Unit(benchmark::kMillisecond);
 

@@ -53,6 +53,9 @@ private slots:
         // Before each press the panel is opened again and filled with a whole work, so that
         // the box swept is the only one that holds no date or number.
         auto prepare = [&] {
+            // "Modifica" takes the work the selected-data panel shows: one is chosen in the list.
+            form.zebdbgrid1->setCurrentIndex(form.zebdbgrid1->model()->index(0, 0));
+            form.zebdbgrid1CellClick();
             open->click();
             if (opener == QLatin1String("BitBtn1")) {
                 const WorkRow w = work();

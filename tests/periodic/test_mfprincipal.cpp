@@ -189,10 +189,10 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("no date") << "" << "12" << "Data: '' nu este o data valida";
         QTest::newRow("no such day") << "31.02.2025" << "12" << "Data: '31.02.2025' nu este o data valida";
-        QTest::newRow("period zero") << "01.02.2025" << "0"
-                                     << "Nr.luni dupa care lucrarea se reia: '0' nu este un numar intreg intre 1 si 999";
-        QTest::newRow("period not a number") << "01.02.2025" << "1,5" << "reia: '1,5' nu este un numar intreg intre 1 si 999";
-        QTest::newRow("no period") << "01.02.2025" << "" << "reia: '' nu este un numar intreg intre 1 si 999";
+        QTest::newRow("period negative") << "01.02.2025" << "-1"
+                                         << "Nr.luni dupa care lucrarea se reia: '-1' nu este un numar intreg intre 0 si 999";
+        QTest::newRow("period not a number") << "01.02.2025" << "1,5" << "reia: '1,5' nu este un numar intreg intre 0 si 999";
+        QTest::newRow("no period") << "01.02.2025" << "" << "reia: '' nu este un numar intreg intre 0 si 999";
     }
     void entryIsCheckedBeforeWriting()
     {
@@ -329,6 +329,7 @@ private slots:
         QTest::newRow("Dupa Data") << "RadioButton7" << "03.2025" << QStringList{"Popescu", "Ionescu"};
         QTest::newRow("Rezolvate") << "RadioButton9" << "" << QStringList{"Ionescu"};
         QTest::newRow("Nerezolvate") << "RadioButton8" << "" << QStringList{"Popescu", "Pop"};
+        QTest::newRow("nothing matches") << "RadioButton1" << "Vasilescu" << QStringList{};
     }
     void selectionByEachRadioButton()
     {
@@ -350,9 +351,11 @@ private slots:
         if (!text.isEmpty())
             m_form->Edit19->setText(text);
         QCOMPARE(listedNames(), names);
-        // The selection also fills the right-hand grid, under its header.
+        // The selection also fills the right-hand grid, under its header, which
+        // it writes also when nothing matches.
         QCOMPARE(m_form->StringGrid1->rowCountTotal(), names.size() + 1);
-        QCOMPARE(m_form->StringGrid1->cell(0, 0), names.isEmpty() ? QString() : QStringLiteral("Nume"));
+        QCOMPARE(m_form->StringGrid1->cell(0, 0), QStringLiteral("Nume"));
+        QCOMPARE(m_form->StringGrid1->cell(8, 0), QStringLiteral("Lucrarea"));
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(m_form->StringGrid1->cell(0, i + 1), names[i]);
     }
@@ -448,6 +451,24 @@ private slots:
         QCOMPARE(listed, due);
     }
 
+    // The two fills of the grid share it: the due list of a day with no due
+    // work leaves it without the header the selection wrote before.
+    void emptyDueListClearsTheSelectionsHeader()
+    {
+        startWith({work(QStringLiteral("Pop"), QStringLiteral("x"), QStringLiteral("15.01.2025"), QStringLiteral("12"))});
+        m_form->RadioButton1->click();
+        m_form->Edit19->setText(QStringLiteral("nimeni"));
+        QCOMPARE(m_form->StringGrid1->cell(0, 0), QStringLiteral("Nume"));
+        m_form->Edit19->clear();
+        m_form->setToday(QDate(2025, 2, 1));
+        m_form->BitBtn8->click();
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 1);
+        for (int c = 0; c < FieldCount; ++c)
+            QCOMPARE(m_form->StringGrid1->cell(c, 0), QString());
+        m_form->Edit19->setText(QStringLiteral("nimeni"));
+        QCOMPARE(m_form->StringGrid1->cell(0, 0), QStringLiteral("Nume"));
+    }
+
     void dueListReportsUnreadableRowsAndListsTheRest()
     {
         startWith({work(QStringLiteral("stricat"), QStringLiteral("x"), QStringLiteral("ieri"), QStringLiteral("1")),
@@ -505,40 +526,61 @@ private slots:
         QCOMPARE(storedRows().size(), 1);
     }
 
-    // The highlighted row and the selected-data panel show the same work:
-    // after a selection, after a choice in the due list and after "Rezolvare".
-    void panelFollowsTheHighlightedRow()
+    // The selected-data panel changes on a click in either grid, a navigation
+    // button, a save or a deletion, and on nothing else: neither an activation
+    // (the return from the dialling window) nor the selection box nor the due
+    // list move it, and the e-mail then goes to the client it shows.
+    void panelKeepsItsWorkUntilTheDesignerChoosesAnother()
     {
-        startWith({work(QStringLiteral("Pop"), QStringLiteral("x"), QStringLiteral("01.01.2020")),
-                   work(QStringLiteral("Ion"), QStringLiteral("y"), QStringLiteral("01.01.2020"))});
-        auto highlighted = [this] {
-            const QModelIndex i = m_form->zebdbgrid1->currentIndex();
-            return i.isValid() ? m_form->listRows().value(i.row()).value(Nume) : QString();
-        };
-        clickListRow(1);
-        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Ion"));
-        m_form->RadioButton1->click();
-        m_form->Edit19->setText(QStringLiteral("Pop"));
-        QCOMPARE(highlighted(), QStringLiteral("Pop"));
-        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Pop"));
-        m_form->Edit19->setText(QStringLiteral("nimeni"));
-        QCOMPARE(highlighted(), QString());
-        QCOMPARE(m_form->Edit1->text(), QString());
-        m_form->Edit19->clear();
+        WorkRow pop = work(QStringLiteral("Pop"), QStringLiteral("x"), QStringLiteral("01.01.2020"));
+        WorkRow ion = work(QStringLiteral("Ion"), QStringLiteral("y"), QStringLiteral("01.01.2020"));
+        pop[Email] = QStringLiteral("pop@example.ro");
+        ion[Email] = QStringLiteral("ion@example.ro");
+        startWith({pop, ion});
+        QCOMPARE(m_form->Edit1->text(), QString()); // nothing chosen yet
         m_form->setToday(QDate(2026, 6, 1));
         m_form->BitBtn8->click();
         m_form->StringGrid1SelectCell(0, 2);
         QCOMPARE(m_form->Edit1->text(), QStringLiteral("Ion"));
-        QCOMPARE(highlighted(), QStringLiteral("Ion"));
-        zp::DialogScript script;
-        script.answer(Answer::Ok).answer(Answer::No);
-        m_form->BitBtn9->click();
+        m_form->BitBtn4->click(); // "Telefon", and back
+        m_form->frmDial()->FormActivate();
+        QCOMPARE(m_form->frmDial()->edName->text(), QStringLiteral("Ion"));
+        m_form->frmDial()->close();
+        m_form->FormActivate();
         QCOMPARE(m_form->selectedDueRow(), 0);
-        QCOMPARE(m_form->Edit1->text(), highlighted());
-        // Moving with the keyboard moves the panel too.
-        m_form->zebdbgrid1->setFocus();
-        m_form->zebdbgrid1->setCurrentIndex(m_form->zebdbgrid1->model()->index(1, 0));
-        QCOMPARE(m_form->Edit1->text(), highlighted());
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Ion"));
+        {
+            FakeDesktop desktop;
+            m_form->BitBtn5->click();
+            QCOMPARE(desktop.urls.size(), 1);
+            QVERIFY2(desktop.urls[0].startsWith(QStringLiteral("mailto:ion@example.ro?")), qPrintable(desktop.urls[0]));
+        }
+        // The selection box refills the list and puts its highlight on the
+        // first row; the panel stays.
+        m_form->RadioButton1->click();
+        m_form->Edit19->setText(QStringLiteral("Pop"));
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Ion"));
+        m_form->Edit19->setText(QStringLiteral("nimeni"));
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Ion"));
+        m_form->Edit19->clear();
+        m_form->BitBtn8->click();
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Ion"));
+        // "Modifica" takes the work the panel shows, not the highlighted one.
+        QCOMPARE(m_form->zebdbgrid1->currentIndex().row(), 0);
+        m_form->BitBtn7->click();
+        QCOMPARE(m_form->Edit8->text(), QStringLiteral("Ion"));
+        m_form->SpeedButton6->click();
+        // A click in the list chooses again.
+        clickListRow(0);
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Pop"));
+        m_form->FormActivate();
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Pop"));
+        // The deletion removes the work shown, then shows the first row.
+        zp::DialogScript script;
+        script.answer(Answer::Ok);
+        m_form->SpeedButton5->click();
+        QCOMPARE(storedRows(), QList<WorkRow>{ion});
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Ion"));
     }
 
     void calendarsReadRomanian()
@@ -604,18 +646,140 @@ private slots:
         QCOMPARE(storedRows(), QList<WorkRow>{w});
     }
 
-    void renewalOfABadPeriodWritesNothing()
+    // A period of 0 months is taken at entry; the work is due from its date
+    // until it is resolved, and its renewal is written as for any period.
+    void periodOfZeroMonths()
     {
-        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Revizie"), QStringLiteral("15.01.2020"), QStringLiteral("0"));
-        startWith({w});
+        m_form->FormActivate();
+        m_form->BitBtn1->click();
+        fillEntry(work(QStringLiteral("Pop"), QStringLiteral("Verificare zilnica"), QStringLiteral("15.01.2026"),
+                       QStringLiteral("0")));
+        zp::DialogScript script;
+        m_form->BitBtn3->click();
+        QCOMPARE(script.shown().size(), 0);
+        const WorkRow stored = work(QStringLiteral("Pop"), QStringLiteral("Verificare zilnica"),
+                                    QStringLiteral("15.01.2026"), QStringLiteral("0"));
+        QCOMPARE(storedRows(), QList<WorkRow>{stored});
+        m_form->setToday(QDate(2026, 1, 14));
+        m_form->BitBtn8->click();
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 1);
+        m_form->setToday(QDate(2026, 3, 2));
+        m_form->BitBtn8->click();
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 2);
+        m_form->StringGrid1SelectCell(0, 1);
+        script.answer(Answer::Ok).answer(Answer::Ok);
+        m_form->BitBtn9->click();
+        WorkRow resolved = stored;
+        resolved[Atribut] = QStringLiteral("DA");
+        WorkRow renewed = stored;
+        renewed[Data] = QStringLiteral("02.03.2026");
+        QCOMPARE(storedRows(), (QList<WorkRow>{resolved, renewed}));
+        // Modified to 0 months too.
+        clickListRow(1);
+        m_form->BitBtn7->click();
+        m_form->Edit14->setText(QStringLiteral("000"));
+        m_form->Edit9->setText(QStringLiteral("Vasile"));
+        m_form->BitBtn3->click();
+        renewed[Raspunde] = QStringLiteral("Vasile");
+        QCOMPARE(storedRows(), (QList<WorkRow>{resolved, renewed}));
+    }
+
+    // The due grid keeps the works it was filled with when the register
+    // changes under it (here a deletion shifts every later work): each row
+    // shows, resolves and renews the work it showed, or says it is gone.
+    void dueGridKeepsItsWorksAfterADeletion()
+    {
+        QList<WorkRow> works;
+        QStringList names;
+        for (int i = 0; i < 20; ++i) {
+            names << QStringLiteral("Client%1").arg(i, 2, 10, QLatin1Char('0'));
+            WorkRow w = work(names.last(), QStringLiteral("Revizie %1").arg(i), QStringLiteral("15.01.2025"),
+                             QStringLiteral("12"));
+            w[Email] = QStringLiteral("client%1@example.ro").arg(i);
+            works << w;
+        }
+        startWith(works);
         m_form->setToday(QDate(2026, 2, 1));
         m_form->BitBtn8->click();
-        m_form->StringGrid1SelectCell(0, 1);
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 21);
+        clickListRow(0);
+        {
+            zp::DialogScript script;
+            script.answer(Answer::Ok);
+            m_form->SpeedButton5->click();
+        }
+        QCOMPARE(storedRows(), works.mid(1));
+        QStringList shown;
+        for (int r = 1; r < m_form->StringGrid1->rowCountTotal(); ++r)
+            shown << m_form->StringGrid1->cell(Nume, r);
+        QCOMPARE(shown, names);
+
+        m_form->StringGrid1SelectCell(0, 6);
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Client05"));
+        {
+            FakeDesktop desktop;
+            m_form->BitBtn5->click();
+            QVERIFY2(desktop.urls.value(0).startsWith(QStringLiteral("mailto:client5@example.ro?")),
+                     qPrintable(desktop.urls.value(0)));
+        }
         zp::DialogScript script;
         script.answer(Answer::Ok).answer(Answer::Ok);
         m_form->BitBtn9->click();
-        QVERIFY(script.lastText().contains(QStringLiteral("nu s-a inregistrat nimic")));
-        QCOMPARE(storedRows(), QList<WorkRow>{w});
+        QCOMPARE(script.texts().first(),
+                 QStringLiteral("Doriti sa inregistrati lucrarea Revizie 5 pentru Client05 ca fiind rezolvata?"));
+        QList<WorkRow> expected = works.mid(1);
+        expected[4][Atribut] = QStringLiteral("DA");
+        WorkRow renewed = works[5];
+        renewed[Data] = QStringLiteral("01.02.2027");
+        expected << renewed;
+        QCOMPARE(storedRows(), expected);
+
+        // The deleted work is refused, and nothing is written.
+        m_form->StringGrid1SelectCell(0, 1);
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Client00"));
+        script.answer(Answer::Ok).answer(Answer::Ok);
+        m_form->BitBtn9->click();
+        QCOMPARE(script.lastText(), RowGone::text());
+        QCOMPARE(storedRows(), expected);
+    }
+
+    // The selection's grid likewise keeps the works it listed when another
+    // copy of the program changes the register and the window is activated.
+    void selectionGridKeepsItsWorksAfterAChangeElsewhere()
+    {
+        const WorkRow a = work(QStringLiteral("Popescu"), QStringLiteral("Revizie"));
+        const WorkRow b = work(QStringLiteral("Ionescu"), QStringLiteral("Revizie cos"));
+        const WorkRow c = work(QStringLiteral("Vasilescu"), QStringLiteral("Revizie arzator"));
+        startWith({a, b, c});
+        m_form->RadioButton5->click();
+        m_form->Edit19->setText(QStringLiteral("Revizie"));
+        {
+            auto table = TableFile::open(folder(), QStringLiteral("tabel.kvr"));
+            table->deleteRow(0);
+            table->setValue(0, Nume, QStringLiteral("Ionescu Ion"));
+            table->save();
+        }
+        m_form->FormActivate();
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 4);
+        QCOMPARE(m_form->StringGrid1->cell(Nume, 1), QStringLiteral("Popescu"));
+        QCOMPARE(m_form->StringGrid1->cell(Nume, 2), QStringLiteral("Ionescu"));
+        QCOMPARE(m_form->StringGrid1->cell(Nume, 3), QStringLiteral("Vasilescu"));
+        // The third row names its work, now the register's second.
+        m_form->StringGrid1SelectCell(0, 3);
+        zp::DialogScript script;
+        script.answer(Answer::Ok).answer(Answer::No);
+        m_form->BitBtn9->click();
+        WorkRow changed = b;
+        changed[Nume] = QStringLiteral("Ionescu Ion");
+        WorkRow resolved = c;
+        resolved[Atribut] = QStringLiteral("DA");
+        QCOMPARE(storedRows(), (QList<WorkRow>{changed, resolved}));
+        // The second row's work was changed: it is no longer there as shown.
+        m_form->StringGrid1SelectCell(0, 2);
+        script.answer(Answer::Ok).answer(Answer::No);
+        m_form->BitBtn9->click();
+        QCOMPARE(script.lastText(), RowGone::text());
+        QCOMPARE(storedRows(), (QList<WorkRow>{changed, resolved}));
     }
 
     void mailOfTheDueRow()

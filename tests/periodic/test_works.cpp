@@ -79,25 +79,26 @@ private slots:
     void parsePeriod_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("expected"); // 0: refused
+        QTest::addColumn<int>("expected"); // -1: refused
         QTest::newRow("one") << "1" << 1;
         QTest::newRow("twelve") << "12" << 12;
         QTest::newRow("largest") << "999" << 999;
         QTest::newRow("blanks") << " 6 " << 6;
         QTest::newRow("leading zero") << "006" << 6;
         QTest::newRow("zero") << "0" << 0;
-        QTest::newRow("too large") << "1000" << 0;
-        QTest::newRow("negative") << "-3" << 0;
-        QTest::newRow("fraction") << "1,5" << 0;
-        QTest::newRow("letters") << "12a" << 0;
-        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("zero, three digits") << "000" << 0;
+        QTest::newRow("too large") << "1000" << -1;
+        QTest::newRow("negative") << "-3" << -1;
+        QTest::newRow("fraction") << "1,5" << -1;
+        QTest::newRow("letters") << "12a" << -1;
+        QTest::newRow("empty") << "" << -1;
     }
     void parsePeriod()
     {
         QFETCH(QString, text);
         QFETCH(int, expected);
         const auto months = periodic::parsePeriod(text);
-        QCOMPARE(months.value_or(0), expected);
+        QCOMPARE(months.value_or(-1), expected);
     }
 
     void dueState_data()
@@ -120,6 +121,9 @@ private slots:
         QTest::newRow("over the year end") << "30.11.2025" << "2" << QDate(2026, 1, 30) << yes;
         QTest::newRow("over the year end, too early") << "30.11.2025" << "2" << QDate(2026, 1, 29) << no;
         QTest::newRow("long period") << "01.06.2020" << "60" << QDate(2025, 6, 1) << yes;
+        QTest::newRow("0 months, on its day") << "15.01.2025" << "0" << QDate(2025, 1, 15) << yes;
+        QTest::newRow("0 months, years later") << "15.01.2025" << "0" << QDate(2027, 8, 3) << yes;
+        QTest::newRow("0 months, the day before") << "15.01.2025" << "0" << QDate(2025, 1, 14) << no;
         QTest::newRow("old short date") << "15.01.25" << "12" << QDate(2026, 1, 15) << yes;
         QTest::newRow("period with blanks") << "15.01.2025" << "12 " << QDate(2026, 1, 15) << yes;
         QTest::newRow("unreadable date") << "ieri" << "12" << QDate(2026, 1, 15) << bad;

@@ -40,7 +40,7 @@ private slots:
     void holdingDownStopsAtThirty()
     {
         SceneState s;
-        s.slower = true;
+        keyDown(s, Arrow::Down) = true;
         for (int frame = 0; frame < 2000; ++frame) {
             advance(s);
             QVERIFY(s.angle >= kSmallestAngle);
@@ -54,7 +54,7 @@ private slots:
     void holdingUpSpeedsUp()
     {
         SceneState s;
-        s.faster = true;
+        keyDown(s, Arrow::Up) = true;
         for (int frame = 0; frame < 10; ++frame)
             applyKeys(s);
         QVERIFY(qAbs(s.speed - 0.05f) < 1e-6f);
@@ -74,6 +74,67 @@ private slots:
         QCOMPARE(s.averageFrameTime_ms, 16);
         QVERIFY(s.angle > 130 && s.angle < 140);
         QCOMPARE(fpsTitle(s.framesThisSecond), QStringLiteral("Korvalent Software Company   [600 FPS]"));
+    }
+
+    // Each arrow key is held on its own: Up and Left each add a step a frame,
+    // Down and Right each take one off.
+    void eachArrowKeyCountsOnItsOwn_data()
+    {
+        QTest::addColumn<QList<int>>("held"); // Arrow values
+        QTest::addColumn<int>("steps");
+        const int up = int(Arrow::Up), down = int(Arrow::Down), left = int(Arrow::Left), right = int(Arrow::Right);
+        QTest::addRow("Up") << QList<int>{up} << 1;
+        QTest::addRow("Left") << QList<int>{left} << 1;
+        QTest::addRow("Up and Left") << QList<int>{up, left} << 2;
+        QTest::addRow("Down") << QList<int>{down} << -1;
+        QTest::addRow("Right") << QList<int>{right} << -1;
+        QTest::addRow("Down and Right") << QList<int>{down, right} << -2;
+        QTest::addRow("Up and Right") << QList<int>{up, right} << 0;
+        QTest::addRow("all four") << QList<int>{up, down, left, right} << 0;
+        QTest::addRow("none") << QList<int>{} << 0;
+    }
+    void eachArrowKeyCountsOnItsOwn()
+    {
+        QFETCH(QList<int>, held);
+        QFETCH(int, steps);
+        SceneState s;
+        for (int k : held)
+            keyDown(s, Arrow(k)) = true;
+        applyKeys(s);
+        QVERIFY(qAbs(s.speed - float(steps) * kSpeedStep) < 1e-6f);
+    }
+
+    // A hidden window draws no frame: the minutes it stayed hidden are left
+    // out of the average frame time, so the tunnel goes on at about 4° a
+    // second when it shows again.
+    void hiddenTimeIsLeftOutOfTheAverage()
+    {
+        SceneState s;
+        long long now = 0;
+        auto run = [&](int seconds) {
+            const long long from = now;
+            for (int frame = 1; frame <= 60 * seconds; ++frame) {
+                now = from + frame * 1000LL / 60;
+                countFrame(s, now);
+                advance(s);
+            }
+        };
+        run(10);
+        windowHidden(s, now);
+        windowHidden(s, now + 1000); // told twice: the first counts
+        now += 3 * 60 * 1000;
+        windowShown(s, now);
+        windowShown(s, now + 5000); // not hidden: nothing
+        const float before = s.angle;
+        run(10);
+        windowHidden(s, now);
+        now += 60 * 1000;
+        windowShown(s, now);
+        run(10);
+        QCOMPARE(s.hidden_ms, 4 * 60 * 1000LL);
+        QCOMPARE(s.averageFrameTime_ms, 16);
+        const float turned = s.angle - before;
+        QVERIFY2(turned > 60 && turned < 81, qPrintable(QString::number(turned)));
     }
 
     void framesFollowTheDisplaysPace_data()

@@ -13,7 +13,10 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <GL/gl.h>
 
 #include <limits>
 
@@ -171,12 +174,116 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTest::keyPress(&view, Qt::Key_Down);
-        QVERIFY(view.state().slower);
+        QVERIFY(keyDown(view.state(), Arrow::Down));
         QTest::keyRelease(&view, Qt::Key_Down);
-        QVERIFY(!view.state().slower);
+        QVERIFY(!keyDown(view.state(), Arrow::Down));
+        // Up and Left held together: letting go of one keeps the other.
+        QTest::keyPress(&view, Qt::Key_Up);
         QTest::keyPress(&view, Qt::Key_Left);
-        QVERIFY(view.state().faster);
         QTest::keyRelease(&view, Qt::Key_Left);
+        view.state().speed = 0;
+        applyKeys(view.state());
+        QVERIFY(qAbs(view.state().speed - kSpeedStep) < 1e-6f);
+        QTest::keyPress(&view, Qt::Key_Right);
+        QTest::keyPress(&view, Qt::Key_Down);
+        QTest::keyRelease(&view, Qt::Key_Right);
+        QTest::keyRelease(&view, Qt::Key_Up);
+        view.state().speed = 0;
+        applyKeys(view.state());
+        QVERIFY(qAbs(view.state().speed + kSpeedStep) < 1e-6f);
+        QTest::keyRelease(&view, Qt::Key_Down);
+    }
+
+    // While the window is hidden it draws nothing; the time it stayed hidden
+    // is not counted in the average frame time that turns the tunnel.
+    void hiddenTimeDoesNotSpeedTheTunnel()
+    {
+        zp::DialogScript script;
+        SceneView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QElapsedTimer sinceStart; // started before the view's own clock: never shorter
+        sinceStart.start();
+        view.restartScene();
+        QTRY_VERIFY_WITH_TIMEOUT(view.state().frames >= 5, 10000);
+        view.hide();
+        QElapsedTimer hidden; // within the time the view is hidden
+        hidden.start();
+        QTest::qWait(1000);
+        const qint64 hidden_ms = hidden.elapsed();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const long long shownAgain = view.state().frames;
+        QTRY_VERIFY_WITH_TIMEOUT(view.state().frames >= shownAgain + 5, 10000);
+        const SceneState s = view.state();
+        const qint64 total_ms = sinceStart.elapsed();
+        // Whole milliseconds on two clocks: one of slack.
+        QVERIFY2(s.averageFrameTime_ms * s.frames <= total_ms - hidden_ms + 1,
+                 qPrintable(QStringLiteral("%1 ms x %2 frames, %3 ms shown")
+                                .arg(s.averageFrameTime_ms)
+                                .arg(s.frames)
+                                .arg(total_ms - hidden_ms)));
+    }
+
+    // A panel picture reaches the mipmap builder as it was decoded: the
+    // texture's largest level is what the builder makes of the whole picture
+    // (the panels' 512 x 384 are not first cut to 512 x 256).
+    void panelPicturesReachTheBuilderWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("panel JPEG") << "panou.jpg" << QSize(512, 384);
+        QTest::addRow("small JPEG") << "mic.jpg" << QSize(100, 50);
+        QTest::addRow("panel bitmap") << "panou.bmp" << QSize(512, 384);
+        QTest::addRow("power-of-two bitmap") << "tunel.bmp" << QSize(256, 128);
+        QTest::addRow("TGA") << "panou.tga" << QSize(300, 200);
+    }
+    void panelPicturesReachTheBuilderWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        QImage picture(size, QImage::Format_RGB888);
+        picture.fill(QColor(200, 40, 40));
+        if (name.endsWith(QLatin1String(".tga"))) {
+            QByteArray tga(18, '\0');
+            tga[2] = 2;
+            tga[12] = char(size.width() & 0xff);
+            tga[13] = char(size.width() >> 8);
+            tga[14] = char(size.height() & 0xff);
+            tga[15] = char(size.height() >> 8);
+            tga[16] = 24;
+            tga += QByteArray(size.width() * size.height() * 3, char(100));
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(tga);
+        } else {
+            QVERIFY(picture.save(dir.filePath(name), name.endsWith(QLatin1String(".jpg")) ? "JPG" : "BMP"));
+        }
+        QOpenGLContext context;
+        context.setFormat(SceneView::sceneFormat());
+        QOffscreenSurface surface;
+        surface.setFormat(context.format());
+        surface.create();
+        QVERIFY(context.create());
+        QVERIFY(context.makeCurrent(&surface));
+        auto level0 = [](GLuint texture) {
+            GLint w = 0, h = 0;
+            glBindTexture(GL_TEXTURE_2D, texture);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+            return QSize(w, h);
+        };
+        GLuint loaded = 0;
+        QCOMPARE(loadSceneTexture(dir.path(), name, loaded).text, QString());
+        QVERIFY(loaded != 0);
+        // What the builder makes of a picture of that size handed to it whole.
+        const QByteArray whole(size.width() * size.height() * 4, char(128));
+        const GLuint reference = buildTexture(size.width(), size.height(), PixelFormat::Rgba, whole);
+        QCOMPARE(level0(loaded), level0(reference));
+        glDeleteTextures(1, &loaded);
+        glDeleteTextures(1, &reference);
+        context.doneCurrent();
     }
 };
 

@@ -312,29 +312,32 @@ private slots:
         QTEST(d.caption, "caption");
     }
 
-    void scaledToPowersOfTwo_data()
+    // A picture is decoded at its own size, whatever it is: the mipmap
+    // builder scales it to powers of two (a 100 x 50 JPEG gives 5000 pixels).
+    void picturesKeepTheirSize_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::addColumn<int>("fitWidth");
-        QTest::addColumn<int>("fitHeight");
-        QTest::addRow("1024 x 768") << 1024 << 768 << 1024 << 512;
-        QTest::addRow("100 x 50") << 100 << 50 << 64 << 32;
-        QTest::addRow("already 64 x 32") << 64 << 32 << 64 << 32;
-        QTest::addRow("1 x 3") << 1 << 3 << 1 << 2;
+        QTest::addRow("1024 x 768") << 1024 << 768;
+        QTest::addRow("panel 512 x 384") << 512 << 384;
+        QTest::addRow("100 x 50") << 100 << 50;
+        QTest::addRow("already 64 x 32") << 64 << 32;
+        QTest::addRow("1 x 3") << 1 << 3;
     }
-    void scaledToPowersOfTwo()
+    void picturesKeepTheirSize()
     {
         QFETCH(int, width);
         QFETCH(int, height);
-        const DecodedPicture d = fitPowerOfTwo(decodeJpeg(jpeg(width, height), QStringLiteral("p.jpg"), kMax));
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("p.jpg")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(jpeg(width, height));
+        f.close();
+        const DecodedPicture d = decodePictureFile(dir.path(), QStringLiteral("p.jpg"), kMax);
         QVERIFY(d.ok());
-        const DecodedPicture read = decodeJpeg(jpeg(width, height), QStringLiteral("p.jpg"), kMax, true);
-        QCOMPARE(read.width, d.width);
-        QCOMPARE(read.height, d.height);
-        QTEST(d.width, "fitWidth");
-        QTEST(d.height, "fitHeight");
-        QCOMPARE(d.pixels.size(), qsizetype(d.width) * d.height * 4);
+        QCOMPARE(d.width, width);
+        QCOMPARE(d.height, height);
+        QCOMPARE(d.pixels.size(), qsizetype(width) * height * 4);
         QVERIFY(qAbs(int(uchar(d.pixels[0])) - 200) < 8);
         QCOMPARE(uchar(d.pixels[d.pixels.size() - 1]), uchar(255));
     }
