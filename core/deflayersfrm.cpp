@@ -77,8 +77,6 @@ QString TDefLayersForm::lineOf(int n, const QString &name) { return QString::num
 TDefLayersForm::TDefLayersForm(zp::cad::Drawing *drawing, QWidget *owner) : QDialog(owner), drawing_(drawing) {
     setObjectName(QStringLiteral("DefLayersForm"));
     setWindowTitle(QStringLiteral("Straturi"));
-    for (int i = 0; i < zp::cad::Drawing::LayerCount; ++i)
-        layers_[i] = drawing->layer(i);
 
     LayersList = new QListWidget(this);
     LayersList->setObjectName(QStringLiteral("LayersList"));
@@ -103,12 +101,10 @@ TDefLayersForm::TDefLayersForm(zp::cad::Drawing *drawing, QWidget *owner) : QDia
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 
     QStringList lines;
     for (int i = 0; i < zp::cad::Drawing::LayerCount; ++i)
-        lines << lineOf(i, layers_[i].name);
+        lines << lineOf(i, drawing->layer(i).name);
     LayersList->addItems(lines);
     ActiveLayerCBox->addItems(lines);
     ActiveLayerCBox->setCurrentIndex(drawing->currentLayer());
@@ -134,7 +130,6 @@ TDefLayersForm::TDefLayersForm(zp::cad::Drawing *drawing, QWidget *owner) : QDia
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     right->addLayout(buttons, row++, 0);
     right->setRowStretch(row, 1);
     auto *all = new QHBoxLayout(this);
@@ -144,14 +139,13 @@ TDefLayersForm::TDefLayersForm(zp::cad::Drawing *drawing, QWidget *owner) : QDia
 
     connect(LayersList, &QListWidget::itemClicked, this, [this] { LayersListClick(); });
     connect(OKBtn, &QPushButton::clicked, this, &TDefLayersForm::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     LayersList->setCurrentRow(0);
     showLayer(0);
 }
 
 void TDefLayersForm::showLayer(int n) {
     shown_ = n;
-    const zp::cad::Layer &l = layers_[n];
+    const zp::cad::Layer &l = drawing_->layer(n);
     NameEdt->setText(l.name);
     PenSizeEdt->setValue(l.penWidth);
     PenColorGrid->setForeground(l.penColor.isValid() ? l.penColor : drawing_->defaultLayerColor());
@@ -162,7 +156,7 @@ void TDefLayersForm::showLayer(int n) {
 }
 
 void TDefLayersForm::storeShown() {
-    zp::cad::Layer &l = layers_[shown_];
+    zp::cad::Layer l = drawing_->layer(shown_);
     l.name = NameEdt->text().left(zp::cad::Drawing::MaxLayerNameLength);
     l.penWidth = PenSizeEdt->value();
     // A layer that follows the default colour keeps doing so unless another colour is chosen.
@@ -173,14 +167,11 @@ void TDefLayersForm::storeShown() {
     l.visible = VisibleChk->isChecked();
     l.active = ActiveChk->isChecked();
     l.brushColor = BrushColorGrid->foreground();
+    if (!(drawing_->layer(shown_) == l))
+        drawing_->setLayer(shown_, l);
     const QString line = lineOf(shown_, l.name);
     LayersList->item(shown_)->setText(line);
     ActiveLayerCBox->setItemText(shown_, line);
-}
-
-const zp::cad::Layer &TDefLayersForm::editedLayer(int index) {
-    storeShown();
-    return layers_[index];
 }
 
 void TDefLayersForm::LayersListClick() {
@@ -193,9 +184,6 @@ void TDefLayersForm::LayersListClick() {
 
 void TDefLayersForm::OKBtnClick() {
     storeShown();
-    for (int i = 0; i < zp::cad::Drawing::LayerCount; ++i)
-        if (!(drawing_->layer(i) == layers_[i]))
-            drawing_->setLayer(i, layers_[i]);
     if (ActiveLayerCBox->currentIndex() >= 0)
         drawing_->setCurrentLayer(ActiveLayerCBox->currentIndex());
     accept();

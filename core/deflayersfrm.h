@@ -1,7 +1,8 @@
 #pragma once
 // The layers dialog ("Straturi"): name, pen, brush and flags of each of the drawing's 256
-// layers, and the drawing's current layer. The dialog edits a copy of the layers; "OK" stores
-// them all in the drawing, "Cancel" leaves the drawing as it was.
+// layers, and the drawing's current layer. The layer shown is stored in the drawing when another
+// one is clicked in the list and on "OK"; "OK" also sets the current layer. Closing the dialog
+// any other way keeps what the list clicks stored and drops the edits of the layer shown last.
 
 #include "platform/cad/drawing.h"
 
@@ -51,11 +52,8 @@ public:
     QCheckBox *VisibleChk = nullptr;
     QComboBox *ActiveLayerCBox = nullptr;
     QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
 
     int shownLayer() const { return shown_; }
-    // The layers as edited so far (the layer shown last included).
-    const zp::cad::Layer &editedLayer(int index);
 
 public slots:
     void LayersListClick();
@@ -63,7 +61,6 @@ public slots:
 
 private:
     zp::cad::Drawing *drawing_;
-    std::array<zp::cad::Layer, zp::cad::Drawing::LayerCount> layers_;
     int shown_ = 0;
     void showLayer(int n);
     void storeShown();

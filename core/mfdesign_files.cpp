@@ -31,8 +31,6 @@ void showWarnings(QWidget *over, const zp::cad::LoadReport &r) {
 }
 } // namespace
 
-QString Tmfdesign::Impl::chosenProjectFolder() const { return ctx().projectFolder; }
-
 bool Tmfdesign::Impl::askDiscardChanges() {
     if (!modified || q->LocalCAD->objectCount() == 0)
         return true;

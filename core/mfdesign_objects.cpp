@@ -124,8 +124,7 @@ void Tmfdesign::StringGrid1SelectCell(int, int row) {
     LocalCAD->pack();
     d->objectRows.removeAt(row);
     d->showObjectRows();
-    if (!d->chosenProjectFolder().isEmpty())
-        d->writeLegendTable(d->chosenProjectFolder());
+    d->writeLegendTable(d->programFolder);
     refresh();
 }
 
@@ -234,8 +233,6 @@ static QImage planPicture(Tmfdesign *w) {
 }
 
 void Tmfdesign::Print1Click() {
-    if (!requireClient())
-        return;
     if (!LocalView->isTransparent()) {
         // The view's own drawing goes to the clipboard and onto the panel.
         const QImage picture = planPicture(this);
@@ -260,7 +257,7 @@ void Tmfdesign::Print1Click() {
 }
 
 void Tmfdesign::showPrintPanel(const QImage &picture) {
-    const QString folder = d->chosenProjectFolder();
+    const QString folder = d->programFolder;
     DBImage1->setPixmap(QPixmap::fromImage(picture));
     Panel4->show();
     Panel4->raise();
@@ -293,7 +290,7 @@ void Tmfdesign::BitBtn1Click() {
     texts.room = Label8->text();
     texts.observations = Memo1->toPlainText();
     texts.legend = Memo2->toPlainText();
-    const QString folder = d->chosenProjectFolder();
+    const QString folder = d->programFolder;
     zp::report::ReportData data;
     data.rows = std::make_shared<zp::report::TableRowSource>(QString::fromLatin1(kPlanPictureTable));
     if (CheckBox1->isChecked())

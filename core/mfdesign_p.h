@@ -101,7 +101,6 @@ struct Tmfdesign::Impl {
     void dropRowsOfMissingObjects();
     void writeLegendTable(const QString &folder);
     bool askDiscardChanges();
-    QString chosenProjectFolder() const;
     // Background picture.
     void placePictureForExtent();
     void startFraming();

@@ -23,7 +23,7 @@ namespace detail {
 QRectF screenRect(double x, double y, double w, double h) { return QRectF(px(x), px(y), px(w), px(h)); }
 
 ReportDescription drawingPage(Orientation orientation, const Margins &margins, const DrawingPageTexts &texts,
-                              const QString &projectFolder) {
+                              const QString &scratchFolder) {
     ReportDescription d;
     d.title = QStringLiteral("Desen");
     d.paper = Paper::Letter;
@@ -35,7 +35,7 @@ ReportDescription drawingPage(Orientation orientation, const Margins &margins, c
         c.setText(QStringLiteral("QRRichText1"), texts.observations);
         c.setText(QStringLiteral("QRRichText2"), texts.legend);
     };
-    d.hooks.dataFolder = [projectFolder] { return projectFolder; };
+    d.hooks.dataFolder = [scratchFolder] { return scratchFolder; };
     return d;
 }
 
@@ -67,9 +67,9 @@ Element noteText(const char *name, double x, double y, double w, double h) {
 
 } // namespace detail
 
-ReportDescription raporta4inalt(const DrawingPageTexts &texts, const QString &projectFolder) {
+ReportDescription raporta4inalt(const DrawingPageTexts &texts, const QString &scratchFolder) {
     using namespace detail;
-    ReportDescription d = drawingPage(Orientation::Portrait, Margins::mm(10.16, 12.7, 12.7, 15.24), texts, projectFolder);
+    ReportDescription d = drawingPage(Orientation::Portrait, Margins::mm(10.16, 12.7, 12.7, 15.24), texts, scratchFolder);
     d.addBand(drawingHeader(49, 4, 24, 600, 18));
     d.addBand(band(BandKind::Detail, px(592), {planPicture(9, 7, 699, 573)}));
     Band footer = band(BandKind::PageFooter, px(320),

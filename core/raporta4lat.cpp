@@ -4,9 +4,9 @@ using namespace zp::report;
 
 namespace zp::core {
 
-ReportDescription raporta4lat(const DrawingPageTexts &texts, const QString &projectFolder) {
+ReportDescription raporta4lat(const DrawingPageTexts &texts, const QString &scratchFolder) {
     using namespace detail;
-    ReportDescription d = drawingPage(Orientation::Landscape, Margins::mm(12.7, 12.7, 12.7, 12.7), texts, projectFolder);
+    ReportDescription d = drawingPage(Orientation::Landscape, Margins::mm(12.7, 12.7, 12.7, 12.7), texts, scratchFolder);
     d.addBand(drawingHeader(40, 3, 20, 900, 16));
     d.addBand(band(BandKind::Detail, px(673),
                    {planPicture(9, 23, 656, 618), frameRect(screenRect(671, 11, 282, 201)),

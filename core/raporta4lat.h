@@ -6,6 +6,6 @@
 
 namespace zp::core {
 
-zp::report::ReportDescription raporta4lat(const DrawingPageTexts &texts, const QString &projectFolder);
+zp::report::ReportDescription raporta4lat(const DrawingPageTexts &texts, const QString &scratchFolder);
 
 } // namespace zp::core

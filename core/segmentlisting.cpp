@@ -2,16 +2,22 @@
 
 #include "platform/table/tablefile.h"
 
+#include <optional>
+
 using zp::table::TableFile;
 
 namespace zp::core {
 
 namespace {
 
-void appendSegments(const QString &folder, const char *name, bool withColumn, QList<QStringList> &out) {
+// One network's block: its segments, the parts below them, then empty rows up to the block's
+// size.
+void appendNetwork(const QString &folder, const char *name, bool withColumn, const QStringList *parts,
+                   const QString &partLength, QList<QStringList> &out) {
     auto t = TableFile::openUnshared(folder, QString::fromLatin1(name));
     if (t->fieldCount() < 7)
         return;
+    const qsizetype end = out.size() + t->rowCount() + 1 + (parts ? parts->size() + 1 : 0);
     const QList<int> rows = t->orderedBy(t->allRows(), t->fieldName(0));
     const QString inch = QStringLiteral("\"");
     QString previous;
@@ -31,6 +37,11 @@ void appendSegments(const QString &folder, const char *name, bool withColumn, QL
             text += QLatin1Char(' ') + inch + QStringLiteral(" coloana ") + column;
         out.append({text, length});
     }
+    if (parts)
+        for (const QString &part : *parts)
+            out.append({part, partLength});
+    while (out.size() < end)
+        out.append({QString(), QString()});
 }
 
 } // namespace
@@ -40,16 +51,22 @@ SegmentListing segmentListing(const QString &folder) {
     if (folder.isEmpty())
         return l;
     l.treeFound = TableFile::exists(folder, QString::fromLatin1(kTreeSegmentTable));
-    if (l.treeFound)
-        appendSegments(folder, kTreeSegmentTable, true, l.rows);
-    if (TableFile::exists(folder, QString::fromLatin1(kRingSegmentTable)))
-        appendSegments(folder, kRingSegmentTable, false, l.rows);
-    if ((l.treeFound || TableFile::exists(folder, QString::fromLatin1(kRingSegmentTable)))
-        && TableFile::exists(folder, QString::fromLatin1(kPartsTable))) {
-        auto parts = TableFile::openUnshared(folder, QString::fromLatin1(kPartsTable));
-        for (int r = 0; r < parts->rowCount(); ++r)
-            l.rows.append({parts->value(r, 0), QStringLiteral("1")});
+    const bool ringFound = TableFile::exists(folder, QString::fromLatin1(kRingSegmentTable));
+    if (!l.treeFound && !ringFound)
+        return l;
+    std::optional<QStringList> parts;
+    if (TableFile::exists(folder, QString::fromLatin1(kPartsTable))) {
+        auto t = TableFile::openUnshared(folder, QString::fromLatin1(kPartsTable));
+        parts.emplace();
+        for (int r = 0; r < t->rowCount(); ++r)
+            parts->append(t->value(r, 0));
     }
+    const QStringList *partsRows = parts ? &*parts : nullptr;
+    if (l.treeFound)
+        appendNetwork(folder, kTreeSegmentTable, true, partsRows, QStringLiteral("1"), l.rows);
+    // A ring part leaves its length empty: choosing it limits the measured lengths to 100.
+    if (ringFound)
+        appendNetwork(folder, kRingSegmentTable, false, partsRows, QString(), l.rows);
     return l;
 }
 

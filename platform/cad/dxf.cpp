@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <string>
 #include <unordered_map>
+#include <vector>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -711,12 +712,87 @@ bool isReadEntity(const QByteArray& e)
     return read.contains(e);
 }
 
-// A quick check that the file is a DXF at all: lines in pairs of a group code
-// (an integer) and a value, with a section, ending with EOF. Returns the
-// entities of kinds the importer does not read, by kind, with their counts.
-QMap<QString, int> checkStructure(const QByteArray& bytes, const QString& name)
+// Whether a group code carries a number (a real or an integer) rather than
+// a text, a handle or binary data.
+bool isNumericCode(int code)
 {
+    return (code >= 10 && code <= 99) || (code >= 110 && code <= 149) || (code >= 160 && code <= 179)
+        || (code >= 210 && code <= 239) || (code >= 270 && code <= 299) || (code >= 370 && code <= 389)
+        || (code >= 400 && code <= 409) || (code >= 420 && code <= 429) || (code >= 440 && code <= 469)
+        || (code >= 1010 && code <= 1071);
+}
+
+// Whether a value text is a finite decimal number that a double can hold:
+// an optional sign, digits with an optional decimal point (a comma is taken
+// as the point, as the reader does) and an optional exponent, nothing else
+// but blanks around it. "nan", "inf", "1e400" and "12abc" are not.
+bool isFiniteDecimal(const char* begin, const char* end)
+{
+    while (begin < end && (*begin == ' ' || *begin == '\t' || *begin == '\r'))
+        ++begin;
+    while (end > begin && (end[-1] == ' ' || end[-1] == '\t' || end[-1] == '\r'))
+        --end;
+    // A copy with the decimal point, for the conversion.
+    char small[64];
+    std::vector<char> large;
+    char* text = small;
+    if (end - begin > qsizetype(sizeof small)) {
+        large.resize(size_t(end - begin));
+        text = large.data();
+    }
+    const char* p = begin;
+    if (p < end && (*p == '+' || *p == '-'))
+        ++p;
+    size_t n = 0;
+    size_t digits = 0;
+    while (p < end && std::isdigit(uchar(*p))) {
+        text[n++] = *p++;
+        ++digits;
+    }
+    if (p < end && (*p == '.' || *p == ',')) {
+        text[n++] = '.';
+        ++p;
+        while (p < end && std::isdigit(uchar(*p))) {
+            text[n++] = *p++;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        text[n++] = *p++;
+        if (p < end && (*p == '+' || *p == '-'))
+            text[n++] = *p++;
+        size_t exponent = 0;
+        while (p < end && std::isdigit(uchar(*p))) {
+            text[n++] = *p++;
+            ++exponent;
+        }
+        if (exponent == 0)
+            return false;
+    }
+    if (p != end)
+        return false;
+    // The sign is checked above; the conversion takes only the magnitude.
+    double value = 0;
+    const auto r = std::from_chars(text, text + n, value);
+    return r.ec == std::errc() && r.ptr == text + n && std::isfinite(value);
+}
+
+// What the structure check found: the entities of kinds the importer does not
+// read, by kind, and the byte ranges of the entities it refuses because one
+// of their numbers is damaged (cut out before the reader sees the file).
+struct StructureCheck {
     QMap<QString, int> unread;
+    QList<std::pair<qsizetype, qsizetype>> refused; // [begin, end) in the file
+};
+
+// A quick check that the file is a DXF at all: lines in pairs of a group code
+// (an integer) and a value, with a section, ending with EOF.
+StructureCheck checkStructure(const QByteArray& bytes, const QString& name)
+{
+    StructureCheck check;
+    QMap<QString, int>& unread = check.unread;
     QByteArray section;
     auto fail = [&](const QString& why) {
         throw CadError(QStringLiteral("Fisierul DXF %1 nu poate fi citit: %2").arg(QDir::toNativeSeparators(name), why));
@@ -728,9 +804,27 @@ QMap<QString, int> checkStructure(const QByteArray& bytes, const QString& name)
     double largestCount = 0;
     QByteArray entity;
     bool sawSection = false, sawEof = false;
+    // The entity being read, with what belongs to it (the vertices and the end
+    // of a POLYLINE, the attributes of an INSERT, everything of a BLOCK up to
+    // its ENDBLK): where it starts and whether one of its numbers is damaged.
+    QByteArray owner;
+    qsizetype ownerStart = -1;
+    bool ownerDamaged = false;
+    bool blockDamaged = false;
+    qsizetype blockStart = -1;
+    auto endOwner = [&](qsizetype at) {
+        if (ownerStart >= 0 && ownerDamaged) {
+            check.refused.append({ownerStart, at});
+            ++unread[QStringLiteral("cu valori numerice invalide")];
+        }
+        owner.clear();
+        ownerStart = -1;
+        ownerDamaged = false;
+    };
     const qsizetype size = bytes.size();
     const char* d = bytes.constData();
     while (pos < size && !sawEof) {
+        const qsizetype pairStart = pos;
         // group code line
         qsizetype e = bytes.indexOf('\n', pos);
         if (e < 0)
@@ -764,24 +858,58 @@ QMap<QString, int> checkStructure(const QByteArray& bytes, const QString& name)
         ++pairs;
         if (code == 0) {
             entity = bytes.mid(pos, e - pos).trimmed();
-            if (entity == "SECTION")
-                sawSection = true;
-            else if (entity == "EOF")
+            const bool inDrawing = section == "ENTITIES" || section == "BLOCKS";
+            const bool belongs = (owner == "POLYLINE" && (entity == "VERTEX" || entity == "SEQEND"))
+                || (owner == "INSERT" && (entity == "ATTRIB" || entity == "SEQEND"));
+            if (!belongs)
+                endOwner(pairStart);
+            if (entity == "ENDBLK" && blockStart >= 0) {
+                // A block whose base point is damaged goes whole, its end included.
+                owner = "BLOCK";
+                ownerStart = blockStart;
+                ownerDamaged = blockDamaged;
+                blockStart = -1;
+                blockDamaged = false;
+            } else if (entity == "SECTION" || entity == "ENDSEC") {
+                sawSection = sawSection || entity == "SECTION";
+                // A block left open ends with its section.
+                blockStart = -1;
+                blockDamaged = false;
+            } else if (entity == "EOF") {
                 sawEof = true;
-            else if ((section == "ENTITIES" || section == "BLOCKS") && !isReadEntity(entity))
+            } else if (inDrawing && !isReadEntity(entity)) {
                 ++unread[QString::fromLatin1(entity)];
+            } else if (entity == "BLOCK") {
+                blockStart = pairStart;
+                blockDamaged = false;
+            } else if (inDrawing && entity != "ENDSEC" && !belongs && !blockDamaged) {
+                // The entities of a refused block go with it and are not counted again.
+                owner = entity;
+                ownerStart = pairStart;
+            }
         } else if (code == 2 && entity == "SECTION") {
             section = bytes.mid(pos, e - pos).trimmed();
-        } else if (isAllocatedCount(entity, code)) {
-            // Read as the C library would, from the leading number on.
-            const QByteArray v = bytes.mid(pos, e - pos).trimmed();
-            const double n = std::strtod(v.constData(), nullptr);
-            if (n < 0 || std::isnan(n))
-                fail(QStringLiteral("linia %1: numar de elemente invalid").arg(line));
-            largestCount = std::max(largestCount, n);
+        } else {
+            if (isAllocatedCount(entity, code)) {
+                // Read as the C library would, from the leading number on.
+                const QByteArray v = bytes.mid(pos, e - pos).trimmed();
+                const double n = std::strtod(v.constData(), nullptr);
+                if (n < 0 || std::isnan(n))
+                    fail(QStringLiteral("linia %1: numar de elemente invalid").arg(line));
+                largestCount = std::max(largestCount, n);
+            }
+            const bool blockHeader = entity == "BLOCK" && blockStart >= 0;
+            const bool checked = blockHeader || (ownerStart >= 0 && owner != "BLOCK");
+            if (checked && isNumericCode(code) && !isFiniteDecimal(d + pos, d + e)) {
+                if (blockHeader)
+                    blockDamaged = true;
+                else
+                    ownerDamaged = true;
+            }
         }
         pos = e + 1;
     }
+    endOwner(std::min(pos, size));
     // Every counted item takes at least one pair of lines: a count beyond the
     // whole file is a broken file (dxflib would try to allocate it).
     if (largestCount > double(pairs))
@@ -790,7 +918,21 @@ QMap<QString, int> checkStructure(const QByteArray& bytes, const QString& name)
         fail(QStringLiteral("nu contine nicio sectiune"));
     if (!sawEof)
         fail(QStringLiteral("fisierul se termina prematur (lipseste EOF)"));
-    return unread;
+    return check;
+}
+
+// The file without the refused entities.
+QByteArray withoutRanges(const QByteArray& bytes, const QList<std::pair<qsizetype, qsizetype>>& ranges)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    qsizetype from = 0;
+    for (const auto& [begin, end] : ranges) {
+        out.append(bytes.constData() + from, begin - from);
+        from = end;
+    }
+    out.append(bytes.constData() + from, bytes.size() - from);
+    return out;
 }
 
 // Block names keep 13 characters: a name that clashes after the cut gets a
@@ -811,10 +953,11 @@ QString uniqueBlockName(const QString& name, const QSet<QString>& used)
 
 LoadReport importDxfFromBytes(Drawing& drawing, const QByteArray& bytes, const QString& name)
 {
-    QMap<QString, int> unread = checkStructure(bytes, name);
+    StructureCheck check = checkStructure(bytes, name);
+    QMap<QString, int>& unread = check.unread;
     Importer imp(drawing);
     {
-        std::istringstream in(bytes.toStdString());
+        std::istringstream in((check.refused.isEmpty() ? bytes : withoutRanges(bytes, check.refused)).toStdString());
         DL_Dxf dxf;
         if (!dxf.in(in, &imp))
             throw CadError(QStringLiteral("Fisierul DXF %1 nu poate fi citit").arg(QDir::toNativeSeparators(name)));

@@ -5,7 +5,11 @@
 // MTEXT and ATTRIB (as vector text in font 0), SOLID and TRACE, HATCH (solid
 // ones as filled polygons, pattern ones as hatch objects with their loops and
 // pattern), INSERT with its BLOCK and the layer table. Entities of other kinds
-// are counted by kind in the report's warnings.
+// are counted by kind in the report's warnings. An entity with a number whose
+// text is not a finite decimal a double can hold (nan, inf, 1e400, "abc") is
+// refused whole (a polyline with its vertices, an insert with its attributes,
+// a block with its entities when its base point is damaged) and counted under
+// "cu valori numerice invalide".
 // Export writes everything the drawing holds as an R2000 (AC1015) file (texts
 // of several lines as MTEXT, hatches with their pattern), with the owner of
 // every object in the objects section; text outside ASCII is written as

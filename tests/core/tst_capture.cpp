@@ -107,7 +107,7 @@ private slots:
         QTRY_VERIFY(main->Panel4->isVisible());
         QCOMPARE(QGuiApplication::clipboard()->image().size(), r.size());
         QCOMPARE(main->DBImage1->pixmap().size(), r.size());
-        auto pictures = TableFile::openUnshared(ctx().projectFolder, QStringLiteral("Tbraport.db"));
+        auto pictures = TableFile::openUnshared(zp::desktop::programFolder(zp::desktop::Program::Plenora), QStringLiteral("Tbraport.db"));
         QCOMPARE(pictures->rowCount(), 1);
         QCOMPARE(zp::report::imageFromBytes(pictures->picture(0, 0)).size(), r.size());
     }

@@ -261,16 +261,34 @@ private slots:
         QCOMPARE(rowIds(), (QList<qint32>{0, 2, 3}));
     }
 
-    void deletionWritesTheLegendTableOfTheProject() {
-        choose();
+    // The deletion's legend is the one the print reads, whether a client was chosen in between
+    // or not: both scratch tables live in the program folder, never in a project's.
+    void deletionAndPrintingKeepTheLegendInTheProgramFolder() {
         drawLine({10, 10}, {100, 10}, QStringLiteral("Perete"));
         drawLine({10, 30}, {100, 30}, QStringLiteral("Usa"));
-        DialogScript s;
-        s.answer(Answer::Ok);
-        emit main->StringGrid1->selectCell(0, 0);
-        auto t = TableFile::openUnshared(ctx().projectFolder, QStringLiteral("TPdel.db"));
+        drawLine({10, 50}, {100, 50}, QStringLiteral("Fereastra"));
+        {
+            DialogScript s;
+            s.answer(Answer::Ok);
+            emit main->StringGrid1->selectCell(0, 0);
+        }
+        auto t = TableFile::openUnshared(program, QStringLiteral("TPdel.db"));
+        QCOMPARE(t->rowCount(), 2);
+        QCOMPARE(t->rowValues(0), (QStringList{"1", "Usa"}));
+        choose();
+        {
+            DialogScript s;
+            s.answer(Answer::Ok);
+            emit main->StringGrid1->selectCell(0, 1);
+        }
+        t = TableFile::openUnshared(program, QStringLiteral("TPdel.db"));
         QCOMPARE(t->rowCount(), 1);
         QCOMPARE(t->rowValues(0), (QStringList{"1", "Usa"}));
+        QVERIFY(main->runEntry(QStringLiteral("Imprima1")));
+        QCOMPARE(main->Memo2->toPlainText(), QStringLiteral("1  Usa"));
+        QCOMPARE(TableFile::openUnshared(program, QStringLiteral("Tbraport.db"))->rowCount(), 1);
+        for (const char *n : {"TPdel.db", "Tbraport.db"})
+            QVERIFY2(!TableFile::exists(ctx().projectFolder, QLatin1String(n)), n);
     }
 
     void lengthUnitAndMeasuring() {
@@ -549,27 +567,83 @@ private slots:
         QCOMPARE(main->LocalCAD->currentLayer(), 3);
     }
 
-    void layersDialogCancelChangesNothing() {
-        const Layer before = main->LocalCAD->layer(0);
-        QTimer::singleShot(0, [] {
+    // The layer left by a click in the list is stored at once: closing the dialog any way keeps
+    // it; the edits of the layer shown last, and the active layer, go in only with "OK".
+    void layersDialogKeepsWhatListClicksStored_data() {
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("OK") << QStringLiteral("ok");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("window closed") << QStringLiteral("close");
+    }
+    void layersDialogKeepsWhatListClicksStored() {
+        QFETCH(QString, closing);
+        const Layer five = main->LocalCAD->layer(5);
+        const int current = main->LocalCAD->currentLayer();
+        // What the dialog showed, checked once it is closed (a failed check inside would leave it open).
+        QList<QPushButton *> buttons;
+        QPushButton *okButton = nullptr;
+        int shownAfterClick = -1;
+        bool keyHadAWidget = true;
+        QTimer::singleShot(0, [&] {
             auto *f = qobject_cast<TDefLayersForm *>(QApplication::activeModalWidget());
-            QVERIFY(f);
-            f->NameEdt->setText(QStringLiteral("Schimbat"));
-            f->LayersList->setCurrentRow(1);
-            f->LayersListClick();
-            f->CancelBtn->click();
+            if (!f)
+                return;
+            buttons = f->findChildren<QPushButton *>();
+            okButton = f->OKBtn;
+            f->NameEdt->setText(QStringLiteral("Ziduri"));
+            f->PenSizeEdt->setValue(4);
+            // A click on layer 5 where the window shows it.
+            const QPoint at = f->LayersList->viewport()->mapTo(f, f->LayersList->visualItemRect(f->LayersList->item(5)).center());
+            if (QWidget *under = f->childAt(at))
+                QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(f, at));
+            shownAfterClick = f->shownLayer();
+            f->NameEdt->setText(QStringLiteral("Cote"));
+            f->ActiveLayerCBox->setCurrentIndex(5);
+            if (closing == QLatin1String("ok")) {
+                f->OKBtn->click();
+            } else if (closing == QLatin1String("escape")) {
+                f->NameEdt->setFocus();
+                keyHadAWidget = QApplication::focusWidget() != nullptr;
+                QTest::keyClick(keyHadAWidget ? QApplication::focusWidget() : f, Qt::Key_Escape);
+            } else {
+                f->close();
+            }
+            if (f->isVisible())
+                f->done(QDialog::Rejected);
         });
         QVERIFY(main->runEntry(QStringLiteral("Straturi1")));
-        QCOMPARE(main->LocalCAD->layer(0), before);
+        QVERIFY(okButton);
+        QCOMPARE(buttons, (QList<QPushButton *>{okButton}));
+        QCOMPARE(shownAfterClick, 5);
+        QVERIFY(keyHadAWidget);
+        QCOMPARE(main->LocalCAD->layer(0).name, QStringLiteral("Ziduri"));
+        QCOMPARE(main->LocalCAD->layer(0).penWidth, 4);
+        const bool ok = closing == QLatin1String("ok");
+        QCOMPARE(main->LocalCAD->layer(5).name, ok ? QStringLiteral("Cote") : five.name);
+        QCOMPARE(main->LocalCAD->currentLayer(), ok ? 5 : current);
     }
 
     // ---- printing
 
-    void printingNeedsAClient() {
+    // "Imprima" asks for no client: the plan, the legend and the page come from the program
+    // folder's scratch tables.
+    void printingNeedsNoClient() {
+        drawLine({10, 10}, {500, 10}, QStringLiteral("Perete exterior"));
         DialogScript s;
-        main->runEntry(QStringLiteral("Imprima1"));
-        QCOMPARE(s.lastText(), QStringLiteral("Alegeti un client din baza de date"));
-        QVERIFY(!main->Panel4->isVisible());
+        QVERIFY(main->runEntry(QStringLiteral("Imprima1")));
+        QVERIFY2(s.shown().isEmpty(), qPrintable(s.lastText()));
+        QVERIFY(main->Panel4->isVisible());
+        QCOMPARE(main->Memo2->toPlainText(), QStringLiteral("0  Perete exterior"));
+        QCOMPARE(TableFile::openUnshared(program, QStringLiteral("TPdel.db"))->rowValues(0),
+                 (QStringList{"0", "Perete exterior"}));
+        std::vector<zp::report::Page> pages;
+        {
+            zp::report::ScopedPreviewHandler h([&](const auto &, const auto &p) { pages = p; });
+            main->BitBtn1->click();
+        }
+        QCOMPARE(pages.size(), size_t(1));
+        QVERIFY(!pages.front().itemsOf(QStringLiteral("QRDBImage1")).front()->image.isNull());
+        QVERIFY(pages.front().texts().contains(QStringLiteral("0 Perete exterior")));
     }
 
     void printedDrawing() {
@@ -580,9 +654,9 @@ private slots:
         QVERIFY(main->runEntry(QStringLiteral("Imprima1")));
         QVERIFY(main->Panel4->isVisible());
         QCOMPARE(main->Memo2->toPlainText(), QStringLiteral("0  Perete exterior\n1  Teava tur"));
-        auto legend = TableFile::openUnshared(ctx().projectFolder, QStringLiteral("TPdel.db"));
+        auto legend = TableFile::openUnshared(program, QStringLiteral("TPdel.db"));
         QCOMPARE(legend->rowCount(), 2);
-        auto pictures = TableFile::openUnshared(ctx().projectFolder, QStringLiteral("Tbraport.db"));
+        auto pictures = TableFile::openUnshared(program, QStringLiteral("Tbraport.db"));
         QCOMPARE(pictures->rowCount(), 1);
         QVERIFY(!zp::report::imageFromBytes(pictures->picture(0, 0)).isNull());
 
@@ -698,7 +772,7 @@ private slots:
             main->runEntry(QStringLiteral("Incarcaimagineadefundal1"));
         }
         main->runEntry(QStringLiteral("Imprima1"));
-        auto pictures = TableFile::openUnshared(ctx().projectFolder, QStringLiteral("Tbraport.db"));
+        auto pictures = TableFile::openUnshared(program, QStringLiteral("Tbraport.db"));
         const QImage printed = zp::report::imageFromBytes(pictures->picture(0, 0));
         QCOMPARE(printed.size(), view()->size());
         const QPoint inside = main->DBImage2->viewRect().center() + QPoint(37, 23);
@@ -706,7 +780,7 @@ private slots:
         // An opaque view prints on its own background.
         main->runEntry(QStringLiteral("Inchisa1"));
         main->runEntry(QStringLiteral("Imprima1"));
-        pictures = TableFile::openUnshared(ctx().projectFolder, QStringLiteral("Tbraport.db"));
+        pictures = TableFile::openUnshared(program, QStringLiteral("Tbraport.db"));
         QCOMPARE(zp::report::imageFromBytes(pictures->picture(0, 0)).pixelColor(inside), QColor(Qt::white));
     }
 
@@ -887,6 +961,34 @@ private slots:
         QCOMPARE(main->StringGrid4->cell(1, 0), QStringLiteral("12"));
         emit main->StringGrid4->selectCell(0, 0);
         QCOMPARE(ctx().pendingObjectName, QStringLiteral("T1 de 12m  si 1\""));
+
+        // With a ring network and two parts: the tree's block (1 record + 1, 2 parts + 1), then
+        // the ring's below it, whose parts leave column 1 empty.
+        auto ring = TableFile::create(ctx().projectFolder, QStringLiteral("tbtronsoaneinel.db"), f.mid(0, 8));
+        const int i = ring->appendRow();
+        ring->setValue(i, 0, QStringLiteral("I1"));
+        ring->setValue(i, 5, QStringLiteral("4"));
+        ring->setValue(i, 6, QStringLiteral("3/4"));
+        ring->save();
+        auto parts = TableFile::openOrCreate(ctx().projectFolder, QStringLiteral("tbpiese.db"));
+        parts->deleteAll();
+        parts->appendRow({QStringLiteral("Calorifer")});
+        parts->appendRow({QStringLiteral("Cazan")});
+        parts->save();
+        s.answer(Answer::Ok);
+        main->runEntry(QStringLiteral("Pentrudesenare1"));
+        QStringList column0, column1;
+        for (int r = 0; r < main->StringGrid4->rowCountTotal(); ++r) {
+            column0 << main->StringGrid4->cell(0, r);
+            column1 << main->StringGrid4->cell(1, r);
+        }
+        QCOMPARE(column0, (QStringList{"T1 de 12m  si 1\"", "Calorifer", "Cazan", "", "", "I1 de 4m  si 3/4\"",
+                                       "Calorifer", "Cazan", "", ""}));
+        QCOMPARE(column1, (QStringList{"12", "1", "1", "", "", "4", "", "", "", ""}));
+        emit main->StringGrid4->selectCell(0, 7);
+        QCOMPARE(ctx().pendingObjectName, QStringLiteral("Cazan"));
+        QCOMPARE(main->StringGrid4->cell(1, 7), QStringLiteral("100"));
+        QCOMPARE(ctx().measureLimit, 100.0);
     }
 
     void copyAndCaptureGoToTheClipboard() {

@@ -234,40 +234,75 @@ private slots:
 
     // ---- segment listing
 
+    // The networks' tables and the parts list of a project, each given as its rows (segment
+    // rows: name, length, diameter, riser column); an absent table is not written.
+    void segmentListing_data() {
+        using Rows = QList<QStringList>;
+        QTest::addColumn<Rows>("tree");
+        QTest::addColumn<Rows>("ring");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<bool>("withParts");
+        QTest::addColumn<Rows>("expected");
+        const Rows tree{{"T2", "3,5", "1/2", "C1"}, {"T1", "12", "1", ""}, {"T1", "12", "1", ""}};
+        const Rows ring{{"I2", "2", "1/2", ""}, {"I1", "4", "3/4", ""}};
+        const QStringList parts{"Calorifer", "Cazan"};
+        const QStringList empty{QString(), QString()};
+        const QString t1 = "T1 de 12m  si 1\"", t2 = "T2 de 3,5m  si 1/2 \" coloana C1";
+        const QString i1 = "I1 de 4m  si 3/4\"", i2 = "I2 de 2m  si 1/2\"";
+        // Tree: 3 records + 1 and 2 parts + 1; ring: 2 records + 1 and 2 parts + 1.
+        QTest::newRow("both networks and parts")
+            << tree << ring << parts << true
+            << Rows{{t1, "12"}, {t2, "3,5"}, {"Calorifer", "1"}, {"Cazan", "1"}, empty, empty, empty,
+                    {i1, "4"}, {i2, "2"}, {"Calorifer", ""}, {"Cazan", ""}, empty, empty};
+        QTest::newRow("no parts list") << tree << ring << QStringList() << false
+                                       << Rows{{t1, "12"}, {t2, "3,5"}, empty, empty, {i1, "4"}, {i2, "2"}, empty};
+        QTest::newRow("empty parts list") << Rows{{"-"}} << ring << QStringList() << true
+                                          << Rows{{i1, "4"}, {i2, "2"}, empty, empty};
+        QTest::newRow("tree without records") << Rows() << Rows{{"-"}} << QStringList() << false << Rows{empty};
+        QTest::newRow("tree without records, with parts")
+            << Rows() << Rows{{"-"}} << parts << true << Rows{{"Calorifer", "1"}, {"Cazan", "1"}, empty, empty};
+        QTest::newRow("ring only") << Rows{{"-"}} << ring << parts << true
+                                   << Rows{{i1, "4"}, {i2, "2"}, {"Calorifer", ""}, {"Cazan", ""}, empty, empty};
+        QTest::newRow("parts without networks") << Rows{{"-"}} << Rows{{"-"}} << parts << true << Rows();
+    }
     void segmentListing() {
+        using Rows = QList<QStringList>;
+        QFETCH(Rows, tree);
+        QFETCH(Rows, ring);
+        QFETCH(QStringList, parts);
+        QFETCH(bool, withParts);
+        QFETCH(Rows, expected);
         QTemporaryDir dir;
         zp::table::Fields f;
         for (int i = 0; i < 18; ++i)
             f.append({QStringLiteral("F%1").arg(i), 30});
         f[0].name = QStringLiteral("Nume");
-        auto tree = TableFile::create(dir.path(), QStringLiteral("tbtronsoane.db"), f);
-        auto add = [](const zp::table::TablePtr &t, const QString &n, const QString &len, const QString &dia,
-                      const QString &col) {
-            const int r = t->appendRow();
-            t->setValue(r, 0, n);
-            t->setValue(r, 5, len);
-            t->setValue(r, 6, dia);
-            if (t->fieldCount() > 17)
-                t->setValue(r, 17, col);
+        // A table given as the single row "-" is absent.
+        const auto write = [&](const char *name, const Rows &rows, int fields) {
+            if (rows == Rows{{"-"}})
+                return;
+            auto t = TableFile::create(dir.path(), QString::fromLatin1(name), f.mid(0, fields));
+            for (const QStringList &s : rows) {
+                const int r = t->appendRow();
+                t->setValue(r, 0, s[0]);
+                t->setValue(r, 5, s[1]);
+                t->setValue(r, 6, s[2]);
+                if (fields > 17)
+                    t->setValue(r, 17, s[3]);
+            }
+            t->save();
         };
-        add(tree, QStringLiteral("T2"), QStringLiteral("3,5"), QStringLiteral("1/2"), QStringLiteral("C1"));
-        add(tree, QStringLiteral("T1"), QStringLiteral("12"), QStringLiteral("1"), QString());
-        add(tree, QStringLiteral("T1"), QStringLiteral("12"), QStringLiteral("1"), QString());
-        tree->save();
-        f.resize(8);
-        auto ring = TableFile::create(dir.path(), QStringLiteral("tbtronsoaneinel.db"), f);
-        add(ring, QStringLiteral("I1"), QStringLiteral("4"), QStringLiteral("3/4"), QString());
-        ring->save();
-        auto parts = TableFile::openOrCreate(dir.path(), QStringLiteral("tbpiese.db"));
-        parts->appendRow({QStringLiteral("Calorifer")});
-        parts->save();
-
+        write("tbtronsoane.db", tree, 18);
+        write("tbtronsoaneinel.db", ring, 8);
+        if (withParts) {
+            auto t = TableFile::openOrCreate(dir.path(), QStringLiteral("tbpiese.db"));
+            for (const QString &p : parts)
+                t->appendRow({p});
+            t->save();
+        }
         const SegmentListing l = zp::core::segmentListing(dir.path());
-        QVERIFY(l.treeFound);
-        QCOMPARE(l.rows, (QList<QStringList>{{"T1 de 12m  si 1\"", "12"},
-                                             {"T2 de 3,5m  si 1/2 \" coloana C1", "3,5"},
-                                             {"I1 de 4m  si 3/4\"", "4"},
-                                             {"Calorifer", "1"}}));
+        QCOMPARE(l.treeFound, tree != Rows{{"-"}});
+        QCOMPARE(l.rows, expected);
         QVERIFY(zp::core::segmentListing(QString()).rows.isEmpty());
     }
 

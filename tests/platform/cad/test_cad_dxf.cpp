@@ -377,6 +377,86 @@ private slots:
         QVERIFY(d.objectCount() >= 1);
     }
 
+    // An entity with a number the file has damaged (not a number, NaN,
+    // infinity, beyond a double) is refused whole and counted in one warning;
+    // the numbers a DXF may hold are read as they are.
+    void entityWithADamagedNumberIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("entity");
+        QTest::addColumn<int>("refused");
+        const QByteArray line = "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n%1\n 21\n1\n";
+        for (const char* v : {"nan", "NaN", "inf", "-inf", "infinity", "1e400", "-1e400", "1.5e+309", "abc", "12abc",
+                              "1..2", "e5", "-", ""})
+            QTest::newRow(v[0] ? v : "empty") << QByteArray(line).replace("%1", v) << 1;
+        for (const char* v : {"1.5", "-2", "+3", "1e3", ".5", "5.", "1,5", "-12.5E-3"})
+            QTest::newRow(v) << QByteArray(line).replace("%1", v) << 0;
+        QTest::newRow("colour not a number") << QByteArray("  0\nLINE\n  8\n0\n 62\nrosu\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n") << 1;
+        QTest::newRow("circle radius") << QByteArray("  0\nCIRCLE\n  8\n0\n 10\n5\n 20\n5\n 40\n1e999\n") << 1;
+        QTest::newRow("lwpolyline vertex")
+            << QByteArray("  0\nLWPOLYLINE\n  8\n0\n 90\n2\n 70\n0\n 10\n0\n 20\n0\n 10\nnan\n 20\n4\n") << 1;
+        // A vertex belongs to its polyline: the polyline goes whole, counted once.
+        QTest::newRow("polyline vertex")
+            << QByteArray("  0\nPOLYLINE\n  8\n0\n 66\n1\n 70\n0\n  0\nVERTEX\n  8\n0\n 10\n0\n 20\n0\n"
+                          "  0\nVERTEX\n  8\n0\n 10\n1e400\n 20\n3\n  0\nVERTEX\n  8\n0\n 10\n7\n 20\n3\n  0\nSEQEND\n  8\n0\n")
+            << 1;
+        QTest::newRow("text height") << QByteArray("  0\nTEXT\n  8\n0\n 10\n1\n 20\n1\n 40\ninf\n  1\nCamera\n") << 1;
+        QTest::newRow("hatch edge")
+            << QByteArray("  0\nHATCH\n  8\n0\n 10\n0\n 20\n0\n  2\nSOLID\n 70\n1\n 71\n0\n 91\n1\n 92\n1\n 93\n3\n"
+                          " 72\n1\n 10\n0\n 20\n0\n 11\n4\n 21\n0\n 72\n1\n 10\n4\n 20\n0\n 11\n4\n 21\nnan\n"
+                          " 72\n1\n 10\n4\n 20\n4\n 11\n0\n 21\n0\n 97\n0\n 75\n0\n 76\n1\n 98\n0\n")
+            << 1;
+    }
+    void entityWithADamagedNumberIsRefused()
+    {
+        QFETCH(QByteArray, entity);
+        QFETCH(int, refused);
+        const QByteArray dxf = "  0\nSECTION\n  2\nENTITIES\n" + entity
+                             + "  0\nLINE\n  8\n0\n 10\n20\n 20\n20\n 11\n30\n 21\n30\n"
+                               "  0\nENDSEC\n  0\nEOF\n";
+        Drawing d;
+        d.addObject(std::make_unique<Line>(QPointF(1, 1), QPointF(2, 2)));
+        const LoadReport r = importDxfFromBytes(d, dxf, QStringLiteral("avariat.dxf"));
+        QCOMPARE(d.objectCount(), 3 - refused);
+        // The good line after it is read as it stands.
+        QCOMPARE(static_cast<const Line*>(d.objects().back().get())->b(), QPointF(30, 30));
+        const QString warning = QStringLiteral("Entitatile cu valori numerice invalide nu au fost citite (1)");
+        QCOMPARE(r.warnings.contains(warning), refused == 1);
+        if (!refused)
+            QVERIFY2(r.warnings.isEmpty(), qPrintable(r.warnings.join(QLatin1Char('\n'))));
+        // What is kept lies within the numbers the file holds.
+        for (const ObjectPtr& o : d.objects())
+            QVERIFY(o->box().width() < 1e300 && o->box().height() < 1e300);
+    }
+
+    // A block whose base point is damaged goes with its entities; the
+    // references to it are then reported as placing a block not found.
+    void blockWithADamagedBasePointIsRefused()
+    {
+        const QByteArray dxf = "  0\nSECTION\n  2\nBLOCKS\n"
+                               "  0\nBLOCK\n  8\n0\n  2\nRupt\n 70\n0\n 10\nnan\n 20\n0\n"
+                               "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+                               "  0\nLINE\n  8\n0\n 10\nnan\n 20\n0\n 11\n1\n 21\n1\n"
+                               "  0\nENDBLK\n  8\n0\n"
+                               "  0\nBLOCK\n  8\n0\n  2\nBun\n 70\n0\n 10\n0\n 20\n0\n"
+                               "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n1\n 21\n1\n"
+                               "  0\nCIRCLE\n  8\n0\n 10\n0\n 20\n0\n 40\n-nan\n"
+                               "  0\nENDBLK\n  8\n0\n"
+                               "  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"
+                               "  0\nINSERT\n  8\n0\n  2\nRupt\n 10\n0\n 20\n0\n"
+                               "  0\nINSERT\n  8\n0\n  2\nBun\n 10\n0\n 20\n0\n"
+                               "  0\nINSERT\n  8\n0\n  2\nBun\n 10\n0\n 20\n0\n 41\n1e500\n"
+                               "  0\nENDSEC\n  0\nEOF\n";
+        Drawing d;
+        const LoadReport r = importDxfFromBytes(d, dxf, QStringLiteral("blocuri.dxf"));
+        QVERIFY(!d.findBlock(QStringLiteral("Rupt")));
+        const SourceBlock* good = d.findBlock(QStringLiteral("Bun")).get();
+        QVERIFY(good);
+        QCOMPARE(int(good->objects().size()), 1);
+        QCOMPARE(d.objectCount(), 1);
+        QVERIFY(r.warnings.contains(QStringLiteral("Entitatile cu valori numerice invalide nu au fost citite (3)")));
+        QVERIFY(r.warnings.contains(QStringLiteral("Blocul sursa \"Rupt\" nu a fost gasit")));
+    }
+
     void ellipseWithAHugeNegativeSweepIsReadAsAnArc()
     {
         const QByteArray dxf = "  0\nSECTION\n  2\nENTITIES\n"
