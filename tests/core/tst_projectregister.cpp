@@ -311,7 +311,12 @@ private slots:
             printed += int(page.itemsOf(QStringLiteral("names")).size());
         }
         QCOMPARE(printed, 60);
-        QVERIFY(pages.front().findText(QStringLiteral("Nume1 Prenume1")));
+        // The surname alone under "Numele si Prenumele": the first name is not printed.
+        const auto firstNames = pages.front().itemsOf(QStringLiteral("names"));
+        QCOMPARE(firstNames.front()->text, QStringLiteral("Nume1"));
+        for (const auto &page : pages)
+            for (const auto *item : page.itemsOf(QStringLiteral("names")))
+                QVERIFY2(!item->text.contains(QStringLiteral("Prenume")), qPrintable(item->text));
 
         // Finished projects only, with their subtitle.
         const auto finished = zp::report::layoutReport(
@@ -335,7 +340,8 @@ private slots:
         QVERIFY(p.waitForFinished(30000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY(text.contains(QStringLiteral("Pagina nr. 2")));
-        QVERIFY(text.contains(QStringLiteral("Nume60 Prenume60")));
+        QVERIFY(text.contains(QStringLiteral("Nume60")));
+        QVERIFY(!text.contains(QStringLiteral("Prenume60")));
     }
 
     void emptyListStillPrints() {
