@@ -202,7 +202,11 @@ bool Tmfgestiune::postEdits() {
     // New names may not take another client's folder; two clients of an older register
     // that already share one keep their other data editable.
     if (surname != oldSurname || firstName != oldFirstName) {
-        const QString refusal = folderCollision(m_cursor->table(), row, surname, firstName);
+        QString refusal;
+        if (clientFolder(zp::core::registerFolder(), surname, firstName, &refusal).isEmpty())
+            refusal = refusal.isEmpty() ? QStringLiteral("Numele clientului nu este un nume de dosar valid") : refusal;
+        else
+            refusal = folderCollision(m_cursor->table(), row, surname, firstName);
         if (!refusal.isEmpty()) {
             Dialogs::warning(this, refusal);
             return false;

@@ -272,6 +272,33 @@ private slots:
         QCOMPARE(names(), QStringList{"Ion|Popescu"});
     }
 
+    // In the project register, one of two clients that share a folder takes new names: the
+    // folder stays with the other; names no folder can take are refused.
+    void registerRenameLeavesASharedFolder() {
+        writeRegister({{"Ion", "Popescu"}, {"IonP", "opescu"}});
+        const QString folder = registerDir() + QStringLiteral("/IonPopescu");
+        touch(folder, QStringLiteral("daterapide.dbf"));
+        auto *g = rerovi::mfgestiune();
+        g->FormActivate();
+        g->MaskEdit1->setText(QStringLiteral("Admin1"));
+        g->BitBtn4Click();
+        DialogScript script;
+        script.text(QStringLiteral("IonP"));
+        g->DupaNume1Click();
+        g->DBEdit1->selectAll();
+        QTest::keyClick(g->DBEdit1, Qt::Key_Delete);
+        QTest::keyClick(g->DBEdit2, Qt::Key_End);
+        g->DBEdit2->selectAll();
+        QTest::keyClick(g->DBEdit2, Qt::Key_Delete);
+        QVERIFY(!g->postEdits());
+        QCOMPARE(script.lastText(), QStringLiteral("Numele clientului nu poate fi gol"));
+        QTest::keyClicks(g->DBEdit1, QStringLiteral("Vasile"));
+        QTest::keyClicks(g->DBEdit2, QStringLiteral("Ene"));
+        QVERIFY(g->postEdits());
+        QCOMPARE(names(), (QStringList{"Ion|Popescu", "Vasile|Ene"}));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/daterapide.dbf")));
+    }
+
     // "+" and "Proiectare rapida" with no name store no row; a move drops the untouched row.
     void newRowWithoutNamesIsNotStored() {
         auto *w = rerovi::mfinitializare();
