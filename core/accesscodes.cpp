@@ -84,8 +84,16 @@ bool checkCode(const QString &folder, Field field, const QString &entry) {
     const QString stored = t->rowCount() > 0 ? t->value(0, field) : QString();
     if (!matches(stored, entry))
         return false;
-    if (!stored.isEmpty() && !isHashed(stored))
-        storeCode(folder, field, entry); // the clear code becomes its hash at once
+    if (!stored.isEmpty() && !isHashed(stored)) {
+        // The clear code becomes its hash. Where the folder cannot be written (read-only,
+        // no lock, disk full) the right code still opens: the clear code stays, and the
+        // rewrite is tried again at the next success.
+        try {
+            storeCode(folder, field, entry);
+        } catch (const table::TableError &) {
+        } catch (const CoreError &) {
+        }
+    }
     return true;
 }
 

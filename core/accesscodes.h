@@ -4,7 +4,7 @@
 // table holds libsodium's password hash string (Argon2id, interactive limits), which
 // carries its own random salt and parameters, and entries are checked against it in
 // constant time. A stored code that is not such a hash is an older clear code: it is
-// compared exactly and replaced by its hash at the first success. An empty stored code
+// compared exactly and replaced by its hash at a success where the table can be written. An empty stored code
 // means none: an empty entry passes and nothing is written.
 
 #include <QString>
@@ -24,8 +24,9 @@ bool isHashed(const QString &stored);
 bool matches(const QString &stored, const QString &entry);
 
 // Checks an entry against the code of `field` (Codintrare or Codparola) of the designer
-// data in `folder`. An old clear code that matches is replaced by its hash at once.
-// Throws table::TableError when the table cannot be read or written.
+// data in `folder`. An old clear code that matches is replaced by its hash at once; when
+// that write fails the code is still accepted and stays in the clear until a later check.
+// Throws table::TableError when the table cannot be read.
 bool checkCode(const QString &folder, Field field, const QString &entry);
 
 // Stores a new code for `field`, hashed; an empty code keeps the current one. A table

@@ -100,7 +100,9 @@ Tmfacces::Tmfacces(QWidget *parent) : zp::Form(parent) {
 QString Tmfacces::designerFolder() const { return zp::desktop::programFolder(zp::desktop::Program::Plenora); }
 
 void Tmfacces::setUnlocked(bool unlocked) {
-    for (QLineEdit *e : {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBEdit6, ConfirmEdit5, ConfirmEdit6})
+    for (QLineEdit *e : {DBEdit1, DBEdit2, DBEdit3, DBEdit4})
+        e->setEnabled(unlocked && companyDataEditable());
+    for (QLineEdit *e : {DBEdit5, DBEdit6, ConfirmEdit5, ConfirmEdit6})
         e->setEnabled(unlocked);
     DBNavigator1->setEnabled(unlocked);
     Panel2->setVisible(!unlocked);
@@ -153,10 +155,12 @@ void Tmfacces::DBNavigator1Click() {
     auto t = TableFile::open(folder, QString::fromLatin1(kDesignerTable));
     if (t->rowCount() == 0)
         t->appendRow();
-    t->setValue(0, Firma, DBEdit1->text());
-    t->setValue(0, Autorizat, DBEdit2->text());
-    t->setValue(0, Codfisc, DBEdit3->text());
-    t->setValue(0, Sediu, DBEdit4->text());
+    if (companyDataEditable()) {
+        t->setValue(0, Firma, DBEdit1->text());
+        t->setValue(0, Autorizat, DBEdit2->text());
+        t->setValue(0, Codfisc, DBEdit3->text());
+        t->setValue(0, Sediu, DBEdit4->text());
+    }
     if (!admin.isEmpty())
         t->setValue(0, Codintrare, admin);
     if (!program.isEmpty())

@@ -42,6 +42,9 @@ public:
 protected:
     // After a save: nothing more in the main program.
     virtual void afterSave() {}
+    // The company boxes may be changed once the window is unlocked. In the main program no
+    // window edits the company data: its boxes stay disabled and are never saved.
+    virtual bool companyDataEditable() const { return false; }
     void setUnlocked(bool unlocked);
     void clearCodes();
 };

@@ -134,6 +134,11 @@ QString Tmfgestiune::projectFolderOf(const QString &surname, const QString &firs
     return projectFolderFor(programFolder(), surname, firstName); // refused names throw
 }
 
+int Tmfgestiune::rowSharingProjectFolder(int row) const {
+    const zp::table::TableFile &t = m_cursor->table();
+    return rowSharingFolder(t, row, t.value(row, reg::Numele), t.value(row, reg::Prenumele));
+}
+
 bool Tmfgestiune::projectIsOpen(const QString &folder) const {
     Tmfdesign *main = mfdesign();
     return ctx().projectSelected && sameFolder(ctx().projectFolder, folder) &&

@@ -44,6 +44,7 @@ protected:
     bool commitPending() override;
     void currentRowChanged() override;
     QString projectFolderOf(const QString &surname, const QString &firstName, QString *refusal) override;
+    int rowSharingProjectFolder(int row) const override;
     bool projectIsOpen(const QString &folder) const override;
     zp::core::DeletionResult deleteProject(const QString &folder) override;
 };

@@ -147,8 +147,10 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : ClientRecordForm(parent) {
     auto nav = [this](QToolButton *b, void (Cursor::*step)()) {
         connect(b, &QToolButton::clicked, this, [this, step] {
             zp::guard(this, [&] {
-                if (m_cursor)
-                    (m_cursor.get()->*step)();
+                if (!m_cursor)
+                    return;
+                settlePendingRow();
+                (m_cursor.get()->*step)();
             });
         });
     };
@@ -162,8 +164,18 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : ClientRecordForm(parent) {
     zp::connectGuarded(zebdbgrid1, &QTableView::doubleClicked, this, &Tmfinitializare::zebdbgrid1DblClick);
     connect(zebdbgrid1, &QTableView::clicked, this, [this](const QModelIndex &ix) {
         zp::guard(this, [&] {
-            if (m_cursor && ix.isValid() && ix.row() != m_cursor->row())
-                m_cursor->moveTo(ix.row());
+            if (!m_cursor || !ix.isValid())
+                return;
+            if (ix.row() == m_cursor->row())
+                return;
+            // The row clicked is found again by its identity: settling may drop a row before it.
+            const quint64 wanted = m_cursor->table().rowId(ix.row());
+            settlePendingRow();
+            const int row = m_cursor->table().rowOfId(wanted);
+            if (row >= 0)
+                m_cursor->moveTo(row);
+            else
+                syncGridRow();
         });
     });
 }
@@ -191,10 +203,75 @@ void Tmfinitializare::afterRegisterChange() {
 
 Tmfinitializare *mfinitializare() { return zp::formInstance<Tmfinitializare>(); }
 
+QString Tmfinitializare::namesRefusal(int ownRow, const QString &surname, const QString &firstName) const {
+    using namespace zp::core;
+    QString folder;
+    try {
+        folder = projectFolderFor(zp::desktop::programFolder(zp::desktop::Program::Plenora), surname, firstName);
+    } catch (const CoreError &e) {
+        return e.message();
+    }
+    // Two clients never share one project folder.
+    const zp::table::TableFile &t = m_cursor->table();
+    const int other = rowSharingFolder(t, ownRow, surname, firstName);
+    if (other < 0)
+        return {};
+    return QStringLiteral("Exista deja clientul \"%1\", care foloseste dosarul de proiect \"%2\". "
+                          "Scrieti un nume diferit.")
+        .arg(clientDisplayName(t.value(other, reg::Numele), t.value(other, reg::Prenumele)), QFileInfo(folder).fileName());
+}
+
+void Tmfinitializare::settlePendingRow() {
+    using namespace zp::core;
+    if (!m_cursor || m_cursor->state() == Cursor::State::Browse)
+        return;
+    const zp::table::TableFile &t = m_cursor->table();
+    const QString surname = m_cursor->value(reg::Numele).trimmed();
+    const QString firstName = m_cursor->value(reg::Prenumele).trimmed();
+    if (m_cursor->state() == Cursor::State::Insert) {
+        bool typed = false;
+        for (int field = 0; field < t.fieldCount() && !typed; ++field)
+            typed = !m_cursor->value(field).trimmed().isEmpty();
+        const QString refusal = typed ? namesRefusal(-1, surname, firstName) : QString();
+        if (!typed || !refusal.isEmpty()) {
+            m_cursor->cancel(); // the new client is not entered
+            m_inserting = false;
+            ctx().newClientPending = 0;
+            if (!refusal.isEmpty())
+                Dialogs::warning(this, refusal + QStringLiteral("\nClientul nou nu a fost inscris."));
+            loadControls();
+            return;
+        }
+    } else {
+        const int row = m_cursor->row();
+        const QString oldSurname = t.value(row, reg::Numele);
+        const QString oldFirstName = t.value(row, reg::Prenumele);
+        if (surname == oldSurname.trimmed() && firstName == oldFirstName.trimmed()) {
+            m_cursor->post(); // the names stay as they are stored
+            return;
+        }
+        const QString refusal = namesRefusal(row, surname, firstName);
+        if (!refusal.isEmpty()) {
+            // The rename is refused; the other changes of the row are stored as typed.
+            m_cursor->setValue(reg::Numele, oldSurname);
+            m_cursor->setValue(reg::Prenumele, oldFirstName);
+            loadControls();
+            Dialogs::warning(this, refusal + QStringLiteral("\nNumele clientului au ramas cele de dinainte."));
+            m_cursor->post();
+            return;
+        }
+    }
+    // The names are stored as they make the folder.
+    if (m_cursor->value(reg::Numele) != surname)
+        m_cursor->setValue(reg::Numele, surname);
+    if (m_cursor->value(reg::Prenumele) != firstName)
+        m_cursor->setValue(reg::Prenumele, firstName);
+    m_cursor->post();
+}
+
 void Tmfinitializare::FormActivate() {
-    // A row being entered is stored before the register is read again.
-    if (m_cursor && m_cursor->state() != Cursor::State::Browse)
-        m_cursor->post();
+    // A row being entered or edited is settled before the register is read again.
+    settlePendingRow();
     m_today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     const QString folder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
     auto table = zp::core::openRegister(folder);
@@ -215,7 +292,10 @@ void Tmfinitializare::FormActivate() {
     connect(m_cursor.get(), &Cursor::stateChanged, this, [this](Cursor::State s) {
         if (s == Cursor::State::Insert)
             m_inserting = true;
-        loadControls();
+        // A row turns edited by the text just typed into its box: the boxes already show it,
+        // and showing the stored row again would undo that first change.
+        if (s != Cursor::State::Edit)
+            loadControls();
     });
     connect(m_cursor.get(), &Cursor::afterPost, this, [this] {
         if (m_inserting) {
@@ -239,6 +319,7 @@ void Tmfinitializare::SpeedButton6Click() {
         return;
     if (!m_cursor)
         FormActivate();
+    settlePendingRow();
     SpeedButton1->setEnabled(true);
     zp::core::ctx().newClientPending = 1;
     m_cursor->insert();
@@ -252,6 +333,7 @@ void Tmfinitializare::SpeedButton7Click() {
     const QString wanted = Dialogs::inputBox(this, QStringLiteral("Cautare dupa Nume"),
                                              QStringLiteral("Introduceti numele de familie cautat"), current);
     // Whole value, case-sensitive, given as a value: no row matching leaves the current one.
+    settlePendingRow();
     m_cursor->locate(m_cursor->table().fieldName(reg::Numele), wanted, Qt::CaseSensitive);
 }
 
@@ -275,15 +357,10 @@ void Tmfinitializare::SpeedButton1Click() {
     const bool isNewRow = c.newClientPending &&
                           (m_cursor->state() == Cursor::State::Insert || (m_newRow >= 0 && m_cursor->row() == m_newRow));
     if (isNewRow || m_cursor->state() != Cursor::State::Browse) {
-        // Two clients never share one project folder.
         const int own = m_cursor->state() == Cursor::State::Insert ? -1 : m_cursor->row();
-        const int other = rowSharingFolder(m_cursor->table(), own, surname, firstName);
-        if (other >= 0) {
-            Dialogs::info(this, QStringLiteral("Exista deja clientul \"%1\", care foloseste dosarul de proiect "
-                                               "\"%2\". Scrieti un nume diferit.")
-                                    .arg(clientDisplayName(m_cursor->table().value(other, reg::Numele),
-                                                           m_cursor->table().value(other, reg::Prenumele)),
-                                         QFileInfo(folder).fileName()));
+        const QString refusal = namesRefusal(own, surname, firstName);
+        if (!refusal.isEmpty()) {
+            Dialogs::info(this, refusal);
             return;
         }
         // The names are stored as they make the folder.

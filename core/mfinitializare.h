@@ -40,6 +40,16 @@ private:
     void loadControls();
     void syncGridRow();
     void afterRegisterChange();
+    // Before the register moves off the row being entered or edited (a record button, the
+    // grid, "+", the search, an activation): a new row with nothing typed is dropped; a new
+    // row, or a change of the names, that "Selectioneaza" would refuse is not stored (the
+    // new row is dropped, the old names come back) and the message says why; what is left
+    // pending is stored.
+    void settlePendingRow();
+    // Why "Selectioneaza" refuses these names for register row `ownRow` (-1 for a row not
+    // yet stored): no folder can take them, or another client's folder is the same. Empty
+    // when they are sound.
+    QString namesRefusal(int ownRow, const QString &surname, const QString &firstName) const;
 
     zp::core::RegisterModel *m_model = nullptr;
     bool m_inserting = false;       // the cursor holds the new client's row being entered

@@ -11,6 +11,7 @@
 #include "platform/forms/guard.h"
 #include "platform/forms/dbcontrols.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,8 +109,17 @@ void Tmfpreluarecompleta::BitBtn1Click() {
         Dialogs::warning(this, kSameClient);
         return;
     }
-    const TakeOverResult result = takeOverProject(from, to);
-    Dialogs::info(this, takeOverSummary(result));
+    takeOverProject(from, to);
+    // The copied tables are read at the next start. OK ends the program as "Iesire" does,
+    // so the drawing and the floor zones not yet saved are asked about first; a question
+    // answered No keeps the program running, as No here does.
+    if (Dialogs::ask(this, QStringLiteral("Este necesar sa reporniti programul pentru ca preluarea sa fie activata!"),
+                     zp::Buttons::NoOk, zp::MessageKind::Confirmation) != zp::Answer::Ok)
+        return;
+    if (Tmfdesign *main = mfdesign())
+        main->close();
+    else
+        QCoreApplication::quit();
 }
 
 Tmfpreluarecompleta *mfpreluarecompleta() { return zp::formInstance<Tmfpreluarecompleta>(); }

@@ -40,14 +40,9 @@ ReportDescription Traportlistacompleta::description(const QString &registerFolde
                    {frameRect({0, 0, 190, 8}), caption("Numele si Prenumele", {1, 1.5, 60, 5}),
                     caption("Adresa", {62, 1.5, 55, 5}), caption("Data finalizarii", {118, 1.5, 30, 5}),
                     caption("Responsabil", {149, 1.5, 25, 5}), caption("Finalizat", {175, 1.5, 15, 5})}));
-    // The reduced edition prints the surname alone under "Numele si Prenumele".
+    // Both editions print the surname alone under "Numele si Prenumele".
     const bool rerovi = ctx().edition == Edition::Rerovi;
-    Element names = expression(
-        [rerovi](const ReportContext &c) {
-            return rerovi ? c.value(reg::Numele) : clientDisplayName(c.value(reg::Numele), c.value(reg::Prenumele));
-        },
-        {1, 0, 60, 5}, font(9));
-    names.autoSize = false;
+    Element names = cell(QStringLiteral("NUMELE"), {1, 0, 60, 5});
     names.name = QStringLiteral("names");
     d.addBand(band(BandKind::Detail, 5,
                    {std::move(names), cell(QStringLiteral("ADRESA"), {62, 0, 55, 5}),

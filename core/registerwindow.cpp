@@ -320,6 +320,21 @@ void RegisterWindow::deleteCurrentProject()
         Dialogs::warning(this, refusal);
         return;
     }
+    const int sharer = rowSharingProjectFolder(row);
+    if (sharer >= 0) {
+        // The folder is another client's project too: it stays, and only the row goes.
+        const QString other = (m_cursor->table().value(sharer, reg::Numele) + QLatin1Char(' ') +
+                               m_cursor->table().value(sharer, reg::Prenumele)).trimmed();
+        const int position = DBGrid1->position();
+        m_cursor->moveTo(row);
+        m_cursor->del();
+        relist();
+        goToListed(position - 1);
+        Dialogs::info(this, QStringLiteral("Dosarul ") + QDir::toNativeSeparators(folder) +
+                                QStringLiteral(" este si proiectul clientului ") + other +
+                                QStringLiteral(".\nDosarul a ramas; a fost stearsa doar inregistrarea."));
+        return;
+    }
     if (projectIsOpen(folder)) {
         Dialogs::warning(this, QStringLiteral("Nu am reusit sa sterg proiectul! El este activ!"));
         return;

@@ -69,6 +69,9 @@ protected:
     virtual void currentRowChanged() = 0;
     // The project folder of a client, or empty with the reason in `refusal`.
     virtual QString projectFolderOf(const QString &surname, const QString &firstName, QString *refusal) = 0;
+    // The register row other than `row` whose client has the same project folder (the
+    // whole register, whatever the filter); -1 when none.
+    virtual int rowSharingProjectFolder(int row) const = 0;
     virtual bool projectIsOpen(const QString &folder) const = 0;
     virtual DeletionResult deleteProject(const QString &folder) = 0;
     virtual bool mayDelete() const { return true; }

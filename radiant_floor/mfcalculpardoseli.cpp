@@ -415,16 +415,36 @@ void Tmfcalculpardoseli::resetCurrentZone()
     Label66->setText(currentZoneName_.isEmpty() ? kNoZone : currentZoneName_);
 }
 
+bool Tmfcalculpardoseli::holdsUnsavedZones() const
+{
+    return !heldKey_.isEmpty() && zoneContent(gridRows()) != keptZones_;
+}
+
+// Every activation reloads the room's zone file or zones the room again, so the grid
+// follows the room's tables. Only the zones of the room already held that the designer
+// changed and has not saved stay as they are: the program's end asks before they are lost.
 void Tmfcalculpardoseli::FormActivate()
 {
     setTitles();
-    const QString key = heldRoomKey(folder(), room());
-    if (key == heldKey_)
-        return; // the grid holds this room already, with the designer's edits
+    const bool sameRoom = heldRoomKey(folder(), room()) == heldKey_;
+    if (sameRoom && holdsUnsavedZones()) {
+        showRoomFigures(zoneRoom(folder(), room()), true);
+        return;
+    }
     if (zoneFileExists(folder(), room()))
         loadZones();
     else
-        zoneTheRoom();
+        zoneTheRoom(sameRoom);
+}
+
+void Tmfcalculpardoseli::showRoomFigures(const Zoning &z, bool keepTypedArea)
+{
+    // The room's own heat need and floor area, never another room's or an older figure.
+    Edit1->setText(z.heatNeed.value_or(QString()));
+    const QString area = z.heatNeed ? z.floorArea.value_or(QString()) : QString();
+    // Without an exterior element the designer types the area; it stays with zones being edited.
+    if (!(keepTypedArea && z.heatNeed && area.isEmpty()))
+        Edit2->setText(area);
 }
 
 void Tmfcalculpardoseli::loadZones()
@@ -437,18 +457,36 @@ void Tmfcalculpardoseli::loadZones()
     heldKey_ = heldRoomKey(folder(), room());
     keptZones_ = zoneContent(gridRows());
     resetCurrentZone();
+    // The figures of the room's tables: they are not kept in the zone file.
+    Edit1->clear();
+    Edit2->clear();
+    showRoomFigures(zoneRoom(folder(), room()), false);
 }
 
-void Tmfcalculpardoseli::zoneTheRoom()
+void Tmfcalculpardoseli::zoneTheRoom(bool keepDesigns)
 {
     const Zoning z = zoneRoom(folder(), room()); // throws before anything changes
-    setZoneRows(z.zones, 1, kGridRows);
+    if (keepDesigns) {
+        // The same room zoned again: the zones' columns 0 to 5 are made anew, and what was
+        // designed on each row (columns 6 to 13) stays.
+        const int rows = std::max<int>(kGridRows, int(z.zones.size()) + 1);
+        QList<QStringList> kept;
+        for (int r = 1; r < rows; ++r) {
+            QStringList row;
+            for (int c = 0; c < ZoneColumnCount; ++c)
+                row << (c > ZcFlux && r < StringGrid5->rowCountTotal() ? StringGrid5->cell(c, r) : QString());
+            if (r - 1 < z.zones.size())
+                for (int c = 0; c <= ZcFlux && c < z.zones[r - 1].size(); ++c)
+                    row[c] = z.zones[r - 1][c];
+            kept << row;
+        }
+        setZoneRows(kept, 1, rows);
+    } else {
+        setZoneRows(z.zones, 1, kGridRows);
+    }
     if (z.interiorTemp)
         Edit3->setText(*z.interiorTemp);
-    if (z.heatNeed) {
-        Edit1->setText(*z.heatNeed);
-        Edit2->setText(z.floorArea.value_or(QString()));
-    }
+    showRoomFigures(z, false);
     heldKey_ = heldRoomKey(folder(), room());
     keptZones_ = zoneContent(gridRows());
     resetCurrentZone();
@@ -479,10 +517,18 @@ void Tmfcalculpardoseli::handOver()
     md->StringGrid4->setRowTexts(0, lines);
 }
 
+// Closing zones the room again (columns 0 to 5; the designs of columns 6 to 13 stay) and
+// hands the zones over to the main window's list. Zones the designer changed and has not
+// saved are handed over as they are: zoning them again would drop those changes unasked.
 void Tmfcalculpardoseli::FormClose()
 {
     setTitles();
-    handOver();
+    const bool sameRoom = heldRoomKey(folder(), room()) == heldKey_;
+    if (heldKey_.isEmpty() || (sameRoom && holdsUnsavedZones())) {
+        handOver(); // no room was zoned or loaded, or its changes are kept
+        return;
+    }
+    zoneTheRoom(sameRoom);
 }
 
 void Tmfcalculpardoseli::BitBtn3Click()

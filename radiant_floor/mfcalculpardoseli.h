@@ -114,8 +114,15 @@ protected:
 
 private:
     void setTitles();
-    void zoneTheRoom();
+    // Zones the room from its tables; `keepDesigns`: the grid holds this room and its
+    // columns 6 to 13 stay.
+    void zoneTheRoom(bool keepDesigns);
     void loadZones();
+    // The grid holds a room whose zones were changed since they were loaded, zoned or saved.
+    bool holdsUnsavedZones() const;
+    // Edit1 and Edit2 from the room's tables; `keepTypedArea`: an area the designer typed
+    // for a room without exterior elements stays.
+    void showRoomFigures(const zp::radiant::Zoning &z, bool keepTypedArea);
     void handOver();
     void resetCurrentZone();
     void setZoneRows(const QList<QStringList> &rows, int firstRow, int rowCount);

@@ -18,23 +18,31 @@ QString clientFolder(const QString &registerFolder, const QString &surname, cons
     return zp::desktop::safeChildFolder(registerFolder, clientFolderName(surname, firstName), error);
 }
 
-QString folderCollision(const zp::table::TableFile &clients, int row, const QString &surname,
-                        const QString &firstName) {
+int rowSharingClientFolder(const zp::table::TableFile &clients, int row, const QString &surname,
+                           const QString &firstName) {
     const QString name = clientFolderName(surname, firstName);
     if (name.trimmed().isEmpty())
-        return {};
+        return -1;
     for (int r = 0; r < clients.rowCount(); ++r) {
         if (r == row)
             continue;
         const QString other = clientFolderName(clients.value(r, reg::Numele), clients.value(r, reg::Prenumele));
-        if (!zp::table::sameAsStored(other, name, Qt::CaseInsensitive))
-            continue;
-        const QString owner = (clients.value(r, reg::Numele) + QLatin1Char(' ') + clients.value(r, reg::Prenumele))
-                                  .trimmed();
-        return QStringLiteral("Clientul %1 foloseste deja dosarul %2. Modificati numele sau prenumele.")
-            .arg(owner, other);
+        if (zp::table::sameAsStored(other, name, Qt::CaseInsensitive))
+            return r;
     }
-    return {};
+    return -1;
+}
+
+QString folderCollision(const zp::table::TableFile &clients, int row, const QString &surname,
+                        const QString &firstName) {
+    const int r = rowSharingClientFolder(clients, row, surname, firstName);
+    if (r < 0)
+        return {};
+    const QString other = clientFolderName(clients.value(r, reg::Numele), clients.value(r, reg::Prenumele));
+    const QString owner = (clients.value(r, reg::Numele) + QLatin1Char(' ') + clients.value(r, reg::Prenumele))
+                              .trimmed();
+    return QStringLiteral("Clientul %1 foloseste deja dosarul %2. Modificati numele sau prenumele.")
+        .arg(owner, other);
 }
 
 QString renameClientFolder(const QString &registerFolder, const QString &oldSurname, const QString &oldFirstName,

@@ -21,6 +21,11 @@ QString clientFolderName(const QString &surname, const QString &firstName);
 QString clientFolder(const QString &registerFolder, const QString &surname, const QString &firstName,
                      QString *error = nullptr);
 
+// The register row other than `row` whose names join to the same folder as these names
+// (without regard to case, as the register stores them); -1 when none.
+int rowSharingClientFolder(const zp::table::TableFile &clients, int row, const QString &surname,
+                           const QString &firstName);
+
 // The message that refuses a name whose folder another register row already uses, or an
 // empty text when the folder is free (or the names make no folder). Folders are compared
 // without regard to case; `row` is the register row the names belong to (-1 for a row not

@@ -17,6 +17,7 @@ public:
 
 protected:
     void afterSave() override;
+    bool companyDataEditable() const override { return true; }
 };
 
 Tmfacces *mfacces();

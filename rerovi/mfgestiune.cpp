@@ -197,13 +197,21 @@ bool Tmfgestiune::postEdits() {
     }
     const QString surname = DBEdit1->text();
     const QString firstName = DBEdit2->text();
-    const QString refusal = folderCollision(m_cursor->table(), row, surname, firstName);
-    if (!refusal.isEmpty()) {
-        Dialogs::warning(this, refusal);
-        return false;
-    }
     const QString oldSurname = m_cursor->table().value(row, reg::Numele);
     const QString oldFirstName = m_cursor->table().value(row, reg::Prenumele);
+    // New names may not take another client's folder; two clients of an older register
+    // that already share one keep their other data editable.
+    if (surname != oldSurname || firstName != oldFirstName) {
+        QString refusal;
+        if (clientFolder(zp::core::registerFolder(), surname, firstName, &refusal).isEmpty())
+            refusal = refusal.isEmpty() ? QStringLiteral("Numele clientului nu este un nume de dosar valid") : refusal;
+        else
+            refusal = folderCollision(m_cursor->table(), row, surname, firstName);
+        if (!refusal.isEmpty()) {
+            Dialogs::warning(this, refusal);
+            return false;
+        }
+    }
     m_cursor->moveTo(row);
     for (auto [w, field] : m_bound) {
         const QString v = qobject_cast<QLineEdit *>(w) ? static_cast<QLineEdit *>(w)->text()
@@ -215,6 +223,9 @@ bool Tmfgestiune::postEdits() {
         m_cursor->post();
     m_editedRow = -1;
     DBGrid1->refresh();
+    // The folder goes along with the new names unless another client still names it.
+    if (rowSharingClientFolder(m_cursor->table(), m_cursor->row(), oldSurname, oldFirstName) >= 0)
+        return true;
     const QString error = renameClientFolder(zp::core::registerFolder(), oldSurname, oldFirstName, surname, firstName);
     if (!error.isEmpty())
         Dialogs::warning(this, error);
@@ -251,6 +262,11 @@ bool Tmfgestiune::mayDelete() const { return !Panel3->isVisible(); }
 
 QString Tmfgestiune::projectFolderOf(const QString &surname, const QString &firstName, QString *refusal) {
     return clientFolder(zp::core::registerFolder(), surname, firstName, refusal);
+}
+
+int Tmfgestiune::rowSharingProjectFolder(int row) const {
+    const zp::table::TableFile &t = m_cursor->table();
+    return rowSharingClientFolder(t, row, t.value(row, reg::Numele), t.value(row, reg::Prenumele));
 }
 
 // The quick project of `folder` is open while the quick sizing window shows it.

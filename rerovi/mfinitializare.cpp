@@ -278,24 +278,46 @@ void Tmfinitializare::BitBtn2Click() {
     BitBtn3->show();
 }
 
-bool Tmfinitializare::postPending() {
+bool Tmfinitializare::postPending(bool dropUntypedRow) {
     if (!m_cursor || m_cursor->state() == Cursor::State::Browse)
         return true;
+    const zp::table::TableFile &t = m_cursor->table();
     const QString surname = m_cursor->value(reg::Numele);
     const QString firstName = m_cursor->value(reg::Prenumele);
     const bool inserting = m_cursor->state() == Cursor::State::Insert;
     const int row = inserting ? -1 : m_cursor->row();
-    const QString refusal = folderCollision(m_cursor->table(), row, surname, firstName);
-    if (!refusal.isEmpty()) {
-        Dialogs::warning(this, refusal);
-        return false;
+    if (inserting && dropUntypedRow) {
+        bool typed = false;
+        for (int field = 0; field < t.fieldCount() && !typed; ++field)
+            typed = !m_cursor->value(field).trimmed().isEmpty();
+        if (!typed) {
+            // A new row left as it was made is no client: nothing is stored.
+            m_cursor->cancel();
+            m_newClientPending = false;
+            loadControls();
+            return true;
+        }
     }
-    // A renamed client takes its project folder along.
-    const QString oldSurname = inserting ? QString() : m_cursor->table().value(row, reg::Numele);
-    const QString oldFirstName = inserting ? QString() : m_cursor->table().value(row, reg::Prenumele);
+    const QString oldSurname = inserting ? QString() : t.value(row, reg::Numele);
+    const QString oldFirstName = inserting ? QString() : t.value(row, reg::Prenumele);
+    // Only a new client or new names are checked: two clients of an older register that
+    // already share a folder keep their other data editable.
+    if (inserting || surname != oldSurname || firstName != oldFirstName) {
+        QString refusal;
+        if (clientFolder(zp::core::registerFolder(), surname, firstName, &refusal).isEmpty()) {
+            Dialogs::warning(this, refusal);
+            return false;
+        }
+        refusal = folderCollision(t, row, surname, firstName);
+        if (!refusal.isEmpty()) {
+            Dialogs::warning(this, refusal);
+            return false;
+        }
+    }
     m_cursor->post();
     m_newClientPending = false;
-    if (!inserting) {
+    // A renamed client takes its project folder along, unless another client still names it.
+    if (!inserting && rowSharingClientFolder(t, m_cursor->row(), oldSurname, oldFirstName) < 0) {
         const QString error =
             renameClientFolder(zp::core::registerFolder(), oldSurname, oldFirstName, surname, firstName);
         if (!error.isEmpty())
@@ -343,15 +365,13 @@ void Tmfinitializare::SpeedButton2Click() {
     if (!m_cursor || m_cursor->recordCount() == 0 && m_cursor->state() == Cursor::State::Browse)
         return;
     ctx().existingProjectOpened = 0;
-    if (!postPending())
+    // A new row with nothing typed is checked like any other: its empty names are refused.
+    if (!postPending(false) || m_cursor->recordCount() == 0)
         return;
+    // Names already stored were checked when they were typed; two clients of an older
+    // register that share a folder both open their shared project.
     const QString surname = m_cursor->value(reg::Numele);
     const QString firstName = m_cursor->value(reg::Prenumele);
-    const QString refusal = folderCollision(m_cursor->table(), m_cursor->row(), surname, firstName);
-    if (!refusal.isEmpty()) {
-        Dialogs::warning(this, refusal);
-        return;
-    }
     QString error;
     const QString folder = clientFolder(zp::core::registerFolder(), surname, firstName, &error);
     if (folder.isEmpty()) {

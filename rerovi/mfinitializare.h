@@ -35,8 +35,11 @@ public:
 
     bool newClientPending() const { return m_newClientPending; }
     // Stores the row being entered or edited; false (with the message shown) when its
-    // names are refused. A changed name renames the client's folder.
-    bool postPending();
+    // names are refused: names no folder can take, or a folder another client names
+    // (checked for a new row and for changed names). A new row with nothing typed is
+    // dropped (`dropUntypedRow`) or refused for its empty names. A changed name renames
+    // the client's folder, unless another client still names that folder.
+    bool postPending(bool dropUntypedRow = true);
 
     QLabel *Label15 = nullptr;        // number of clients
     QToolButton *DBNavigator1 = nullptr, *DBNavigator4 = nullptr, *DBNavigator5 = nullptr, *DBNavigator6 = nullptr;

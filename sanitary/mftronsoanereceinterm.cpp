@@ -151,7 +151,13 @@ void Tmftronsoanereceinterm::FormActivate()
     openSections(sections);
     StringGrid1->setCell(0, 0, QStringLiteral("Numele tronsonului"));
     StringGrid1->setCell(1, 0, QStringLiteral("Materialul"));
-    clearSelection();
+    // The sections chosen stay chosen when the designer comes back from another window,
+    // with their sums, their count and their highest point; "Refresh" clears them. A
+    // selection made in another client's project is not carried over.
+    if (selectionFolder_ != folder()) {
+        clearSelection();
+        selectionFolder_ = folder();
+    }
 }
 
 void Tmftronsoanereceinterm::clearSelection()

@@ -59,5 +59,6 @@ private:
     void clearSelection();
     int counter_ = 1;
     double highest_m_ = 0;
+    QString selectionFolder_; // the project folder the selection was made in
 };
 Tmftronsoanereceinterm *mftronsoanereceinterm();

@@ -11,9 +11,11 @@
 #include "core/openers.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
+#include "platform/table/tabledata.h"
 #include "platform/table/tablefile.h"
 
 #include <QApplication>
+#include <cerrno>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +102,50 @@ private slots:
                      QStringLiteral("initializare")).size(), 1); // no scratch left
     }
 
+    // A right code still stored in the clear opens where its hash cannot be written (a
+    // read-only folder): nothing is said and the clear code stays for a later rewrite.
+    void rightCodeOpensWhenItsHashCannotBeWritten_data() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("check") << "check";
+        QTest::newRow("access window") << "mfacces";
+        QTest::newRow("password prompt") << "mfparola";
+    }
+    void rightCodeOpensWhenItsHashCannotBeWritten() {
+        QFETCH(QString, where);
+        const QString catalog = zp::desktop::catalogFolder();
+        writeDesignerData(program, QStringLiteral("Termo2024"), QString(), false);
+        writeDesignerData(catalog, QString(), QStringLiteral("Termo2024"), false);
+        const QByteArray before = fileBytes(where == QLatin1String("mfparola") ? catalog : program);
+        int opened = 0;
+        registerOpener(QStringLiteral("mfprincipal"), [&](const OpenRequest &) { ++opened; });
+        DialogScript script;
+        zp::table::setWriteHook([](zp::table::WriteStep) { throw int(EACCES); });
+        bool accepted = false;
+        if (where == QLatin1String("check")) {
+            accepted = checkCode(program, Codintrare, QStringLiteral("Termo2024"));
+        } else if (where == QLatin1String("mfacces")) {
+            Tmfacces *f = mfacces();
+            f->FormActivate();
+            f->MaskEdit1->setText(QStringLiteral("Termo2024"));
+            f->BitBtn1Click();
+            accepted = !f->Panel2->isVisibleTo(f);
+            QCOMPARE(f->Label8->text(), QStringLiteral("Securitatea administratorului"));
+        } else {
+            Tmfparola *f = mfparola();
+            f->MaskEdit1->setText(QStringLiteral("Termo2024"));
+            f->BitBtn1Click();
+            accepted = opened == 1;
+        }
+        zp::table::setWriteHook({});
+        unregisterOpener(QStringLiteral("mfprincipal"));
+        QVERIFY(accepted);
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(fileBytes(where == QLatin1String("mfparola") ? catalog : program), before);
+        // Once the folder takes writes again, the next success stores the hash.
+        QVERIFY(checkCode(program, Codintrare, QStringLiteral("Termo2024")));
+        QVERIFY(stored(program, Codintrare).startsWith(QStringLiteral("$argon2id$")));
+    }
+
     void hashesAreSaltedAndVerified() {
         const QString a = hashCode(QStringLiteral("Termo2024"));
         const QString b = hashCode(QStringLiteral("Termo2024"));
@@ -125,13 +171,19 @@ private slots:
         f->MaskEdit1->setText(QStringLiteral("admin"));
         f->BitBtn1Click();
         QVERIFY(!f->Panel2->isVisibleTo(f));
-        QVERIFY(f->DBEdit1->isEnabled());
         QVERIFY(f->DBEdit5->text().isEmpty()); // never filled from the table
+        QVERIFY(f->DBEdit5->isEnabled());
+        QVERIFY(f->DBEdit6->isEnabled());
+        // The company data stay read-only in the main program, also unlocked, and are not saved.
+        for (QLineEdit *e : {f->DBEdit1, f->DBEdit2, f->DBEdit3, f->DBEdit4})
+            QVERIFY2(!e->isEnabled(), qPrintable(e->objectName()));
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("Termo SRL"));
         f->DBEdit1->setText(QStringLiteral("Noua Firma SRL"));
         f->DBEdit6->setText(QStringLiteral("Parola2"));
         f->ConfirmEdit6->setText(QStringLiteral("Parola2"));
         f->DBNavigator1Click();
-        QCOMPARE(stored(program, Firma), QStringLiteral("Noua Firma SRL"));
+        QCOMPARE(stored(program, Firma), QStringLiteral("Termo SRL"));
+        QCOMPARE(stored(program, Sediu), QStringLiteral("Brasov"));
         QVERIFY(stored(program, Codparola).startsWith(QStringLiteral("$argon2id$")));
         QVERIFY(checkCode(program, Codparola, QStringLiteral("Parola2")));
         QVERIFY(checkCode(program, Codintrare, QStringLiteral("admin"))); // empty box kept the code

@@ -242,6 +242,45 @@ private slots:
         QCOMPARE(registerRows(), 1);
     }
 
+    // Another register row names the same folder (an older register, letter case, Ș and Ş
+    // alike), also when the filter does not list it: the folder stays with that client and
+    // only the row deleted goes, with a message that says so.
+    void folderNamedByAnotherRowStays_data() {
+        QTest::addColumn<QString>("kept");    // surname of the row that stays
+        QTest::addColumn<QString>("deleted"); // surname of the row deleted
+        QTest::newRow("same names") << "Alfa" << "Alfa";
+        QTest::newRow("other case") << "Alfa" << "ALFA";
+        QTest::newRow("comma and cedilla") << QStringLiteral("Ştefan") << QStringLiteral("Ștefan");
+    }
+    void folderNamedByAnotherRowStays() {
+        QFETCH(QString, kept);
+        QFETCH(QString, deleted);
+        seed({{kept, "Beta", "", "", "", "", "", "NU"}, {deleted, "Beta", "", "", "", "", "", "DA"}});
+        const QString folder = projectFolderFor(program, kept, QStringLiteral("Beta"));
+        makeProject(QFileInfo(folder).fileName(), {"datebaza.dbf", "oferta.doc"});
+        Tmfgestiune *f = form();
+        f->SpeedButton1Click(); // "Proiecte rezolvate": the other client is not listed
+        QCOMPARE(f->listedRows(), QList<int>{1});
+        DialogScript script;
+        script.answer(Answer::Ok);
+        f->SpeedButton5Click();
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/oferta.doc")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/datebaza.dbf")));
+        QCOMPARE(registerRows(), 1);
+        QCOMPARE(openRegister(program)->value(0, reg::Rezolvat), QStringLiteral("NU"));
+        QCOMPARE(script.texts().size(), 2);
+        QVERIFY2(script.lastText().contains(QStringLiteral("a fost stearsa doar inregistrarea")),
+                 qPrintable(script.lastText()));
+        // The last row of the folder deletes it.
+        f->SpeedButton2Click();
+        script.clear();
+        script.answer(Answer::Ok);
+        f->SpeedButton5Click();
+        QCOMPARE(script.lastText(), QStringLiteral("Proiectul a fost sters"));
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(registerRows(), 0);
+    }
+
     void hostileNamesTouchNothing_data() {
         QTest::addColumn<QString>("surname");
         QTest::addColumn<QString>("firstName");
@@ -311,7 +350,12 @@ private slots:
             printed += int(page.itemsOf(QStringLiteral("names")).size());
         }
         QCOMPARE(printed, 60);
-        QVERIFY(pages.front().findText(QStringLiteral("Nume1 Prenume1")));
+        // The surname alone under "Numele si Prenumele": the first name is not printed.
+        const auto firstNames = pages.front().itemsOf(QStringLiteral("names"));
+        QCOMPARE(firstNames.front()->text, QStringLiteral("Nume1"));
+        for (const auto &page : pages)
+            for (const auto *item : page.itemsOf(QStringLiteral("names")))
+                QVERIFY2(!item->text.contains(QStringLiteral("Prenume")), qPrintable(item->text));
 
         // Finished projects only, with their subtitle.
         const auto finished = zp::report::layoutReport(
@@ -335,7 +379,8 @@ private slots:
         QVERIFY(p.waitForFinished(30000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         QVERIFY(text.contains(QStringLiteral("Pagina nr. 2")));
-        QVERIFY(text.contains(QStringLiteral("Nume60 Prenume60")));
+        QVERIFY(text.contains(QStringLiteral("Nume60")));
+        QVERIFY(!text.contains(QStringLiteral("Prenume60")));
     }
 
     void emptyListStillPrints() {

@@ -57,6 +57,34 @@ class TestRegister : public QObject {
     }
     QString projectOf(const QString &display) const { return program + QLatin1Char('/') + display; }
     static QString today() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+    int registerRows() const { return TableFile::open(program, QStringLiteral("proiecte.dbf"))->rowCount(); }
+    // Leaves the row being entered or edited: a record button, a click on another row of
+    // the grid, "+" (answered Yes) or coming back to the window.
+    void moveOff(Tmfinitializare *f, const QString &how, DialogScript &script) {
+        if (how == QLatin1String("grid")) {
+            QTableView *g = f->zebdbgrid1;
+            const int other = f->cursor()->row() == 1 ? 0 : 1;
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(other, 0)).center());
+        } else if (how == QLatin1String("activation")) {
+            f->FormActivate();
+        } else {
+            if (how == QLatin1String("SpeedButton6"))
+                script.answer(Answer::Yes);
+            QTest::mouseClick(f->findChild<QToolButton *>(how), Qt::LeftButton);
+        }
+    }
+    static void moves() {
+        QTest::addColumn<QString>("move");
+        QTest::newRow("first") << "nbFirst";
+        QTest::newRow("last") << "nbLast";
+        QTest::newRow("grid") << "grid";
+        QTest::newRow("new client") << "SpeedButton6";
+        QTest::newRow("activation") << "activation";
+    }
+    static QStringList withoutNewClientQuestion(QStringList texts) {
+        texts.removeAll(QStringLiteral("Doriti sa inscrieti un nou client in baza de date?"));
+        return texts;
+    }
 
 private slots:
     void init() {
@@ -379,6 +407,104 @@ private slots:
         QCOMPARE(r->value(nou, reg::Data), today());
         QCOMPARE(ctx().clientName, QStringLiteral("Nou Client"));
         QCOMPARE(ctx().quickProjectMode, 1);
+    }
+
+    // A client already in the register typed again as a new client: "Selectioneaza" refuses
+    // it, and leaving the row does not store it either; the new row is dropped with the
+    // message, so the register never holds two rows for one folder.
+    void refusedNewClientIsNotStoredOnAMove_data() { moves(); }
+    void refusedNewClientIsNotStoredOnAMove() {
+        QFETCH(QString, move);
+        seed({{"Alfa", "Beta", "", "Amanuntit"}, {"Gama", "Delta", "", "Amanuntit"}});
+        Tmfinitializare *f = form();
+        f->show();
+        DialogScript script;
+        script.answer(Answer::Yes);
+        QTest::mouseClick(f->SpeedButton6, Qt::LeftButton);
+        QTest::keyClicks(f->DBEdit1, QStringLiteral("Alfa"));
+        QTest::keyClicks(f->DBEdit2, QStringLiteral("Beta"));
+        f->DBComboBox5->setCurrentText(QStringLiteral("Amanuntit"));
+        QTest::mouseClick(f->SpeedButton1, Qt::LeftButton);
+        QVERIFY2(script.lastText().startsWith(QStringLiteral("Exista deja clientul \"Alfa Beta\"")),
+                 qPrintable(script.lastText()));
+        script.clear();
+        moveOff(f, move, script);
+        const QStringList said = withoutNewClientQuestion(script.texts());
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(QStringLiteral("Exista deja clientul \"Alfa Beta\"")), qPrintable(said.first()));
+        QCOMPARE(registerRows(), 2);
+        QCOMPARE(openRegister(program)->rowsWhereEqual({{QStringLiteral("NUMELE"), QStringLiteral("Alfa")}}).size(), 1);
+        QCOMPARE(ctx().projectSelected, 0);
+    }
+
+    // A new client's row left with nothing typed is no client: dropped without a word.
+    void untouchedNewRowIsDropped_data() { moves(); }
+    void untouchedNewRowIsDropped() {
+        QFETCH(QString, move);
+        seed({{"Alfa", "Beta", "", "Amanuntit"}, {"Gama", "Delta", "", "Amanuntit"}});
+        Tmfinitializare *f = form();
+        f->show();
+        DialogScript script;
+        script.answer(Answer::Yes);
+        QTest::mouseClick(f->SpeedButton6, Qt::LeftButton);
+        moveOff(f, move, script);
+        QCOMPARE(withoutNewClientQuestion(script.texts()), QStringList());
+        QCOMPARE(registerRows(), 2);
+        QCOMPARE(f->LabelNumar->text(), QStringLiteral("2"));
+    }
+
+    // New names that "Selectioneaza" would refuse are not stored when the designer moves on:
+    // the old names come back with the message, the other changes of the row are stored.
+    void refusedRenamePutsBackTheNames_data() {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("message");
+        const QString taken = QStringLiteral("Exista deja clientul \"Alfa Beta\"");
+        const QString empty = QStringLiteral("Numele clientului nu poate deveni numele unui dosar de proiect");
+        QTest::newRow("taken, first") << "nbFirst" << "Alfa" << "Beta" << taken;
+        QTest::newRow("taken, activation") << "activation" << "alfa" << "BETA" << taken;
+        QTest::newRow("empty, last") << "nbLast" << "" << "" << empty;
+        QTest::newRow("separator, grid") << "grid" << "Gama/" << "Delta" << empty;
+    }
+    void refusedRenamePutsBackTheNames() {
+        QFETCH(QString, move);
+        QFETCH(QString, surname);
+        QFETCH(QString, firstName);
+        QFETCH(QString, message);
+        seed({{"Alfa", "Beta", "", "Amanuntit"}, {"Gama", "Delta", "", "Amanuntit"}});
+        Tmfinitializare *f = form();
+        f->show();
+        QTest::mouseClick(f->findChild<QToolButton *>(QStringLiteral("nbLast")), Qt::LeftButton);
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("Gama"));
+        for (auto [box, text] : {std::pair{f->DBEdit1, surname}, {f->DBEdit2, firstName}}) {
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, text);
+        }
+        QTest::keyClicks(f->DBEdit3, QStringLiteral("Str. Noua 7"));
+        DialogScript script;
+        moveOff(f, move, script);
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY2(script.lastText().startsWith(message), qPrintable(script.lastText()));
+        auto r = TableFile::open(program, QStringLiteral("proiecte.dbf"));
+        QCOMPARE(r->rowCount(), 2);
+        QCOMPARE(r->value(1, reg::Numele), QStringLiteral("Gama"));
+        QCOMPARE(r->value(1, reg::Prenumele), QStringLiteral("Delta"));
+        QCOMPARE(r->value(1, reg::Adresa), QStringLiteral("Str. Noua 7"));
+    }
+
+    // A change of letter case is no other client: the row is stored with its new names.
+    void renameOfTheSameFolderIsStored() {
+        seed({{"Alfa", "Beta", "", "Amanuntit"}});
+        Tmfinitializare *f = form();
+        f->DBEdit2->selectAll();
+        QTest::keyClicks(f->DBEdit2, QStringLiteral("BETA"));
+        DialogScript script;
+        f->FormActivate();
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(TableFile::open(program, QStringLiteral("proiecte.dbf"))->value(0, reg::Prenumele),
+                 QStringLiteral("BETA"));
     }
 
     void countOfClients() {

@@ -8,6 +8,8 @@
 #include "core/openers.h"
 #include "core/takeover.h"
 #include "coretest.h"
+#include "platform/cad/drawing.h"
+#include "platform/cad/primitives.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "platform/table/tabledata.h"
@@ -36,6 +38,7 @@ void fill(const QString &folder, const QString &name, int rows, const zp::table:
     t->save();
 }
 int rowsOf(const QString &folder, const QString &name) { return TableFile::openUnshared(folder, name)->rowCount(); }
+const QString kRestart = QStringLiteral("Este necesar sa reporniti programul pentru ca preluarea sa fie activata!");
 } // namespace
 
 class TestTakeOver : public QObject {
@@ -161,11 +164,49 @@ private slots:
         DialogScript script;
         f->zebdbgrid1CellClick(0);
         QCOMPARE(f->Edit1->text(), QStringLiteral("Alfa Beta"));
+        script.answer(zp::Answer::No);
         f->BitBtn1Click();
-        QVERIFY(script.lastText().startsWith(QStringLiteral("Preluare incheiata.")));
-        QVERIFY(script.lastText().contains(QStringLiteral("Copiate: ")));
-        QVERIFY(script.lastText().contains(QStringLiteral("Lipsa la clientul anterior: ")));
+        QCOMPARE(script.texts(), QStringList{kRestart});
+        QCOMPARE(script.shown().last().buttons, zp::Buttons::NoOk);
         QCOMPARE(rowsOf(dest, QStringLiteral("datecalcul.dbf")), 4);
+    }
+
+    // OK to the restart question ends the program as "Iesire" does: the drawing not yet
+    // saved is asked about first, and No to that keeps the program running.
+    void restartEndsThroughTheNormalExit_data() {
+        QTest::addColumn<int>("restart");       // answer to the restart question
+        QTest::addColumn<int>("dropDrawing");   // answer to the drawing's question (None: not asked)
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("No") << int(zp::Answer::No) << int(zp::Answer::None) << false;
+        QTest::newRow("OK, drawing kept") << int(zp::Answer::Ok) << int(zp::Answer::No) << false;
+        QTest::newRow("OK, drawing dropped") << int(zp::Answer::Ok) << int(zp::Answer::Yes) << true;
+    }
+    void restartEndsThroughTheNormalExit() {
+        QFETCH(int, restart);
+        QFETCH(int, dropDrawing);
+        QFETCH(bool, ended);
+        prepare();
+        main->show();
+        // A block makes the library file that only the program's end writes; the line after
+        // it is a change of the drawing not yet saved.
+        const auto id = main->LocalCAD->addObject(std::make_unique<zp::cad::Line>(QPointF(0, 0), QPointF(5, 5)));
+        main->LocalCAD->createSourceBlock(QStringLiteral("Vana"), {id});
+        main->LocalCAD->addObject(std::make_unique<zp::cad::Line>(QPointF(0, 0), QPointF(9, 9)));
+        Tmfpreluarecompleta *f = mfpreluarecompleta();
+        f->FormActivate();
+        f->zebdbgrid1CellClick(0);
+        DialogScript script;
+        script.answer(zp::Answer(restart));
+        if (zp::Answer(dropDrawing) != zp::Answer::None)
+            script.answer(zp::Answer(dropDrawing));
+        f->BitBtn1Click();
+        QStringList asked{kRestart};
+        if (zp::Answer(dropDrawing) != zp::Answer::None)
+            asked << QStringLiteral("Desenul are modificari nesalvate. Doriti sa renuntati la ele?");
+        QCOMPARE(script.texts(), asked);
+        QCOMPARE(QFileInfo::exists(program + QStringLiteral("/Library.blk")), ended);
+        QCOMPARE(main->isVisible(), !ended);
+        QCOMPARE(rowsOf(dest, QStringLiteral("datecalcul.dbf")), 4); // copied in every case
     }
 
     // A name typed with Ș/Ț spelt with commas is the register's client spelt with
@@ -193,8 +234,9 @@ private slots:
         QCOMPARE(script.lastText(),
                  QStringLiteral("Atentie! Trebuie selectionat un alt client de unde doriti preluaea proiectului!"));
         f->Edit1->setText(QStringLiteral("Ștefan Țăndărei"));
+        script.answer(zp::Answer::No);
         f->BitBtn1Click();
-        QVERIFY2(script.lastText().startsWith(QStringLiteral("Preluare incheiata.")), qPrintable(script.lastText()));
+        QCOMPARE(script.lastText(), kRestart);
         QCOMPARE(rowsOf(dest, QStringLiteral("datecalcul.dbf")), 3);
     }
 

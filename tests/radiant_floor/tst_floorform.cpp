@@ -321,6 +321,87 @@ private slots:
         QCOMPARE(main->StringGrid4->cell(0, 0), QStringLiteral("neatins"));
     }
 
+    // Every activation follows the room's tables: the room held is zoned again, or its zone
+    // file loaded, and the heat need and floor area are the room's own as they are now.
+    void activationFollowsTheRoomsTables_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("zoned") << false;
+        QTest::newRow("zone file") << true;
+    }
+    void activationFollowsTheRoomsTables()
+    {
+        QFETCH(bool, saved);
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        if (saved) {
+            f->StringGrid5->setCell(ZcLength, 1, QStringLiteral("6"));
+            f->BitBtn3->click();
+            f->BitBtn4->click();
+        }
+        floortest::writeTotals(project, {{"Birou", "60", "2000"}}); // the room recomputed
+        f->FormActivate(); // back from another window
+        QCOMPARE(f->Edit1->text(), QStringLiteral("2000,00"));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("24,00"));
+        QCOMPARE(f->unsavedZonesQuestion(), QString());
+        if (saved) {
+            QCOMPARE(row(1)[ZcLength], QStringLiteral("6")); // as the zone file holds it
+            f->BitBtn3->click();
+            QCOMPARE(row(3).mid(0, 6), (QStringList{"Central", "", "", "14", "1250,00", "89,29"}));
+        } else {
+            QCOMPARE(row(3).mid(0, 6), (QStringList{"Central", "", "", "15", "1250,00", "83,33"}));
+        }
+        QVERIFY(script.texts().isEmpty());
+        // Another room's zone file shows that room's figures, not the last room's.
+        floortest::writeElements(project, {{"Hol", "Perete exterior", "Est", "3", "2,5", "150"}});
+        floortest::writeTotals(project, {{"Hol", "25", "600"}});
+        openRoom(QStringLiteral("Hol"));
+        f->BitBtn4->click();
+        openRoom(QStringLiteral("Birou"));
+        openRoom(QStringLiteral("Hol"));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("600,00"));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("10,00"));
+    }
+
+    // Zones changed and not saved stay on activation; the room's figures are its current ones.
+    void unsavedZonesStayWithTheRoomsFigures()
+    {
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        f->StringGrid5->setCell(ZcLength, 1, QStringLiteral("6"));
+        floortest::writeTotals(project, {{"Birou", "60", "2000"}});
+        f->FormActivate();
+        QCOMPARE(row(1)[ZcLength], QStringLiteral("6"));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("2000,00"));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("24,00"));
+        f->BitBtn3->click();
+        QCOMPARE(row(3).mid(3, 3), (QStringList{"14", "1250,00", "89,29"}));
+        QVERIFY(script.texts().isEmpty());
+    }
+
+    // Closing zones the room again from its tables, keeping what was designed on each row,
+    // and hands the zones over to the main window's list.
+    void closingZonesTheRoomAgain()
+    {
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        prepare(QStringLiteral("17x2"), QStringLiteral("Parchet"));
+        designZone(1, 6, f->Label64);
+        QCOMPARE(row(1)[ZcSpacing], QStringLiteral("160 mm"));
+        f->BitBtn4->click();
+        floortest::writeElements(project, {{"Birou", "Perete exterior", "Est", "3", "2,5", "100"}});
+        f->close();
+        QCOMPARE(column(f->StringGrid5, 0).mid(0, 6), (QStringList{"Zona", "Zona 1", "Zona 2", "Zona 3", "Central", ""}));
+        QCOMPARE(row(1).mid(0, 6), (QStringList{"Zona 1", "1", "5", "5", "500,00", "100,00"}));
+        QCOMPARE(row(1)[ZcSpacing], QStringLiteral("160 mm"));
+        QCOMPARE(row(2).mid(0, 6), (QStringList{"Zona 2", "1", "3", "3", "100,00", "33,33"}));
+        QCOMPARE(row(4).mid(0, 6), (QStringList{"Central", "", "", "8", "650,00", "81,25"}));
+        QCOMPARE(column(main->StringGrid4, 0).mid(4),
+                 (QStringList{"Zona 1", "Zona 2", "Zona 3", "Central"}));
+        QCOMPARE(main->StringGrid4->cell(1, 4), QStringLiteral("160 mm"));
+        QVERIFY(script.texts().isEmpty());
+    }
+
     void roomWithoutExteriorElements()
     {
         DialogScript script;

@@ -12,6 +12,7 @@
 #include "platform/forms/form.h"
 #include "platform/report/render.h"
 #include "platform/table/cursor.h"
+#include "platform/table/tabledata.h"
 #include "platform/table/tablefile.h"
 #include "rerovi/clients.h"
 #include "rerovi/mfacces.h"
@@ -26,6 +27,7 @@
 #include "thermal/quicksizing.h"
 
 #include <QComboBox>
+#include <cerrno>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,6 +233,108 @@ private slots:
         w->SpeedButton2Click();
         QCOMPARE(names().last(), QStringLiteral("IonP|onescu"));
         QCOMPARE(ctx().projectFolder, registerDir() + QStringLiteral("/IonPonescu"));
+    }
+
+    // Two clients of an older register whose names join to one folder: both open their shared
+    // quick project, and deleting one keeps the folder for the other.
+    void sharedFolderOfAnOlderRegister() {
+        writeRegister({{"Ion", "Popescu"}, {"IonP", "opescu"}});
+        const QString folder = registerDir() + QStringLiteral("/IonPopescu");
+        touch(folder, QStringLiteral("daterapide.dbf"));
+        auto *w = rerovi::mfinitializare();
+        w->FormActivate();
+        for (QToolButton *move : {w->DBNavigator1, w->DBNavigator6}) {
+            move->click();
+            DialogScript script;
+            script.answer(Answer::Ok);
+            w->SpeedButton2Click();
+            QCOMPARE(script.texts(), QStringList{"Deja exista un proiect rapid salvat sub acest nume"});
+            QCOMPARE(ctx().projectFolder, folder);
+        }
+        QCOMPARE(opened_.size(), 2);
+        // A change of another box of one of them is stored as before.
+        QTest::keyClicks(w->DBEdit3, QStringLiteral(" bis"));
+        QVERIFY(w->postPending());
+
+        auto *g = rerovi::mfgestiune();
+        g->FormActivate();
+        g->MaskEdit1->setText(QStringLiteral("Admin1"));
+        g->BitBtn4Click();
+        DialogScript script;
+        script.text(QStringLiteral("IonP"));
+        g->DupaNume1Click();
+        QCOMPARE(g->currentRow(), 1);
+        script.answer(Answer::Ok);
+        g->BitBtn6Click();
+        QVERIFY2(script.lastText().contains(QStringLiteral("a fost stearsa doar inregistrarea")),
+                 qPrintable(script.lastText()));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/daterapide.dbf")));
+        QCOMPARE(names(), QStringList{"Ion|Popescu"});
+    }
+
+    // In the project register, one of two clients that share a folder takes new names: the
+    // folder stays with the other; names no folder can take are refused.
+    void registerRenameLeavesASharedFolder() {
+        writeRegister({{"Ion", "Popescu"}, {"IonP", "opescu"}});
+        const QString folder = registerDir() + QStringLiteral("/IonPopescu");
+        touch(folder, QStringLiteral("daterapide.dbf"));
+        auto *g = rerovi::mfgestiune();
+        g->FormActivate();
+        g->MaskEdit1->setText(QStringLiteral("Admin1"));
+        g->BitBtn4Click();
+        DialogScript script;
+        script.text(QStringLiteral("IonP"));
+        g->DupaNume1Click();
+        g->DBEdit1->selectAll();
+        QTest::keyClick(g->DBEdit1, Qt::Key_Delete);
+        QTest::keyClick(g->DBEdit2, Qt::Key_End);
+        g->DBEdit2->selectAll();
+        QTest::keyClick(g->DBEdit2, Qt::Key_Delete);
+        QVERIFY(!g->postEdits());
+        QCOMPARE(script.lastText(), QStringLiteral("Numele clientului nu poate fi gol"));
+        QTest::keyClicks(g->DBEdit1, QStringLiteral("Vasile"));
+        QTest::keyClicks(g->DBEdit2, QStringLiteral("Ene"));
+        QVERIFY(g->postEdits());
+        QCOMPARE(names(), (QStringList{"Ion|Popescu", "Vasile|Ene"}));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/daterapide.dbf")));
+    }
+
+    // "+" and "Proiectare rapida" with no name store no row; a move drops the untouched row.
+    void newRowWithoutNamesIsNotStored() {
+        auto *w = rerovi::mfinitializare();
+        w->FormActivate();
+        {
+            DialogScript script;
+            script.answer(Answer::Yes);
+            w->SpeedButton6Click();
+        }
+        DialogScript script;
+        w->SpeedButton2Click();
+        QCOMPARE(script.texts(), QStringList{"Numele clientului nu poate fi gol"});
+        QVERIFY(opened_.isEmpty());
+        QCOMPARE(names().size(), 3);
+        w->DBNavigator1->click();
+        QCOMPARE(script.texts().size(), 1);
+        QCOMPARE(names().size(), 3);
+        QVERIFY(!w->newClientPending());
+        QCOMPARE(w->DBEdit1->text(), QStringLiteral("Ion"));
+    }
+
+    // A right program password still stored in the clear opens where its hash cannot be
+    // written; the clear code stays.
+    void rightPasswordOpensWhenItsHashCannotBeWritten() {
+        writeDesignerData(QStringLiteral("Admin1"), QStringLiteral("Termo2024"));
+        auto *w = rerovi::mfinitializare();
+        w->FormActivate();
+        DialogScript script;
+        zp::table::setWriteHook([](zp::table::WriteStep) { throw int(EACCES); });
+        w->MaskEdit1->setText(QStringLiteral("Termo2024"));
+        w->BitBtn2Click();
+        zp::table::setWriteHook({});
+        QVERIFY(!w->Panel3->isVisibleTo(w));
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(TableFile::openUnshared(registerDir(), QStringLiteral("initializare.db"))->value(0, 5),
+                 QStringLiteral("Termo2024"));
     }
 
     void renamingMovesTheFolder() {

@@ -204,8 +204,9 @@ class TestColdWaterForms : public QObject {
         QCOMPARE(f->Edit11->text(), QStringLiteral("3,00"));
     }
 
-    // The intermediate section T3 on T1 and T2.
-    void intermediateSection()
+    // The intermediate section T3 on T1 and T2; `comeBack`: the designer goes to another
+    // window and back between choosing the sections and recording the fittings.
+    void intermediateSection(bool comeBack = false)
     {
         auto *g = mftronsoanereceinterm();
         activate(g);
@@ -214,6 +215,14 @@ class TestColdWaterForms : public QObject {
             script.answer(Answer::Ok);
             setPosition(g->zebdbgrid1, coldsec::Tronson, QString::fromLatin1(s));
             emit g->zebdbgrid1->rowClicked();
+        }
+        if (comeBack) {
+            activate(g);
+            QCOMPARE(g->selectionCounter(), 3);
+            QCOMPARE(g->StringGrid1->rowCountTotal(), 3);
+            QCOMPARE(g->StringGrid1->cell(0, 1), QStringLiteral("T1"));
+            QCOMPARE(g->StringGrid1->cell(0, 2), QStringLiteral("T2"));
+            QCOMPARE(g->highestPoint(), 9.0);
         }
         QCOMPARE(g->Edit2->text(), QStringLiteral("0,44"));
         QCOMPARE(g->Edit3->text(), QStringLiteral("380"));
@@ -264,6 +273,23 @@ private slots:
                               "T3|Otel|1 1/4|10|Teu|2|300,00|3,00|9,000|0,44|9,00|T114"}));
         // The new rows show in the section list at once.
         QCOMPARE(mftronsoanereceinterm()->zebdbgrid1->count(), 4);
+    }
+
+    // Coming back to the form keeps the sections chosen: the new section's fittings carry
+    // their summed flow and highest point.
+    void selectionKeptOnActivation()
+    {
+        endSections();
+        intermediateSection(true);
+        QCOMPARE(sectionRows(folder()).last(), QStringLiteral("T3|Otel|1 1/4|10|Teu|2|300,00|3,00|9,000|0,44|9,00|T114"));
+        // A section chosen after coming back goes to the next row, and is not counted twice.
+        auto *g = mftronsoanereceinterm();
+        zp::DialogScript script;
+        script.answer(Answer::Ok);
+        setPosition(g->zebdbgrid1, coldsec::Tronson, QStringLiteral("T2"));
+        emit g->zebdbgrid1->rowClicked();
+        QCOMPARE(script.lastText(), QStringLiteral("Acest tronson a mai fost selectionat odata"));
+        QCOMPARE(g->Edit2->text(), QStringLiteral("0,44"));
     }
 
     void sectionSelectedTwiceAndRefresh()
