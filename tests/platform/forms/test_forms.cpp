@@ -682,7 +682,8 @@ private slots:
         QStringList names;
         for (int r = 0; r < stored->rowCount(); ++r)
             names << stored->value(r, 0);
-        QCOMPARE(names, newRow ? QStringList{"Pop", "Ionescu"} : QStringList{"Ionescu"});
+        const QStringList expected = newRow ? QStringList{"Pop", "Ionescu"} : QStringList{"Ionescu"};
+        QCOMPARE(names, expected);
     }
 };
 
