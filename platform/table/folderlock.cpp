@@ -313,6 +313,14 @@ bool folderGone(const QByteArray& folder8, const struct stat& was) {
                        .arg(QDir::toNativeSeparators(folder)));
 }
 
+[[noreturn]] void refuseBusy(const QString& table, const QString& folder, LockFor purpose) {
+  throw TableError(table, ErrorReason::Busy,
+                   QStringLiteral("dosarul %1 este folosit de alt program; %2")
+                       .arg(QDir::toNativeSeparators(folder),
+                            purpose == LockFor::Writing ? QStringLiteral("tabela nu a fost salvata")
+                                                        : QStringLiteral("tabela nu a fost citita")));
+}
+
 }  // namespace
 
 FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purpose) : folder_(folder) {
@@ -358,12 +366,7 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
       const int e = errno;
       ::close(fd_);
       fd_ = -1;
-      if (got == Got::Late)
-        throw TableError(table, ErrorReason::Busy,
-                         QStringLiteral("dosarul %1 este folosit de alt program; %2")
-                             .arg(QDir::toNativeSeparators(folder),
-                                  purpose == LockFor::Writing ? QStringLiteral("tabela nu a fost salvata")
-                                                              : QStringLiteral("tabela nu a fost citita")));
+      if (got == Got::Late) refuseBusy(table, folder, purpose);
       if (purpose == LockFor::Reading) return;  // no locks here: read as it is
       refuse(table, ErrorReason::NoLock,
              QStringLiteral("dosarul %1 nu poate fi blocat; tabela nu a fost salvata"), folder, e);
@@ -379,6 +382,7 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
         if (purpose == LockFor::Writing) refuseGone(table, folder);
         return;  // the read reports the missing table
       }
+      if (deadline.hasExpired()) refuseBusy(table, folder, purpose);  // removed again and again
       continue;
     }
     // A replace left half-done while this program waited for a shared lock.
