@@ -1,11 +1,13 @@
 #include "core/projectdeletion.h"
 
 #include "core/coretables.h"
+#include "platform/table/tablefile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace zp::core {
@@ -31,11 +33,15 @@ fs::path toPath(const QString &s) { return fs::path(QFile::encodeName(s).toStdSt
 QString fromPath(const fs::path &p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
 
 // Removes everything below `dir` and then `dir`; a link is removed as a link. Entries
-// that cannot be removed are collected relative to `root`. True when `dir` is gone.
-bool removeTree(const fs::path &root, const fs::path &dir, QStringList &left) {
+// that cannot be removed are collected relative to `root`. `last` (the folder's lock
+// file) is removed after every other entry, and only when none of them stayed. True
+// when `dir` is gone.
+bool removeTree(const fs::path &root, const fs::path &dir, QStringList &left, const fs::path &last = {}) {
     const qsizetype before = left.size();
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!last.empty() && it->path() == last)
+            continue;
         std::error_code e;
         const fs::file_status st = it->symlink_status(e);
         if (!e && fs::is_directory(st))
@@ -44,6 +50,14 @@ bool removeTree(const fs::path &root, const fs::path &dir, QStringList &left) {
             left << fromPath(it->path().lexically_relative(root));
     }
     std::error_code e;
+    if (!last.empty()) {
+        if (ec || left.size() != before)
+            return false; // the lock file stays with what stayed
+        if (fs::exists(fs::symlink_status(last, e)) && !removeOne(last, e)) {
+            left << fromPath(last.filename());
+            return false;
+        }
+    }
     if (!ec && removeOne(dir, e))
         return true;
     if (left.size() == before) // nothing inside stayed: the folder itself could not go
@@ -92,7 +106,19 @@ DeletionResult deleteProjectFolder(const QString &programFolder, const QString &
             result.leftovers << folder.fileName();
         return result;
     }
-    result.removed = removeTree(path, path, result.leftovers);
+    // No program saves or reads the project while it goes; a save that waited for the
+    // lock finds the folder gone. Where no lock can be had, no program saves there.
+    std::unique_ptr<table::FolderDeletionLock> lock;
+    try {
+        lock = std::make_unique<table::FolderDeletionLock>(folder.absoluteFilePath());
+    } catch (const table::TableError &e) {
+        if (e.reason() == table::ErrorReason::Busy) {
+            result.busy = true;
+            return result;
+        }
+    }
+    result.removed = removeTree(path, path, result.leftovers,
+                                lock ? path / toPath(table::folderLockName()) : fs::path());
     return result;
 }
 

@@ -14,10 +14,13 @@ namespace zp::core {
 struct DeletionResult {
     bool removed = false;  // the folder is gone (or never existed)
     QStringList leftovers; // what stayed, relative to the folder
+    bool busy = false;     // another program holds the folder's lock: nothing was removed
 };
 
 // Removes `projectFolder` recursively. Throws CoreError when the folder is not a direct
-// child of `programFolder` (nothing is touched then).
+// child of `programFolder` (nothing is touched then). The folder's lock is taken
+// exclusively before anything is removed (busy when another program holds it), and the
+// lock file goes last, while the lock is still held, when nothing else stayed.
 DeletionResult deleteProjectFolder(const QString &programFolder, const QString &projectFolder);
 
 // Tests stand in for a file system that refuses a removal (a folder without write

@@ -340,6 +340,10 @@ void RegisterWindow::deleteCurrentProject()
         return;
     }
     const DeletionResult result = deleteProject(folder);
+    if (result.busy) { // another program works in the project: nothing was removed
+        Dialogs::warning(this, QStringLiteral("Nu am reusit sa sterg proiectul! El este activ!"));
+        return;
+    }
     if (!result.removed) {
         // The row stays with what is left of its folder.
         Dialogs::warning(this, QStringLiteral("Nu pot sterge inregistrarea\nAu ramas in dosarul ") +

@@ -520,6 +520,11 @@ void checkZoneRows(const QList<QStringList> &zoneRows)
 void saveZoneFile(const QString &folder, const QString &room, const QList<QStringList> &rows)
 {
     const QString name = zoneFileName(room);
+    // The file is named after the room as the tables store it: a name the code page
+    // cannot hold is refused as the room's text would be.
+    const QString bad = table::unstorableCharacter(room);
+    if (!bad.isEmpty())
+        throw table::UnstorableText(name, QStringLiteral("NUMEINCAPE"), room, bad);
     const auto t = TableFile::exists(folder, name) ? TableFile::open(folder, name)
                                                    : TableFile::create(folder, name, zoneFileFields());
     t->deleteAll();

@@ -181,7 +181,9 @@ void checkZoneRows(const QList<QStringList> &zoneRows);
 // its fourteen cells: what the designer would lose, compared with what was last loaded,
 // zoned or saved.
 QList<QStringList> zoneContent(const QList<QStringList> &gridRows);
-// Replaces the zone file's content by `rows` (created when missing) in one atomic write.
+// Replaces the zone file's content by `rows` (created when missing) in one atomic write. A
+// room name with a character code page 1250 cannot hold throws table::UnstorableText and
+// writes nothing.
 void saveZoneFile(const QString &folder, const QString &room, const QList<QStringList> &rows);
 // The records of the zone file, field i in column i; throws table::TableError when missing.
 QList<QStringList> loadZoneFile(const QString &folder, const QString &room);

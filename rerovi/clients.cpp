@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace rerovi {
 
 namespace reg = zp::core::reg;
@@ -93,6 +95,17 @@ ProjectDeletion deleteClientProject(const QString &registerFolder, const QString
         result.folderRemoved = true;
         return result;
     }
+    // No program saves or reads the project while its tables go; a save that waited for the
+    // lock finds the folder gone. Where no lock can be had, no program saves there.
+    std::unique_ptr<zp::table::FolderDeletionLock> lock;
+    try {
+        lock = std::make_unique<zp::table::FolderDeletionLock>(info.absoluteFilePath());
+    } catch (const zp::table::TableError &e) {
+        if (e.reason() == zp::table::ErrorReason::Busy) {
+            result.busy = true;
+            return result;
+        }
+    }
     QDir dir(folder);
     for (const QString &table : projectTables() + formerProjectTables()) {
         // Names match without regard to case; a Paradox table may have its memo file beside it.
@@ -100,13 +113,17 @@ ProjectDeletion deleteClientProject(const QString &registerFolder, const QString
         if (!path.isEmpty())
             QFile::remove(path);
     }
-    QFile::remove(dir.filePath(zp::table::folderLockName()));
-    const QStringList left = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                           QDir::Name);
+    QStringList left = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                     QDir::Name);
+    left.removeAll(zp::table::folderLockName());
     if (!left.isEmpty()) {
-        result.leftovers = left;
+        result.leftovers = left; // the lock file stays with them
         return result;
     }
+    if (lock)
+        lock->removeLockFile(); // the last file, while the lock is still held
+    else
+        QFile::remove(dir.filePath(zp::table::folderLockName()));
     result.folderRemoved = QDir(registerFolder).rmdir(info.fileName());
     if (!result.folderRemoved)
         result.leftovers << info.fileName();

@@ -45,11 +45,14 @@ const QStringList &projectTables();
 struct ProjectDeletion {
     bool folderRemoved = false; // the folder is gone (or never existed)
     QStringList leftovers;      // what stayed in the folder, by name
+    bool busy = false;          // another program holds the folder's lock: nothing was removed
 };
 
 // Deletes the project tables from `folder` (a child of `registerFolder`), then the folder
-// when nothing else is left in it. Throws zp::core::CoreError when the folder is not a
-// direct child of the register folder.
+// when nothing else is left in it. The folder's lock is taken exclusively before anything
+// is removed (busy when another program holds it); its lock file goes last, while the lock
+// is still held, when nothing else is left. Throws zp::core::CoreError when the folder is
+// not a direct child of the register folder.
 ProjectDeletion deleteClientProject(const QString &registerFolder, const QString &folder);
 
 } // namespace rerovi

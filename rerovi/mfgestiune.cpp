@@ -277,7 +277,7 @@ bool Tmfgestiune::projectIsOpen(const QString &folder) const {
 
 zp::core::DeletionResult Tmfgestiune::deleteProject(const QString &folder) {
     const ProjectDeletion result = deleteClientProject(zp::core::registerFolder(), folder);
-    return {result.folderRemoved, result.leftovers};
+    return {result.folderRemoved, result.leftovers, result.busy};
 }
 
 } // namespace rerovi

@@ -203,7 +203,14 @@ void DBGrid::refresh()
 void DBGrid::saveTable()
 {
     try {
-        m_table->save();
+        m_table->saveTyped();
+    } catch (const zp::table::TableError &e) {
+        // Refused as busy or for a full disk, the typed rows stay (saving again stores
+        // them); any other refusal shows the rows as the file holds them.
+        if (e.reason() != zp::table::ErrorReason::Busy && e.reason() != zp::table::ErrorReason::DiskFull)
+            m_table->reload();
+        refresh();
+        throw;
     } catch (...) {
         m_table->reload();
         refresh();
@@ -458,7 +465,18 @@ bool DBNavigator::doPost()
         m_grid->refresh();
         throw;
     }
-    m_grid->saveTable();
+    const quint64 id = t.rowId(row);
+    try {
+        m_grid->saveTable();
+    } catch (...) {
+        // A save refused as busy or for a full disk keeps the row as typed: the boxes
+        // go on showing it, and the next post stores it (a new row is no longer new).
+        if (t.rowOfId(id) >= 0) {
+            m_inserting = false;
+            m_grid->goToTableRow(t.rowOfId(id));
+        }
+        throw;
+    }
     m_inserting = false;
     m_grid->goToTableRow(row);
     emit posted();

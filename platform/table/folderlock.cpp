@@ -22,8 +22,9 @@ namespace zp::table {
 
 namespace {
 
-// A save takes milliseconds; a holder that keeps the folder for seconds is stuck.
-constexpr int kDeadlineMs = 10000;
+// A save takes milliseconds; a holder that keeps the folder for seconds is
+// stuck, and the program waiting for it stands still meanwhile.
+constexpr int kDeadlineMs = 3000;
 // How often a waiter wakes to look at its deadline.
 constexpr long kTickNs = 50L * 1000 * 1000;
 // The bytes of the lock file: the turnstile, then the lock itself.
@@ -131,9 +132,13 @@ Got lockBefore(int fd, short type, off_t at, const QDeadlineTimer& deadline) {
   return got;
 }
 
-// Takes the turnstile, then the lock, then lets the next waiter line up.
+// Takes the turnstile, then the lock, then lets the next waiter line up. A
+// descriptor opened for reading only (a colleague who may only read the
+// folder) can take no exclusive byte: it takes the turnstile shared, which
+// still waits behind a writer that holds it while waiting for the lock.
 Got takeInTurn(int fd, short type, const QDeadlineTimer& deadline) {
-  const Got turn = lockBefore(fd, F_WRLCK, kTurnstileByte, deadline);
+  const bool readOnly = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY;
+  const Got turn = lockBefore(fd, readOnly ? F_RDLCK : F_WRLCK, kTurnstileByte, deadline);
   if (turn != Got::Lock) return turn;
   const Got got = lockBefore(fd, type, kLockByte, deadline);
   const int error = errno;
@@ -195,17 +200,18 @@ QByteArray pairJournal(bool toNew, const QList<PairFile>& files) {
   return out;
 }
 
-int completePair(const QString& folder) {
-  const QDir dir(folder);
-  const QString journal = dir.filePath(pairJournalName());
-  QFile f(journal);
-  if (!f.open(QIODevice::ReadOnly)) return 0;
+namespace {
+
+// The replace a journal describes: its way and its files (names that are not
+// plain names of the folder, or not ours, are left out).
+bool readJournal(const QDir& dir, bool& toNew, QList<PairFile>& files) {
+  QFile f(dir.filePath(pairJournalName()));
+  if (!f.open(QIODevice::ReadOnly)) return false;
   const QList<QByteArray> lines = f.readAll().split('\n');
   f.close();
   // A journal of an earlier version starts with its writer's process id and
   // goes forward, as does one whose first line cannot be read.
-  const bool toNew = lines.value(0).trimmed() != "zp-pair old";
-  QList<PairFile> files;
+  toNew = lines.value(0).trimmed() != "zp-pair old";
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const QList<QByteArray> parts = lines[i].split('\t');
     if (parts.size() < 2) continue;
@@ -217,6 +223,34 @@ int completePair(const QString& folder) {
       p.backup.clear();
     files.append(p);
   }
+  return true;
+}
+
+}  // namespace
+
+std::optional<QString> pairView(const QString& folder, const QString& fileName) {
+  const QDir dir(folder);
+  bool toNew = true;
+  QList<PairFile> files;
+  if (!readJournal(dir, toNew, files)) return fileName;
+  for (const PairFile& p : files) {
+    if (p.final != fileName) continue;
+    const bool renamed = !present(dir.filePath(p.tmp));
+    if (toNew) return renamed ? p.final : p.tmp;
+    // Going back: the file as it was before the replace.
+    if (p.backup == QLatin1String("-")) return renamed ? std::nullopt : std::optional<QString>(p.final);
+    if (!p.backup.isEmpty() && present(dir.filePath(p.backup))) return p.backup;
+    return p.final;
+  }
+  return fileName;
+}
+
+int completePair(const QString& folder) {
+  const QDir dir(folder);
+  const QString journal = dir.filePath(pairJournalName());
+  bool toNew = true;
+  QList<PairFile> files;
+  if (!readJournal(dir, toNew, files)) return 0;
   auto at = [&](const QString& name) { return path8(dir.filePath(name)); };
   if (toNew) {
     for (const PairFile& p : files)
@@ -263,11 +297,40 @@ bool isOurTemporary(const QString& fileName) {
   return ours.match(fileName).hasMatch();
 }
 
-FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purpose) {
+namespace {
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The folder is no longer where it was (a project deleted meanwhile).
+bool folderGone(const QByteArray& folder8, const struct stat& was) {
+  struct stat now {};
+  return ::stat(folder8.constData(), &now) != 0 || !sameFile(now, was);
+}
+
+[[noreturn]] void refuseGone(const QString& table, const QString& folder) {
+  throw TableError(table, ErrorReason::NotFound,
+                   QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata")
+                       .arg(QDir::toNativeSeparators(folder)));
+}
+
+[[noreturn]] void refuseBusy(const QString& table, const QString& folder, LockFor purpose) {
+  throw TableError(table, ErrorReason::Busy,
+                   QStringLiteral("dosarul %1 este folosit de alt program; %2")
+                       .arg(QDir::toNativeSeparators(folder),
+                            purpose == LockFor::Writing ? QStringLiteral("tabela nu a fost salvata")
+                                                        : QStringLiteral("tabela nu a fost citita")));
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purpose) : folder_(folder) {
   const QByteArray folder8 = path8(folder);
   struct stat st {};
-  if (::stat(folder8.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-    return;  // no folder: the read or the write itself reports it
+  if (::stat(folder8.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    // No folder: a read reports the missing table; a save writes nothing.
+    if (purpose == LockFor::Writing) refuseGone(table, folder);
+    return;
+  }
   for (const Held& held : tHeld)
     if (held.dev == st.st_dev && held.ino == st.st_ino) {
       if (purpose == LockFor::Writing && !held.exclusive)
@@ -292,6 +355,7 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
       exclusive = false;
     }
     if (fd_ < 0) {
+      if (openError == ENOENT && folderGone(folder8, st)) refuseGone(table, folder);
       if (openError == EACCES || openError == EPERM || openError == EROFS)
         refuse(table, ErrorReason::Permission, QStringLiteral("acces interzis in dosarul %1"), folder, openError);
       refuse(table, ErrorReason::NoLock, QStringLiteral("dosarul %1 nu poate fi blocat; tabela nu a fost salvata"),
@@ -302,10 +366,24 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
       const int e = errno;
       ::close(fd_);
       fd_ = -1;
-      if (got == Got::Late) throw TableError(table, ErrorReason::Busy);
+      if (got == Got::Late) refuseBusy(table, folder, purpose);
       if (purpose == LockFor::Reading) return;  // no locks here: read as it is
       refuse(table, ErrorReason::NoLock,
              QStringLiteral("dosarul %1 nu poate fi blocat; tabela nu a fost salvata"), folder, e);
+    }
+    // The lock holds only on the file the name still points to: one removed
+    // meanwhile (a project deleted, a tool that emptied the folder) or put in
+    // anew is no lock, since others lock the file the name now points to.
+    struct stat locked {}, named {};
+    if (::fstat(fd_, &locked) != 0 || ::lstat(lockFile.constData(), &named) != 0 || !sameFile(locked, named)) {
+      ::close(fd_);
+      fd_ = -1;
+      if (folderGone(folder8, st)) {
+        if (purpose == LockFor::Writing) refuseGone(table, folder);
+        return;  // the read reports the missing table
+      }
+      if (deadline.hasExpired()) refuseBusy(table, folder, purpose);  // removed again and again
+      continue;
     }
     // A replace left half-done while this program waited for a shared lock.
     if (!exclusive && purpose == LockFor::Reading && pairPending(folder) &&
@@ -318,10 +396,20 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
     break;
   }
   outer_ = true;
+  exclusive_ = exclusive;
   tHeld.push_back({st.st_dev, st.st_ino, exclusive});
   if (!exclusive) return;
   if (pairPending(folder))
     if (const int e = completePair(folder)) {
+      if (purpose == LockFor::Reading) {
+        // A reader that may not complete the replace (a sticky folder, a
+        // folder it may not write) reads the files as the replace will leave
+        // them (pairView), under the lock shared with other readers.
+        setByte(fd_, F_RDLCK, kLockByte, false);
+        tHeld.back().exclusive = false;
+        exclusive_ = false;
+        return;
+      }
       tHeld.pop_back();
       ::close(fd_);
       outer_ = false;
@@ -329,6 +417,11 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
              QStringLiteral("o salvare neterminata din dosarul %1 nu a putut fi incheiata"), folder, e);
     }
   dropTemporaries(folder);
+}
+
+bool FolderLock::removeLockFile() {
+  if (!outer_ || !exclusive_) return false;
+  return ::unlink(path8(QDir(folder_).filePath(folderLockName())).constData()) == 0 || errno == ENOENT;
 }
 
 FolderLock::~FolderLock() {

@@ -6,6 +6,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <optional>
+
 namespace zp::table {
 
 enum class LockFor {
@@ -36,10 +38,23 @@ enum class LockFor {
 // a lock file that cannot be opened for writing) a save is refused, naming
 // the folder, and nothing is written; a read goes on unlocked.
 //
+// The lock is taken on the file the lock file's name points to: when the
+// file locked is no longer the one of that name (removed by a deletion of the
+// project, or removed and made anew), the lock is let go and taken again on
+// the file of that name; when the folder itself is gone a save is refused,
+// saying so, and writes nothing.
+//
+// A reader that may only read the folder opens the lock file for reading
+// and takes both bytes shared.
+//
 // Once the lock is held exclusively, the folder is repaired: a replace of
 // several files that a program left half-done is completed (see
 // pairJournalName), and every temporary file of ours in the folder is
 // removed: under the lock no writer of the folder can still be at work.
+//
+// A reader that may not complete a half-done replace (a folder it may only
+// read, a sticky folder) holds the lock shared and reads the files as the
+// replace will leave them (pairView).
 //
 // A thread that already holds the lock of a folder takes it again for free
 // (a shared lock held does not give the exclusive one: that is refused).
@@ -51,10 +66,15 @@ class FolderLock {
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
+  // Removes the lock file while the lock is still held exclusively (the last
+  // step of a deletion of the folder); false when it stays.
+  bool removeLockFile();
 
  private:
+  QString folder_;
   int fd_ = -1;
   bool outer_ = false;  // false: the thread held it already, or the read is unlocked
+  bool exclusive_ = false;
 };
 
 int lockDeadlineMs();
@@ -86,6 +106,12 @@ QByteArray pairJournal(bool toNew, const QList<PairFile>& files);
 // temporaries and backups it names; 0, or the errno of a rename that failed
 // (the journal then stays for the next try).
 int completePair(const QString& folder);
+// The file of the folder that holds `fileName` as the half-done replace its
+// journal describes will leave it: the temporary not yet renamed in (going
+// forwards), the old file's second name (going back), the file itself when
+// the journal does not name it; nothing when the replace removes it. Read
+// under a shared lock by a reader that may not complete the replace.
+std::optional<QString> pairView(const QString& folder, const QString& fileName);
 
 // A temporary beside `path` under a name no other file has: the file's name
 // with ".zp-<16 hex digits>.tmp", the name cut so that the whole fits in 255

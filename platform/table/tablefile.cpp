@@ -240,6 +240,16 @@ void writeAll(int fd, const QByteArray& bytes) {
   }
 }
 
+// Gives the new file `fd` the permission bits and the group of the file it
+// replaces, as a save in place would leave them. A group the user is not in
+// cannot be given: the file keeps the one the system gave it.
+void keepModeAndGroup(int fd, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return;
+  if (now.st_gid != old.st_gid && ::fchown(fd, uid_t(-1), old.st_gid) == 0) now.st_mode &= ~mode_t(S_ISUID | S_ISGID);
+  if ((now.st_mode & 07777) != (old.st_mode & 07777)) ::fchmod(fd, old.st_mode & 07777);
+}
+
 // Creates a temporary beside `finalPath` under a name of its own (never over
 // an existing file), writes `bytes` and syncs it; the write steps are
 // announced for table files. Sets `tmp` once the file exists, so that only a
@@ -247,10 +257,15 @@ void writeAll(int fd, const QByteArray& bytes) {
 // throws errno.
 FileStamp writeTemporary(const QString& finalPath, QString& tmp, const QByteArray& bytes, bool announce) {
   if (announce) step(WriteStep::Open);
+  // The file replaced, whose permission bits and group the new one keeps.
+  struct stat old {};
+  const bool replacing = ::stat(QFile::encodeName(finalPath).constData(), &old) == 0;
   int fd = -1;
   for (int tries = 0; fd < 0; ++tries) {
     const QString name = temporaryFor(finalPath);
-    fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    // Under the user's umask (and the folder's default ACL), as every file
+    // the user makes: a folder shared by a group stays writable by the group.
+    fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0)
       tmp = name;
     else if (errno != EEXIST || tries > 8)
@@ -258,6 +273,7 @@ FileStamp writeTemporary(const QString& finalPath, QString& tmp, const QByteArra
   }
   FileStamp stamp;
   try {
+    if (replacing) keepModeAndGroup(fd, old);
     if (announce) step(WriteStep::Write);
     writeAll(fd, bytes);
     if (announce) step(WriteStep::Sync);
@@ -535,14 +551,26 @@ void loadTable(TableFile::Data& d) {
   const QString mbPath = d.format == Format::Paradox ? resolveTableFile(d.folder, blobName(d.name)) : QString();
   std::optional<FolderLock> lock;
   if (!mbPath.isEmpty() || pairPending(d.folder)) lock.emplace(d.name, d.folder, LockFor::Reading);
-  const MappedFile file(d.name, d.path());
+  // A replace the lock could not complete (a reader that may not): the files
+  // as the replace will leave them.
+  QString path = d.path(), mbRead = mbPath;
+  if (lock && pairPending(d.folder)) {
+    const std::optional<QString> table = pairView(d.folder, d.name);
+    if (!table) throw TableError(d.name, ErrorReason::NotFound);
+    path = QDir(d.folder).filePath(*table);
+    if (!mbPath.isEmpty()) {
+      const std::optional<QString> mb = pairView(d.folder, QFileInfo(mbPath).fileName());
+      mbRead = mb ? QDir(d.folder).filePath(*mb) : QString();
+    }
+  }
+  const MappedFile file(d.name, path);
   const QByteArray& bytes = file.bytes();
   if (d.format == Format::DBase) {
     readDbf(fresh, bytes);
   } else {
     QByteArray mb;
-    if (!mbPath.isEmpty()) mb = readWhole(d.name, mbPath);
-    readParadox(fresh, bytes, mbPath.isEmpty() ? nullptr : &mb);
+    if (!mbRead.isEmpty()) mb = readWhole(d.name, mbRead);
+    readParadox(fresh, bytes, mbRead.isEmpty() ? nullptr : &mb);
   }
   if (readHook()) readHook()(d.path());
   fresh.batchDepth = d.batchDepth;
@@ -712,13 +740,22 @@ void mergeWithDisk(TableFile::Data& d) {
 
 }  // namespace
 
-void saveTable(TableFile::Data& d) {
+void saveTable(TableFile::Data& d, bool keepTyped) {
   try {
     FolderLock lock(d.name, d.folder);
     if (fileStamp(d.path()) != d.stamp) mergeWithDisk(d);
     storeTable(d);
+  } catch (const TableError& e) {
+    // Refused with nothing written (busy: before the merge; disk full: the
+    // file is still the one the rows were read or merged from), so saving the
+    // typed rows again stores them once.
+    const bool keep = keepTyped && (e.reason() == ErrorReason::Busy ||
+                                    (e.reason() == ErrorReason::DiskFull && fileStamp(d.path()) == d.stamp &&
+                                     !pairPending(d.folder)));
+    if (!keep) d.rows = d.stored;  // memory shows what the file holds
+    throw;
   } catch (...) {
-    d.rows = d.stored;  // memory shows what the file holds
+    d.rows = d.stored;
     throw;
   }
 }
@@ -865,6 +902,13 @@ ReadingTogether::ReadingTogether(const QString& folder)
     : lock_(std::make_unique<FolderLock>(QDir(folder).dirName(), QDir(folder).absolutePath(), LockFor::Reading)) {}
 
 ReadingTogether::~ReadingTogether() = default;
+
+FolderDeletionLock::FolderDeletionLock(const QString& folder)
+    : lock_(std::make_unique<FolderLock>(QDir(folder).dirName(), QDir(folder).absolutePath(), LockFor::Writing)) {}
+
+FolderDeletionLock::~FolderDeletionLock() = default;
+
+bool FolderDeletionLock::removeLockFile() { return lock_->removeLockFile(); }
 
 bool TableFile::copyTemplate(const QString& fromFolder, const QString& toFolder,
                              const QString& name) {
@@ -1087,6 +1131,14 @@ void TableFile::save() {
     return;
   }
   saveTable(*d_);
+}
+
+void TableFile::saveTyped() {
+  if (d_->batchDepth > 0) {
+    d_->batchDirty = true;
+    return;
+  }
+  saveTable(*d_, true);
 }
 
 void TableFile::reload() { loadTable(*d_); }

@@ -229,6 +229,12 @@ class TableFile {
   // On any failure the rows in memory go back to what the file holds, so a
   // retry never stores a change twice.
   void save();
+  // As save(), for rows the designer typed into a grid or a form's boxes: a
+  // save refused because another program holds the folder (Busy) or the disk
+  // is full (DiskFull), with nothing written, keeps the changes in memory, so
+  // the form goes on showing them and saving again stores them. Any other
+  // failure goes back to the file's rows as save() does.
+  void saveTyped();
   // Saves tables of one folder as one change: under one lock each is merged
   // as save() does, then all their files are replaced together, so a failure
   // or a killed program leaves either every old file or every new one (a
@@ -300,6 +306,25 @@ class ReadingTogether {
   ~ReadingTogether();
   ReadingTogether(const ReadingTogether&) = delete;
   ReadingTogether& operator=(const ReadingTogether&) = delete;
+
+ private:
+  std::unique_ptr<FolderLock> lock_;
+};
+
+// Holds a project folder's lock exclusively while a deletion removes the
+// folder's files: no program saves or reads its tables meanwhile, and a save
+// that waited for the lock finds the folder gone and writes nothing. Throws as
+// a save's lock does: Busy when another program holds the folder, NoLock or
+// Permission where no lock can be had.
+class FolderDeletionLock {
+ public:
+  explicit FolderDeletionLock(const QString& folder);
+  ~FolderDeletionLock();
+  FolderDeletionLock(const FolderDeletionLock&) = delete;
+  FolderDeletionLock& operator=(const FolderDeletionLock&) = delete;
+  // Removes the folder's lock file (folderLockName()), the last of its files,
+  // while the lock is still held; false when it stays.
+  bool removeLockFile();
 
  private:
   std::unique_ptr<FolderLock> lock_;

@@ -12,6 +12,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/report/render.h"
 #include "platform/table/tablefile.h"
+#include "tests/platform/table/tablehelpers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -278,6 +279,30 @@ private slots:
         f->SpeedButton5Click();
         QCOMPARE(script.lastText(), QStringLiteral("Proiectul a fost sters"));
         QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(registerRows(), 0);
+    }
+
+    // Another program holds the project's folder (a save under way, a stuck one): the
+    // deletion removes nothing, says the project is active, and the row stays.
+    void projectHeldByAnotherProgramIsNotDeleted() {
+        seed({{"Alfa", "Beta"}});
+        makeProject(QStringLiteral("Alfa Beta"), {"datebaza.dbf", "poza.jpg"});
+        const int held = holdFolderLock(projectOf("Alfa Beta"));
+        QVERIFY(held >= 0);
+        Tmfgestiune *f = form();
+        DialogScript script;
+        script.answer(Answer::Ok);
+        f->SpeedButton5Click();
+        ::close(held);
+        QCOMPARE(script.lastText(), QStringLiteral("Nu am reusit sa sterg proiectul! El este activ!"));
+        for (const char *name : {"datebaza.dbf", "poza.jpg", ".zp-folder.lck"})
+            QVERIFY(QFileInfo::exists(projectOf("Alfa Beta") + QLatin1Char('/') + QLatin1String(name)));
+        QCOMPARE(registerRows(), 1);
+        // Once the other program let go, the project goes with its lock file.
+        script.answer(Answer::Ok);
+        f->SpeedButton5Click();
+        QCOMPARE(script.lastText(), QStringLiteral("Proiectul a fost sters"));
+        QVERIFY(!QFileInfo::exists(projectOf("Alfa Beta")));
         QCOMPARE(registerRows(), 0);
     }
 

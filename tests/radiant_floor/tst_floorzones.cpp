@@ -355,6 +355,22 @@ private slots:
         QCOMPARE(QDir(f).entryList(QDir::Files).size(), 1);
         QCOMPARE(loadZoneFile(f, savedAs).value(1).value(ZcName), QStringLiteral("Zona 2"));
     }
+    // A room name with a character code page 1250 cannot hold names no zone file: it is
+    // refused as the room's text is, and nothing is written.
+    void roomNameTheCodePageCannotHoldIsRefused()
+    {
+        const QString f = folder();
+        try {
+            saveZoneFile(f, QStringLiteral("Baie \u03C8"), {zoneGridTitles(), {"Zona 1", "1", "5"}});
+            QFAIL("the zone file should be refused");
+        } catch (const zp::table::UnstorableText &e) {
+            QCOMPARE(e.character(), QStringLiteral("\u03C8"));
+            QVERIFY2(e.message().contains(zp::table::UnstorableText::refusal(e.character())), qPrintable(e.message()));
+        }
+        QCOMPARE(QDir(f).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY(!zoneFileExists(f, QStringLiteral("Baie \u03C8")));
+    }
+
     void olderZoneFileWithCommas()
     {
         const QString f = folder();

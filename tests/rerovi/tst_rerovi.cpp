@@ -14,6 +14,7 @@
 #include "platform/table/cursor.h"
 #include "platform/table/tabledata.h"
 #include "platform/table/tablefile.h"
+#include "tests/platform/table/tablehelpers.h"
 #include "rerovi/clients.h"
 #include "rerovi/mfacces.h"
 #include "rerovi/mfgestiune.h"
@@ -553,6 +554,24 @@ private slots:
         QCOMPARE(deleteFirstProject(), QStringLiteral("Nu am reusit sa sterg proiectul! El este activ!"));
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("/daterapide.dbf")));
         QCOMPARE(names().size(), 3);
+    }
+
+    // Another program holds the project's folder (a save under way, a stuck one): the
+    // deletion removes nothing, says the project is active, and the row stays.
+    void projectHeldByAnotherProgramIsNotDeleted() {
+        const QString folder = registerDir() + QStringLiteral("/IonPopescu");
+        touch(folder, QStringLiteral("daterapide.dbf"));
+        const int held = holdFolderLock(folder);
+        QVERIFY(held >= 0);
+        const QString said = deleteFirstProject();
+        ::close(held);
+        QCOMPARE(said, QStringLiteral("Nu am reusit sa sterg proiectul! El este activ!"));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/daterapide.dbf")));
+        QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + zp::table::folderLockName()));
+        QCOMPARE(names().size(), 3);
+        // Once the other program let go, the project goes with its lock file.
+        QCOMPARE(deleteFirstProject(), QStringLiteral("Proiectul a fost sters"));
+        QVERIFY(!QFileInfo::exists(folder));
     }
 
     void newCodeEndsTheProgramAndIsRequired() {

@@ -1,9 +1,12 @@
+#include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
 #include "platform/forms/stringgrid.h"
+#include "platform/table/tabledata.h"
 #include "platform/text/numbers.h"
+#include "tests/platform/table/tablehelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
 #include <QSignalSpy>
@@ -610,6 +614,76 @@ private slots:
             QCOMPARE(spy.count(), chosen + 1);
             QCOMPARE(g.col(), 1);
         }
+    }
+    // A post refused because another program holds the folder, or because the disk is
+    // full, keeps what the designer typed: the box goes on showing it, and posting again
+    // stores it once. A new row and an edit of a row alike.
+    void refusedPostKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("newRow");
+        QTest::newRow("busy, new row") << true << true;
+        QTest::newRow("busy, edit") << true << false;
+        QTest::newRow("disk full, new row") << false << true;
+        QTest::newRow("disk full, edit") << false << false;
+    }
+    void refusedPostKeepsWhatWasTyped()
+    {
+        QFETCH(bool, busy);
+        QFETCH(bool, newRow);
+        using namespace zp::table;
+        QTemporaryDir tmp;
+        const QString folder = tmp.path();
+        {
+            auto t = TableFile::create(folder, QStringLiteral("clienti.dbf"), alphaFields({{"NUMELE", 20}}));
+            t->appendRow({QStringLiteral("Pop")});
+            t->save();
+        }
+        QWidget w;
+        auto *layout = new QVBoxLayout(&w);
+        auto *grid = new DBGrid(&w);
+        auto *box = new DBEdit(&w);
+        box->setObjectName(QStringLiteral("DBEdit1"));
+        auto *nav = new DBNavigator(&w, {DBNavigator::Insert, DBNavigator::Post});
+        layout->addWidget(grid);
+        layout->addWidget(box);
+        layout->addWidget(nav);
+        grid->setTable(TableFile::open(folder, QStringLiteral("clienti.dbf")), {QStringLiteral("NUMELE")});
+        box->bind(grid, QStringLiteral("NUMELE"));
+        nav->setGrid(grid);
+        nav->addEdit(box);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (newRow)
+            QTest::mouseClick(nav->button(DBNavigator::Insert), Qt::LeftButton);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ionescu"));
+        const int held = busy ? holdFolderLock(folder) : -1;
+        if (!busy)
+            setWriteHook([](WriteStep s) {
+                if (s == WriteStep::Write)
+                    throw int(ENOSPC);
+            });
+        DialogScript script;
+        QTest::mouseClick(nav->button(DBNavigator::Post), Qt::LeftButton);
+        if (held >= 0)
+            ::close(held);
+        setWriteHook({});
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().first().kind, MessageKind::Error);
+        if (busy)
+            QVERIFY2(script.lastText().contains(folder), qPrintable(script.lastText()));
+        QCOMPARE(box->text(), QStringLiteral("Ionescu"));
+        QCOMPARE(TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"))->rowCount(), 1);
+        QTest::mouseClick(nav->button(DBNavigator::Post), Qt::LeftButton);
+        QCOMPARE(script.shown().size(), 1);
+        const auto stored = TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"));
+        QStringList names;
+        for (int r = 0; r < stored->rowCount(); ++r)
+            names << stored->value(r, 0);
+        const QStringList expected = newRow ? QStringList{"Pop", "Ionescu"} : QStringList{"Ionescu"};
+        QCOMPARE(names, expected);
     }
 };
 

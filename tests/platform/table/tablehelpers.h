@@ -10,6 +10,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 inline QByteArray fileBytes(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
@@ -55,4 +58,23 @@ std::optional<zp::table::ErrorReason> reasonOf(F&& f) {
     return e.reason();
   }
   return std::nullopt;
+}
+
+// Another program holding a folder's lock, as a save under way (or a stuck
+// one) holds it: the lock byte of the file the lock file's name points to
+// now. -1 when it cannot be had; closing the descriptor lets go.
+inline int holdFolderLock(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(QDir(folder).filePath(zp::table::folderLockName())).constData(),
+                        O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = 1;  // the lock itself; the first byte is the turnstile of those who wait
+  fl.l_len = 1;
+  if (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }

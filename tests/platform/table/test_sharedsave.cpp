@@ -13,6 +13,7 @@
 // namespaces lose no row, and a folder without locks is never written.
 
 #include "platform/table/cursor.h"
+#include "platform/table/folderlock.h"
 #include "platform/table/tabledata.h"
 #include "platform/table/tablefile.h"
 #include "tablehelpers.h"
@@ -21,12 +22,15 @@
 #include <QtCore/QProcess>
 #include <QtCore/QThread>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <utility>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,6 +171,24 @@ bool someoneWaitsForTheLock(const QString& folder) {
   const bool held = ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
   ::close(fd);
   return held;
+}
+
+int holdLock(const QString& folder) { return holdFolderLock(folder); }
+
+// Waits until a program lines up for the folder's lock; false when none does.
+bool lineUpSeen(const QString& folder) {
+  for (int tries = 0; tries < 200000; ++tries) {
+    if (someoneWaitsForTheLock(folder)) return true;
+    QThread::usleep(100);
+  }
+  return false;
+}
+
+// Becomes another user (and, with `groups`, a member of those groups only),
+// as a colleague working on the same folder: for a child process.
+bool becomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = {}) {
+  if (::setgroups(groups.size(), groups.data()) != 0) return false;
+  return ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0;
 }
 
 bool unshareWorks() {
@@ -693,6 +715,203 @@ class TestSharedSave : public QObject {
     t->save();
     QCOMPARE(onDisk(tmp.path(), name), (QStringList{"primul", "al doilea"}));
     QCOMPARE(leftovers(tmp.path()), QStringList());
+  }
+
+  // ---------------------------------------------------------------- a folder shared by people
+
+  // The lock file removed while a program waits for it (by a deletion that
+  // holds the lock): the waiter's lock on the removed file excludes nobody,
+  // so it takes the lock on the file the name points to now, and another
+  // program locking that file has to wait.
+  void lockFileRemovedMeanwhileIsNoLock() {
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    savePair(folder, 1);
+    const int remover = holdLock(folder);
+    QVERIFY(remover >= 0);
+    std::atomic<int> state{0};  // 1: the waiter holds the folder; 2: it was refused
+    std::atomic<bool> letGo{false};
+    std::thread waiter([&] {
+      try {
+        const FolderLock lock(kLines, folder);
+        state = 1;
+        while (!letGo) QThread::msleep(1);
+      } catch (...) {
+        state = 2;
+      }
+    });
+    const bool lined = lineUpSeen(folder);
+    QFile::remove(QDir(folder).filePath(folderLockName()));
+    ::close(remover);
+    for (int tries = 0; tries < 100000 && state == 0; ++tries) QThread::usleep(100);
+    const int held = state;
+    const int other = held == 1 ? holdLock(folder) : -1;  // a third program, by the name
+    if (other >= 0) ::close(other);
+    letGo = true;
+    waiter.join();
+    QVERIFY(lined);
+    QCOMPARE(held, 1);
+    QVERIFY2(other < 0, "a second program locked the folder while the first held it");
+    // The folder has its lock file again, and saves go on.
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(folderLockName())));
+    savePair(folder, 2);
+    QCOMPARE(pairOnDisk(folder), std::make_pair(3, 2));
+  }
+
+  // A bill saved while its project is deleted: the save waits for the
+  // deletion's lock, then finds the folder gone, says so and writes nothing
+  // (no table goes back into the folder).
+  void saveIntoAFolderDeletedMeanwhileWritesNothing() {
+    QTemporaryDir tmp;
+    const QString folder = tmp.path() + QStringLiteral("/Pop Ion");
+    QVERIFY(QDir().mkpath(folder));
+    savePair(folder, 1);
+    const int deletion = holdLock(folder);
+    QVERIFY(deletion >= 0);
+    QString refusal;
+    std::thread saver([&] {
+      try {
+        savePair(folder, 4);
+        refusal = QStringLiteral("saved");
+      } catch (const TableError& e) {
+        refusal = e.message();
+      }
+    });
+    const bool lined = lineUpSeen(folder);
+    // The deletion: every file, the lock file last, then the folder; then it lets go.
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+      if (name != folderLockName()) QFile::remove(QDir(folder).filePath(name));
+    QFile::remove(QDir(folder).filePath(folderLockName()));
+    QVERIFY(QDir().rmdir(folder));
+    ::close(deletion);
+    saver.join();
+    QVERIFY(lined);
+    QVERIFY2(refusal.contains(QStringLiteral("nu mai exista")), qPrintable(refusal));
+    QVERIFY2(refusal.contains(folder), qPrintable(refusal));
+    QVERIFY(!QFileInfo::exists(folder));
+  }
+
+  // A save that finds the folder held by another program waits a few seconds,
+  // then is refused naming the folder; nothing is written.
+  void busyFolderIsRefusedNamingIt() {
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    savePair(folder, 1);
+    const QByteArray before = fileBytes(QDir(folder).filePath(kRooms));
+    const int stuck = holdLock(folder);
+    QVERIFY(stuck >= 0);
+    auto rooms = TableFile::openUnshared(folder, kRooms);
+    rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("nou")});
+    QString message;
+    std::optional<ErrorReason> reason;
+    try {
+      rooms->save();
+    } catch (const TableError& e) {
+      reason = e.reason();
+      message = e.message();
+    }
+    ::close(stuck);
+    QCOMPARE(reason, std::optional<ErrorReason>(ErrorReason::Busy));
+    QVERIFY2(message.contains(QStringLiteral("dosarul ") + folder), qPrintable(message));
+    QCOMPARE(fileBytes(QDir(folder).filePath(kRooms)), before);
+  }
+
+  // A folder shared by a group (setgid, group-writable, umask 002): each
+  // member saves after the other, tables and pairs alike. A replaced table
+  // keeps its permission bits and its group (one the saving user is in).
+  void groupMembersSaveAfterEachOther() {
+    if (::geteuid() != 0) QSKIP("needs the super-user to act as two users");
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    const QByteArray folder8 = QFile::encodeName(folder);
+    constexpr uid_t kFirst = 60001, kSecond = 60002;
+    constexpr gid_t kGroup = 60000, kOther = 60003;
+    QVERIFY(::chown(folder8.constData(), kFirst, kGroup) == 0);
+    QVERIFY(::chmod(folder8.constData(), 02775) == 0);
+    auto saveAs = [&](uid_t uid, int k) {
+      return inChild([&] {
+        if (!becomeUser(uid, kGroup, {kGroup, kOther})) return 10;
+        ::umask(002);
+        try {
+          savePair(folder, k);
+          auto t = TableFile::openOrCreate(folder, QStringLiteral("f.dbf"), kFields);
+          t->appendRow({QStringLiteral("Baie"), QString::number(uid)});
+          t->save();
+        } catch (const TableError& e) {
+          std::fprintf(stderr, "%s\n", e.what());
+          return 11;
+        }
+        return 0;
+      });
+    };
+    QCOMPARE(saveAs(kFirst, 1), 0);
+    // The first user gives his table to a second group of both, for the two alone.
+    const QByteArray table8 = QFile::encodeName(QDir(folder).filePath(QStringLiteral("f.dbf")));
+    QVERIFY(::chown(table8.constData(), kFirst, kOther) == 0);
+    QVERIFY(::chmod(table8.constData(), 0660) == 0);
+    QCOMPARE(saveAs(kSecond, 2), 0);
+    QCOMPARE(saveAs(kFirst, 3), 0);
+    QCOMPARE(pairOnDisk(folder), std::make_pair(4, 3));
+    QCOMPARE(onDisk(folder, QStringLiteral("f.dbf")),
+             (QStringList{QString::number(kFirst), QString::number(kSecond), QString::number(kFirst)}));
+    struct stat st {};
+    QVERIFY(::stat(table8.constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 07777), 0660);
+    QCOMPARE(int(st.st_gid), int(kOther));
+    for (const QString& name : {kLines, kRooms}) {
+      QVERIFY(::stat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &st) == 0);
+      QCOMPARE(int(st.st_mode & 07777), 0664);
+      QCOMPARE(int(st.st_gid), int(kGroup));
+    }
+  }
+
+  // A save cut short among its renames left its journal, and a colleague
+  // who may not complete it (a folder he may only read; a sticky folder
+  // whose tables are another user's) reads the pair whole, as the journal
+  // will complete it, and leaves the journal to the next writer.
+  void readerWhoMayNotCompleteReadsTheWholePair_data() {
+    QTest::addColumn<bool>("sticky");
+    QTest::newRow("folder he may only read") << false;
+    QTest::newRow("sticky folder") << true;
+  }
+  void readerWhoMayNotCompleteReadsTheWholePair() {
+    if (::geteuid() != 0) QSKIP("needs the super-user to act as another user");
+    QFETCH(bool, sticky);
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    savePair(folder, 1);
+    QCOMPARE(inChild([&] {
+               int renames = 0;
+               setWriteHook([&](WriteStep s) {
+                 if (s == WriteStep::Rename && ++renames == 2) ::kill(::getpid(), SIGKILL);
+               });
+               savePair(folder, 5);
+               return 0;
+             }),
+             -1);
+    QVERIFY(pairPending(folder));
+    const QByteArray folder8 = QFile::encodeName(folder);
+    QVERIFY(::chmod(folder8.constData(), sticky ? 01777 : 0755) == 0);
+    if (sticky) QVERIFY(::chmod(QFile::encodeName(QDir(folder).filePath(folderLockName())).constData(), 0666) == 0);
+    const int code = inChild([&] {
+      if (!becomeUser(65534, 65534)) return 10;
+      try {
+        const QList<TablePtr> pair = TableFile::openTogether(folder, {kLines, kRooms});
+        if (pair[0]->rowCount() != 6 || pair[1]->rowCount() != 5) return 20 + pair[1]->rowCount();
+        if (TableFile::openUnshared(folder, kRooms)->rowCount() != 5) return 12;
+        if (TableFile::openUnshared(folder, kLines)->rowCount() != 6) return 13;
+      } catch (const TableError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 14;
+      }
+      return 0;
+    });
+    QVERIFY(::chmod(folder8.constData(), 0700) == 0);
+    QCOMPARE(code, 0);
+    // The writer of the folder completes it.
+    QCOMPARE(pairOnDisk(folder), std::make_pair(6, 5));
+    QVERIFY(!pairPending(folder));
+    QCOMPARE(leftovers(folder), QStringList());
   }
 
   // Two programs appending at once, each save on its own: every row arrives.
