@@ -113,11 +113,13 @@ private slots:
         auto *b = start->findChild<QAbstractButton *>(button);
         QVERIFY(b);
         QVERIFY(b->isVisibleTo(start) && b->isEnabled());
-        const Outcome out = programfixture::observe([&] { b->click(); }, start, answers);
+        const Outcome out = programfixture::observe([&] { b->click(); }, start, answers, false, true);
         const bool shown = window == QLatin1String("report") ? !out.previews.isEmpty() : out.shows(window);
         QVERIFY2(shown, qPrintable(QStringLiteral("windows [%1], reports [%2], messages [%3]")
                                        .arg(out.windows.join(QLatin1Char(',')), out.previews.join(QLatin1Char(',')),
                                             out.messages.join(QStringLiteral(" | ")))));
+        // What the designer types into an editable list stays as typed.
+        QVERIFY2(out.typingLost.isEmpty(), qPrintable(out.typingLost.join(QStringLiteral(", "))));
         start->close();
     }
 
