@@ -39,12 +39,25 @@ QString askDataSheetFolder(QWidget *over)
     const auto t = TableFile::openOrCreate(desktop::programFolder(desktop::Program::Plenora),
                                            core::cdAddressLayout().name, core::cdAddressLayout().fields);
     if (t->rowCount() == 0) {
+        // An answer the table cannot hold is refused at once and asked for again, showing
+        // what was typed so that it can be shortened; Cancel takes the default. The form
+        // goes on to its catalogue whatever the answer: a folder that cannot be stored
+        // serves this opening and is asked for at the next one.
         const QString def = QStringLiteral("D:\\");
-        folder = Dialogs::inputBox(over, QStringLiteral("Adresa de localizare a bazei de date a pdf-urilor"),
-                                   QStringLiteral("Adresa"), def);
-        if (folder.isNull())
-            folder = def;
-        setDataSheetFolder(folder);
+        folder = def;
+        for (;;) {
+            if (!Dialogs::inputQuery(over, QStringLiteral("Adresa de localizare a bazei de date a pdf-urilor"),
+                                     QStringLiteral("Adresa"), folder)) {
+                folder = def;
+                break;
+            }
+            const QString refusal = dataSheetFolderRefusal(folder);
+            if (refusal.isEmpty())
+                break;
+            Dialogs::warning(over, refusal);
+        }
+        if (zp::guard(over, [&] { setDataSheetFolder(folder); }))
+            folder = zp::heating::dataSheetFolder();
     }
     return folder;
 }
@@ -742,7 +755,7 @@ void Tmfalegereboiler::DBGrid1CellClick()
                                      QStringLiteral(" KW. Sunteti de acord? ")))
         return;
     QStringList l = partsLine(name, QStringLiteral("1"), v(t, r, plate::Pret), v(t, r, plate::Cod));
-    l[part::PutereCalorifer] = power;
+    l[part::PutereCalorifer] = powerInWatts(power, QStringLiteral("Puterea"));
     appendPartsLine(projectFolder(), l);
     vals.coilBoilerChosen = false;
     vals.plateExchangerChosen = true;
@@ -765,7 +778,7 @@ void Tmfalegereboiler::DBGrid2CellClick()
                                      QStringLiteral(" litri. Sunteti de acord? ")))
         return;
     QStringList l = partsLine(name, QStringLiteral("1"), v(t, r, coil::Pret), v(t, r, coil::Cod));
-    l[part::PutereCalorifer] = power;
+    l[part::PutereCalorifer] = powerInWatts(power, QStringLiteral("Puterea"));
     l[part::VolumInLitri] = v(t, r, coil::VolumApa);
     l[part::Tip] = volume;
     appendPartsLine(projectFolder(), l);

@@ -233,6 +233,13 @@ double catalogueNumber(const QString &text, const QString &what)
     return v;
 }
 
+QString powerInWatts(const QString &kilowatts, const QString &what)
+{
+    if (kilowatts.trimmed().isEmpty())
+        return {};
+    return text::floatToText(static_cast<long double>(catalogueNumber(kilowatts, what)) * 1000);
+}
+
 int positionWhere(int count, const std::function<bool(int)> &enough)
 {
     if (count <= 0)
@@ -627,14 +634,28 @@ QString dataSheetFolder()
     return t->rowCount() == 0 ? QString() : t->value(0, 0);
 }
 
+QString dataSheetFolderRefusal(const QString &folder)
+{
+    // The table holds the folder in code page 1250, one byte a character: a character
+    // it cannot hold is refused first, then the characters are counted.
+    const QString character = table::unstorableCharacter(folder);
+    if (!character.isEmpty())
+        return QStringLiteral("Adresa '%1' nu poate fi pastrata: %2.").arg(folder, table::UnstorableText::refusal(character));
+    const int width = core::cdAddressLayout().fields.value(0).width;
+    if (folder.size() > width)
+        return QStringLiteral("Adresa '%1' este prea lunga: tabela adreselor tine cel mult %2 caractere.")
+            .arg(folder)
+            .arg(width);
+    return {};
+}
+
 void setDataSheetFolder(const QString &folder)
 {
+    const QString refusal = dataSheetFolderRefusal(folder);
+    if (!refusal.isEmpty())
+        throw HeatingError(refusal);
     const auto t = TableFile::openOrCreate(programFolder(), core::cdAddressLayout().name,
                                            core::cdAddressLayout().fields);
-    if (folder.toUtf8().size() > t->fieldWidth(0))
-        throw HeatingError(QStringLiteral("Adresa '%1' este prea lunga: tabela adreselor tine cel mult %2 caractere.")
-                               .arg(folder)
-                               .arg(t->fieldWidth(0)));
     table::Batch batch(t);
     t->deleteAll();
     t->appendRow({folder});

@@ -109,6 +109,12 @@ BoilerRoomValues &boilerRoom();
 // Throws HeatingError naming `what` when the text is no number.
 double catalogueNumber(const QString &text, const QString &what);
 
+// A plate exchanger's or coil boiler's catalogue power (kW, decimal comma or point) as
+// the parts list's `Putere Calorifer` holds heat output: in W, written as the column's
+// other numbers ("30,5" gives "30500"); an empty power stays empty. Throws HeatingError
+// naming `what` when the text is no number.
+QString powerInWatts(const QString &kilowatts, const QString &what);
+
 // The first of `values` (in order) for which `enough` holds, or the last one;
 // -1 when there is none. Every row is examined, the first one too.
 int positionWhere(int count, const std::function<bool(int)> &enough);
@@ -228,6 +234,11 @@ long long expansionVolume(double waterLitres);
 // The folder of the PDF data sheets (adrcdscr.adr of the program folder); empty
 // while the table has no row.
 QString dataSheetFolder();
+// Why the table cannot hold `folder` as the data-sheet folder (more characters than its
+// field holds, or a character code page 1250 cannot hold), naming the answer; empty when
+// it can.
+QString dataSheetFolderRefusal(const QString &folder);
+// Stores the folder as the table's single row; throws HeatingError with the refusal above.
 void setDataSheetFolder(const QString &folder);
 // The data-sheet file of a product code: the page named by pagcdpdf.pag joined
 // to the folder with ".pdf"; empty when the code has no row, or when the file

@@ -92,6 +92,10 @@ bool tableExists(const QString &folder, const char *name)
 
 bool isRadiatorRow(const table::TableFile &parts, int row)
 {
+    // Plate-exchanger and coil-boiler rows are left out although they carry a power in
+    // `Putere Calorifer`: rows stored before that column held their power in W hold it in
+    // kW, and a stored row cannot tell which. Taken as a receptor, a kW figure would give
+    // a flow 1000 times too small. Neither row has a connection or a radiator type.
     if (parts.value(row, part::PutereCalorifer).trimmed().isEmpty())
         return false;
     return !parts.value(row, part::TipTeava).trimmed().isEmpty() ||

@@ -61,7 +61,7 @@ bool tableExists(const QString &folder, const char *name);
 
 // True for a radiator row of the parts list: an output in W and the connection the
 // radiator choice writes, or the radiator type the offers write. Plate exchangers
-// and coil boilers carry their power in kW and never become receptors.
+// and coil boilers never become receptors (see isRadiatorRow).
 bool isRadiatorRow(const table::TableFile &parts, int row);
 // Appends the receptor rows of every radiator of the parts list to a segment table,
 // `copies` rows per radiator (1 for the tree, 2 for the ring), in one save; returns

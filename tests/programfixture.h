@@ -26,6 +26,7 @@
 #include "thermal/roomtables.h"
 #include "thermal/totalstables.h"
 #include "tests/thermal/quickfixture.h"
+#include "tests/designerinput.h"
 #include "tests/formsweep.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QApplication>
@@ -46,6 +48,7 @@
 #include <QSet>
 #include <QTimer>
 #include <QToolButton>
+#include <QValidator>
 #include <QWidget>
 #include <QTest>
 
@@ -216,6 +219,7 @@ struct Outcome {
     QStringList messages; // texts of the messages and questions
     QStringList offScreen; // windows shown (partly) outside the available screen area
     QStringList notAtStart; // number boxes showing the tail of their number after a second activation
+    QStringList typingLost; // editable lists that do not show what was typed into them
     bool shows(const QString &target) const { return windows.contains(target); }
 };
 
@@ -266,12 +270,66 @@ inline void activateAgainAndRead(Outcome &out, QWidget *w)
         out.notAtStart << boxesNotAtStart(w);
 }
 
+// A text a designer might type into an editable list that no item of the list starts with,
+// so that nothing completes it: a year after the list's years, a number, a word.
+inline QString textMatchingNoItem(const QComboBox *list)
+{
+    for (const char *candidate : {"2026", "0,5", "7,25", "93"}) {
+        const QString t = QString::fromLatin1(candidate);
+        bool matches = false;
+        for (int i = 0; i < list->count() && !matches; ++i)
+            matches = list->itemText(i).startsWith(t, Qt::CaseInsensitive);
+        int pos = 0;
+        QString check = t;
+        const bool valid = !list->validator() || list->validator()->validate(check, pos) == QValidator::Acceptable;
+        if (!matches && valid && list->lineEdit()->maxLength() >= t.size())
+            return t;
+    }
+    return {};
+}
+
+// Types into every editable list of a window as the designer does: a click on the list
+// through the window, its text selected (Ctrl+A) and a text that matches no item typed over
+// it key by key. Returns the lists that then show another text ("mfinitializare/DBComboBox3
+// typed \"2026\" shows \"202001\"").
+inline QStringList listsLosingTheTyping(QWidget *w)
+{
+    QStringList out;
+    QPointer<QWidget> window = w;
+    for (QPointer<QComboBox> list : w->findChildren<QComboBox *>()) {
+        if (!window || !window->isVisible() || !list || !list->lineEdit() || list->lineEdit()->isReadOnly() ||
+            !list->isVisible() || !list->isEnabled())
+            continue;
+        const QString text = textMatchingNoItem(list);
+        if (text.isEmpty())
+            continue;
+        const QString name = QStringLiteral("%1/%2").arg(w->objectName(), list->objectName());
+        // A list that another control of the form covers is not where the designer clicks.
+        const QWidget *under = window->childAt(list->mapTo(window, list->rect().center()));
+        if (under != list && !list->isAncestorOf(under))
+            continue;
+        QApplication::setActiveWindow(window);
+        designerinput::clickAt(list);
+        if (!list || QApplication::focusWidget() != list) {
+            out << QStringLiteral("%1 takes no focus from a click").arg(name);
+            continue;
+        }
+        designerinput::typeOver(text);
+        if (list && list->currentText() != text)
+            out << QStringLiteral("%1 typed \"%2\" shows \"%3\"").arg(name, text, list->currentText());
+    }
+    return out;
+}
+
 // Notes a window an entry showed, and whether it lies inside the available screen area.
-// With `secondActivation`, the window is activated once more and its boxes are read.
-inline void noteWindow(Outcome &out, QWidget *w, bool secondActivation = false)
+// With `secondActivation`, the window is activated once more and its boxes are read; with
+// `typeIntoLists`, its editable lists are typed into.
+inline void noteWindow(Outcome &out, QWidget *w, bool secondActivation = false, bool typeIntoLists = false)
 {
     if (secondActivation)
         activateAgainAndRead(out, w);
+    if (typeIntoLists && w->isVisible())
+        out.typingLost << listsLosingTheTyping(w);
     out.windows << w->objectName();
     const QRect frame = w->frameGeometry();
     if (!zp::availableArea(w).contains(frame))
@@ -286,9 +344,10 @@ inline void noteWindow(Outcome &out, QWidget *w, bool secondActivation = false)
 
 // Runs `act` (a click, a menu entry) and closes what it showed, except `keep`. `answers`
 // answers its questions in order (unanswered ones get None). With `secondActivation`
-// every window shown is activated once more before it is closed, and its number boxes read.
+// every window shown is activated once more before it is closed, and its number boxes read;
+// with `typeIntoLists`, its editable lists are typed into.
 inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QList<zp::Answer> &answers = {},
-                       bool secondActivation = false)
+                       bool secondActivation = false, bool typeIntoLists = false)
 {
     Outcome out;
     zp::DialogScript script;
@@ -311,7 +370,7 @@ inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QL
             return;
         }
         noting = m;
-        noteWindow(out, m, secondActivation);
+        noteWindow(out, m, secondActivation, typeIntoLists);
         noting = nullptr;
         m->close();
     });
@@ -321,7 +380,7 @@ inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QL
     closer.stop();
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && !before.contains(w) && w != keep) {
-            noteWindow(out, w, secondActivation);
+            noteWindow(out, w, secondActivation, typeIntoLists);
             w->close();
         }
     }
@@ -341,9 +400,9 @@ inline void activate(Tmfdesign *main, const QString &name)
 
 // Triggers an entry and records what it showed.
 inline Outcome trigger(Tmfdesign *main, const QString &name, const QList<zp::Answer> &answers = {},
-                       bool secondActivation = false)
+                       bool secondActivation = false, bool typeIntoLists = false)
 {
-    return observe([&] { activate(main, name); }, main, answers, secondActivation);
+    return observe([&] { activate(main, name); }, main, answers, secondActivation, typeIntoLists);
 }
 
 // The targets forms open through openTarget(), read from the sources of the given folders:

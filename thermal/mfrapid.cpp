@@ -226,7 +226,10 @@ Tmfrapid::~Tmfrapid() = default;
 
 bool Tmfrapid::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && (watched == Edit1 || watched == Edit8 || watched == Edit14))
+    // A disabled box (greyed with its group, or before activation) takes no click; the
+    // window system still delivers the press to it.
+    if (event->type() == QEvent::MouseButtonPress && (watched == Edit1 || watched == Edit8 || watched == Edit14) &&
+        static_cast<QWidget *>(watched)->isEnabled())
         zp::guard(this, [this, watched] {
             if (watched == Edit1)
                 Edit1Click();

@@ -200,7 +200,7 @@ QString Dialogs::inputBox(QWidget *over, const QString &caption, const QString &
 bool Dialogs::inputQuery(QWidget *over, const QString &caption, const QString &prompt, QString &value)
 {
     if (g_script) {
-        ShownMessage m{MessageKind::Confirmation, Buttons::OkCancel, caption, prompt, Answer::Cancel};
+        ShownMessage m{MessageKind::Confirmation, Buttons::OkCancel, caption, prompt, Answer::Cancel, value};
         const std::optional<QString> t = g_script->takeText();
         if (!t) {
             g_script->noteUnanswered();

@@ -38,6 +38,7 @@ struct ShownMessage {
     QString caption;
     QString text;
     Answer answer = Answer::None;
+    QString value; // the text an input box showed when it opened
 };
 
 class Dialogs {

@@ -24,9 +24,17 @@ QChar numberBoxKey(QChar typed)
 }
 
 namespace {
+// The filter of one box. The box of an editable list does not get the keys from the
+// window system: the list has the focus and hands each key to its box directly, past the
+// box's filters, so the filter watches the list as well.
 class NumberKeyFilter : public QObject {
 public:
-    NumberKeyFilter(QObject *parent, bool leadingMinus) : QObject(parent), m_leadingMinus(leadingMinus) {}
+    NumberKeyFilter(QLineEdit *edit, bool leadingMinus) : QObject(edit), m_edit(edit), m_leadingMinus(leadingMinus)
+    {
+        edit->installEventFilter(this);
+        if (auto *list = qobject_cast<QComboBox *>(edit->parentWidget()); list && list->lineEdit() == edit)
+            list->installEventFilter(this);
+    }
     bool eventFilter(QObject *obj, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress)
@@ -41,8 +49,7 @@ public:
             return false;
         if (m_leadingMinus && c == QLatin1Char('-')) {
             // A minus sign passes at the start of a box that has none yet.
-            auto *edit = qobject_cast<QLineEdit *>(obj);
-            if (edit && edit->cursorPosition() == 0 && !edit->text().startsWith(c))
+            if (m_edit->cursorPosition() == 0 && !m_edit->text().startsWith(c))
                 return false;
         }
         const QChar out = numberBoxKey(c);
@@ -54,6 +61,7 @@ public:
     }
 
 private:
+    QLineEdit *m_edit;
     bool m_leadingMinus;
 };
 } // namespace
@@ -63,13 +71,13 @@ private:
 // tools and tests can find every box a form reads as a number.
 void installNumberFilter(QLineEdit *edit)
 {
-    edit->installEventFilter(new NumberKeyFilter(edit, false));
+    new NumberKeyFilter(edit, false);
     edit->setProperty("zpNumberBox", QStringLiteral("plain"));
 }
 
 void installSignedNumberFilter(QLineEdit *edit)
 {
-    edit->installEventFilter(new NumberKeyFilter(edit, true));
+    new NumberKeyFilter(edit, true);
     edit->setProperty("zpNumberBox", QStringLiteral("signed"));
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
@@ -32,11 +33,17 @@ constexpr const char *kWatched = "zpStartOfText"; // the box has its watcher
 // the designer does in the box (typing, clicking, selecting, pasting) is left
 // as it is: it happens while an input event of the box is being handled. When
 // the designer leaves the box, it shows its start again.
+//
+// The text box of an editable list is not where the window system sends keys: the
+// list has the focus and hands each key to its text box directly, past the box's
+// watchers, and it tells the box when the focus leaves. Its events are watched too.
 class StartOfText : public QObject {
 public:
     explicit StartOfText(QLineEdit *box) : QObject(box), m_box(box)
     {
         box->installEventFilter(this);
+        if (auto *list = qobject_cast<QComboBox *>(box->parentWidget()); list && list->lineEdit() == box)
+            list->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this] {
             if (!m_designer)
                 showStartOfText(m_box);

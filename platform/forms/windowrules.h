@@ -9,8 +9,9 @@
 //   windows are placed by the window system.
 // - A text the program sets into a line edit shows its start, not its tail
 //   (a long number "0,103534449760766" reads "0,1035…", not "…9760766"), the
-//   same text set again included, in the focused box too; a box the designer
-//   leaves shows its start again; a
+//   same text set again included, in the focused box too; what the designer
+//   types stays where it was typed, in the box of an editable list too (whose
+//   keys the list hands on); a box the designer leaves shows its start again; a
 //   box whose form gives it no hint of its own shows its whole number as its
 //   tooltip.
 

@@ -9,6 +9,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/numberbox.h"
 #include "platform/table/tablefile.h"
+#include "tests/designerinput.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -284,6 +285,26 @@ private slots:
         QCOMPARE(QDir(program).entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
         QCOMPARE(ctx().projectFolder, projectOf("Alfa Beta"));
         QCOMPARE(main->Edit1->text(), QStringLiteral("Alfa Beta"));
+    }
+
+    // The deadline's year takes what the designer types, a year after the listed ones too:
+    // clicked through the window and typed key by key, as the window system delivers them.
+    void typedDeadlineYearIsKeptAsTyped() {
+        seed({{"Alfa", "Beta", "", "Amanuntit"}});
+        Tmfinitializare *f = form();
+        f->showModeless();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        DialogScript script;
+        script.answer(Answer::Yes);
+        designerinput::clickAt(f->SpeedButton6); // "+", "Da"
+        QCOMPARE(script.texts(), QStringList{QStringLiteral("Doriti sa inscrieti un nou client in baza de date?")});
+        designerinput::clickAt(f->DBComboBox3); // "Anul", listing 2001 to 2006
+        QCOMPARE(QApplication::focusWidget(), f->DBComboBox3);
+        QVERIFY(designerinput::type(QStringLiteral("2026")));
+        QCOMPARE(f->DBComboBox3->currentText(), QStringLiteral("2026"));
+        QCOMPARE(f->cursor()->value(reg::Anul), QStringLiteral("2026"));
+        f->close();
     }
 
     // A name longer than its field cannot be typed in; names are trimmed, and a

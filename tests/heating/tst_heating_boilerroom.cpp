@@ -274,6 +274,53 @@ private slots:
         QVERIFY(quiet.shown().isEmpty());
     }
 
+    // The parts list's `Putere Calorifer` holds W: a water heater's catalogue power in kW is
+    // stored times 1000. Its row still never becomes a receptor of the pipe network.
+    void waterHeaterPowerIsStoredInWatts_data()
+    {
+        QTest::addColumn<bool>("plateExchanger");
+        QTest::addColumn<QString>("kilowatts");
+        QTest::addColumn<QString>("watts");
+        QTest::newRow("plate exchanger, 30 kW") << true << "30" << "30000";
+        QTest::newRow("plate exchanger, 30,5 kW") << true << "30,5" << "30500";
+        QTest::newRow("coil boiler, 7,25 kW") << false << "7,25" << "7250";
+        QTest::newRow("coil boiler, 1.1 kW") << false << "1.1" << "1100";
+    }
+    void waterHeaterPowerIsStoredInWatts()
+    {
+        QFETCH(bool, plateExchanger);
+        QFETCH(QString, kilowatts);
+        QFETCH(QString, watts);
+        QStringList plateRow(plate::FieldCount), coilRow(coil::FieldCount);
+        plateRow[plate::Denumire] = QStringLiteral("SCP");
+        plateRow[plate::Putere] = kilowatts;
+        plateRow[plate::Pret] = QStringLiteral("900");
+        plateRow[plate::Cod] = QStringLiteral("S1");
+        coilRow[coil::Denumire] = QStringLiteral("Boiler");
+        coilRow[coil::Volum] = QStringLiteral("120");
+        coilRow[coil::VolumApa] = QStringLiteral("118");
+        coilRow[coil::Putere] = kilowatts;
+        coilRow[coil::Pret] = QStringLiteral("1500");
+        coilRow[coil::Cod] = QStringLiteral("B1");
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kPlateExchangerCatalogue), {plateRow});
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kCoilBoilerCatalogue), {coilRow});
+        boilerRoom().hotWaterPowerText = QStringLiteral("10");
+        boilerRoom().hotWaterPowerKw = 10;
+        auto *f = zp::formInstance<Tmfalegereboiler>();
+        zp::DialogScript script;
+        activate(f);
+        script.answer(Answer::Yes);
+        if (plateExchanger)
+            f->DBGrid1CellClick();
+        else
+            f->DBGrid2CellClick();
+        const auto p = parts();
+        QCOMPARE(p.size(), 1);
+        QCOMPARE(p[0][part::PutereCalorifer], watts);
+        const auto tree = openOrCreateTable(folder(), kTreeTable);
+        QCOMPARE(fillReceptorRows(folder(), *tree, 1), 0);
+    }
+
     void pumpChoice()
     {
         equipmenttest::writeResults(folder(), QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("2,4"));
@@ -345,6 +392,69 @@ private slots:
         const auto p = parts();
         QCOMPARE(p.last()[part::Echipament], QStringLiteral("Vas de 12 litri"));
         QCOMPARE(p.last()[part::VolumInLitri], QStringLiteral("12"));
+    }
+
+    // The data-sheet folder question of the vessel form (and of every choice form): an
+    // answer the table cannot hold (more than 20 characters, or a character code page 1250
+    // lacks) is refused inside the question, asked again showing the typed text; Cancel
+    // stores the default. The catalogue opens whatever the answer, and the question is not
+    // asked again once a folder is stored.
+    void vesselDataSheetFolderQuestion_data()
+    {
+        QTest::addColumn<QStringList>("answers"); // a null text cancels
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<QString>("stored");
+        const QString tooLong = QStringLiteral("D:\\proiecte\\fise tehnice\\2026\\");
+        QTest::newRow("too long, then shortened")
+            << QStringList{tooLong, QStringLiteral("D:\\fise\\2026\\")} << 1 << "D:\\fise\\2026\\";
+        QTest::newRow("too long, then cancelled") << QStringList{tooLong, QString()} << 1 << "D:\\";
+        // 20 characters, one of them a comma-below letter that the table stores as ş.
+        QTest::newRow("20 characters with s-comma")
+            << QStringList{QString::fromUtf8("D:\\fi\u0219e tehnice\\2026")} << 0
+            << QString::fromUtf8("D:\\fi\u015fe tehnice\\2026");
+        QTest::newRow("a character the table cannot hold")
+            << QStringList{QString::fromUtf8("D:\\fi\u03c8e\\"), QStringLiteral("D:\\fise\\")} << 1 << "D:\\fise\\";
+        QTest::newRow("cancelled") << QStringList{QString()} << 0 << "D:\\";
+    }
+    void vesselDataSheetFolderQuestion()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(int, refusals);
+        QFETCH(QString, stored);
+        const QString prog = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        zp::core::clearCdAddress(prog);
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kVesselCatalogue),
+                                  {{QStringLiteral("Vas"), QStringLiteral("8"), QStringLiteral("100"), QStringLiteral("V8")},
+                                   {QStringLiteral("Alt vas"), QStringLiteral("12"), QStringLiteral("120"), QStringLiteral("V12")}});
+        Tmfexpansiune *f = mfexpansiune();
+        zp::DialogScript script;
+        for (const QString &a : answers)
+            script.text(a);
+        activate(f);
+        QCOMPARE(script.unanswered(), 0);
+        QCOMPARE(script.pendingAnswers(), 0);
+        // The questions and refusals, in turn: each refusal names the answer, and the
+        // question after it shows that answer for shortening.
+        const QList<zp::ShownMessage> shown = script.shown();
+        QCOMPARE(shown.size(), answers.size() + refusals);
+        for (int k = 0; k < shown.size(); ++k) {
+            if (k % 2 == 0) {
+                QCOMPARE(shown[k].caption, QStringLiteral("Adresa de localizare a bazei de date a pdf-urilor"));
+                QCOMPARE(shown[k].value, k == 0 ? QStringLiteral("D:\\") : answers[k / 2 - 1]);
+            } else {
+                QCOMPARE(shown[k].kind, zp::MessageKind::Warning);
+                QVERIFY2(shown[k].text.startsWith(QStringLiteral("Adresa '") + answers[k / 2] + QLatin1Char('\'')),
+                         qPrintable(shown[k].text));
+            }
+        }
+        QCOMPARE(dataSheetFolder(), stored);
+        QCOMPARE(f->dataSheetFolder, stored);
+        // The catalogue and its brands are there.
+        QCOMPARE(f->DBGrid1->count(), 2);
+        QCOMPARE(f->ComboBox1->count(), 2);
+        zp::DialogScript again;
+        activate(f);
+        QVERIFY(again.shown().isEmpty());
     }
 
     void simpleMemberPick()

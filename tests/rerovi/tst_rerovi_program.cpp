@@ -11,10 +11,12 @@
 #include "thermal/mfacm.h"
 #include "thermal/mfconsum.h"
 #include "thermal/mfrapid.h"
+#include "tests/designerinput.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -113,11 +115,54 @@ private slots:
         auto *b = start->findChild<QAbstractButton *>(button);
         QVERIFY(b);
         QVERIFY(b->isVisibleTo(start) && b->isEnabled());
-        const Outcome out = programfixture::observe([&] { b->click(); }, start, answers);
+        const Outcome out = programfixture::observe([&] { b->click(); }, start, answers, false, true);
         const bool shown = window == QLatin1String("report") ? !out.previews.isEmpty() : out.shows(window);
         QVERIFY2(shown, qPrintable(QStringLiteral("windows [%1], reports [%2], messages [%3]")
                                        .arg(out.windows.join(QLatin1Char(',')), out.previews.join(QLatin1Char(',')),
                                             out.messages.join(QStringLiteral(" | ")))));
+        // What the designer types into an editable list stays as typed.
+        QVERIFY2(out.typingLost.isEmpty(), qPrintable(out.typingLost.join(QStringLiteral(", "))));
+        start->close();
+    }
+
+    // Once a kind is chosen, the boxes of the other group are greyed: a click on one, through
+    // the window at its place, asks nothing and changes nothing.
+    void aGreyedBoxTakesNoClick_data()
+    {
+        QTest::addColumn<bool>("associations"); // the kind chosen
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("otherTable");
+        QTest::newRow("associations, Edit1") << true << "Edit1" << "daterapide.dbf";
+        QTest::newRow("associations, Edit8") << true << "Edit8" << "daterapide.dbf";
+        QTest::newRow("dwellings, Edit14") << false << "Edit14" << "asociatii.dbf";
+    }
+    void aGreyedBoxTakesNoClick()
+    {
+        QFETCH(bool, associations);
+        QFETCH(QString, box);
+        QFETCH(QString, otherTable);
+        rerovi::Tmfinitializare *start = openedStartWindow();
+        zp::DialogScript script;
+        start->SpeedButton2->click();
+        QApplication::processEvents();
+        Tmfrapid *r = mfrapid();
+        QVERIFY(r->isVisible());
+        script.answer(zp::Answer::Yes);
+        if (associations)
+            designerinput::clickAt(r->findChild<QPushButton *>(QStringLiteral("SpeedButton8")));
+        else
+            designerinput::clickAt(r->Edit1);
+        QCOMPARE(script.texts().size(), 1);
+        auto *greyed = r->findChild<QLineEdit *>(box);
+        QVERIFY(greyed && greyed->isVisible() && !greyed->isEnabled());
+        const QString text = greyed->text();
+        const int kindBefore = associations ? ctx().quickForAssociations : ctx().quickForDwellings;
+        script.answer(zp::Answer::Yes); // the question must not come; a Yes would switch the kind
+        designerinput::clickAt(greyed);
+        QCOMPARE(script.texts().size(), 1);
+        QCOMPARE(greyed->text(), text);
+        QCOMPARE(associations ? ctx().quickForAssociations : ctx().quickForDwellings, kindBefore);
+        QVERIFY(!zp::table::TableFile::exists(ctx().projectFolder, otherTable));
         start->close();
     }
 

@@ -33,7 +33,9 @@
 #include "thermal/openers.h"
 #include "thermal/roomhandover.h"
 #include "thermal/roomtables.h"
+#include "tests/designerinput.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -307,6 +309,44 @@ private slots:
         QCOMPARE(got->resistance_m2K_W, 0.5);
         QCOMPARE(*got->extraJoint_m, 1.2);
         QVERIFY(!deliverPick(PickKind::Window, {})); // consumed once
+    }
+
+    void aTypedResistanceIsHandedOverAsTyped_data()
+    {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("resistance");
+        QTest::addRow("exterior window") << "mffereastraexterioara" << "0,5" << 0.5;
+        // The skylight's list turns a typed point into the decimal comma.
+        QTest::addRow("skylight, point typed") << "mfluminatoare" << "0.5" << 0.5;
+    }
+    void aTypedResistanceIsHandedOverAsTyped()
+    {
+        // The designer clicks the list, types over its text key by key and presses "OK".
+        QFETCH(QString, picker);
+        QFETCH(QString, typed);
+        QFETCH(double, resistance);
+        writeTable(projectFolder(), "ferestremontate.db", {{"Fereastra PVC dubla", "F1", "0,73"}});
+        writeTable(projectFolder(), "luminatoaremontate.db", {{"Luminator", "L1", "0,31"}});
+        MountedPicker *f = picker == QLatin1String("mfluminatoare") ? static_cast<MountedPicker *>(mfluminatoare())
+                                                                    : mffereastraexterioara();
+        const PickKind kind = picker == QLatin1String("mfluminatoare") ? PickKind::Skylight : PickKind::Window;
+        DialogScript script;
+        f->show();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->FormActivate();
+        designerinput::clickAt(f->ComboBox1);
+        QCOMPARE(QApplication::focusWidget(), f->ComboBox1);
+        QVERIFY(designerinput::typeOver(typed));
+        QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("0,5"));
+        std::optional<ElementPick> got;
+        QObject asker;
+        awaitPick(kind, &asker, [&](const ElementPick &p) { got = p; });
+        designerinput::clickAt(f->SpeedButton1);
+        QVERIFY2(got, qPrintable(script.texts().join(QStringLiteral(" | "))));
+        QCOMPARE(got->resistance_m2K_W, resistance);
+        QVERIFY(script.texts().isEmpty());
     }
 
     void emptyListHandsABlankName()

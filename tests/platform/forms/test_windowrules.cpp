@@ -4,9 +4,11 @@
 #include "platform/forms/form.h"
 #include "platform/forms/numberbox.h"
 #include "platform/forms/windowrules.h"
+#include "tests/designerinput.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -214,6 +216,56 @@ private slots:
         combo->setGeometry(10, 100, 80, 22);
         f.showModeless();
         combo->setEditText(kLong);
+        QCOMPARE(combo->lineEdit()->cursorPosition(), 0);
+    }
+
+    void typingIntoAnEditableListKeepsTheKeysInOrder_data()
+    {
+        QTest::addColumn<bool>("completer");
+        QTest::addColumn<bool>("numberFilter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("years, completed") << true << false << "2026" << "2026";
+        QTest::addRow("years, no completer") << false << false << "2026" << "2026";
+        QTest::addRow("number list") << true << true << "0.5" << "0,5";
+    }
+    void typingIntoAnEditableListKeepsTheKeysInOrder()
+    {
+        // The window system sends the keys to the list, which has the focus; each key
+        // comes on its own, with the event loop running in between.
+        QFETCH(bool, completer);
+        QFETCH(bool, numberFilter);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Tmfsample f;
+        auto *combo = new QComboBox(&f);
+        combo->setEditable(true);
+        if (numberFilter) {
+            combo->addItems({QStringLiteral("0,172"), QStringLiteral("0,2"), QStringLiteral("0,43")});
+            installNumberFilter(combo->lineEdit());
+        } else {
+            for (int year = 2001; year <= 2006; ++year)
+                combo->addItem(QString::number(year));
+        }
+        if (!completer)
+            combo->setCompleter(nullptr);
+        combo->setGeometry(10, 100, 80, 22);
+        f.showModeless();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        designerinput::clickAt(combo);
+        QCOMPARE(QApplication::focusWidget(), combo);
+        QVERIFY(designerinput::typeOver(typed));
+        QCOMPARE(combo->currentText(), shown);
+        QCOMPARE(combo->lineEdit()->cursorPosition(), shown.size());
+        // A text the program sets into the focused list still shows its start, and the
+        // list the designer leaves shows its start.
+        combo->setEditText(kLong);
+        QCOMPARE(combo->lineEdit()->cursorPosition(), 0);
+        QVERIFY(designerinput::pressKey(Qt::Key_End));
+        QCOMPARE(combo->lineEdit()->cursorPosition(), kLong.size());
+        QVERIFY(designerinput::pressKey(Qt::Key_Tab));
+        QVERIFY(!combo->hasFocus());
         QCOMPARE(combo->lineEdit()->cursorPosition(), 0);
     }
 
