@@ -151,9 +151,9 @@ void savePair(const QString& folder, int k)
     TableFile::saveTogether({lines.get(), rooms.get()});
 }
 
-int pairs(const QString& folder, int reads)
+// A fresh pair, then a child that saves it without end (2 to 41 rooms) until it is killed.
+pid_t startPairSaver(const QString& folder)
 {
-    QDir(folder).mkpath(QStringLiteral("."));
     for (const char* name : {"necesarfinal.db", "tbtemp.dbf"})
         QFile::remove(QDir(folder).filePath(QString::fromLatin1(name)));
     savePair(folder, 1);
@@ -166,6 +166,13 @@ int pairs(const QString& folder, int reads)
             }
         }
     }
+    return saver;
+}
+
+int pairs(const QString& folder, int reads)
+{
+    QDir(folder).mkpath(QStringLiteral("."));
+    const pid_t saver = startPairSaver(folder);
     int alone = 0, together = 0, failed = 0;
     for (int i = 0; i < reads; ++i) {
         try {
@@ -232,19 +239,8 @@ int readonlyPairs(const QString& folder, int reads)
 {
     QDir(folder).mkpath(QStringLiteral("."));
     ::chmod(QFile::encodeName(folder).constData(), 0755);
-    for (const char* name : {"necesarfinal.db", "tbtemp.dbf"})
-        QFile::remove(QDir(folder).filePath(QString::fromLatin1(name)));
     ::umask(022);
-    savePair(folder, 1);
-    const pid_t saver = ::fork();
-    if (saver == 0) {
-        for (int k = 2;; k = k % 40 + 2) {
-            try {
-                savePair(folder, k);
-            } catch (const TableError&) {
-            }
-        }
-    }
+    const pid_t saver = startPairSaver(folder);
     const pid_t reader = ::fork();
     if (reader == 0) {
         const gid_t none = 65534;
