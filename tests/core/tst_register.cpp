@@ -74,6 +74,15 @@ class TestRegister : public QObject {
             QTest::mouseClick(f->findChild<QToolButton *>(how), Qt::LeftButton);
         }
     }
+    // Two clients in the register and a new row begun with "+" (answered Yes).
+    Tmfinitializare *newRowAfterTwoClients(DialogScript &script) {
+        seed({{"Alfa", "Beta", "", "Amanuntit"}, {"Gama", "Delta", "", "Amanuntit"}});
+        Tmfinitializare *f = form();
+        f->show();
+        script.answer(Answer::Yes);
+        QTest::mouseClick(f->SpeedButton6, Qt::LeftButton);
+        return f;
+    }
     static void moves() {
         QTest::addColumn<QString>("move");
         QTest::newRow("first") << "nbFirst";
@@ -436,12 +445,8 @@ private slots:
     void refusedNewClientIsNotStoredOnAMove_data() { moves(); }
     void refusedNewClientIsNotStoredOnAMove() {
         QFETCH(QString, move);
-        seed({{"Alfa", "Beta", "", "Amanuntit"}, {"Gama", "Delta", "", "Amanuntit"}});
-        Tmfinitializare *f = form();
-        f->show();
         DialogScript script;
-        script.answer(Answer::Yes);
-        QTest::mouseClick(f->SpeedButton6, Qt::LeftButton);
+        Tmfinitializare *f = newRowAfterTwoClients(script);
         QTest::keyClicks(f->DBEdit1, QStringLiteral("Alfa"));
         QTest::keyClicks(f->DBEdit2, QStringLiteral("Beta"));
         f->DBComboBox5->setCurrentText(QStringLiteral("Amanuntit"));
@@ -462,12 +467,8 @@ private slots:
     void untouchedNewRowIsDropped_data() { moves(); }
     void untouchedNewRowIsDropped() {
         QFETCH(QString, move);
-        seed({{"Alfa", "Beta", "", "Amanuntit"}, {"Gama", "Delta", "", "Amanuntit"}});
-        Tmfinitializare *f = form();
-        f->show();
         DialogScript script;
-        script.answer(Answer::Yes);
-        QTest::mouseClick(f->SpeedButton6, Qt::LeftButton);
+        Tmfinitializare *f = newRowAfterTwoClients(script);
         moveOff(f, move, script);
         QCOMPARE(withoutNewClientQuestion(script.texts()), QStringList());
         QCOMPARE(registerRows(), 2);

@@ -204,6 +204,17 @@ class TestHeatingNetworks : public QObject {
         return f;
     }
 
+    // The ring form begun afresh on a copper supply network.
+    Tmfconducteinel *copperSupplyRing()
+    {
+        Tmfconducteinel *f = mfconducteinel();
+        f->startVisit();
+        activate(f);
+        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
+        f->ComboBox2->setCurrentText(QStringLiteral("Tur"));
+        return f;
+    }
+
     // The four radiators of a small flat, 60, 40, 30 and 25 kg/h in copper.
     void addFlatRadiators()
     {
@@ -230,11 +241,7 @@ class TestHeatingNetworks : public QObject {
             sizeFinal(f, 0, QStringLiteral("T1"), QStringLiteral("Birou"));
             return f;
         }
-        Tmfconducteinel *f = mfconducteinel();
-        f->startVisit();
-        activate(f);
-        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
-        f->ComboBox2->setCurrentText(QStringLiteral("Tur"));
+        Tmfconducteinel *f = copperSupplyRing();
         pick(f, 0);
         sizeSegment(f, QStringLiteral("R1"), QStringLiteral("2"), 0, QStringLiteral("2"));
         return f;
@@ -300,11 +307,7 @@ class TestHeatingNetworks : public QObject {
             return finalPicked();
         writeFlatCatalogues();
         addFlatRadiators();
-        Tmfconducteinel *f = mfconducteinel();
-        f->startVisit();
-        activate(f);
-        f->ComboBox1->setCurrentText(QStringLiteral("Cupru"));
-        f->ComboBox2->setCurrentText(QStringLiteral("Tur"));
+        Tmfconducteinel *f = copperSupplyRing();
         pick(f, 0);
         f->Edit1->setText(QStringLiteral("R1"));
         f->StringGrid2SelectCell(0, 0);

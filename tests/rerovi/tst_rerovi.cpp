@@ -257,10 +257,7 @@ private slots:
         QTest::keyClicks(w->DBEdit3, QStringLiteral(" bis"));
         QVERIFY(w->postPending());
 
-        auto *g = rerovi::mfgestiune();
-        g->FormActivate();
-        g->MaskEdit1->setText(QStringLiteral("Admin1"));
-        g->BitBtn4Click();
+        auto *g = unlockedProjectRegister();
         DialogScript script;
         script.text(QStringLiteral("IonP"));
         g->DupaNume1Click();
@@ -279,10 +276,7 @@ private slots:
         writeRegister({{"Ion", "Popescu"}, {"IonP", "opescu"}});
         const QString folder = registerDir() + QStringLiteral("/IonPopescu");
         touch(folder, QStringLiteral("daterapide.dbf"));
-        auto *g = rerovi::mfgestiune();
-        g->FormActivate();
-        g->MaskEdit1->setText(QStringLiteral("Admin1"));
-        g->BitBtn4Click();
+        auto *g = unlockedProjectRegister();
         DialogScript script;
         script.text(QStringLiteral("IonP"));
         g->DupaNume1Click();
@@ -412,10 +406,7 @@ private slots:
             t->setValue(2, reg::Ziua, QStringLiteral("15"));
             t->save();
         }
-        auto *g = rerovi::mfgestiune();
-        g->FormActivate();
-        g->MaskEdit1->setText(QStringLiteral("Admin1"));
-        g->BitBtn4Click();
+        auto *g = unlockedProjectRegister();
         g->BitBtn1Click();
         QCOMPARE(g->listedRows(), QList<int>{1});
         QCOMPARE(g->Label12->text(), QStringLiteral("Proiecte rezolvate"));
@@ -444,10 +435,7 @@ private slots:
         const QString folder = registerDir() + QStringLiteral("/IonPopescu");
         for (const QString &f : files)
             touch(folder, f);
-        auto *g = rerovi::mfgestiune();
-        g->FormActivate();
-        g->MaskEdit1->setText(QStringLiteral("Admin1"));
-        g->BitBtn4Click();
+        auto *g = unlockedProjectRegister();
         QCOMPARE(g->currentRow(), 0);
         DialogScript script;
         script.answer(Answer::Ok);
@@ -466,11 +454,16 @@ private slots:
 
     // The project register's "-" on its first client, given the administrator code and OK;
     // returns the last message.
-    static QString deleteFirstProject() {
+    // The project register, opened with the administrator's code.
+    static rerovi::Tmfgestiune *unlockedProjectRegister() {
         auto *g = rerovi::mfgestiune();
         g->FormActivate();
         g->MaskEdit1->setText(QStringLiteral("Admin1"));
         g->BitBtn4Click();
+        return g;
+    }
+    static QString deleteFirstProject() {
+        auto *g = unlockedProjectRegister();
         DialogScript script;
         script.answer(Answer::Ok);
         g->BitBtn6Click();
