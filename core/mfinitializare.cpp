@@ -229,9 +229,7 @@ void Tmfinitializare::settlePendingRow() {
     const QString surname = m_cursor->value(reg::Numele).trimmed();
     const QString firstName = m_cursor->value(reg::Prenumele).trimmed();
     if (m_cursor->state() == Cursor::State::Insert) {
-        bool typed = false;
-        for (int field = 0; field < t.fieldCount() && !typed; ++field)
-            typed = !m_cursor->value(field).trimmed().isEmpty();
+        const bool typed = !m_cursor->blankRow();
         const QString refusal = typed ? namesRefusal(-1, surname, firstName) : QString();
         if (!typed || !refusal.isEmpty()) {
             m_cursor->cancel(); // the new client is not entered

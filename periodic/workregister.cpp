@@ -52,11 +52,6 @@ WorkRow WorkSnapshot::row(int position) const
     return nineFields(m_table->rowValues(position));
 }
 
-int WorkSnapshot::count() const
-{
-    return m_table ? m_table->rowCount() : 0;
-}
-
 void WorkRegister::load()
 {
     ++m_version;

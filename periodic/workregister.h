@@ -40,7 +40,6 @@ class WorkRegister;
 class WorkSnapshot {
 public:
     WorkRow row(int position) const; // nine texts; empty outside the register
-    int count() const;
 
 private:
     friend class WorkRegister;

@@ -286,17 +286,12 @@ bool Tmfinitializare::postPending(bool dropUntypedRow) {
     const QString firstName = m_cursor->value(reg::Prenumele);
     const bool inserting = m_cursor->state() == Cursor::State::Insert;
     const int row = inserting ? -1 : m_cursor->row();
-    if (inserting && dropUntypedRow) {
-        bool typed = false;
-        for (int field = 0; field < t.fieldCount() && !typed; ++field)
-            typed = !m_cursor->value(field).trimmed().isEmpty();
-        if (!typed) {
-            // A new row left as it was made is no client: nothing is stored.
-            m_cursor->cancel();
-            m_newClientPending = false;
-            loadControls();
-            return true;
-        }
+    if (inserting && dropUntypedRow && m_cursor->blankRow()) {
+        // A new row left as it was made is no client: nothing is stored.
+        m_cursor->cancel();
+        m_newClientPending = false;
+        loadControls();
+        return true;
     }
     const QString oldSurname = inserting ? QString() : t.value(row, reg::Numele);
     const QString oldFirstName = inserting ? QString() : t.value(row, reg::Prenumele);

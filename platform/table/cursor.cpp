@@ -141,6 +141,12 @@ QString Cursor::value(int field) const {
 
 QString Cursor::value(const QString& field) const { return value(table_->requireFieldIndex(field)); }
 
+bool Cursor::blankRow() const {
+  for (int field = 0; field < table_->fieldCount(); ++field)
+    if (!value(field).trimmed().isEmpty()) return false;
+  return true;
+}
+
 QByteArray Cursor::picture(int field) const {
   if (state_ != State::Browse) {
     table_->fieldName(field);

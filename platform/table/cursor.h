@@ -42,6 +42,8 @@ class Cursor : public QObject {
   // --- fields of the current row (in Edit/Insert: the pending values)
   QString value(int field) const;
   QString value(const QString& field) const;
+  // True when every field of the current row reads blank (a new row nothing was typed in).
+  bool blankRow() const;
   QByteArray picture(int field) const;
   QByteArray picture(const QString& field) const;
   // Setting a value while browsing starts editing the current row (or appends

@@ -14,6 +14,7 @@
 #include "platform/table/cursor.h"
 #include "platform/table/tabledata.h"
 #include "platform/table/tablefile.h"
+#include "tests/designerinput.h"
 #include "tests/platform/table/tablehelpers.h"
 #include "rerovi/clients.h"
 #include "rerovi/mfacces.h"
@@ -513,9 +514,10 @@ private slots:
         QVERIFY(w->Panel3->isVisibleTo(w));
         QWidget *target = w->findChild<QWidget *>(box);
         QVERIFY(target);
-        if (auto *c = qobject_cast<QComboBox *>(target))
-            target = c->lineEdit();
-        QTest::keyClicks(target, typed);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        designerinput::clickAt(target);
+        QVERIFY(designerinput::pressKey(Qt::Key_End));
+        QVERIFY(designerinput::type(typed));
         QCOMPARE(w->cursor()->state(), zp::table::Cursor::State::Edit);
         w->FormActivate(); // back from another window
         QCOMPARE(w->cursor()->state(), zp::table::Cursor::State::Browse);
