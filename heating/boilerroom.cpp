@@ -81,11 +81,10 @@ void wireEditableGrid(DBGrid *grid, DBNavigator *nav, std::function<void(int row
 {
     grid->setEditable(true);
     nav->setGrid(grid);
-    QObject::connect(nav, &DBNavigator::clicked, grid, [grid, nav](DBNavigator::Button b) {
+    nav->setInsertStores(true);
+    QObject::connect(nav, &DBNavigator::clicked, grid, [grid](DBNavigator::Button b) {
         zp::guard(grid->window(), [&] {
-            if (b == DBNavigator::Insert)
-                nav->doPost();
-            else if (b == DBNavigator::Post && grid->table())
+            if (b == DBNavigator::Post && grid->table())
                 grid->saveTable();
         });
     });

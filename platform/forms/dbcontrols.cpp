@@ -175,9 +175,10 @@ void DBGrid::setQuery(RowQuery query)
     refresh();
 }
 
-void DBGrid::refresh()
+void DBGrid::refresh() { reshow({currentRow()}); }
+
+void DBGrid::reshow(std::initializer_list<int> wanted)
 {
-    const int oldRow = currentRow();
     const int oldPos = m_pos;
     m_rows.clear();
     if (m_table && m_query) {
@@ -192,7 +193,10 @@ void DBGrid::refresh()
                 m_rows.append(r);
     }
     m_model->rowsChanged();
-    int pos = oldRow >= 0 ? int(m_rows.indexOf(oldRow)) : -1;
+    int pos = -1;
+    for (int row : wanted)
+        if (pos < 0 && row >= 0)
+            pos = int(m_rows.indexOf(row));
     if (pos < 0)
         pos = oldPos;
     m_pos = m_rows.isEmpty() ? -1 : qBound(0, pos, int(m_rows.size()) - 1);
@@ -200,31 +204,46 @@ void DBGrid::refresh()
     emit currentChanged();
 }
 
-void DBGrid::saveTable()
+quint64 DBGrid::idOfRow(int row) const
 {
+    return m_table && row >= 0 && row < m_table->rowCount() ? m_table->rowId(row) : 0;
+}
+
+int DBGrid::rowOfId(quint64 id) const { return m_table && id ? m_table->rowOfId(id) : -1; }
+
+void DBGrid::saveTable() { store(0); }
+
+int DBGrid::appendRow(const QStringList &values)
+{
+    const quint64 id = m_table->rowId(m_table->appendRow(values));
+    store(id);
+    return m_table->rowOfId(id);
+}
+
+void DBGrid::store(quint64 appended)
+{
+    // Rows are followed by their identity: a save that merged another program's
+    // rows from disk has moved them.
+    const quint64 current = idOfRow(currentRow());
     try {
         m_table->saveTyped();
     } catch (const zp::table::TableError &e) {
         // Refused as busy or for a full disk, the typed rows stay (saving again stores
-        // them); any other refusal shows the rows as the file holds them.
+        // them), but not a row a button appended: that was an action, and pressing the
+        // button again appends it once. Any other refusal shows the rows as the file
+        // holds them.
         if (e.reason() != zp::table::ErrorReason::Busy && e.reason() != zp::table::ErrorReason::DiskFull)
             m_table->reload();
-        refresh();
+        else if (const int row = rowOfId(appended); row >= 0)
+            m_table->deleteRow(row);
+        reshow({rowOfId(current)});
         throw;
     } catch (...) {
         m_table->reload();
-        refresh();
+        reshow({rowOfId(current)});
         throw;
     }
-    refresh();
-}
-
-int DBGrid::appendRow(const QStringList &values)
-{
-    const int row = m_table->appendRow(values);
-    saveTable();
-    goToTableRow(row);
-    return row;
+    reshow({rowOfId(appended), rowOfId(current)});
 }
 
 int DBGrid::currentRow() const { return m_pos >= 0 && m_pos < m_rows.size() ? m_rows.at(m_pos) : -1; }
@@ -405,21 +424,45 @@ bool DBNavigator::pending() const
 
 QToolButton *DBNavigator::button(Button b) const { return m_buttons.value(b); }
 
+void DBNavigator::setGrid(DBGrid *grid)
+{
+    disconnect(m_gridLink);
+    m_grid = grid;
+    m_kept = 0;
+    if (!grid)
+        return;
+    // Moving to another row leaves the row a refused post kept as typed: Cancel no
+    // longer drops it, and the next save stores it.
+    m_gridLink = connect(grid, &DBGrid::currentChanged, this, [this] {
+        const int row = m_grid->currentRow();
+        const auto &t = m_grid->table();
+        if (m_kept && !(t && row >= 0 && row < t->rowCount() && t->rowId(row) == m_kept))
+            m_kept = 0;
+    });
+}
+
 void DBNavigator::reloadEdits()
 {
     for (DBEdit *e : m_edits)
         e->reload();
 }
 
-void DBNavigator::doFirst() { m_inserting = false; if (m_grid) m_grid->first(); }
-void DBNavigator::doPrior() { m_inserting = false; if (m_grid) m_grid->prior(); }
-void DBNavigator::doNext() { m_inserting = false; if (m_grid) m_grid->next(); }
-void DBNavigator::doLast() { m_inserting = false; if (m_grid) m_grid->last(); }
+void DBNavigator::doFirst() { m_inserting = false; m_kept = 0; if (m_grid) m_grid->first(); }
+void DBNavigator::doPrior() { m_inserting = false; m_kept = 0; if (m_grid) m_grid->prior(); }
+void DBNavigator::doNext() { m_inserting = false; m_kept = 0; if (m_grid) m_grid->next(); }
+void DBNavigator::doLast() { m_inserting = false; m_kept = 0; if (m_grid) m_grid->last(); }
 
 void DBNavigator::doInsert()
 {
     if (!m_grid || !m_grid->table())
         return;
+    m_kept = 0;
+    if (m_insertStores) {
+        m_inserting = false;
+        m_grid->appendRow({});
+        emit posted();
+        return;
+    }
     m_inserting = true;
     for (DBEdit *e : m_edits)
         e->clear();
@@ -435,6 +478,7 @@ bool DBNavigator::doDelete()
     t.deleteRow(m_grid->currentRow());
     t.save();
     m_inserting = false;
+    m_kept = 0;
     m_grid->refresh();
     emit deleted();
     return true;
@@ -470,15 +514,19 @@ bool DBNavigator::doPost()
         m_grid->saveTable();
     } catch (...) {
         // A save refused as busy or for a full disk keeps the row as typed: the boxes
-        // go on showing it, and the next post stores it (a new row is no longer new).
+        // go on showing it, and the next post stores it (a new row is no longer new),
+        // unless Cancel drops it first.
         if (t.rowOfId(id) >= 0) {
             m_inserting = false;
             m_grid->goToTableRow(t.rowOfId(id));
+            m_kept = id;
         }
         throw;
     }
+    // The row posted, wherever the rows another program stored meanwhile put it.
     m_inserting = false;
-    m_grid->goToTableRow(row);
+    m_kept = 0;
+    m_grid->goToTableRow(t.rowOfId(id));
     emit posted();
     return true;
 }
@@ -486,11 +534,21 @@ bool DBNavigator::doPost()
 void DBNavigator::doCancel()
 {
     m_inserting = false;
+    // What a refused post kept goes: a new row leaves memory and the grid, an edited
+    // row takes back what the file holds.
+    const quint64 kept = std::exchange(m_kept, 0);
+    if (kept && m_grid && m_grid->table()) {
+        if (const int row = m_grid->table()->rowOfId(kept); row >= 0) {
+            m_grid->table()->revertRow(row);
+            m_grid->refresh();
+        }
+    }
     reloadEdits();
 }
 
 void DBNavigator::doRefresh()
 {
+    m_kept = 0;
     if (m_grid && m_grid->table()) {
         m_grid->table()->reload();
         m_grid->refresh();

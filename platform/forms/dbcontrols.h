@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
 class QToolButton;
 
@@ -50,9 +51,15 @@ public:
     void refresh();
 
     // Writes the table; when the write fails the rows in memory go back to
-    // what the file holds (nothing half-stored is shown) and the error goes on.
+    // what the file holds (nothing half-stored is shown) and the error goes on,
+    // except that a write refused as busy or for a full disk keeps what was
+    // typed (saving again stores it). The grid stays on the row it stood on,
+    // also when the save merged rows another program stored meanwhile.
     void saveTable();
-    // Appends a row, writes the table (as saveTable) and makes the row current.
+    // Appends a row for an action (a button), writes the table as saveTable and
+    // makes the row current, wherever another program's rows put it. A write
+    // refused for any reason takes the row out of memory and the grid again,
+    // so pressing the button again stores it once. Returns the table row.
     int appendRow(const QStringList &values);
 
     int count() const { return int(m_rows.size()); }
@@ -100,6 +107,14 @@ protected:
 
 private:
     void showPosition();
+    // Re-reads the rows shown; stands on the first of the `wanted` table rows
+    // shown, else on the row at the same place.
+    void reshow(std::initializer_list<int> wanted);
+    // Writes the table; `appended` (0: none) is the identity of a row an action
+    // has just appended.
+    void store(quint64 appended);
+    quint64 idOfRow(int row) const; // 0 for no row
+    int rowOfId(quint64 id) const;  // -1 for none
     bool typing() const { return state() == QAbstractItemView::EditingState; } // a cell editor is open
     void tellEdits();
     bool m_committing = false;
@@ -144,13 +159,20 @@ private:
 
 // The navigator of a grid: buttons named after their action; bound boxes are
 // written into the current (or inserted) row by post. Delete asks first.
+// A post refused as busy or for a full disk keeps the row as typed, for the
+// next post to store; Cancel, while the grid still stands on that row, drops
+// what the refused post kept: a new row leaves, an edited row takes back what
+// the file holds.
 class DBNavigator : public QWidget {
     Q_OBJECT
 public:
     enum Button { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
     // `hints` in the order of `buttons`.
     DBNavigator(QWidget *parent, const QList<Button> &buttons, const QStringList &hints = {});
-    void setGrid(DBGrid *grid) { m_grid = grid; }
+    void setGrid(DBGrid *grid);
+    // Insert appends an empty row and stores it at once (the grid's appendRow),
+    // for a grid whose cells are typed into.
+    void setInsertStores(bool stores) { m_insertStores = stores; }
     void addEdit(DBEdit *edit) { m_edits.append(edit); }
     QToolButton *button(Button b) const;
     static QString buttonName(Button b); // object names: "First", "Prior", ... "Refresh"
@@ -184,6 +206,9 @@ private:
     QList<DBEdit *> m_edits;
     QHash<int, QToolButton *> m_buttons;
     bool m_inserting = false;
+    bool m_insertStores = false;
+    quint64 m_kept = 0; // the row a refused post kept, while the grid stands on it
+    QMetaObject::Connection m_gridLink;
 };
 
 } // namespace zp

@@ -1114,6 +1114,16 @@ void TableFile::deleteRow(int row) {
 
 void TableFile::deleteAll() { d_->rows.clear(); }
 
+void TableFile::revertRow(int row) {
+  checkRow(*d_, row);
+  const quint64 id = d_->rows[row].id;
+  const auto stored = std::find_if(d_->stored.cbegin(), d_->stored.cend(), [id](const Row& r) { return r.id == id; });
+  if (stored == d_->stored.cend())
+    d_->rows.removeAt(row);
+  else
+    d_->rows[row] = *stored;
+}
+
 quint64 TableFile::rowId(int row) const {
   checkRow(*d_, row);
   return readRows(*d_)[row].id;

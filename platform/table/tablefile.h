@@ -216,6 +216,10 @@ class TableFile {
   void insertRow(int row, const QStringList& values = {});  // before `row`
   void deleteRow(int row);
   void deleteAll();
+  // Drops what this program changed in one row since the file was last read
+  // or written: a row the file does not hold leaves memory, a changed row
+  // takes back what the file holds. Other rows keep their changes.
+  void revertRow(int row);
   // Stable identity of a row for bookmarks: survives inserts and deletes.
   quint64 rowId(int row) const;
   int rowOfId(quint64 id) const;  // -1 when deleted

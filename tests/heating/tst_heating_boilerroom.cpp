@@ -18,6 +18,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
+#include "tests/designerinput.h"
+#include "tests/platform/table/tablehelpers.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -655,6 +657,69 @@ private slots:
         f->DBNavigator1->button(zp::DBNavigator::Post)->click();
         QCOMPARE(TableFile::openUnshared(cat(), QString::fromLatin1(kPumpCatalogue))->value(0, pump::Debit),
                  QStringLiteral("4"));
+        f->close();
+    }
+
+    // The catalogue's "O noua inregistrare" adds an empty row and stores it at once;
+    // refused because another program holds the catalogue folder, the row is not
+    // added, and pressing it again adds one row.
+    void catalogueInsertRefusedAsBusyAddsOneRowOnRetry()
+    {
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kPumpCatalogue), {pumpRow("25-60", "25-60", "3,5", "6")});
+        auto *f = zp::formInstance<Tmfdatepompe>();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        activate(f);
+        zp::DialogScript script;
+        const int held = holdFolderLock(cat());
+        QVERIFY(held >= 0);
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Insert));
+        ::close(held);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.lastText().contains(cat()), qPrintable(script.lastText()));
+        QCOMPARE(f->DBGrid1->count(), 1);
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Insert));
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(TableFile::openUnshared(cat(), QString::fromLatin1(kPumpCatalogue))->rowCount(), 2);
+        QCOMPARE(f->DBGrid1->count(), 2);
+        QCOMPARE(f->DBGrid1->position(), 1);
+        f->close();
+    }
+
+    // "Anuleaza" after an edit refused because another program holds the catalogue
+    // folder: the box goes back to what the file holds, and the next row edited and
+    // posted is stored alone.
+    void pumpEditCancelledAfterBusyRefusalIsNotStored()
+    {
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kPumpCatalogue),
+                                  {pumpRow("25-60", "25-60", "3,5", "6"), pumpRow("25-60", "25-60/B", "3", "6")});
+        auto *f = zp::formInstance<Tmfdatepompe>();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        activate(f);
+        zp::DBEdit *brand = f->findChild<zp::DBEdit *>(QStringLiteral("DBEditMarca"));
+        QVERIFY(brand);
+        zp::DialogScript script;
+        designerinput::clickAt(brand);
+        QVERIFY(designerinput::typeOver(QStringLiteral("Popescu")));
+        const int held = holdFolderLock(cat());
+        QVERIFY(held >= 0);
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+        ::close(held);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.lastText().contains(cat()), qPrintable(script.lastText()));
+        QCOMPARE(brand->text(), QStringLiteral("Popescu"));
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Cancel));
+        QCOMPARE(brand->text(), QStringLiteral("Generic"));
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Next));
+        designerinput::clickAt(brand);
+        QVERIFY(designerinput::typeOver(QStringLiteral("Vasile")));
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+        QCOMPARE(script.shown().size(), 1);
+        const auto stored = TableFile::openUnshared(cat(), QString::fromLatin1(kPumpCatalogue));
+        QCOMPARE(stored->rowCount(), 2);
+        QCOMPARE(stored->value(0, pump::Marca), QStringLiteral("Generic"));
+        QCOMPARE(stored->value(1, pump::Marca), QStringLiteral("Vasile"));
         f->close();
     }
 

@@ -34,6 +34,7 @@
 #include "thermal/roomhandover.h"
 #include "thermal/roomtables.h"
 #include "tests/designerinput.h"
+#include "tests/platform/table/tablehelpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -617,7 +618,93 @@ private slots:
         room->close();
     }
 
+    // A layer refused because another program holds the project folder leaves the
+    // element; "Calculeaza si valideaza stratul selectat" pressed again adds it once:
+    // two layers, numbered 1 and 2, and the wall's resistance counts each once.
+    void layerRefusedAsBusyIsAddedOnceOnRetry()
+    {
+        DialogScript script;
+        Tmfpereteexterior *c = mfpereteexterior();
+        c->setElementName("P");
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        c->FormActivate();
+        chooseMaterial(c->Panel2, "Cărămidă plină (zidărie)");
+        c->Edit2->setText("30");
+        c->ComboBox4->setCurrentText("cm");
+        designerinput::clickAt(c->BitBtn2);
+        chooseMaterial(c->Panel2, "Polistiren expandat EPS");
+        c->Edit2->setText("10");
+        const int held = holdFolderLock(projectFolder());
+        QVERIFY(held >= 0);
+        designerinput::clickAt(c->BitBtn2);
+        ::close(held);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.lastText().contains(projectFolder()), qPrintable(script.lastText()));
+        QCOMPARE(c->zebdbgrid1->count(), 1);
+        QCOMPARE(c->Label37->text(), QString("0,39"));
+        designerinput::clickAt(c->BitBtn2);
+        QCOMPARE(script.shown().size(), 1);
+        const auto rows = layersOf("P");
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].at(1), QString("1"));
+        QCOMPARE(rows[1].at(1), QString("2"));
+        QCOMPARE(rows[1].at(7), QString("2,78"));
+        QCOMPARE(c->zebdbgrid1->count(), 2);
+        QCOMPARE(c->Label37->text(), QString("3,17"));
+        designerinput::clickAt(c->SpeedButton2); // "Valideaza structura si revine la  baza de date"
+        QCOMPARE(libraryHandover().layerCalcLayerCount, 2);
+        QCOMPARE(libraryHandover().layerCalcResistance, zp::text::parseFloat(zp::text::floatToText(0.125 + 3.17 + 0.044)));
+    }
+
     // ---------------------------------------------------------------- wall and floor libraries
+
+    // A type refused because another program holds the project folder is not in the
+    // library: pressing the button again stores it once, with no "Exista deja un tip
+    // cu denumirea" for the row that was never stored.
+    void typeRefusedAsBusyIsStoredOnceOnRetry_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("walls") << "mfperetiexteriori" << "pereti.db";
+        QTest::newRow("floors") << "mfpardoseli" << "pardoseli.db";
+        QTest::newRow("ceilings") << "mftavane" << "tavane.db";
+    }
+    void typeRefusedAsBusyIsStoredOnceOnRetry()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, table);
+        DialogScript script;
+        ElementLibrary *lib = form == "mfperetiexteriori" ? static_cast<ElementLibrary *>(mfperetiexteriori())
+                              : form == "mfpardoseli"     ? static_cast<ElementLibrary *>(mfpardoseli())
+                                                          : static_cast<ElementLibrary *>(mftavane());
+        lib->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lib));
+        lib->FormActivate();
+        const int before = TableFile::openUnshared(projectFolder(), table)->rowCount();
+        const auto typeInto = [](QLineEdit *box, const QString &text) {
+            designerinput::clickAt(box);
+            QVERIFY(designerinput::typeOver(text));
+        };
+        typeInto(lib->Edit1, "Tip nou");
+        typeInto(lib->Edit2, "1,5");
+        typeInto(lib->Edit3, "1");
+        typeInto(lib->Edit4, "2");
+        const int held = holdFolderLock(projectFolder());
+        QVERIFY(held >= 0);
+        designerinput::clickAt(lib->BitBtn7);
+        ::close(held);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.lastText().contains(projectFolder()), qPrintable(script.lastText()));
+        QCOMPARE(lib->DBGrid1->count(), before);
+        QCOMPARE(lib->Edit1->text(), QString("Tip nou")); // what was typed stays for the retry
+        designerinput::clickAt(lib->BitBtn7);
+        QCOMPARE(script.texts().size(), 1);
+        const auto stored = TableFile::openUnshared(projectFolder(), table);
+        QCOMPARE(stored->rowCount(), before + 1);
+        QCOMPARE(stored->rowsWhereEqual({{"Denumirea", "Tip nou"}}).size(), 1);
+        QCOMPARE(lib->DBGrid1->value(0), QString("Tip nou"));
+    }
 
     void deletingATypeDeletesItsLayersOnly()
     {
@@ -895,6 +982,51 @@ private slots:
         script.answer(Answer::Ok);
         lib->DBNavigator1->button(zp::DBNavigator::Delete)->click();
         QCOMPARE(lib->Edit1->text(), QString("F2"));
+    }
+
+    // A type refused because another program holds the project folder is not in the
+    // list; meanwhile that program stored a row of its own. Pressing the button again
+    // stores the type once, the list stands on it, and a deletion takes it alone.
+    void mountedTypeRetriedAfterBusyStandsOnItsRow()
+    {
+        DialogScript script;
+        Tmfferestre *lib = mfferestre();
+        lib->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lib));
+        lib->FormActivate();
+        designerinput::clickAt(lib->DBGrid2->viewport(),
+                               lib->DBGrid2->visualRect(lib->DBGrid2->model()->index(0, 0)).center());
+        QCOMPARE(lib->Edit2->text(), lib->DBGrid2->table()->value(0, 0));
+        designerinput::clickAt(lib->Edit1);
+        QVERIFY(designerinput::typeOver("F9"));
+        const int held = holdFolderLock(projectFolder());
+        QVERIFY(held >= 0);
+        designerinput::clickAt(lib->BitBtn2);
+        {
+            // The program that held the folder stores a window of its own.
+            ::close(held);
+            const auto other = TableFile::openUnshared(projectFolder(), "ferestremontate.db");
+            other->appendRow({"Fereastra altcuiva", "F7", "0,5"});
+            other->save();
+        }
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.lastText().contains(projectFolder()), qPrintable(script.lastText()));
+        QCOMPARE(lib->DBGrid1->count(), 0);
+        designerinput::clickAt(lib->BitBtn2);
+        QCOMPARE(script.texts().size(), 1);
+        const auto codes = [] {
+            const auto t = TableFile::openUnshared(projectFolder(), "ferestremontate.db");
+            QStringList out;
+            for (int r = 0; r < t->rowCount(); ++r)
+                out << t->value(r, "Cod");
+            return out;
+        };
+        QCOMPARE(codes(), QStringList({"F7", "F9"}));
+        QCOMPARE(lib->DBGrid1->value("Cod"), QString("F9"));
+        script.answer(Answer::Ok);
+        designerinput::clickAt(lib->DBNavigator1->button(zp::DBNavigator::Delete));
+        QCOMPARE(codes(), QStringList({"F7"}));
+        QCOMPARE(lib->Edit1->text(), QString("F7"));
     }
 
     // With ZP_SHOT_DIR set (under a real X server), saves a picture of every

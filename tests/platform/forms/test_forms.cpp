@@ -6,6 +6,7 @@
 #include "platform/forms/stringgrid.h"
 #include "platform/table/tabledata.h"
 #include "platform/text/numbers.h"
+#include "tests/designerinput.h"
 #include "tests/platform/table/tablehelpers.h"
 
 #include <QAbstractButton>
@@ -59,6 +60,94 @@ public:
 
     void FormActivate() override { ++activations; }
 };
+
+// A client list as the suite's forms keep one: a grid whose typed cells are stored
+// at once, a box bound to the current row, a navigator that adds, edits, posts,
+// cancels and deletes rows, and a button that appends a row.
+class Tmfclienti : public Form {
+    Q_OBJECT
+public:
+    explicit Tmfclienti(const QString &folder)
+    {
+        setObjectName("mfclienti");
+        DBGrid1 = new DBGrid(this);
+        DBGrid1->setObjectName("DBGrid1");
+        DBEdit1 = new DBEdit(this);
+        DBEdit1->setObjectName("DBEdit1");
+        using N = DBNavigator;
+        DBNavigator1 = new N(this, {N::First, N::Prior, N::Next, N::Last, N::Insert, N::Delete, N::Post, N::Cancel});
+        DBNavigator1->setObjectName("DBNavigator1");
+        Button1 = new QPushButton("Adauga", this);
+        Button1->setObjectName("Button1");
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(DBGrid1);
+        layout->addWidget(DBEdit1);
+        layout->addWidget(DBNavigator1);
+        layout->addWidget(Button1);
+        DBGrid1->setTable(table::TableFile::open(folder, "clienti.dbf"), {"NUMELE"});
+        DBGrid1->setEditable(true);
+        DBEdit1->bind(DBGrid1, "NUMELE");
+        DBNavigator1->setGrid(DBGrid1);
+        DBNavigator1->addEdit(DBEdit1);
+        connect(DBGrid1, &DBGrid::cellEdited, this, [this] { guard(this, [this] { DBGrid1->saveTable(); }); });
+        connectGuarded(Button1, &QPushButton::clicked, this, &Tmfclienti::Button1Click);
+    }
+    DBGrid *DBGrid1;
+    DBEdit *DBEdit1;
+    DBNavigator *DBNavigator1;
+    QPushButton *Button1;
+
+    void Button1Click() { DBGrid1->appendRow({QStringLiteral("Nou")}); }
+};
+
+namespace {
+
+void writeClients(const QString &folder, const QStringList &names)
+{
+    using namespace zp::table;
+    auto t = TableFile::create(folder, QStringLiteral("clienti.dbf"), alphaFields({{"NUMELE", 20}}));
+    for (const QString &n : names)
+        t->appendRow({n});
+    t->save();
+}
+
+QStringList clientsOnDisk(const QString &folder)
+{
+    const auto t = zp::table::TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"));
+    QStringList names;
+    for (int r = 0; r < t->rowCount(); ++r)
+        names << t->value(r, 0);
+    return names;
+}
+
+QStringList clientsInMemory(const zp::table::TableFile &t)
+{
+    QStringList names;
+    for (int r = 0; r < t.rowCount(); ++r)
+        names << t.value(r, 0);
+    return names;
+}
+
+// Runs `act` while another program holds the folder (busy) or the disk is full.
+template <typename Act> void whileRefused(bool busy, const QString &folder, Act act)
+{
+    using namespace zp::table;
+    const int held = busy ? holdFolderLock(folder) : -1;
+    QVERIFY(!busy || held >= 0);
+    if (!busy)
+        setWriteHook([](WriteStep s) {
+            if (s == WriteStep::Write)
+                throw int(ENOSPC);
+        });
+    act();
+    if (held >= 0)
+        ::close(held);
+    setWriteHook({});
+}
+
+void clickButton(DBNavigator *nav, DBNavigator::Button b) { designerinput::clickAt(nav->button(b)); }
+
+} // namespace
 
 class TestForms : public QObject {
     Q_OBJECT
@@ -684,6 +773,146 @@ private slots:
             names << stored->value(r, 0);
         const QStringList expected = newRow ? QStringList{"Pop", "Ionescu"} : QStringList{"Ionescu"};
         QCOMPARE(names, expected);
+    }
+
+    // A row a button appends is an action, not typed work: refused as busy or for a
+    // full disk it leaves memory and the grid, and pressing the button again stores it
+    // once. A cell typed before and kept over its own refusal stays, and is stored then.
+    void buttonRowRefusedIsStoredOnceOnRetry_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("busy") << true;
+        QTest::newRow("disk full") << false;
+    }
+    void buttonRowRefusedIsStoredOnceOnRetry()
+    {
+        QFETCH(bool, busy);
+        QTemporaryDir tmp;
+        const QString folder = tmp.path();
+        writeClients(folder, {"Pop", "Ion"});
+        Tmfclienti f(folder);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        DialogScript script;
+        whileRefused(busy, folder, [&] {
+            designerinput::clickAt(f.DBGrid1->viewport(),
+                                   f.DBGrid1->visualRect(f.DBGrid1->model()->index(0, 0)).center());
+            QVERIFY(designerinput::pressKey(Qt::Key_F2));
+            QVERIFY(designerinput::typeOver(QStringLiteral("Popa")));
+            QVERIFY(designerinput::pressKey(Qt::Key_Return));
+            designerinput::clickAt(f.Button1);
+        });
+        QCOMPARE(script.shown().size(), 2);
+        if (busy)
+            QVERIFY2(script.lastText().contains(folder), qPrintable(script.lastText()));
+        QCOMPARE(f.DBGrid1->count(), 2);
+        QCOMPARE(clientsInMemory(*f.DBGrid1->table()), (QStringList{"Popa", "Ion"}));
+        QCOMPARE(clientsOnDisk(folder), (QStringList{"Pop", "Ion"}));
+        designerinput::clickAt(f.Button1);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(clientsOnDisk(folder), (QStringList{"Popa", "Ion", "Nou"}));
+        QCOMPARE(f.DBGrid1->count(), 3);
+        QCOMPARE(f.DBEdit1->text(), QStringLiteral("Nou"));
+    }
+
+    // "Anuleaza" after a post refused as busy or for a full disk drops what that post
+    // kept: a new row leaves memory and the grid, an edited row takes back what the file
+    // holds. A later post stores only the later work.
+    void cancelAfterRefusedPostDropsWhatItKept_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("newRow");
+        QTest::newRow("busy, new row") << true << true;
+        QTest::newRow("busy, edit") << true << false;
+        QTest::newRow("disk full, new row") << false << true;
+        QTest::newRow("disk full, edit") << false << false;
+    }
+    void cancelAfterRefusedPostDropsWhatItKept()
+    {
+        QFETCH(bool, busy);
+        QFETCH(bool, newRow);
+        QTemporaryDir tmp;
+        const QString folder = tmp.path();
+        writeClients(folder, {"Pop", "Ion"});
+        Tmfclienti f(folder);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        DialogScript script;
+        const auto typeInBox = [&](const QString &text) {
+            designerinput::clickAt(f.DBEdit1);
+            QVERIFY(designerinput::typeOver(text));
+        };
+        if (newRow)
+            clickButton(f.DBNavigator1, DBNavigator::Insert);
+        typeInBox(newRow ? QStringLiteral("B") : QStringLiteral("Popescu"));
+        whileRefused(busy, folder, [&] { clickButton(f.DBNavigator1, DBNavigator::Post); });
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(f.DBEdit1->text(), newRow ? QStringLiteral("B") : QStringLiteral("Popescu"));
+        clickButton(f.DBNavigator1, DBNavigator::Cancel);
+        QCOMPARE(f.DBGrid1->count(), 2);
+        QCOMPARE(clientsInMemory(*f.DBGrid1->table()), (QStringList{"Pop", "Ion"}));
+        if (!newRow)
+            QCOMPARE(f.DBEdit1->text(), QStringLiteral("Pop"));
+        // The designer's next work, stored alone.
+        if (newRow) {
+            clickButton(f.DBNavigator1, DBNavigator::Insert);
+            typeInBox(QStringLiteral("C"));
+        } else {
+            clickButton(f.DBNavigator1, DBNavigator::Next);
+            typeInBox(QStringLiteral("Vasile"));
+        }
+        clickButton(f.DBNavigator1, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), 1);
+        const QStringList expected = newRow ? QStringList{"Pop", "Ion", "C"} : QStringList{"Pop", "Vasile"};
+        QCOMPARE(clientsOnDisk(folder), expected);
+    }
+
+    // After a post or an append whose save merged a row another program stored
+    // meanwhile, the grid and its box stand on the row just stored: a correction or a
+    // deletion acts on that row only.
+    void storedRowIsCurrentAfterAnotherProgramsRow_data()
+    {
+        QTest::addColumn<bool>("byNavigator"); // else by the button that appends
+        QTest::newRow("navigator post, then a correction") << true;
+        QTest::newRow("button append, then a deletion") << false;
+    }
+    void storedRowIsCurrentAfterAnotherProgramsRow()
+    {
+        QFETCH(bool, byNavigator);
+        QTemporaryDir tmp;
+        const QString folder = tmp.path();
+        writeClients(folder, {"Pop", "Ion"});
+        Tmfclienti f(folder);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        {
+            auto other = zp::table::TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"));
+            other->appendRow({QStringLiteral("Alt")});
+            other->save();
+        }
+        DialogScript script;
+        if (byNavigator) {
+            clickButton(f.DBNavigator1, DBNavigator::Insert);
+            designerinput::clickAt(f.DBEdit1);
+            QVERIFY(designerinput::type(QStringLiteral("NEW")));
+            clickButton(f.DBNavigator1, DBNavigator::Post);
+            QCOMPARE(f.DBEdit1->text(), QStringLiteral("NEW"));
+            QCOMPARE(f.DBGrid1->value(0), QStringLiteral("NEW"));
+            designerinput::clickAt(f.DBEdit1);
+            QVERIFY(designerinput::typeOver(QStringLiteral("NOU")));
+            clickButton(f.DBNavigator1, DBNavigator::Post);
+            QCOMPARE(clientsOnDisk(folder), (QStringList{"Pop", "Ion", "Alt", "NOU"}));
+        } else {
+            designerinput::clickAt(f.Button1);
+            QCOMPARE(f.DBEdit1->text(), QStringLiteral("Nou"));
+            QCOMPARE(f.DBGrid1->value(0), QStringLiteral("Nou"));
+            script.answer(Answer::Ok);
+            clickButton(f.DBNavigator1, DBNavigator::Delete);
+            QCOMPARE(clientsOnDisk(folder), (QStringList{"Pop", "Ion", "Alt"}));
+        }
+        for (const auto &m : script.shown())
+            QVERIFY2(m.kind != MessageKind::Error, qPrintable(m.text));
+        QCOMPARE(clientsInMemory(*f.DBGrid1->table()), clientsOnDisk(folder));
     }
 };
 
