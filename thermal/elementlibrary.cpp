@@ -397,6 +397,7 @@ void ElementLibrary::BitBtn8Click()
     }
     const QString oldName = m_table->value(row, Denumirea);
     const QString newName = Edit1->text();
+    const quint64 id = m_table->rowId(row);
     storeRow(row);
     DBGrid1->saveTable();
     // The layers follow a renamed type.
@@ -409,9 +410,10 @@ void ElementLibrary::BitBtn8Click()
             layers->save();
         }
     }
-    // The edited row stays current: a second save writes to it again, never to the first row.
+    // The edited row stays current, wherever rows another program stored meanwhile put
+    // it: a second save writes to it again, never to another row.
     DBGrid1->refresh();
-    DBGrid1->goToTableRow(row);
+    DBGrid1->goToTableRow(m_table->rowOfId(id));
     if (m_kind == Kind::Walls)
         for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4})
             e->clear();

@@ -101,6 +101,16 @@ class TestHeatingBoilerRoom : public QObject {
         return out;
     }
 
+    // The pump catalogue form over these rows, shown and activated.
+    Tmfdatepompe *shownPumpCatalogue(const QList<QStringList> &rows)
+    {
+        equipmenttest::writeTable(cat(), QString::fromLatin1(kPumpCatalogue), rows);
+        auto *f = zp::formInstance<Tmfdatepompe>();
+        f->show();
+        activate(f);
+        return f;
+    }
+
 private slots:
     void initTestCase() { zp::heating::registerForms(); }
     void init()
@@ -665,11 +675,8 @@ private slots:
     // added, and pressing it again adds one row.
     void catalogueInsertRefusedAsBusyAddsOneRowOnRetry()
     {
-        equipmenttest::writeTable(cat(), QString::fromLatin1(kPumpCatalogue), {pumpRow("25-60", "25-60", "3,5", "6")});
-        auto *f = zp::formInstance<Tmfdatepompe>();
-        f->show();
+        auto *f = shownPumpCatalogue({pumpRow("25-60", "25-60", "3,5", "6")});
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        activate(f);
         zp::DialogScript script;
         const int held = holdFolderLock(cat());
         QVERIFY(held >= 0);
@@ -691,12 +698,8 @@ private slots:
     // posted is stored alone.
     void pumpEditCancelledAfterBusyRefusalIsNotStored()
     {
-        equipmenttest::writeTable(cat(), QString::fromLatin1(kPumpCatalogue),
-                                  {pumpRow("25-60", "25-60", "3,5", "6"), pumpRow("25-60", "25-60/B", "3", "6")});
-        auto *f = zp::formInstance<Tmfdatepompe>();
-        f->show();
+        auto *f = shownPumpCatalogue({pumpRow("25-60", "25-60", "3,5", "6"), pumpRow("25-60", "25-60/B", "3", "6")});
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        activate(f);
         zp::DBEdit *brand = f->findChild<zp::DBEdit *>(QStringLiteral("DBEditMarca"));
         QVERIFY(brand);
         zp::DialogScript script;

@@ -655,6 +655,11 @@ private slots:
         designerinput::clickAt(c->SpeedButton2); // "Valideaza structura si revine la  baza de date"
         QCOMPARE(libraryHandover().layerCalcLayerCount, 2);
         QCOMPARE(libraryHandover().layerCalcResistance, zp::text::parseFloat(zp::text::floatToText(0.125 + 3.17 + 0.044)));
+        // Opened again on the same wall: the two layers, as stored.
+        c->show();
+        c->FormActivate();
+        QCOMPARE(c->zebdbgrid1->count(), 2);
+        QCOMPARE(c->Label37->text(), QString("3,17"));
     }
 
     // ---------------------------------------------------------------- wall and floor libraries
@@ -699,7 +704,7 @@ private slots:
         QCOMPARE(lib->DBGrid1->count(), before);
         QCOMPARE(lib->Edit1->text(), QString("Tip nou")); // what was typed stays for the retry
         designerinput::clickAt(lib->BitBtn7);
-        QCOMPARE(script.texts().size(), 1);
+        QCOMPARE(script.texts().mid(1), QStringList()); // no refusal of the retry
         const auto stored = TableFile::openUnshared(projectFolder(), table);
         QCOMPARE(stored->rowCount(), before + 1);
         QCOMPARE(stored->rowsWhereEqual({{"Denumirea", "Tip nou"}}).size(), 1);
@@ -740,6 +745,41 @@ private slots:
         const auto t = TableFile::open(projectFolder(), "pardoseli.db");
         QCOMPARE(t->value(0, 2), QString("1"));
         QCOMPARE(t->value(2, 2), QString("2,6"));
+    }
+
+    // Another program deleted a type before the one being corrected: the correction is
+    // stored into its own row, and the library stays on it for the next correction.
+    void correctionAfterAnotherProgramsDeletionStaysOnItsRow()
+    {
+        DialogScript script;
+        writeTable(projectFolder(), "pardoseli.db",
+                   {{"A", "1", "1", "1", "1"}, {"B", "1", "1", "1", "1"}, {"C", "1", "1", "1", "1"},
+                    {"D", "1", "1", "1", "1"}});
+        Tmfpardoseli *lib = mfpardoseli();
+        lib->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lib));
+        lib->FormActivate();
+        designerinput::clickAt(lib->BitBtn6); // the last type
+        designerinput::clickAt(lib->BitBtn2); // the one before it
+        QCOMPARE(lib->Edit1->text(), QString("C"));
+        {
+            const auto other = TableFile::openUnshared(projectFolder(), "pardoseli.db");
+            other->deleteRow(0);
+            other->save();
+        }
+        const auto correct = [&](const QString &ro) {
+            designerinput::clickAt(lib->Edit2);
+            QVERIFY(designerinput::typeOver(ro));
+            designerinput::clickAt(lib->BitBtn8);
+        };
+        correct("2,5");
+        QCOMPARE(lib->DBGrid1->value(0), QString("C"));
+        correct("2,6");
+        QCOMPARE(script.texts(), QStringList());
+        const auto t = TableFile::openUnshared(projectFolder(), "pardoseli.db");
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(t->rowValues(1).mid(0, 3), QStringList({"C", "1", "2,6"}));
+        QCOMPARE(t->rowValues(2).mid(0, 3), QStringList({"D", "1", "1"}));
     }
 
     void libraryChecksItsBoxes_data()
@@ -1013,7 +1053,7 @@ private slots:
         QVERIFY2(script.lastText().contains(projectFolder()), qPrintable(script.lastText()));
         QCOMPARE(lib->DBGrid1->count(), 0);
         designerinput::clickAt(lib->BitBtn2);
-        QCOMPARE(script.texts().size(), 1);
+        QCOMPARE(script.texts().mid(1), QStringList()); // no refusal of the retry
         const auto codes = [] {
             const auto t = TableFile::openUnshared(projectFolder(), "ferestremontate.db");
             QStringList out;

@@ -147,6 +147,18 @@ template <typename Act> void whileRefused(bool busy, const QString &folder, Act 
 
 void clickButton(DBNavigator *nav, DBNavigator::Button b) { designerinput::clickAt(nav->button(b)); }
 
+// The refusals a post meets: another program holds the folder, or the disk is full;
+// on a new row or on an edit of a stored row.
+void postRefusals()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<bool>("newRow");
+    QTest::newRow("busy, new row") << true << true;
+    QTest::newRow("busy, edit") << true << false;
+    QTest::newRow("disk full, new row") << false << true;
+    QTest::newRow("disk full, edit") << false << false;
+}
+
 } // namespace
 
 class TestForms : public QObject {
@@ -707,72 +719,33 @@ private slots:
     // A post refused because another program holds the folder, or because the disk is
     // full, keeps what the designer typed: the box goes on showing it, and posting again
     // stores it once. A new row and an edit of a row alike.
-    void refusedPostKeepsWhatWasTyped_data()
-    {
-        QTest::addColumn<bool>("busy");
-        QTest::addColumn<bool>("newRow");
-        QTest::newRow("busy, new row") << true << true;
-        QTest::newRow("busy, edit") << true << false;
-        QTest::newRow("disk full, new row") << false << true;
-        QTest::newRow("disk full, edit") << false << false;
-    }
+    void refusedPostKeepsWhatWasTyped_data() { postRefusals(); }
     void refusedPostKeepsWhatWasTyped()
     {
         QFETCH(bool, busy);
         QFETCH(bool, newRow);
-        using namespace zp::table;
         QTemporaryDir tmp;
         const QString folder = tmp.path();
-        {
-            auto t = TableFile::create(folder, QStringLiteral("clienti.dbf"), alphaFields({{"NUMELE", 20}}));
-            t->appendRow({QStringLiteral("Pop")});
-            t->save();
-        }
-        QWidget w;
-        auto *layout = new QVBoxLayout(&w);
-        auto *grid = new DBGrid(&w);
-        auto *box = new DBEdit(&w);
-        box->setObjectName(QStringLiteral("DBEdit1"));
-        auto *nav = new DBNavigator(&w, {DBNavigator::Insert, DBNavigator::Post});
-        layout->addWidget(grid);
-        layout->addWidget(box);
-        layout->addWidget(nav);
-        grid->setTable(TableFile::open(folder, QStringLiteral("clienti.dbf")), {QStringLiteral("NUMELE")});
-        box->bind(grid, QStringLiteral("NUMELE"));
-        nav->setGrid(grid);
-        nav->addEdit(box);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        writeClients(folder, {"Pop"});
+        Tmfclienti f(folder);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
         if (newRow)
-            QTest::mouseClick(nav->button(DBNavigator::Insert), Qt::LeftButton);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ionescu"));
-        const int held = busy ? holdFolderLock(folder) : -1;
-        if (!busy)
-            setWriteHook([](WriteStep s) {
-                if (s == WriteStep::Write)
-                    throw int(ENOSPC);
-            });
+            clickButton(f.DBNavigator1, DBNavigator::Insert);
+        designerinput::clickAt(f.DBEdit1);
+        QVERIFY(designerinput::typeOver(QStringLiteral("Ionescu")));
         DialogScript script;
-        QTest::mouseClick(nav->button(DBNavigator::Post), Qt::LeftButton);
-        if (held >= 0)
-            ::close(held);
-        setWriteHook({});
+        whileRefused(busy, folder, [&] { clickButton(f.DBNavigator1, DBNavigator::Post); });
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().kind, MessageKind::Error);
         if (busy)
             QVERIFY2(script.lastText().contains(folder), qPrintable(script.lastText()));
-        QCOMPARE(box->text(), QStringLiteral("Ionescu"));
-        QCOMPARE(TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"))->rowCount(), 1);
-        QTest::mouseClick(nav->button(DBNavigator::Post), Qt::LeftButton);
+        QCOMPARE(f.DBEdit1->text(), QStringLiteral("Ionescu"));
+        QCOMPARE(clientsOnDisk(folder).size(), 1);
+        clickButton(f.DBNavigator1, DBNavigator::Post);
         QCOMPARE(script.shown().size(), 1);
-        const auto stored = TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"));
-        QStringList names;
-        for (int r = 0; r < stored->rowCount(); ++r)
-            names << stored->value(r, 0);
         const QStringList expected = newRow ? QStringList{"Pop", "Ionescu"} : QStringList{"Ionescu"};
-        QCOMPARE(names, expected);
+        QCOMPARE(clientsOnDisk(folder), expected);
     }
 
     // A row a button appends is an action, not typed work: refused as busy or for a
@@ -818,15 +791,7 @@ private slots:
     // "Anuleaza" after a post refused as busy or for a full disk drops what that post
     // kept: a new row leaves memory and the grid, an edited row takes back what the file
     // holds. A later post stores only the later work.
-    void cancelAfterRefusedPostDropsWhatItKept_data()
-    {
-        QTest::addColumn<bool>("busy");
-        QTest::addColumn<bool>("newRow");
-        QTest::newRow("busy, new row") << true << true;
-        QTest::newRow("busy, edit") << true << false;
-        QTest::newRow("disk full, new row") << false << true;
-        QTest::newRow("disk full, edit") << false << false;
-    }
+    void cancelAfterRefusedPostDropsWhatItKept_data() { postRefusals(); }
     void cancelAfterRefusedPostDropsWhatItKept()
     {
         QFETCH(bool, busy);
