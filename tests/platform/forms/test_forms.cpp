@@ -145,6 +145,21 @@ template <typename Act> void whileRefused(bool busy, const QString &folder, Act 
     setWriteHook({});
 }
 
+// A client list of these names in a folder of its own, its form shown.
+struct ClientsOnScreen {
+    explicit ClientsOnScreen(const QStringList &names) : form(written(folder, names)) { form.show(); }
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    Tmfclienti form;
+
+private:
+    static const QString &written(const QString &folder, const QStringList &names)
+    {
+        writeClients(folder, names);
+        return folder;
+    }
+};
+
 void clickButton(DBNavigator *nav, DBNavigator::Button b) { designerinput::clickAt(nav->button(b)); }
 
 // The refusals a post meets: another program holds the folder, or the disk is full;
@@ -724,12 +739,10 @@ private slots:
     {
         QFETCH(bool, busy);
         QFETCH(bool, newRow);
-        QTemporaryDir tmp;
-        const QString folder = tmp.path();
-        writeClients(folder, {"Pop"});
-        Tmfclienti f(folder);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        ClientsOnScreen shown({"Pop"});
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
+        Tmfclienti &f = shown.form;
+        const QString &folder = shown.folder;
         if (newRow)
             clickButton(f.DBNavigator1, DBNavigator::Insert);
         designerinput::clickAt(f.DBEdit1);
@@ -760,12 +773,10 @@ private slots:
     void buttonRowRefusedIsStoredOnceOnRetry()
     {
         QFETCH(bool, busy);
-        QTemporaryDir tmp;
-        const QString folder = tmp.path();
-        writeClients(folder, {"Pop", "Ion"});
-        Tmfclienti f(folder);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        ClientsOnScreen shown({"Pop", "Ion"});
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
+        Tmfclienti &f = shown.form;
+        const QString &folder = shown.folder;
         DialogScript script;
         whileRefused(busy, folder, [&] {
             designerinput::clickAt(f.DBGrid1->viewport(),
@@ -796,12 +807,10 @@ private slots:
     {
         QFETCH(bool, busy);
         QFETCH(bool, newRow);
-        QTemporaryDir tmp;
-        const QString folder = tmp.path();
-        writeClients(folder, {"Pop", "Ion"});
-        Tmfclienti f(folder);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        ClientsOnScreen shown({"Pop", "Ion"});
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
+        Tmfclienti &f = shown.form;
+        const QString &folder = shown.folder;
         DialogScript script;
         const auto typeInBox = [&](const QString &text) {
             designerinput::clickAt(f.DBEdit1);
@@ -844,12 +853,10 @@ private slots:
     void storedRowIsCurrentAfterAnotherProgramsRow()
     {
         QFETCH(bool, byNavigator);
-        QTemporaryDir tmp;
-        const QString folder = tmp.path();
-        writeClients(folder, {"Pop", "Ion"});
-        Tmfclienti f(folder);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        ClientsOnScreen shown({"Pop", "Ion"});
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
+        Tmfclienti &f = shown.form;
+        const QString &folder = shown.folder;
         {
             auto other = zp::table::TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"));
             other->appendRow({QStringLiteral("Alt")});
