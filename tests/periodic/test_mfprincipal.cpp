@@ -117,6 +117,60 @@ class TestMfprincipal : public QObject {
         designerinput::clickAt(grid->viewport(), place.center());
     }
 
+    // A work of 0 months dated the day the window takes as today: its renewal
+    // holds the same nine texts.
+    static WorkRow dailyWork()
+    {
+        return work(QStringLiteral("Pop"), QStringLiteral("Verificare zilnica"), QStringLiteral("02.03.2026"),
+                    QStringLiteral("0"));
+    }
+
+    static WorkRow resolvedOf(WorkRow w)
+    {
+        w[Atribut] = QStringLiteral("DA");
+        return w;
+    }
+
+    // The register holding `rows`, the window up on the day of dailyWork(),
+    // and "Situatia la zi" clicked.
+    void showDueListOf(const QList<WorkRow>& rows)
+    {
+        startWith(rows);
+        m_form->setToday(QDate(2026, 3, 2));
+        showWindow();
+        designerinput::clickAt(m_form->BitBtn8);
+    }
+
+    // The designer's steps around "Rezolvare", clicked through the window:
+    // "rand" clicks the first due row, "Modifica" opens the entry on the panel's
+    // work and types another person in charge, "stergere" deletes the panel's
+    // work (OK), "Rezolvare" resolves with a renewal (OK, OK).
+    void designerDoes(const QString& steps, zp::DialogScript& script)
+    {
+        using designerinput::clickAt;
+        for (const QString& step : steps.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("rand")) {
+                clickRow(m_form->StringGrid1, 1);
+            } else if (step == QLatin1String("Rezolvare")) {
+                script.answer(Answer::Ok).answer(Answer::Ok);
+                clickAt(m_form->BitBtn9);
+            } else if (step == QLatin1String("Modifica")) {
+                clickAt(m_form->BitBtn7);
+                clickAt(m_form->Edit9);
+                QVERIFY(designerinput::typeOver(QStringLiteral("Vasile")));
+            } else if (step == QLatin1String("Salveaza")) {
+                clickAt(m_form->BitBtn3);
+            } else if (step == QLatin1String("stergere")) {
+                script.answer(Answer::Ok);
+                clickAt(m_form->SpeedButton5);
+            } else if (step == QLatin1String("Prima inregistrare")) {
+                clickAt(m_form->SpeedButton1);
+            } else {
+                QFAIL(qPrintable(step));
+            }
+        }
+    }
+
     void fillEntry(const WorkRow& r)
     {
         m_form->Edit8->setText(r[Nume]);
@@ -763,36 +817,6 @@ private slots:
         QCOMPARE(storedRows(), expected);
     }
 
-    // The designer's steps around "Rezolvare", clicked through the window:
-    // "rand" clicks the first due row, "Modifica" opens the entry on the panel's
-    // work and types another person in charge, "stergere" deletes the panel's
-    // work (OK), "Rezolvare" resolves with a renewal (OK, OK).
-    void designerDoes(const QString& steps, zp::DialogScript& script)
-    {
-        using designerinput::clickAt;
-        for (const QString& step : steps.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
-            if (step == QLatin1String("rand")) {
-                clickRow(m_form->StringGrid1, 1);
-            } else if (step == QLatin1String("Rezolvare")) {
-                script.answer(Answer::Ok).answer(Answer::Ok);
-                clickAt(m_form->BitBtn9);
-            } else if (step == QLatin1String("Modifica")) {
-                clickAt(m_form->BitBtn7);
-                clickAt(m_form->Edit9);
-                QVERIFY(designerinput::typeOver(QStringLiteral("Vasile")));
-            } else if (step == QLatin1String("Salveaza")) {
-                clickAt(m_form->BitBtn3);
-            } else if (step == QLatin1String("stergere")) {
-                script.answer(Answer::Ok);
-                clickAt(m_form->SpeedButton5);
-            } else if (step == QLatin1String("Prima inregistrare")) {
-                clickAt(m_form->SpeedButton1);
-            } else {
-                QFAIL(qPrintable(step));
-            }
-        }
-    }
-
     // A due row resolved once is done with: its work is no longer there as
     // shown, also when the renewal just written holds the same texts (a work
     // of 0 months dated today). The row clicked again, the selected-data panel
@@ -815,20 +839,15 @@ private slots:
     {
         QFETCH(QString, before);
         QFETCH(QString, after);
-        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Verificare zilnica"), QStringLiteral("02.03.2026"),
-                               QStringLiteral("0"));
-        startWith({w});
-        m_form->setToday(QDate(2026, 3, 2));
-        showWindow();
-        designerinput::clickAt(m_form->BitBtn8); // "Situatia la zi"
+        const WorkRow w = dailyWork();
+        showDueListOf({w});
         QCOMPARE(m_form->StringGrid1->rowCountTotal(), 2);
         zp::DialogScript script;
         designerDoes(QStringLiteral("rand"), script);
         QCOMPARE(m_form->selectedDueRow(), 1);
         designerDoes(before, script);
         designerDoes(QStringLiteral("Rezolvare"), script);
-        WorkRow resolved = w;
-        resolved[Atribut] = QStringLiteral("DA");
+        const WorkRow resolved = resolvedOf(w);
         QCOMPARE(storedRows(), (QList<WorkRow>{resolved, w}));
         QCOMPARE(script.shown().size(), 2);
 
@@ -855,15 +874,10 @@ private slots:
     // own due row: the second row finds its work still at its place.
     void equalDueWorksResolveOnceEach()
     {
-        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Verificare zilnica"), QStringLiteral("02.03.2026"),
-                               QStringLiteral("0"));
-        startWith({w, w});
-        m_form->setToday(QDate(2026, 3, 2));
-        showWindow();
-        designerinput::clickAt(m_form->BitBtn8);
+        const WorkRow w = dailyWork();
+        showDueListOf({w, w});
         QCOMPARE(m_form->StringGrid1->rowCountTotal(), 3);
-        WorkRow resolved = w;
-        resolved[Atribut] = QStringLiteral("DA");
+        const WorkRow resolved = resolvedOf(w);
         zp::DialogScript script;
         for (int row : {1, 2}) {
             clickRow(m_form->StringGrid1, row);
@@ -890,12 +904,8 @@ private slots:
     {
         const WorkRow yearly = work(QStringLiteral("Ion"), QStringLiteral("Revizie"), QStringLiteral("02.03.2026"),
                                     QStringLiteral("12"));
-        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Verificare zilnica"), QStringLiteral("02.03.2026"),
-                               QStringLiteral("0"));
-        startWith({yearly, w});
-        m_form->setToday(QDate(2026, 3, 2));
-        showWindow();
-        designerinput::clickAt(m_form->BitBtn8);
+        const WorkRow w = dailyWork();
+        showDueListOf({yearly, w});
         QCOMPARE(m_form->StringGrid1->rowCountTotal(), 2);
         QCOMPARE(m_form->StringGrid1->cell(Nume, 1), QStringLiteral("Pop"));
         zp::DialogScript script;
@@ -906,8 +916,7 @@ private slots:
         designerDoes(QStringLiteral("rand"), script);
         QCOMPARE(m_form->Edit1->text(), QStringLiteral("Pop"));
         designerDoes(QStringLiteral("Rezolvare"), script);
-        WorkRow resolved = w;
-        resolved[Atribut] = QStringLiteral("DA");
+        const WorkRow resolved = resolvedOf(w);
         QCOMPARE(storedRows(), (QList<WorkRow>{resolved, w}));
         script.clear();
         designerDoes(QStringLiteral("rand, Rezolvare"), script);
