@@ -165,6 +165,8 @@ class TestMfprincipal : public QObject {
                 clickAt(m_form->SpeedButton5);
             } else if (step == QLatin1String("Prima inregistrare")) {
                 clickAt(m_form->SpeedButton1);
+            } else if (step == QLatin1String("Inregistrarea urmatoare")) {
+                clickAt(m_form->SpeedButton3);
             } else {
                 QFAIL(qPrintable(step));
             }
@@ -894,6 +896,23 @@ private slots:
             QCOMPARE(script.lastText(), RowGone::text());
             QCOMPARE(storedRows(), both);
         }
+        m_form->close();
+    }
+
+    // Of two equal works, the one the panel shows from the list stays there
+    // for it when the other is resolved through the due list.
+    void panelOnTheOtherOfTwoEqualWorksKeepsIt()
+    {
+        const WorkRow w = dailyWork();
+        showDueListOf({w, w});
+        zp::DialogScript script;
+        designerDoes(QStringLiteral("rand, Inregistrarea urmatoare"), script);
+        QCOMPARE(m_form->zebdbgrid1->currentIndex().row(), 1);
+        designerDoes(QStringLiteral("Rezolvare, Modifica, Salveaza"), script);
+        WorkRow changed = w;
+        changed[Raspunde] = QStringLiteral("Vasile");
+        QCOMPARE(storedRows(), (QList<WorkRow>{resolvedOf(w), changed, w}));
+        QVERIFY(!m_form->Panel6->isVisible());
         m_form->close();
     }
 
