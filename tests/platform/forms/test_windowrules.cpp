@@ -59,6 +59,24 @@ bool giveFocus(QWidget *form, QLineEdit *box)
     return QTest::qWaitForWindowActive(form) && box->hasFocus();
 }
 
+// An editable list of `items`, `width` wide, below the form's boxes.
+QComboBox *addEditableList(QWidget *form, const QStringList &items, int width)
+{
+    auto *combo = new QComboBox(form);
+    combo->setEditable(true);
+    combo->addItems(items);
+    combo->setGeometry(10, 100, width, 22);
+    return combo;
+}
+
+// The form shown in the active window, as the designer has it before a click.
+bool showActive(Form *form)
+{
+    form->showModeless();
+    QApplication::setActiveWindow(form);
+    return QTest::qWaitForWindowActive(form);
+}
+
 } // namespace
 
 class TestWindowRules : public QObject {
@@ -248,21 +266,18 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Tmfsample f;
-        auto *combo = new QComboBox(&f);
-        combo->setEditable(true);
-        if (numberFilter) {
-            combo->addItems({QStringLiteral("0,172"), QStringLiteral("0,2"), QStringLiteral("0,43")});
-            installNumberFilter(combo->lineEdit());
-        } else {
+        QStringList items;
+        if (numberFilter)
+            items = {QStringLiteral("0,172"), QStringLiteral("0,2"), QStringLiteral("0,43")};
+        else
             for (int year = 2001; year <= 2006; ++year)
-                combo->addItem(QString::number(year));
-        }
+                items << QString::number(year);
+        QComboBox *combo = addEditableList(&f, items, 80);
+        if (numberFilter)
+            installNumberFilter(combo->lineEdit());
         if (!completer)
             combo->setCompleter(nullptr);
-        combo->setGeometry(10, 100, 80, 22);
-        f.showModeless();
-        QApplication::setActiveWindow(&f);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(showActive(&f));
         designerinput::clickAt(combo);
         QCOMPARE(QApplication::focusWidget(), combo);
         QVERIFY(designerinput::typeOver(typed));
@@ -301,14 +316,9 @@ private slots:
         const QString item = QStringLiteral("Usa exterioara cu geam dublu si tamplarie");
         const QString next = QStringLiteral("Fereastra dubla");
         Tmfsample f;
-        auto *combo = new QComboBox(&f);
-        combo->setEditable(true);
-        combo->addItems({QStringLiteral("Perete exterior"), item, next});
-        combo->setGeometry(10, 100, 90, 22);
+        QComboBox *combo = addEditableList(&f, {QStringLiteral("Perete exterior"), item, next}, 90);
         combo->setCurrentIndex(from);
-        f.showModeless();
-        QApplication::setActiveWindow(&f);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(showActive(&f));
         designerinput::clickAt(combo);
         QCOMPARE(QApplication::focusWidget(), combo);
 
@@ -396,13 +406,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, result);
         Tmfsample f;
-        auto *combo = new QComboBox(&f);
-        combo->setEditable(true);
-        combo->addItems({QStringLiteral("2001"), QStringLiteral("2002")});
-        combo->setGeometry(10, 100, 120, 22);
-        f.showModeless();
-        QApplication::setActiveWindow(&f);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QComboBox *combo = addEditableList(&f, {QStringLiteral("2001"), QStringLiteral("2002")}, 120);
+        QVERIFY(showActive(&f));
         QWidget *target = box == QLatin1String("list") ? static_cast<QWidget *>(combo)
                           : box == QLatin1String("number box") ? static_cast<QWidget *>(f.Edit1)
                                                                : static_cast<QWidget *>(f.Edit3);
