@@ -511,6 +511,27 @@ private slots:
         QCOMPARE(row(1).mid(ZcArea, 3), central);
     }
 
+    // An area the form showed from the room's tables is not taken for a typed one: once the
+    // tables give none, the box is emptied, also while zones are being edited.
+    void areaOfOlderTablesIsNotKept()
+    {
+        DialogScript script;
+        main->show();
+        main->StringGrid3->setRowCountTotal(2);
+        main->StringGrid3->setCell(0, 1, QStringLiteral("Birou"));
+        pickRoom(script, 1);
+        QCOMPARE(f->Edit2->text(), QStringLiteral("20,00"));
+        f->StringGrid5->setCell(ZcLength, 1, QStringLiteral("6")); // zones being edited
+        QVERIFY(QFile::remove(project + QStringLiteral("/datecalcul.dbf")));
+        floortest::writeElements(project, {{"Birou", "Perete interior", "Nord", "5", "2,5", "0"}});
+        script.clear();
+        awayAndBack();
+        QCOMPARE(row(1)[ZcLength], QStringLiteral("6"));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("1500,00"));
+        QCOMPARE(f->Edit2->text(), QString());
+        QVERIFY(script.texts().isEmpty());
+    }
+
     void saveRefusesAnUnnamedZone()
     {
         DialogScript script;
