@@ -6,6 +6,7 @@
 #include "platform/forms/stringgrid.h"
 #include "platform/table/tabledata.h"
 #include "platform/text/numbers.h"
+#include "tests/designerinput.h"
 #include "tests/platform/table/tablehelpers.h"
 
 #include <QAbstractButton>
@@ -684,6 +685,101 @@ private slots:
             names << stored->value(r, 0);
         const QStringList expected = newRow ? QStringList{"Pop", "Ionescu"} : QStringList{"Ionescu"};
         QCOMPARE(names, expected);
+    }
+    // A post into a project that another program deleted meanwhile, and that a new
+    // client of the same name may have made again: the message names the folder (not a
+    // missing table), the box keeps what was typed, and nothing goes into the new
+    // client's table. Posting again is refused alike; refreshing shows the new
+    // client's rows, and a post then stores in its table.
+    void postIntoADeletedProjectKeepsTheBoxes_data()
+    {
+        QTest::addColumn<bool>("madeAgain");
+        QTest::addColumn<bool>("newRow");
+        QTest::newRow("deleted, new row") << false << true;
+        QTest::newRow("deleted, edit") << false << false;
+        QTest::newRow("made again, new row") << true << true;
+        QTest::newRow("made again, edit") << true << false;
+    }
+    void postIntoADeletedProjectKeepsTheBoxes()
+    {
+        QFETCH(bool, madeAgain);
+        QFETCH(bool, newRow);
+        using namespace zp::table;
+        using namespace designerinput;
+        const QString name = QStringLiteral("clienti.dbf");
+        QTemporaryDir tmp;
+        const QString folder = tmp.path() + QStringLiteral("/Pop Ion");
+        QVERIFY(QDir().mkpath(folder));
+        {
+            auto t = TableFile::create(folder, name, alphaFields({{"NUMELE", 20}}));
+            t->appendRow({QStringLiteral("Pop")});
+            t->save();
+        }
+        // The new client's table, as another program leaves it: "Pop" and "Radu".
+        QTemporaryDir other;
+        {
+            auto t = TableFile::create(other.path(), name, alphaFields({{"NUMELE", 20}}));
+            t->appendRow({QStringLiteral("Pop")});
+            t->appendRow({QStringLiteral("Radu")});
+            t->save();
+        }
+        const QByteArray newClient = fileBytes(QDir(other.path()).filePath(name));
+        QWidget w;
+        auto *layout = new QVBoxLayout(&w);
+        auto *grid = new DBGrid(&w);
+        auto *box = new DBEdit(&w);
+        box->setObjectName(QStringLiteral("DBEdit1"));
+        auto *nav = new DBNavigator(&w, {DBNavigator::Insert, DBNavigator::Post, DBNavigator::Refresh});
+        layout->addWidget(grid);
+        layout->addWidget(box);
+        layout->addWidget(nav);
+        grid->setTable(TableFile::open(folder, name), {QStringLiteral("NUMELE")});
+        box->bind(grid, QStringLiteral("NUMELE"));
+        nav->setGrid(grid);
+        nav->addEdit(box);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (newRow)
+            clickAt(nav->button(DBNavigator::Insert));
+        clickAt(box);
+        QVERIFY(typeOver(QStringLiteral("Ionescu")));
+        // Meanwhile the project is deleted, and perhaps made again.
+        QVERIFY(QDir(folder).removeRecursively());
+        if (madeAgain) {
+            QVERIFY(QDir().mkpath(folder));
+            writeBytes(QDir(folder).filePath(name), newClient);
+        }
+        DialogScript script;
+        const QString said = QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata")
+                                 .arg(QDir::toNativeSeparators(folder));
+        for (int post = 1; post <= 2; ++post) {
+            clickAt(nav->button(DBNavigator::Post));
+            QCOMPARE(script.shown().size(), post);
+            QCOMPARE(script.shown().last().kind, MessageKind::Error);
+            QVERIFY2(script.lastText().contains(said), qPrintable(script.lastText()));
+            QCOMPARE(box->text(), QStringLiteral("Ionescu"));
+            if (madeAgain)
+                QCOMPARE(fileBytes(QDir(folder).filePath(name)), newClient);
+            else
+                QVERIFY(!QFileInfo::exists(folder));
+        }
+        if (!madeAgain)
+            return;
+        // Refreshed, the form shows the new client's rows; a new row posts into them.
+        clickAt(nav->button(DBNavigator::Refresh));
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(grid->count(), 2);
+        clickAt(nav->button(DBNavigator::Insert));
+        clickAt(box);
+        QVERIFY(typeOver(QStringLiteral("Marin")));
+        clickAt(nav->button(DBNavigator::Post));
+        QCOMPARE(script.shown().size(), 2);
+        const auto stored = TableFile::openUnshared(folder, name);
+        QStringList names;
+        for (int r = 0; r < stored->rowCount(); ++r)
+            names << stored->value(r, 0);
+        QCOMPARE(names, QStringList({"Pop", "Radu", "Marin"}));
+        QCOMPARE(box->text(), QStringLiteral("Marin"));
     }
 };
 
