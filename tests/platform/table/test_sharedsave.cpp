@@ -889,10 +889,10 @@ class TestSharedSave : public QObject {
     };
     change();
     const auto [reason, message] = refusal();
-    QCOMPARE(reason, std::optional<ErrorReason>(ErrorReason::FolderGone));
     const QString said = QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata")
                              .arg(QDir::toNativeSeparators(folder));
     QVERIFY2(message.contains(said), qPrintable(message));
+    QCOMPARE(reason, std::optional<ErrorReason>(ErrorReason::FolderGone));
     QCOMPARE(filesOf(folder), newClient);
     // Typed rows stay in memory; any other save's rows are the file's as read.
     QCOMPARE(rooms->rowCount(), way == QLatin1String("typed") ? 2 : 1);
