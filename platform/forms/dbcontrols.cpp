@@ -205,9 +205,11 @@ void DBGrid::saveTable()
     try {
         m_table->saveTyped();
     } catch (const zp::table::TableError &e) {
-        // Refused as busy or for a full disk, the typed rows stay (saving again stores
-        // them); any other refusal shows the rows as the file holds them.
-        if (e.reason() != zp::table::ErrorReason::Busy && e.reason() != zp::table::ErrorReason::DiskFull)
+        // Refused as busy, for a full disk or a project folder gone, the typed rows stay
+        // (saving again stores them; a folder gone has no file to show instead); any
+        // other refusal shows the rows as the file holds them.
+        if (e.reason() != zp::table::ErrorReason::Busy && e.reason() != zp::table::ErrorReason::DiskFull &&
+            e.reason() != zp::table::ErrorReason::FolderGone)
             m_table->reload();
         refresh();
         throw;

@@ -6,6 +6,7 @@
 #include "platform/forms/stringgrid.h"
 #include "platform/table/tabledata.h"
 #include "platform/text/numbers.h"
+#include "tests/designerinput.h"
 #include "tests/platform/table/tablehelpers.h"
 
 #include <QAbstractButton>
@@ -58,6 +59,49 @@ public:
     }
 
     void FormActivate() override { ++activations; }
+};
+
+// A client table "clienti.dbf" in `folder` holding the given names, as the
+// table's own program leaves it.
+void makeClientTable(const QString &folder, const QStringList &names)
+{
+    auto t = table::TableFile::create(folder, QStringLiteral("clienti.dbf"), table::alphaFields({{"NUMELE", 20}}));
+    for (const QString &n : names)
+        t->appendRow({n});
+    t->save();
+}
+
+// The names the client table of `folder` holds on disk.
+QStringList storedClientNames(const QString &folder)
+{
+    const auto stored = table::TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"));
+    QStringList names;
+    for (int r = 0; r < stored->rowCount(); ++r)
+        names << stored->value(r, 0);
+    return names;
+}
+
+// A form over a client table as the suite's forms are built: a grid, a box bound to
+// NUMELE and a navigator with the given buttons, shown.
+struct ClientForm {
+    QWidget window;
+    DBGrid *grid = new DBGrid(&window);
+    DBEdit *box = new DBEdit(&window);
+    DBNavigator *nav;
+    ClientForm(const QString &folder, const QList<DBNavigator::Button> &buttons)
+        : nav(new DBNavigator(&window, buttons))
+    {
+        auto *layout = new QVBoxLayout(&window);
+        box->setObjectName(QStringLiteral("DBEdit1"));
+        layout->addWidget(grid);
+        layout->addWidget(box);
+        layout->addWidget(nav);
+        grid->setTable(table::TableFile::open(folder, QStringLiteral("clienti.dbf")), {QStringLiteral("NUMELE")});
+        box->bind(grid, QStringLiteral("NUMELE"));
+        nav->setGrid(grid);
+        nav->addEdit(box);
+        window.show();
+    }
 };
 
 class TestForms : public QObject {
@@ -634,26 +678,11 @@ private slots:
         using namespace zp::table;
         QTemporaryDir tmp;
         const QString folder = tmp.path();
-        {
-            auto t = TableFile::create(folder, QStringLiteral("clienti.dbf"), alphaFields({{"NUMELE", 20}}));
-            t->appendRow({QStringLiteral("Pop")});
-            t->save();
-        }
-        QWidget w;
-        auto *layout = new QVBoxLayout(&w);
-        auto *grid = new DBGrid(&w);
-        auto *box = new DBEdit(&w);
-        box->setObjectName(QStringLiteral("DBEdit1"));
-        auto *nav = new DBNavigator(&w, {DBNavigator::Insert, DBNavigator::Post});
-        layout->addWidget(grid);
-        layout->addWidget(box);
-        layout->addWidget(nav);
-        grid->setTable(TableFile::open(folder, QStringLiteral("clienti.dbf")), {QStringLiteral("NUMELE")});
-        box->bind(grid, QStringLiteral("NUMELE"));
-        nav->setGrid(grid);
-        nav->addEdit(box);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        makeClientTable(folder, {QStringLiteral("Pop")});
+        ClientForm form(folder, {DBNavigator::Insert, DBNavigator::Post});
+        DBEdit *box = form.box;
+        DBNavigator *nav = form.nav;
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
         if (newRow)
             QTest::mouseClick(nav->button(DBNavigator::Insert), Qt::LeftButton);
         box->setFocus();
@@ -678,12 +707,79 @@ private slots:
         QCOMPARE(TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"))->rowCount(), 1);
         QTest::mouseClick(nav->button(DBNavigator::Post), Qt::LeftButton);
         QCOMPARE(script.shown().size(), 1);
-        const auto stored = TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"));
-        QStringList names;
-        for (int r = 0; r < stored->rowCount(); ++r)
-            names << stored->value(r, 0);
         const QStringList expected = newRow ? QStringList{"Pop", "Ionescu"} : QStringList{"Ionescu"};
-        QCOMPARE(names, expected);
+        QCOMPARE(storedClientNames(folder), expected);
+    }
+    // A post into a project that another program deleted meanwhile, and that a new
+    // client of the same name may have made again: the message names the folder (not a
+    // missing table), the box keeps what was typed, and nothing goes into the new
+    // client's table. Posting again is refused alike; refreshing shows the new
+    // client's rows, and a post then stores in its table.
+    void postIntoADeletedProjectKeepsTheBoxes_data()
+    {
+        QTest::addColumn<bool>("madeAgain");
+        QTest::addColumn<bool>("newRow");
+        QTest::newRow("deleted, new row") << false << true;
+        QTest::newRow("deleted, edit") << false << false;
+        QTest::newRow("made again, new row") << true << true;
+        QTest::newRow("made again, edit") << true << false;
+    }
+    void postIntoADeletedProjectKeepsTheBoxes()
+    {
+        QFETCH(bool, madeAgain);
+        QFETCH(bool, newRow);
+        using namespace designerinput;
+        const QString name = QStringLiteral("clienti.dbf");
+        QTemporaryDir tmp;
+        const QString folder = tmp.path() + QStringLiteral("/Pop Ion");
+        QVERIFY(QDir().mkpath(folder));
+        makeClientTable(folder, {QStringLiteral("Pop")});
+        // The new client's table, as another program leaves it: "Pop" and "Radu".
+        QTemporaryDir other;
+        makeClientTable(other.path(), {QStringLiteral("Pop"), QStringLiteral("Radu")});
+        const QByteArray newClient = fileBytes(QDir(other.path()).filePath(name));
+        ClientForm form(folder, {DBNavigator::Insert, DBNavigator::Post, DBNavigator::Refresh});
+        DBGrid *grid = form.grid;
+        DBEdit *box = form.box;
+        DBNavigator *nav = form.nav;
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        if (newRow)
+            clickAt(nav->button(DBNavigator::Insert));
+        clickAt(box);
+        QVERIFY(typeOver(QStringLiteral("Ionescu")));
+        // Meanwhile the project is deleted, and perhaps made again.
+        QVERIFY(QDir(folder).removeRecursively());
+        if (madeAgain) {
+            QVERIFY(QDir().mkpath(folder));
+            writeBytes(QDir(folder).filePath(name), newClient);
+        }
+        DialogScript script;
+        const QString said = QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata")
+                                 .arg(QDir::toNativeSeparators(folder));
+        for (int post = 1; post <= 2; ++post) {
+            clickAt(nav->button(DBNavigator::Post));
+            QCOMPARE(script.shown().size(), post);
+            QCOMPARE(script.shown().last().kind, MessageKind::Error);
+            QVERIFY2(script.lastText().contains(said), qPrintable(script.lastText()));
+            QCOMPARE(box->text(), QStringLiteral("Ionescu"));
+            if (madeAgain)
+                QCOMPARE(fileBytes(QDir(folder).filePath(name)), newClient);
+            else
+                QVERIFY(!QFileInfo::exists(folder));
+        }
+        if (!madeAgain)
+            return;
+        // Refreshed, the form shows the new client's rows; a new row posts into them.
+        clickAt(nav->button(DBNavigator::Refresh));
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(grid->count(), 2);
+        clickAt(nav->button(DBNavigator::Insert));
+        clickAt(box);
+        QVERIFY(typeOver(QStringLiteral("Marin")));
+        clickAt(nav->button(DBNavigator::Post));
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(storedClientNames(folder), QStringList({"Pop", "Radu", "Marin"}));
+        QCOMPARE(box->text(), QStringLiteral("Marin"));
     }
 };
 
