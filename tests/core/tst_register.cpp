@@ -11,10 +11,13 @@
 #include "platform/table/tablefile.h"
 #include "tests/designerinput.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +62,11 @@ class TestRegister : public QObject {
     QString projectOf(const QString &display) const { return program + QLatin1Char('/') + display; }
     static QString today() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
     int registerRows() const { return TableFile::open(program, QStringLiteral("proiecte.dbf"))->rowCount(); }
+    QByteArray registerBytes() const {
+        QFile file(resolveRegisterPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString resolveRegisterPath() const { return TableFile::open(program, QStringLiteral("proiecte.dbf"))->path(); }
     // Leaves the row being entered or edited: a record button, a click on another row of
     // the grid, "+" (answered Yes) or coming back to the window.
     void moveOff(Tmfinitializare *f, const QString &how, DialogScript &script) {
@@ -94,6 +102,62 @@ class TestRegister : public QObject {
     static QStringList withoutNewClientQuestion(QStringList texts) {
         texts.removeAll(QStringLiteral("Doriti sa inscrieti un nou client in baza de date?"));
         return texts;
+    }
+
+    // Fisier → Proiecte as the designer opens it from the main window; the register window
+    // active, as the window system leaves it.
+    Tmfinitializare *openFromMenu() {
+        main->findChild<QAction *>(QStringLiteral("Proiecte1"))->trigger();
+        Tmfinitializare *f = mfinitializare();
+        QApplication::setActiveWindow(f);
+        return QTest::qWaitForWindowActive(f) ? f : nullptr;
+    }
+    // Back to the main window behind the register, as a click on it does.
+    void toMainWindow() {
+        QApplication::setActiveWindow(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+    }
+    // Types `text` at the end of a box of the window, clicked where the window shows it.
+    static void typeAtEnd(QLineEdit *box, const QString &text) {
+        designerinput::clickAt(box);
+        QCOMPARE(QApplication::focusWidget(), box);
+        designerinput::pressKey(Qt::Key_End);
+        QVERIFY(designerinput::type(text));
+    }
+    // Two clients, the register opened from the menu and, as `edit` says, an edit begun and
+    // not stored: " XYZ" added to "Adresa" of the first client, a new client "Test" ("+",
+    // "Da", typed into "Numele"), or the second client renamed to the first one's names,
+    // which "Selectioneaza" refuses.
+    Tmfinitializare *openWithAnEdit(const QString &edit, DialogScript &script) {
+        seed({{"Alfa", "Beta", "Str. Lunga 3", "Amanuntit"}, {"Gama", "Delta", "", "Amanuntit"}});
+        main->show();
+        Tmfinitializare *f = openFromMenu();
+        if (!f)
+            return nullptr;
+        if (edit == QLatin1String("address")) {
+            typeAtEnd(f->DBEdit3, QStringLiteral(" XYZ"));
+        } else if (edit == QLatin1String("new client")) {
+            script.answer(Answer::Yes);
+            designerinput::clickAt(f->SpeedButton6);
+            typeAtEnd(f->DBEdit1, QStringLiteral("Test"));
+        } else {
+            designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("nbLast")));
+            for (auto [box, text] : {std::pair{f->DBEdit1, QStringLiteral("Alfa")}, {f->DBEdit2, QStringLiteral("Beta")}}) {
+                designerinput::clickAt(box);
+                designerinput::typeOver(text);
+            }
+        }
+        return f;
+    }
+    static void edits() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("shown"); // what "Numele" or "Adresa" shows while the edit is open
+        QTest::newRow("address") << "address" << "Str. Lunga 3 XYZ";
+        QTest::newRow("new client") << "new client" << "Test";
+        QTest::newRow("refused rename") << "refused rename" << "Alfa";
+    }
+    static QString shownText(Tmfinitializare *f, const QString &edit) {
+        return (edit == QLatin1String("address") ? f->DBEdit3 : f->DBEdit1)->text();
     }
 
 private slots:
@@ -527,6 +591,49 @@ private slots:
         QCOMPARE(script.texts(), QStringList());
         QCOMPARE(TableFile::open(program, QStringLiteral("proiecte.dbf"))->value(0, reg::Prenumele),
                  QStringLiteral("BETA"));
+    }
+
+    // Escape closes no register window: pressed in a box with typed text, in a new client's
+    // row, or twice in a list whose drop-down is open (the first closes the drop-down), it
+    // leaves the window open with what was typed, and stores nothing; a record button then
+    // stores the row as before.
+    void escapeLeavesTheRegisterAsItIs_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("dropDown"); // Escape first in "Anul" with its drop-down open
+        QTest::newRow("address") << "address" << "Str. Lunga 3 XYZ" << false;
+        QTest::newRow("new client") << "new client" << "Test" << false;
+        QTest::newRow("address, deadline list with its drop-down open") << "address" << "Str. Lunga 3 XYZ" << true;
+    }
+    void escapeLeavesTheRegisterAsItIs() {
+        QFETCH(QString, edit);
+        QFETCH(QString, shown);
+        QFETCH(bool, dropDown);
+        DialogScript script;
+        Tmfinitializare *f = openWithAnEdit(edit, script);
+        QVERIFY(f);
+        const QByteArray before = registerBytes();
+        if (dropDown) {
+            designerinput::clickAt(f->DBComboBox3); // "Anul"
+            QCOMPARE(QApplication::focusWidget(), f->DBComboBox3);
+            QVERIFY(designerinput::pressKey(Qt::Key_F4));
+            QVERIFY(f->DBComboBox3->view()->isVisible());
+            QVERIFY(designerinput::pressKey(Qt::Key_Escape));
+            QVERIFY(!f->DBComboBox3->view()->isVisible());
+            QVERIFY(f->isVisible());
+            QCOMPARE(QApplication::focusWidget(), f->DBComboBox3);
+        }
+        QVERIFY(designerinput::pressKey(Qt::Key_Escape));
+        QVERIFY(f->isVisible());
+        QCOMPARE(registerBytes(), before);
+        QCOMPARE(withoutNewClientQuestion(script.texts()), QStringList());
+        QCOMPARE(shownText(f, edit), shown);
+        designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("nbLast")));
+        auto r = TableFile::open(program, QStringLiteral("proiecte.dbf"));
+        if (edit == QLatin1String("address"))
+            QCOMPARE(r->value(0, reg::Adresa), QStringLiteral("Str. Lunga 3 XYZ"));
+        else
+            QCOMPARE(r->rowsWhereEqual({{QStringLiteral("NUMELE"), QStringLiteral("Test")}}).size(), 1);
     }
 
     void countOfClients() {
