@@ -50,6 +50,14 @@ inline void wheelAt(QWidget *w, int notches, QPoint at = QPoint(-1, -1))
     QApplication::processEvents();
 }
 
+// The close box of the window of `w`: the window system asks the window to close.
+inline void closeBox(QWidget *w)
+{
+    if (QWindow *window = w->window()->windowHandle())
+        window->close();
+    QApplication::processEvents();
+}
+
 // One key to the focus widget; false when no widget has the focus.
 inline bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {

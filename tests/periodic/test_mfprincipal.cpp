@@ -1078,6 +1078,26 @@ private slots:
         QVERIFY(!dial->isVisible());
     }
 
+    // Escape leaves the phone window open with the number typed; "Inapoi" closes it.
+    void escapeLeavesThePhoneWindowOpen()
+    {
+        startWith({work(QStringLiteral("Pop Ion"), QStringLiteral("x"))});
+        clickListRow(0);
+        m_form->show();
+        m_form->BitBtn4->click();
+        TfrmDial* dial = m_form->frmDial();
+        QApplication::setActiveWindow(dial);
+        QVERIFY(QTest::qWaitForWindowActive(dial));
+        designerinput::clickAt(dial->edTelBroj);
+        QVERIFY(designerinput::typeOver(QStringLiteral("0232123456")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Escape));
+        QVERIFY(dial->isVisible());
+        QCOMPARE(dial->edTelBroj->text(), QStringLiteral("0232123456"));
+        designerinput::clickAt(dial->BitBtn2);
+        QVERIFY(!dial->isVisible());
+        QVERIFY(m_form->isVisible());
+    }
+
     void phoneCallChecksAndFailures()
     {
         startWith({work(QStringLiteral("Pop"), QStringLiteral("x"))});

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -102,6 +103,39 @@ struct ClientForm {
         nav->addEdit(box);
         window.show();
     }
+};
+
+// A form with the controls that take Escape themselves while they are open: a box, an
+// editable list with its drop-down, a grid whose cells are edited by typing. With
+// `escapeCancels` it is a dialog whose Escape is its "Cancel".
+class Tmfkeys : public Form {
+    Q_OBJECT
+public:
+    explicit Tmfkeys(bool escapeCancels)
+    {
+        setObjectName("mfkeys");
+        Edit1 = new QLineEdit(this);
+        Edit1->setObjectName("Edit1");
+        ComboBox1 = new QComboBox(this);
+        ComboBox1->setObjectName("ComboBox1");
+        ComboBox1->setEditable(true);
+        ComboBox1->addItems({"Perete exterior", "Usa exterioara", "Fereastra"});
+        Grid1 = new StringGrid(this);
+        Grid1->setObjectName("Grid1");
+        Grid1->setColCount(2);
+        Grid1->setRowCountTotal(3);
+        Grid1->setFixedRows(1);
+        Grid1->setCell(1, 1, "Birou");
+        Grid1->setEditTriggers(QAbstractItemView::AnyKeyPressed);
+        auto *v = new QVBoxLayout(this);
+        v->addWidget(Edit1);
+        v->addWidget(ComboBox1);
+        v->addWidget(Grid1);
+        setClosesOnEscape(escapeCancels);
+    }
+    QLineEdit *Edit1;
+    QComboBox *ComboBox1;
+    StringGrid *Grid1;
 };
 
 class TestForms : public QObject {
@@ -285,6 +319,92 @@ private slots:
         Dialogs::inputBox(&a, caption, "Introduceti numarul", "1");
         QVERIFY(needed > 100);
         QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    }
+
+    // Escape closes no form: it reaches the form only when the control with the focus has
+    // nothing open to close, and the form then stays as it is. A drop-down, a cell being
+    // edited and a message box still close on Escape; a dialog whose Escape is its "Cancel"
+    // closes as rejected.
+    void escapeClosesWhatIsOpenNotTheForm_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("box") << "box";
+        QTest::newRow("list with its drop-down open") << "drop-down";
+        QTest::newRow("grid cell being edited") << "cell";
+        QTest::newRow("message box over the form") << "message";
+        QTest::newRow("dialog whose Escape is its Cancel") << "cancel";
+    }
+    void escapeClosesWhatIsOpenNotTheForm()
+    {
+        using designerinput::clickAt;
+        using designerinput::pressKey;
+        QFETCH(QString, what);
+        Tmfkeys f(what == QLatin1String("cancel"));
+        if (what == QLatin1String("cancel")) {
+            int shownAndFocused = 0;
+            QTimer::singleShot(0, [&] {
+                QApplication::setActiveWindow(&f);
+                clickAt(f.Edit1);
+                shownAndFocused = f.isVisible() && QApplication::focusWidget() == f.Edit1;
+                pressKey(Qt::Key_Escape);
+                if (f.isVisible())
+                    f.done(QDialog::Accepted);
+            });
+            QCOMPARE(f.showModal(), int(QDialog::Rejected));
+            QVERIFY(shownAndFocused);
+            return;
+        }
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        if (what == QLatin1String("box")) {
+            clickAt(f.Edit1);
+            QVERIFY(designerinput::type("Birou"));
+            QVERIFY(pressKey(Qt::Key_Escape));
+            QCOMPARE(f.Edit1->text(), QStringLiteral("Birou"));
+        } else if (what == QLatin1String("drop-down")) {
+            clickAt(f.ComboBox1);
+            QCOMPARE(QApplication::focusWidget(), f.ComboBox1);
+            QVERIFY(pressKey(Qt::Key_F4));
+            QVERIFY(f.ComboBox1->view()->isVisible());
+            QVERIFY(pressKey(Qt::Key_Escape));
+            QVERIFY(!f.ComboBox1->view()->isVisible());
+            QVERIFY(f.isVisible());
+            // The second Escape, aimed at the drop-down that has closed, reaches the list.
+            QCOMPARE(QApplication::focusWidget(), f.ComboBox1);
+            QVERIFY(pressKey(Qt::Key_Escape));
+            QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("Perete exterior"));
+        } else if (what == QLatin1String("cell")) {
+            const QModelIndex cell = f.Grid1->model()->index(1, 1);
+            clickAt(f.Grid1->viewport(), f.Grid1->visualRect(cell).center());
+            QVERIFY(designerinput::type("7"));
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY(editor && editor != f.Grid1 && f.Grid1->isAncestorOf(editor));
+            QVERIFY(pressKey(Qt::Key_Escape));
+            QCOMPARE(QApplication::focusWidget(), f.Grid1);
+            QCOMPARE(f.Grid1->cell(1, 1), QStringLiteral("Birou"));
+            QVERIFY(f.isVisible());
+            QVERIFY(pressKey(Qt::Key_Escape));
+        } else {
+            clickAt(f.Edit1);
+            bool closedByEscape = false;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                QApplication::setActiveWindow(box);
+                if (box->isAncestorOf(QApplication::focusWidget()) && pressKey(Qt::Key_Escape))
+                    closedByEscape = !box->isVisible();
+                if (box->isVisible())
+                    box->done(0);
+            });
+            Dialogs::info(&f, "Salvat");
+            QVERIFY(closedByEscape);
+            QApplication::setActiveWindow(&f); // the window system gives the form back its activation
+            QCOMPARE(QApplication::focusWidget(), f.Edit1);
+            QVERIFY(pressKey(Qt::Key_Escape));
+        }
+        QVERIFY(f.isVisible());
     }
 
     void programLocaleIsRomanian()
