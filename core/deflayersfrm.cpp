@@ -74,8 +74,9 @@ void ColorGrid::mousePressEvent(QMouseEvent *e) {
 
 QString TDefLayersForm::lineOf(int n, const QString &name) { return QString::number(n) + QStringLiteral(" - ") + name; }
 
-TDefLayersForm::TDefLayersForm(zp::cad::Drawing *drawing, QWidget *owner) : QDialog(owner), drawing_(drawing) {
+TDefLayersForm::TDefLayersForm(zp::cad::Drawing *drawing, QWidget *owner) : zp::Form(owner), drawing_(drawing) {
     setObjectName(QStringLiteral("DefLayersForm"));
+    setWindowFlags(Qt::Dialog); // a dialog over the plan, as before
     setWindowTitle(QStringLiteral("Straturi"));
 
     LayersList = new QListWidget(this);

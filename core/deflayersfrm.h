@@ -2,11 +2,12 @@
 // The layers dialog ("Straturi"): name, pen, brush and flags of each of the drawing's 256
 // layers, and the drawing's current layer. The layer shown is stored in the drawing when another
 // one is clicked in the list and on "OK"; "OK" also sets the current layer. Closing the dialog
-// any other way keeps what the list clicks stored and drops the edits of the layer shown last.
+// any other way (its close box) keeps what the list clicks stored and drops the edits of the
+// layer shown last. Escape leaves it open, as it does every form.
 
 #include "platform/cad/drawing.h"
+#include "platform/forms/form.h"
 
-#include <QDialog>
 #include <array>
 
 class QCheckBox;
@@ -37,7 +38,7 @@ private:
     QColor colour_;
 };
 
-class TDefLayersForm : public QDialog {
+class TDefLayersForm : public zp::Form {
     Q_OBJECT
 public:
     TDefLayersForm(zp::cad::Drawing *drawing, QWidget *owner);

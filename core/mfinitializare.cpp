@@ -232,12 +232,9 @@ void Tmfinitializare::settlePendingRow() {
         const bool typed = !m_cursor->blankRow();
         const QString refusal = typed ? namesRefusal(-1, surname, firstName) : QString();
         if (!typed || !refusal.isEmpty()) {
-            m_cursor->cancel(); // the new client is not entered
-            m_inserting = false;
-            ctx().newClientPending = 0;
+            dropPendingRow(); // the new client is not entered
             if (!refusal.isEmpty())
                 Dialogs::warning(this, refusal + QStringLiteral("\nClientul nou nu a fost inscris."));
-            loadControls();
             return;
         }
     } else {
@@ -267,10 +264,26 @@ void Tmfinitializare::settlePendingRow() {
     m_cursor->post();
 }
 
+void Tmfinitializare::dropPendingRow() {
+    if (!m_cursor || m_cursor->state() == Cursor::State::Browse)
+        return;
+    if (m_cursor->state() == Cursor::State::Insert)
+        zp::core::ctx().newClientPending = 0;
+    m_cursor->cancel(); // the boxes show the stored row again
+    // Without a row there is nothing to choose, as after an activation on an empty register.
+    SpeedButton1->setEnabled(m_cursor->recordCount() > 0);
+}
+
+void Tmfinitializare::FormClose() {
+    dropPendingRow();
+}
+
 void Tmfinitializare::FormActivate() {
-    // A row being entered or edited is settled before the register is read again.
-    settlePendingRow();
     m_today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    // Back from another window with a row being entered or edited: the row stays as typed and
+    // nothing is stored; the register is read anew once the window is closed and opened again.
+    if (m_cursor && m_cursor->state() != Cursor::State::Browse)
+        return;
     const QString folder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
     auto table = zp::core::openRegister(folder);
     m_cursor = std::make_unique<Cursor>(table);

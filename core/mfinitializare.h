@@ -22,6 +22,8 @@ public:
     explicit Tmfinitializare(QWidget *parent = nullptr);
     ~Tmfinitializare() override;
 
+    // Opens the register anew on its first row; a return to the window with a row being
+    // entered or edited keeps that row as typed and stores nothing.
     void FormActivate() override;
     void SpeedButton6Click(); // new client
     void SpeedButton7Click(); // search by family name
@@ -36,16 +38,21 @@ public:
     QPushButton *SpeedButton1 = nullptr;
     QTableView *zebdbgrid1 = nullptr;
 
+protected:
+    // Closing the window gives up a row not stored, without a word.
+    void FormClose() override;
+
 private:
     void loadControls();
     void syncGridRow();
     void afterRegisterChange();
     // Before the register moves off the row being entered or edited (a record button, the
-    // grid, "+", the search, an activation): a new row with nothing typed is dropped; a new
-    // row, or a change of the names, that "Selectioneaza" would refuse is not stored (the
-    // new row is dropped, the old names come back) and the message says why; what is left
-    // pending is stored.
+    // grid, "+", the search): a new row with nothing typed is dropped; a new row, or a change
+    // of the names, that "Selectioneaza" would refuse is not stored (the new row is dropped,
+    // the old names come back) and the message says why; what is left pending is stored.
     void settlePendingRow();
+    // The new row being entered, or the changes of the row being edited, are given up.
+    void dropPendingRow();
     // Why "Selectioneaza" refuses these names for register row `ownRow` (-1 for a row not
     // yet stored): no folder can take them, or another client's folder is the same. Empty
     // when they are sound.

@@ -14,6 +14,7 @@ TNewBMPForm::TNewBMPForm(QWidget *parent) : zp::Form(parent) {
     setObjectName(QStringLiteral("NewBMPForm"));
     setWindowTitle(QStringLiteral("Bitmap Dimensions"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setClosesOnEscape(true); // Escape is this dialog's "Cancel"
 
     WidthEdit = new QLineEdit(this);
     WidthEdit->setObjectName(QStringLiteral("WidthEdit"));

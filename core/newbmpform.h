@@ -1,5 +1,6 @@
 #pragma once
 // TNewBMPForm ("Bitmap Dimensions"): the size of a new picture of the image centre.
+// Escape closes it as "Cancel" does.
 
 #include "platform/forms/form.h"
 

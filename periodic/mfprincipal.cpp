@@ -522,6 +522,8 @@ void Tmfprincipal::fillStringGrid(const QList<int>& positions, GridHeader header
     // The dynamic selection writes the header row always; the due list only
     // above a due work, so a day with none leaves the grid without it.
     const bool titled = header == GridHeader::Always || !positions.isEmpty();
+    // Filled anew, every row shows its work as the register holds it now.
+    m_resolvedGridRows.clear();
     for (int c = 0; c < FieldCount; ++c)
         StringGrid1->setCell(c, 0, titled ? QString::fromLatin1(gridTitles[c]) : QString());
     // A keystroke that keeps the selection (every work still matches) finds
@@ -547,7 +549,7 @@ WorkRef Tmfprincipal::gridRef(int row) const
     WorkRow values;
     for (int c = 0; c < FieldCount; ++c)
         values << StringGrid1->cell(c, row);
-    return {m_gridPositions[row - 1], values};
+    return {m_gridPositions[row - 1], values, m_resolvedGridRows.contains(row)};
 }
 
 void Tmfprincipal::MonthCalendar2DblClick()
@@ -789,7 +791,7 @@ void Tmfprincipal::StringGrid1SelectCell(int /*col*/, int row)
     // The list highlights the same work, or nothing when the list does not
     // hold it as the grid shows it.
     const int listRow = int(m_model->shown().indexOf(ref.position));
-    if (listRow >= 0 && m_register.row(ref.position) == ref.values) {
+    if (listRow >= 0 && !ref.resolvedSinceShown && m_register.row(ref.position) == ref.values) {
         zebdbgrid1->setCurrentIndex(m_model->index(listRow, 0));
     } else {
         zebdbgrid1->selectionModel()->clear();
@@ -825,12 +827,16 @@ void Tmfprincipal::BitBtn9Click()
         renewal = renewalRow(work, today(), *months);
     }
     try {
-        m_register.resolve(ref, renewal);
+        // The selected-data panel, and an entry opened on it, may show the
+        // same work: resolved, it is no longer there for them either.
+        m_register.resolve(ref, renewal, {&m_panelRef, &m_editRef});
     } catch (const RowGone&) {
         reportRowGone();
         return;
     }
-    // The due list showed the register as it was: the choice in it is gone.
+    // The due list showed the register as it was: the choice in it is gone,
+    // and the row names its work no more.
+    m_resolvedGridRows.insert(m_selectedDueRow);
     m_selectedDueRow = 0;
     StringGrid1->clearCurrentCell();
     reloadList();

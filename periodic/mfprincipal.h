@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QUrl>
 
 class QCalendarWidget;
@@ -146,6 +147,7 @@ private:
     WorkRef m_panelRef;               // the row shown in the selected-data panel
     QList<int> m_gridPositions;       // the works of StringGrid1's rows, from its row 1
     quint64 m_gridVersion = 0;        // the register's version they were read under
+    QSet<int> m_resolvedGridRows;     // its rows resolved since it was filled
     quint64 m_listVersion = 0;        // the same for the rows of the list
     int m_selectedDueRow = 0;
     bool m_newEntryPending = false;

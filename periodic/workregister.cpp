@@ -117,8 +117,16 @@ WorkSnapshot WorkRegister::snapshot() const
 int WorkRegister::locate(const WorkRef& ref)
 {
     load();
-    if (!ref.isSet())
+    const int at = find(ref);
+    if (at < 0)
         throw RowGone();
+    return at;
+}
+
+int WorkRegister::find(const WorkRef& ref) const
+{
+    if (!ref.isSet() || ref.resolvedSinceShown)
+        return -1;
     const WorkRow shown = nineFields(ref.values);
     if (row(ref.position) == shown)
         return ref.position;
@@ -126,7 +134,7 @@ int WorkRegister::locate(const WorkRef& ref)
     for (int position = 0; position < count(); ++position)
         if (row(position) == shown)
             return position;
-    throw RowGone();
+    return -1;
 }
 
 void WorkRegister::append(const WorkRow& row)
@@ -165,9 +173,16 @@ void WorkRegister::remove(const WorkRef& ref)
     }
 }
 
-void WorkRegister::resolve(const WorkRef& ref, const std::optional<WorkRow>& renewal)
+void WorkRegister::resolve(const WorkRef& ref, const std::optional<WorkRow>& renewal,
+                           const QList<WorkRef*>& alsoShown)
 {
     const int at = locate(ref);
+    // A renewal of 0 months written today holds the texts of the work it
+    // renews: the work's other references must not find it in its place.
+    QList<WorkRef*> same;
+    for (WorkRef* other : alsoShown)
+        if (find(*other) == at)
+            same << other;
     {
         zp::table::Batch batch(*m_table);
         m_table->setValue(at, Atribut, QString::fromLatin1(resolvedMark));
@@ -177,6 +192,8 @@ void WorkRegister::resolve(const WorkRef& ref, const std::optional<WorkRow>& ren
         batch.commit();
         ++m_version;
     }
+    for (WorkRef* other : same)
+        other->resolvedSinceShown = true;
 }
 
 } // namespace periodic

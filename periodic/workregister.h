@@ -1,7 +1,8 @@
 // The register of periodic works, `tabel.kvr` in the program folder: reading
 // it whole, and every change written in one atomic save. A row is changed only
 // through the reference taken when it was shown: the row at its place when that
-// place still holds the texts shown, else the first row holding them all.
+// place still holds the texts shown, else the first row holding them all; none
+// once the window has resolved that work.
 #pragma once
 
 #include "periodic/works.h"
@@ -23,6 +24,9 @@ namespace periodic {
 struct WorkRef {
     int position = -1;
     WorkRow values;
+    // The work was resolved through the window since it was shown: it names
+    // no row any more, not even a renewal written with the same nine texts.
+    bool resolvedSinceShown = false;
     bool isSet() const { return position >= 0; }
 };
 
@@ -79,14 +83,20 @@ public:
     void append(const WorkRow& row);
     void replace(const WorkRef& ref, const WorkRow& row); // throws RowGone
     void remove(const WorkRef& ref);                      // throws RowGone
-    // Marks the row resolved and, when given, appends its renewal: both in one save.
-    void resolve(const WorkRef& ref, const std::optional<WorkRow>& renewal); // throws RowGone
+    // Marks the row resolved and, when given, appends its renewal: both in one
+    // save. Each of `alsoShown` that named the same row is marked resolved
+    // since shown.
+    void resolve(const WorkRef& ref, const std::optional<WorkRow>& renewal,
+                 const QList<WorkRef*>& alsoShown = {}); // throws RowGone
 
 private:
-    // The table re-read from its file, and the row the reference names in it:
-    // its own place when that still holds the nine texts shown, else the
-    // first row that holds them. Throws RowGone when no row does.
+    // The table re-read from its file, and the row the reference names in it.
+    // Throws RowGone when it names none.
     int locate(const WorkRef& ref);
+    // The row the reference names in the table as read: its own place when
+    // that still holds the nine texts shown, else the first row that holds
+    // them; -1 when none does or the work was resolved since it was shown.
+    int find(const WorkRef& ref) const;
 
     QString m_folder;
     std::shared_ptr<zp::table::TableFile> m_table;

@@ -423,6 +423,7 @@ bool Tmfcalculpardoseli::holdsUnsavedZones() const
 // Every activation reloads the room's zone file or zones the room again, so the grid
 // follows the room's tables. Only the zones of the room already held that the designer
 // changed and has not saved stay as they are: the program's end asks before they are lost.
+// The floor area the designer typed for the room held stays while its tables give none.
 void Tmfcalculpardoseli::FormActivate()
 {
     setTitles();
@@ -432,22 +433,36 @@ void Tmfcalculpardoseli::FormActivate()
         return;
     }
     if (zoneFileExists(folder(), room()))
-        loadZones();
+        loadZones(sameRoom);
     else
         zoneTheRoom(sameRoom);
 }
 
-void Tmfcalculpardoseli::showRoomFigures(const Zoning &z, bool keepTypedArea)
+void Tmfcalculpardoseli::showArea(const QString &area)
+{
+    Edit2->setText(area);
+    areaShown_ = area;
+}
+
+void Tmfcalculpardoseli::showRoomFigures(const Zoning &z, bool sameRoom)
 {
     // The room's own heat need and floor area, never another room's or an older figure.
     Edit1->setText(z.heatNeed.value_or(QString()));
     const QString area = z.heatNeed ? z.floorArea.value_or(QString()) : QString();
-    // Without an exterior element the designer types the area; it stays with zones being edited.
-    if (!(keepTypedArea && z.heatNeed && area.isEmpty()))
-        Edit2->setText(area);
+    // Without an exterior element the tables give no area and the designer types it: for the
+    // room held, the typed area stays through every new zoning or loading.
+    const bool typed = Edit2->text() != areaShown_;
+    if (!(sameRoom && typed && z.heatNeed && area.isEmpty()))
+        showArea(area);
 }
 
-void Tmfcalculpardoseli::loadZones()
+void Tmfcalculpardoseli::askForArea(const Zoning &z, bool sameRoom)
+{
+    if (z.noExteriorElements && !sameRoom)
+        Dialogs::info(this, kNoExterior);
+}
+
+void Tmfcalculpardoseli::loadZones(bool sameRoom)
 {
     const QList<QStringList> records = loadZoneFile(folder(), room());
     QList<QStringList> zones = records.mid(1);
@@ -459,14 +474,17 @@ void Tmfcalculpardoseli::loadZones()
     resetCurrentZone();
     // The figures of the room's tables: they are not kept in the zone file.
     Edit1->clear();
-    Edit2->clear();
-    showRoomFigures(zoneRoom(folder(), room()), false);
+    if (!sameRoom)
+        showArea(QString());
+    const Zoning z = zoneRoom(folder(), room());
+    showRoomFigures(z, sameRoom);
+    askForArea(z, sameRoom);
 }
 
-void Tmfcalculpardoseli::zoneTheRoom(bool keepDesigns)
+void Tmfcalculpardoseli::zoneTheRoom(bool sameRoom)
 {
     const Zoning z = zoneRoom(folder(), room()); // throws before anything changes
-    if (keepDesigns) {
+    if (sameRoom) {
         // The same room zoned again: the zones' columns 0 to 5 are made anew, and what was
         // designed on each row (columns 6 to 13) stays.
         const int rows = std::max<int>(kGridRows, int(z.zones.size()) + 1);
@@ -486,14 +504,13 @@ void Tmfcalculpardoseli::zoneTheRoom(bool keepDesigns)
     }
     if (z.interiorTemp)
         Edit3->setText(*z.interiorTemp);
-    showRoomFigures(z, false);
+    showRoomFigures(z, sameRoom);
     heldKey_ = heldRoomKey(folder(), room());
     keptZones_ = zoneContent(gridRows());
     resetCurrentZone();
     handOver();
     setWindowTitle(QStringLiteral("Zantrel Proiectarea Pardoselilor"));
-    if (z.noExteriorElements)
-        Dialogs::info(this, kNoExterior);
+    askForArea(z, sameRoom);
 }
 
 // The main window's element list: the room's elements, then each zone with its spacing text.

@@ -114,15 +114,19 @@ protected:
 
 private:
     void setTitles();
-    // Zones the room from its tables; `keepDesigns`: the grid holds this room and its
-    // columns 6 to 13 stay.
-    void zoneTheRoom(bool keepDesigns);
-    void loadZones();
+    // Zones the room from its tables; `sameRoom`: the grid holds this room already, its
+    // columns 6 to 13 stay and a room without exterior elements is not asked about again.
+    void zoneTheRoom(bool sameRoom);
+    void loadZones(bool sameRoom);
     // The grid holds a room whose zones were changed since they were loaded, zoned or saved.
     bool holdsUnsavedZones() const;
-    // Edit1 and Edit2 from the room's tables; `keepTypedArea`: an area the designer typed
-    // for a room without exterior elements stays.
-    void showRoomFigures(const zp::radiant::Zoning &z, bool keepTypedArea);
+    // Edit1 and Edit2 from the room's tables; `sameRoom`: the form holds this room already,
+    // and an area the designer typed while its tables give none stays.
+    void showRoomFigures(const zp::radiant::Zoning &z, bool sameRoom);
+    // Edit2 as the form sets it from the room's tables.
+    void showArea(const QString &area);
+    // Asks for the floor area of a room without exterior elements that the form takes anew.
+    void askForArea(const zp::radiant::Zoning &z, bool sameRoom);
     void handOver();
     void resetCurrentZone();
     void setZoneRows(const QList<QStringList> &rows, int firstRow, int rowCount);
@@ -135,6 +139,8 @@ private:
     QString roomTypeText() const;
 
     QString heldKey_;                 // project folder and room the grid holds
+    QString areaShown_;               // the floor area last set into Edit2 from the tables, m²;
+                                      // another text there was typed by the designer
     QList<QStringList> keptZones_;    // the zones as last loaded, zoned or saved
     int currentZoneRow_ = 0;
     QString currentZoneName_;

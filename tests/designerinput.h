@@ -9,17 +9,52 @@
 #include <QPoint>
 #include <QString>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace designerinput {
 
+// Where a click or the wheel at `at` of `w` (its centre by default) lands in its window.
+inline QPoint pointInWindow(QWidget *w, QPoint at)
+{
+    return w->mapTo(w->window(), at == QPoint(-1, -1) ? w->rect().center() : at);
+}
+
 // A left click in the window of `w`, at `at` of `w` (its centre by default).
 inline void clickAt(QWidget *w, QPoint at = QPoint(-1, -1))
 {
+    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, {}, pointInWindow(w, at));
+    QApplication::processEvents();
+}
+
+// A right click there: the window system asks the control under the point for its
+// context menu (on the press).
+inline void rightClickAt(QWidget *w, QPoint at = QPoint(-1, -1))
+{
+    QTest::mouseClick(w->window()->windowHandle(), Qt::RightButton, {}, pointInWindow(w, at));
+    QApplication::processEvents();
+}
+
+// The wheel turned `notches` steps (away from the designer when positive) over `w`:
+// the window takes it and hands it to the control under the point, and on to its
+// parents when that one leaves it.
+inline void wheelAt(QWidget *w, int notches, QPoint at = QPoint(-1, -1))
+{
     QWidget *window = w->window();
-    const QPoint local = at == QPoint(-1, -1) ? w->rect().center() : at;
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, w->mapTo(window, local));
+    const QPoint local = pointInWindow(w, at);
+    QWheelEvent wheel(local, window->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel); // as it comes from the window system
+    QApplication::instance()->notify(window->windowHandle(), &wheel);
+    QApplication::processEvents();
+}
+
+// The close box of the window of `w`: the window system asks the window to close.
+inline void closeBox(QWidget *w)
+{
+    if (QWindow *window = w->window()->windowHandle())
+        window->close();
     QApplication::processEvents();
 }
 
@@ -30,6 +65,18 @@ inline bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     if (!focus)
         return false;
     QTest::keyClick(focus, key, modifiers);
+    QApplication::processEvents();
+    return true;
+}
+
+// One key while a popup (a list's drop-down, a context menu) is open: the window system
+// sends it to the popup, whichever box has the focus in the window below.
+inline bool pressKeyInPopup(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup)
+        return false;
+    QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, key, modifiers);
     QApplication::processEvents();
     return true;
 }

@@ -220,6 +220,7 @@ struct Outcome {
     QStringList offScreen; // windows shown (partly) outside the available screen area
     QStringList notAtStart; // number boxes showing the tail of their number after a second activation
     QStringList typingLost; // editable lists that do not show what was typed into them
+    QStringList escapeFaults; // windows an Escape closed, or made store a file
     bool shows(const QString &target) const { return windows.contains(target); }
 };
 
@@ -321,10 +322,34 @@ inline QStringList listsLosingTheTyping(QWidget *w)
     return out;
 }
 
+// Presses Escape where the window system sends it, the focus widget of the active window
+// (the window itself when nothing in it has the focus), and returns what that did to the
+// window: "mfgestiune closed", "mfinitializare stored rerovi/plenora/proiecte.dbf".
+inline QStringList escapeFaults(QWidget *w)
+{
+    QPointer<QWidget> window = w;
+    const QString name = w->objectName();
+    QApplication::setActiveWindow(w);
+    const QString root = zp::desktop::dataRoot();
+    const auto before = formsweep::folderBytes(root);
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == w ? focus : w, Qt::Key_Escape);
+    QApplication::processEvents();
+    QStringList out;
+    if (!window || !window->isVisible())
+        out << QStringLiteral("%1 closed").arg(name);
+    const QStringList stored = formsweep::changedFiles(before, formsweep::folderBytes(root));
+    if (!stored.isEmpty())
+        out << QStringLiteral("%1 stored %2").arg(name, stored.join(QStringLiteral(", ")));
+    return out;
+}
+
 // Notes a window an entry showed, and whether it lies inside the available screen area.
 // With `secondActivation`, the window is activated once more and its boxes are read; with
-// `typeIntoLists`, its editable lists are typed into.
-inline void noteWindow(Outcome &out, QWidget *w, bool secondActivation = false, bool typeIntoLists = false)
+// `typeIntoLists`, its editable lists are typed into; with `pressEscape`, Escape is pressed
+// in it after all that.
+inline void noteWindow(Outcome &out, QWidget *w, bool secondActivation = false, bool typeIntoLists = false,
+                       bool pressEscape = false)
 {
     if (secondActivation)
         activateAgainAndRead(out, w);
@@ -340,14 +365,17 @@ inline void noteWindow(Outcome &out, QWidget *w, bool secondActivation = false, 
                              .arg(frame.width())
                              .arg(frame.height());
     keepPicture(w);
+    if (pressEscape && w->isVisible())
+        out.escapeFaults << escapeFaults(w); // last: a window closed by it may be gone
 }
 
 // Runs `act` (a click, a menu entry) and closes what it showed, except `keep`. `answers`
 // answers its questions in order (unanswered ones get None). With `secondActivation`
 // every window shown is activated once more before it is closed, and its number boxes read;
-// with `typeIntoLists`, its editable lists are typed into.
+// with `typeIntoLists`, its editable lists are typed into; with `pressEscape`, Escape is
+// pressed in it last.
 inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QList<zp::Answer> &answers = {},
-                       bool secondActivation = false, bool typeIntoLists = false)
+                       bool secondActivation = false, bool typeIntoLists = false, bool pressEscape = false)
 {
     Outcome out;
     zp::DialogScript script;
@@ -370,18 +398,24 @@ inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QL
             return;
         }
         noting = m;
-        noteWindow(out, m, secondActivation, typeIntoLists);
+        QPointer<QWidget> shown = m; // a window that closes itself may be gone once noted
+        noteWindow(out, m, secondActivation, typeIntoLists, pressEscape);
         noting = nullptr;
-        m->close();
+        if (shown)
+            shown->close();
     });
     closer.start();
     act();
     QApplication::processEvents();
     closer.stop();
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && !before.contains(w) && w != keep) {
-            noteWindow(out, w, secondActivation, typeIntoLists);
-            w->close();
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        windows << w;
+    for (const QPointer<QWidget> &w : windows) {
+        if (w && w->isVisible() && !before.contains(w) && w != keep) {
+            noteWindow(out, w, secondActivation, typeIntoLists, pressEscape);
+            if (w)
+                w->close();
         }
     }
     QApplication::processEvents();
@@ -400,9 +434,9 @@ inline void activate(Tmfdesign *main, const QString &name)
 
 // Triggers an entry and records what it showed.
 inline Outcome trigger(Tmfdesign *main, const QString &name, const QList<zp::Answer> &answers = {},
-                       bool secondActivation = false, bool typeIntoLists = false)
+                       bool secondActivation = false, bool typeIntoLists = false, bool pressEscape = false)
 {
-    return observe([&] { activate(main, name); }, main, answers, secondActivation, typeIntoLists);
+    return observe([&] { activate(main, name); }, main, answers, secondActivation, typeIntoLists, pressEscape);
 }
 
 // The targets forms open through openTarget(), read from the sources of the given folders:

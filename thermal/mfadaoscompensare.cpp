@@ -237,7 +237,9 @@ void Tmfadaoscompensare::BitBtn1Click()
         acByHand_ = true;
     }
     s.compensationAddition_pct = double(zp::boxNumber(Edit4));
-    if (s.roomVolume_m3 == 0)
+    // The volume comes from the elements, or is typed in the additions form and kept in the
+    // room's additions row; only a room with neither is told.
+    if (!roomVolumeKnown(s.roomVolume_m3, ctx().projectFolder, Label2->text()))
         zp::Dialogs::warning(this, QStringLiteral("Volumul incaperii %1 este 0: lipseste peretele exterior sau "
                                                   "pardoseala. Introduceti volumul incaperii in fereastra de "
                                                   "adaosuri.")

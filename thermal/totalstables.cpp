@@ -69,6 +69,23 @@ QList<RoomHeat> roomHeats(const table::TableFile &additions)
     return rooms;
 }
 
+std::optional<double> storedRoomVolume(const QString &folder, const QString &room)
+{
+    if (!TableFile::exists(folder, QString::fromLatin1(kAdditionsTable)))
+        return std::nullopt;
+    const auto t = TableFile::open(folder, QString::fromLatin1(kAdditionsTable));
+    const QList<int> rows = t->rowsWhereEqual({{t->fieldName(AddRoom), room}});
+    double v = 0;
+    if (rows.isEmpty() || t->fieldCount() <= AddVolume || !text::tryParseFloat(t->value(rows.first(), AddVolume), v))
+        return std::nullopt;
+    return v;
+}
+
+bool roomVolumeKnown(double elementVolume_m3, const QString &folder, const QString &room)
+{
+    return elementVolume_m3 != 0 || storedRoomVolume(folder, room).value_or(0) > 0;
+}
+
 std::optional<double> storedWindTerm(const QString &folder)
 {
     if (!TableFile::exists(folder, QString::fromLatin1(kBuildingTable)))

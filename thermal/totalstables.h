@@ -36,6 +36,14 @@ QList<ElementRow> readRoomElements(const QString &folder, const QString &room);
 // Room columns and totals of every row of tbadaosuri.dbf.
 QList<RoomHeat> roomHeats(const table::TableFile &additions);
 
+// The room's volume as its additions row in tbadaosuri.dbf of `folder` keeps it (the
+// room's first row, the one the additions form shows), m3; nothing when the table, the
+// row or a number there is missing.
+std::optional<double> storedRoomVolume(const QString &folder, const QString &room);
+// A volume is known for the room: from its elements (`elementVolume_m3`, the main wall's
+// height x the floor area) or, above 0, from its additions row.
+bool roomVolumeKnown(double elementVolume_m3, const QString &folder, const QString &room);
+
 // The wind term v^(4/3) stored with the building data (VITEZAVANT of
 // datebaza.dbf); nothing when the table, its row or a number is missing.
 std::optional<double> storedWindTerm(const QString &folder);

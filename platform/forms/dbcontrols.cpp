@@ -228,11 +228,12 @@ void DBGrid::store(quint64 appended)
     try {
         m_table->saveTyped();
     } catch (const zp::table::TableError &e) {
-        // Refused as busy or for a full disk, the typed rows stay (saving again stores
-        // them), but not a row a button appended: that was an action, and pressing the
-        // button again appends it once. Any other refusal shows the rows as the file
-        // holds them.
-        if (e.reason() != zp::table::ErrorReason::Busy && e.reason() != zp::table::ErrorReason::DiskFull)
+        // Refused as busy, for a full disk or a project folder gone, the typed rows stay
+        // (saving again stores them; a folder gone has no file to show instead), but not
+        // a row a button appended: that was an action, and pressing the button again
+        // appends it once. Any other refusal shows the rows as the file holds them.
+        if (e.reason() != zp::table::ErrorReason::Busy && e.reason() != zp::table::ErrorReason::DiskFull &&
+            e.reason() != zp::table::ErrorReason::FolderGone)
             m_table->reload();
         else if (const int row = rowOfId(appended); row >= 0)
             m_table->deleteRow(row);

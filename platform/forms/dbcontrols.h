@@ -52,8 +52,8 @@ public:
 
     // Writes the table; when the write fails the rows in memory go back to
     // what the file holds (nothing half-stored is shown) and the error goes on,
-    // except that a write refused as busy or for a full disk keeps what was
-    // typed (saving again stores it). The grid stays on the row it stood on,
+    // except that a write refused as busy, for a full disk or for a folder
+    // gone keeps what was typed (saving again stores it). The grid stays on the row it stood on,
     // also when the save merged rows another program stored meanwhile.
     void saveTable();
     // Appends a row for an action (a button), writes the table as saveTable and

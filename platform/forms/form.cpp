@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace zp {
@@ -101,6 +102,15 @@ void Form::closeEvent(QCloseEvent *event)
 {
     guard(this, [this] { FormClose(); });
     QDialog::closeEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_closesOnEscape && event->matches(QKeySequence::Cancel)) {
+        event->ignore(); // the form stays open; its buttons and close box close it
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QWidget *FormRegistry::find(std::type_index type)

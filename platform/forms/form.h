@@ -7,6 +7,13 @@
 // every return from another form. It does not run when the form's own message
 // box or dialog closes (those go through zp::Dialogs, which marks them), nor
 // when the user comes back from another program.
+//
+// Escape rule: a form is closed by its own buttons or its close box, never by
+// Escape, so a stray Escape (one aimed at a drop-down that had already closed,
+// say) leaves the window and what was typed in it alone. A form whose Escape is
+// its "Cancel" says so with setClosesOnEscape(). Drop-downs, grid cell editors
+// and the message, input, file and colour boxes of zp::Dialogs take Escape
+// themselves, as before.
 
 #include <QDialog>
 #include <QHash>
@@ -41,8 +48,14 @@ public:
 protected:
     virtual void FormShow() {}
     virtual void FormClose() {}
+    // Escape closes this form as its "Cancel" does (reject()).
+    void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_closesOnEscape = false;
 };
 
 // Long-lived forms, created once on first use and kept for the run.

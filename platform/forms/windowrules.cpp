@@ -5,11 +5,13 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -37,28 +39,55 @@ constexpr const char *kWatched = "zpStartOfText"; // the box has its watcher
 // The text box of an editable list is not where the window system sends keys: the
 // list has the focus and hands each key to its text box directly, past the box's
 // watchers, and it tells the box when the focus leaves. Its events are watched too.
+// An item the list itself sets (Up, Down, Page Up, Page Down, the wheel, a pick from
+// its drop-down) is a text set for the designer, not typed: it shows its start.
+//
+// The box's context menu is a window of its own, whose clicks and keys do not pass
+// through the box, and it makes its edit (paste, cut, delete, undo) just after it
+// closes: from its showing until the event loop comes back after it closes, what
+// happens to the box is the designer's, and the cursor stays where the edit puts it.
 class StartOfText : public QObject {
 public:
     explicit StartOfText(QLineEdit *box) : QObject(box), m_box(box)
     {
         box->installEventFilter(this);
-        if (auto *list = qobject_cast<QComboBox *>(box->parentWidget()); list && list->lineEdit() == box)
+        if (auto *list = qobject_cast<QComboBox *>(box->parentWidget()); list && list->lineEdit() == box) {
+            m_list = list;
             list->installEventFilter(this);
+        }
         connect(box, &QLineEdit::textChanged, this, [this] {
-            if (!m_designer)
+            if (programSets())
                 showStartOfText(m_box);
         });
         connect(box, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
             // setText() leaves the whole text unselected with the cursor at its end.
-            if (!m_designer && now != 0 && now == m_box->text().size() && !m_box->hasSelectedText())
+            if (programSets() && now != 0 && now == m_box->text().size() && !m_box->hasSelectedText())
                 showStartOfText(m_box);
         });
     }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched != m_box && watched != m_list) {
+            // The box's context menu.
+            if (event->type() == QEvent::Show)
+                m_menuOpen = true;
+            else if (event->type() == QEvent::Hide)
+                QTimer::singleShot(0, this, [this] { m_menuOpen = false; });
+            return false;
+        }
         switch (event->type()) {
         case QEvent::KeyPress:
+            if (watched == m_list && movesInList(static_cast<QKeyEvent *>(event)))
+                listAtWork();
+            else
+                designerAtWork();
+            break;
+        case QEvent::Wheel:
+            // Over the list's box the wheel goes on to the list.
+            if (m_list)
+                listAtWork();
+            break;
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
         case QEvent::InputMethod:
@@ -71,6 +100,11 @@ public:
         case QEvent::DragMove:
         case QEvent::Drop:
             designerAtWork();
+            break;
+        case QEvent::ChildPolished:
+            // The box's context menu, about to pop up.
+            if (auto *menu = qobject_cast<QMenu *>(static_cast<QChildEvent *>(event)->child()); menu && watched == m_box)
+                menu->installEventFilter(this);
             break;
         case QEvent::FocusOut: {
             // Another box or button took the focus (not a menu, not another window).
@@ -86,18 +120,50 @@ public:
     }
 
 private:
+    // The text or the cursor changes at the program's hand, or as the list sets an item.
+    bool programSets() const { return m_listSets || (!m_designer && !m_menuOpen); }
+
+    // The keys by which an editable list steps to another item; Alt+Down opens its
+    // drop-down instead, and with Ctrl the keys complete the typed text.
+    static bool movesInList(const QKeyEvent *key)
+    {
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     // The designer's event is being handled: what it does to the cursor stays, until
-    // the event loop comes back.
+    // the event loop comes back or the list sets an item.
     void designerAtWork()
     {
+        m_listSets = false;
         if (m_designer)
             return;
         m_designer = true;
-        QTimer::singleShot(0, this, [this] { m_designer = false; });
+        QTimer::singleShot(0, this, [this] { m_designer = m_listSets = false; });
+    }
+
+    // The list is stepping to another item at the designer's key or wheel: the item
+    // it sets shows its start, until the designer's next event.
+    void listAtWork()
+    {
+        designerAtWork();
+        m_listSets = true;
     }
 
     QLineEdit *m_box;
+    QComboBox *m_list = nullptr; // the editable list the box belongs to
     bool m_designer = false;
+    bool m_listSets = false;
+    bool m_menuOpen = false; // the box's context menu is open, or has just closed
 };
 
 // Boxes that belong to a spin box or a grid's editor follow that control's own

@@ -11,7 +11,10 @@
 //   (a long number "0,103534449760766" reads "0,1035…", not "…9760766"), the
 //   same text set again included, in the focused box too; what the designer
 //   types stays where it was typed, in the box of an editable list too (whose
-//   keys the list hands on); a box the designer leaves shows its start again; a
+//   keys the list hands on); an item an editable list sets (Up, Down, Page Up,
+//   Page Down, the wheel, a pick from its drop-down) shows its start; an edit
+//   made through a box's context menu (paste, cut, delete) leaves the cursor
+//   where the edit puts it; a box the designer leaves shows its start again; a
 //   box whose form gives it no hint of its own shows its whole number as its
 //   tooltip.
 

@@ -178,6 +178,12 @@ void dropTemporaries(const QString& folder) {
 
 int lockDeadlineMs() { return kDeadlineMs; }
 
+void refuseFolderGone(const QString& table, const QString& folder) {
+  throw TableError(table, ErrorReason::FolderGone,
+                   QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata")
+                       .arg(QDir::toNativeSeparators(folder)));
+}
+
 int syncFolder(const QString& folder) {
   const int dfd = ::open(path8(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd < 0) return 0;  // an unreadable folder: the write itself reports it
@@ -307,12 +313,6 @@ bool folderGone(const QByteArray& folder8, const struct stat& was) {
   return ::stat(folder8.constData(), &now) != 0 || !sameFile(now, was);
 }
 
-[[noreturn]] void refuseGone(const QString& table, const QString& folder) {
-  throw TableError(table, ErrorReason::NotFound,
-                   QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata")
-                       .arg(QDir::toNativeSeparators(folder)));
-}
-
 [[noreturn]] void refuseBusy(const QString& table, const QString& folder, LockFor purpose) {
   throw TableError(table, ErrorReason::Busy,
                    QStringLiteral("dosarul %1 este folosit de alt program; %2")
@@ -328,7 +328,7 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
   struct stat st {};
   if (::stat(folder8.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     // No folder: a read reports the missing table; a save writes nothing.
-    if (purpose == LockFor::Writing) refuseGone(table, folder);
+    if (purpose == LockFor::Writing) refuseFolderGone(table, folder);
     return;
   }
   for (const Held& held : tHeld)
@@ -355,7 +355,7 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
       exclusive = false;
     }
     if (fd_ < 0) {
-      if (openError == ENOENT && folderGone(folder8, st)) refuseGone(table, folder);
+      if (openError == ENOENT && folderGone(folder8, st)) refuseFolderGone(table, folder);
       if (openError == EACCES || openError == EPERM || openError == EROFS)
         refuse(table, ErrorReason::Permission, QStringLiteral("acces interzis in dosarul %1"), folder, openError);
       refuse(table, ErrorReason::NoLock, QStringLiteral("dosarul %1 nu poate fi blocat; tabela nu a fost salvata"),
@@ -379,7 +379,7 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
       ::close(fd_);
       fd_ = -1;
       if (folderGone(folder8, st)) {
-        if (purpose == LockFor::Writing) refuseGone(table, folder);
+        if (purpose == LockFor::Writing) refuseFolderGone(table, folder);
         return;  // the read reports the missing table
       }
       if (deadline.hasExpired()) refuseBusy(table, folder, purpose);  // removed again and again

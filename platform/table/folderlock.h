@@ -79,6 +79,10 @@ class FolderLock {
 
 int lockDeadlineMs();
 
+// Refuses a save whose folder is gone, naming the folder as a busy refusal
+// does: "dosarul <folder> nu mai exista; tabela nu a fost salvata" (FolderGone).
+[[noreturn]] void refuseFolderGone(const QString& table, const QString& folder);
+
 // Syncs a folder's entries (renames, new files); 0 or the errno of a failure.
 int syncFolder(const QString& folder);
 

@@ -67,6 +67,19 @@ struct FileStamp {
 };
 FileStamp fileStamp(const QString& path);
 
+// Which folder a table was read from or written to: a project folder deleted
+// and made again under the same name is another folder, one renamed away and
+// back is the same. A file system may give the new folder the inode the
+// deleted one freed, so its birth time, where the file system keeps one,
+// tells the two apart.
+struct FolderId {
+  quint64 device = 0;
+  quint64 inode = 0;  // 0: not known
+  qint64 bornNs = 0;  // 0: not kept by the file system
+  bool operator==(const FolderId&) const = default;
+};
+FolderId folderIdOf(const QString& folder);  // not known when the folder is missing
+
 struct TableFile::Data {
   QString folder;
   QString name;  // as spelt on disk
@@ -81,6 +94,7 @@ struct TableFile::Data {
   bool batchDirty = false;
   ParadoxMeta px;
   FileStamp stamp;       // of the file as last read or written
+  FolderId folderId;     // of its folder then, taken before the file was read or written
   QByteArray mbPlain;    // Paradox: the .MB as last read or written, decrypted
   QList<char> dbfTypes;  // dBase field types as read ('C' for every field we create)
 

@@ -21,6 +21,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 
@@ -51,6 +52,7 @@ QString reasonText(ErrorReason r) {
     case ErrorReason::Busy: return QStringLiteral("tabela este folosita de alt program");
     case ErrorReason::NoLock:
       return QStringLiteral("dosarul tabelei nu poate fi blocat; tabela nu a fost salvata");
+    case ErrorReason::FolderGone: return QStringLiteral("dosarul tabelei nu mai exista; tabela nu a fost salvata");
   }
   return {};
 }
@@ -522,6 +524,14 @@ FileStamp fileStamp(const QString& path) {
   return stampOf(st);
 }
 
+FolderId folderIdOf(const QString& folder) {
+  struct statx st {};
+  if (::statx(AT_FDCWD, QFile::encodeName(folder).constData(), 0, STATX_INO | STATX_BTIME, &st) != 0) return {};
+  FolderId id{quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), quint64(st.stx_ino), 0};
+  if (st.stx_mask & STATX_BTIME) id.bornNs = qint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
+  return id;
+}
+
 QString resolveTableFile(const QString& folder, const QString& name) {
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(0))) return {};
   QDir dir(folder);
@@ -563,6 +573,9 @@ void loadTable(TableFile::Data& d) {
       mbRead = mb ? QDir(d.folder).filePath(*mb) : QString();
     }
   }
+  // The folder before its file: should the folder be swapped meanwhile, the
+  // file read is from the newer one, which a save then finds as it was.
+  const FolderId folder = folderIdOf(d.folder);
   const MappedFile file(d.name, path);
   const QByteArray& bytes = file.bytes();
   if (d.format == Format::DBase) {
@@ -576,6 +589,7 @@ void loadTable(TableFile::Data& d) {
   fresh.batchDepth = d.batchDepth;
   fresh.batchDirty = d.batchDirty;
   fresh.stamp = file.stamp();
+  fresh.folderId = folder;
   fresh.stored = fresh.rows;
   d = std::move(fresh);
 }
@@ -612,8 +626,9 @@ TableWrite prepareStore(const TableFile::Data& d) {
   return w;
 }
 
-void finishStore(TableFile::Data& d, TableWrite& w, const FileStamp& stamp) {
+void finishStore(TableFile::Data& d, TableWrite& w, const FileStamp& stamp, const FolderId& folder) {
   d.stamp = stamp;
+  d.folderId = folder;
   if (d.format == Format::Paradox) {
     d.mbPlain = std::move(w.pictures.mbPlain);
     for (qsizetype i = 0; i < d.rows.size(); ++i) d.rows[i].blobOrigins = w.pictures.origins[size_t(i)];
@@ -625,8 +640,9 @@ void finishStore(TableFile::Data& d, TableWrite& w, const FileStamp& stamp) {
 
 void storeTable(TableFile::Data& d) {
   TableWrite w = prepareStore(d);
+  const FolderId folder = folderIdOf(d.folder);  // before the write, as a read takes it
   const QList<FileStamp> stamps = atomicReplace(d.name, d.folder, w.files);
-  finishStore(d, w, stamps.back());
+  finishStore(d, w, stamps.back(), folder);
 }
 
 namespace {
@@ -716,6 +732,7 @@ void mergeWithDisk(TableFile::Data& d) {
   d.mbPlain = fresh.mbPlain;
   d.dbfTypes = fresh.dbfTypes;
   d.stamp = fresh.stamp;
+  d.folderId = fresh.folderId;
   d.nextId = nextId;
   d.rows = base;
   d.stored = base;
@@ -738,18 +755,31 @@ void mergeWithDisk(TableFile::Data& d) {
   }
 }
 
+// Under the folder's lock, before anything is merged or written: the folder
+// of the table's name is the one its rows were read from or written to, or it
+// holds that very file (a share reconnected, a folder copied with its files'
+// times and swapped in). Else the project was deleted meanwhile, and perhaps
+// made again for another client, whose table must not take these rows: the
+// save is refused (FolderGone), naming the folder.
+bool folderOfRows(const TableFile::Data& d, const FolderId& now) {
+  if (d.folderId.inode == 0 || now == d.folderId) return true;
+  const FileStamp file = fileStamp(d.path());
+  return file.size >= 0 && file.size == d.stamp.size && file.mtimeNs == d.stamp.mtimeNs;
+}
+
 }  // namespace
 
 void saveTable(TableFile::Data& d, bool keepTyped) {
   try {
     FolderLock lock(d.name, d.folder);
+    if (!folderOfRows(d, folderIdOf(d.folder))) refuseFolderGone(d.name, d.folder);
     if (fileStamp(d.path()) != d.stamp) mergeWithDisk(d);
     storeTable(d);
   } catch (const TableError& e) {
-    // Refused with nothing written (busy: before the merge; disk full: the
-    // file is still the one the rows were read or merged from), so saving the
-    // typed rows again stores them once.
-    const bool keep = keepTyped && (e.reason() == ErrorReason::Busy ||
+    // Refused with nothing written (busy, folder gone: before the merge; disk
+    // full: the file is still the one the rows were read or merged from), so
+    // saving the typed rows again stores them once.
+    const bool keep = keepTyped && (e.reason() == ErrorReason::Busy || e.reason() == ErrorReason::FolderGone ||
                                     (e.reason() == ErrorReason::DiskFull && fileStamp(d.path()) == d.stamp &&
                                      !pairPending(d.folder)));
     if (!keep) d.rows = d.stored;  // memory shows what the file holds
@@ -771,6 +801,9 @@ void saveTables(const QList<TableFile::Data*>& tables) {
       if (QDir(d->folder) != QDir(folder))
         throw TableError(label, ErrorReason::Unsupported, QStringLiteral("tabelele nu sunt in acelasi dosar"));
     FolderLock lock(label, folder);
+    const FolderId now = folderIdOf(folder);
+    for (const TableFile::Data* d : tables)
+      if (!folderOfRows(*d, now)) refuseFolderGone(label, folder);
     for (TableFile::Data* d : tables)
       if (fileStamp(d->path()) != d->stamp) mergeWithDisk(*d);
     std::vector<TableWrite> writes;
@@ -783,7 +816,7 @@ void saveTables(const QList<TableFile::Data*>& tables) {
     qsizetype last = -1;
     for (size_t i = 0; i < writes.size(); ++i) {
       last += writes[i].files.size();
-      finishStore(*tables[qsizetype(i)], writes[i], stamps[last]);
+      finishStore(*tables[qsizetype(i)], writes[i], stamps[last], now);
     }
   } catch (...) {
     for (TableFile::Data* d : tables) d->rows = d->stored;

@@ -45,6 +45,8 @@ enum class ErrorReason {
   Conflict,        // another program changed or removed a row this one changed; nothing written
   Busy,            // another program holds the table's folder locked for too long
   NoLock,          // the table's folder cannot be locked (no locks there); nothing written
+  FolderGone,      // the folder the table was read from is gone (a project deleted, perhaps
+                   // made again for another client); nothing written
 };
 
 // Thrown by every table operation that fails; what() is "<table>: <reason>".
@@ -230,17 +232,24 @@ class TableFile {
   // and this program's changes (rows appended, inserted, edited, deleted since
   // the last read or write) are applied to its rows; an edit or delete of a row
   // the other program changed or removed throws Conflict and writes nothing.
+  // When the folder is no longer the one the rows were read from or written
+  // to (another device or inode) and does not hold that file either (missing,
+  // or another size or time), the project was deleted meanwhile, perhaps made
+  // again for another client: FolderGone, naming the folder, and nothing
+  // written. A folder renamed away and back, or a share reconnected with the
+  // same files, saves as before.
   // On any failure the rows in memory go back to what the file holds, so a
   // retry never stores a change twice.
   void save();
   // As save(), for rows the designer typed into a grid or a form's boxes: a
-  // save refused because another program holds the folder (Busy) or the disk
-  // is full (DiskFull), with nothing written, keeps the changes in memory, so
-  // the form goes on showing them and saving again stores them. Any other
-  // failure goes back to the file's rows as save() does.
+  // save refused because another program holds the folder (Busy), the folder
+  // is gone (FolderGone) or the disk is full (DiskFull), with nothing written,
+  // keeps the changes in memory, so the form goes on showing them and saving
+  // again stores them. Any other failure goes back to the file's rows as
+  // save() does.
   void saveTyped();
-  // Saves tables of one folder as one change: under one lock each is merged
-  // as save() does, then all their files are replaced together, so a failure
+  // Saves tables of one folder as one change: under one lock each is checked
+  // and merged as save() does, then all their files are replaced together, so a failure
   // or a killed program leaves either every old file or every new one (a
   // replace cut short among its renames is completed when the folder is next
   // opened or saved). Written at once, even inside a Batch. A failure names

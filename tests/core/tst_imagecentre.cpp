@@ -10,6 +10,7 @@
 #include "coretest.h"
 #include "platform/desktop/scanner.h"
 #include "platform/forms/dialogs.h"
+#include "tests/designerinput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -153,6 +154,47 @@ private slots:
         QTimer::singleShot(0, [] { NewBMPForm()->reject(); });
         f.Nou1Click();
         QCOMPARE(f.picture().size(), QSize(30, 20));
+    }
+
+    // "Bitmap Dimensions" takes Escape as its "Cancel": sizes typed into it are dropped and the
+    // picture stays; opened again, it makes a picture of the sizes typed with "OK".
+    void sizeDialogClosesOnEscapeAsOnCancel_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Cancel") << "Cancel";
+    }
+    void sizeDialogClosesOnEscapeAsOnCancel() {
+        QFETCH(QString, how);
+        Tmfdesenare f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        bool typed = false, closed = false;
+        QTimer::singleShot(0, [&] {
+            TNewBMPForm *d = NewBMPForm();
+            QApplication::setActiveWindow(d);
+            typed = QApplication::focusWidget() == d->WidthEdit && designerinput::typeOver(QStringLiteral("30"));
+            if (how == QLatin1String("Escape"))
+                designerinput::pressKey(Qt::Key_Escape);
+            else
+                designerinput::clickAt(d->CancelBtn);
+            closed = !d->isVisible();
+            if (d->isVisible())
+                d->done(QDialog::Accepted);
+        });
+        f.Nou1Click();
+        QVERIFY(typed);
+        QVERIFY(closed);
+        QCOMPARE(f.picture().size(), QSize(200, 200));
+        QTimer::singleShot(0, [&] {
+            TNewBMPForm *d = NewBMPForm();
+            QApplication::setActiveWindow(d);
+            designerinput::typeOver(QStringLiteral("40"));
+            designerinput::clickAt(d->OKBtn);
+            if (d->isVisible())
+                d->done(QDialog::Rejected);
+        });
+        f.Nou1Click();
+        QCOMPARE(f.picture().size(), QSize(40, 200));
     }
 
     void badSizeKeepsTheDialogOpen() {

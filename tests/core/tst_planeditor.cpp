@@ -20,6 +20,7 @@
 #include "platform/forms/stringgrid.h"
 #include "platform/report/render.h"
 #include "platform/table/tablefile.h"
+#include "tests/designerinput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -568,11 +569,12 @@ private slots:
     }
 
     // The layer left by a click in the list is stored at once: closing the dialog any way keeps
-    // it; the edits of the layer shown last, and the active layer, go in only with "OK".
+    // it; the edits of the layer shown last, and the active layer, go in only with "OK". Escape
+    // closes nothing: the dialog stays open until its close box.
     void layersDialogKeepsWhatListClicksStored_data() {
         QTest::addColumn<QString>("closing");
         QTest::newRow("OK") << QStringLiteral("ok");
-        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("Escape, then the close box") << QStringLiteral("escape");
         QTest::newRow("window closed") << QStringLiteral("close");
     }
     void layersDialogKeepsWhatListClicksStored() {
@@ -584,6 +586,7 @@ private slots:
         QPushButton *okButton = nullptr;
         int shownAfterClick = -1;
         bool keyHadAWidget = true;
+        bool openAfterEscape = false;
         QTimer::singleShot(0, [&] {
             auto *f = qobject_cast<TDefLayersForm *>(QApplication::activeModalWidget());
             if (!f)
@@ -602,9 +605,12 @@ private slots:
             if (closing == QLatin1String("ok")) {
                 f->OKBtn->click();
             } else if (closing == QLatin1String("escape")) {
-                f->NameEdt->setFocus();
-                keyHadAWidget = QApplication::focusWidget() != nullptr;
-                QTest::keyClick(keyHadAWidget ? QApplication::focusWidget() : f, Qt::Key_Escape);
+                QApplication::setActiveWindow(f);
+                designerinput::clickAt(f->NameEdt);
+                keyHadAWidget = QApplication::focusWidget() == f->NameEdt;
+                designerinput::pressKey(Qt::Key_Escape);
+                openAfterEscape = f->isVisible();
+                f->close();
             } else {
                 f->close();
             }
@@ -616,6 +622,7 @@ private slots:
         QCOMPARE(buttons, (QList<QPushButton *>{okButton}));
         QCOMPARE(shownAfterClick, 5);
         QVERIFY(keyHadAWidget);
+        QCOMPARE(openAfterEscape, closing == QLatin1String("escape"));
         QCOMPARE(main->LocalCAD->layer(0).name, QStringLiteral("Ziduri"));
         QCOMPARE(main->LocalCAD->layer(0).penWidth, 4);
         const bool ok = closing == QLatin1String("ok");

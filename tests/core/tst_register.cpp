@@ -11,10 +11,13 @@
 #include "platform/table/tablefile.h"
 #include "tests/designerinput.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,15 +62,21 @@ class TestRegister : public QObject {
     QString projectOf(const QString &display) const { return program + QLatin1Char('/') + display; }
     static QString today() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
     int registerRows() const { return TableFile::open(program, QStringLiteral("proiecte.dbf"))->rowCount(); }
+    QByteArray registerBytes() const {
+        QFile file(resolveRegisterPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString resolveRegisterPath() const { return TableFile::open(program, QStringLiteral("proiecte.dbf"))->path(); }
     // Leaves the row being entered or edited: a record button, a click on another row of
-    // the grid, "+" (answered Yes) or coming back to the window.
+    // the grid, "+" (answered Yes) or the search (for "Alfa").
     void moveOff(Tmfinitializare *f, const QString &how, DialogScript &script) {
         if (how == QLatin1String("grid")) {
             QTableView *g = f->zebdbgrid1;
             const int other = f->cursor()->row() == 1 ? 0 : 1;
             QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(other, 0)).center());
-        } else if (how == QLatin1String("activation")) {
-            f->FormActivate();
+        } else if (how == QLatin1String("search")) {
+            script.text(QStringLiteral("Alfa"));
+            QTest::mouseClick(f->SpeedButton7, Qt::LeftButton);
         } else {
             if (how == QLatin1String("SpeedButton6"))
                 script.answer(Answer::Yes);
@@ -89,11 +98,69 @@ class TestRegister : public QObject {
         QTest::newRow("last") << "nbLast";
         QTest::newRow("grid") << "grid";
         QTest::newRow("new client") << "SpeedButton6";
-        QTest::newRow("activation") << "activation";
+        QTest::newRow("search") << "SpeedButton7";
     }
+    // The messages shown, without the questions of "+" and of the search.
     static QStringList withoutNewClientQuestion(QStringList texts) {
         texts.removeAll(QStringLiteral("Doriti sa inscrieti un nou client in baza de date?"));
+        texts.removeAll(QStringLiteral("Introduceti numele de familie cautat"));
         return texts;
+    }
+
+    // Fisier → Proiecte as the designer opens it from the main window; the register window
+    // active, as the window system leaves it.
+    Tmfinitializare *openFromMenu() {
+        main->findChild<QAction *>(QStringLiteral("Proiecte1"))->trigger();
+        Tmfinitializare *f = mfinitializare();
+        QApplication::setActiveWindow(f);
+        return QTest::qWaitForWindowActive(f) ? f : nullptr;
+    }
+    // Back to the main window behind the register, as a click on it does.
+    void toMainWindow() {
+        QApplication::setActiveWindow(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+    }
+    // Types `text` at the end of a box of the window, clicked where the window shows it.
+    static void typeAtEnd(QLineEdit *box, const QString &text) {
+        designerinput::clickAt(box);
+        QCOMPARE(QApplication::focusWidget(), box);
+        designerinput::pressKey(Qt::Key_End);
+        QVERIFY(designerinput::type(text));
+    }
+    // Two clients, the register opened from the menu and, as `edit` says, an edit begun and
+    // not stored: " XYZ" added to "Adresa" of the first client, a new client "Test" ("+",
+    // "Da", typed into "Numele"), or the second client renamed to the first one's names,
+    // which "Selectioneaza" refuses.
+    Tmfinitializare *openWithAnEdit(const QString &edit, DialogScript &script) {
+        seed({{"Alfa", "Beta", "Str. Lunga 3", "Amanuntit"}, {"Gama", "Delta", "", "Amanuntit"}});
+        main->show();
+        Tmfinitializare *f = openFromMenu();
+        if (!f)
+            return nullptr;
+        if (edit == QLatin1String("address")) {
+            typeAtEnd(f->DBEdit3, QStringLiteral(" XYZ"));
+        } else if (edit == QLatin1String("new client")) {
+            script.answer(Answer::Yes);
+            designerinput::clickAt(f->SpeedButton6);
+            typeAtEnd(f->DBEdit1, QStringLiteral("Test"));
+        } else {
+            designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("nbLast")));
+            for (auto [box, text] : {std::pair{f->DBEdit1, QStringLiteral("Alfa")}, {f->DBEdit2, QStringLiteral("Beta")}}) {
+                designerinput::clickAt(box);
+                designerinput::typeOver(text);
+            }
+        }
+        return f;
+    }
+    static void edits() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("shown"); // what "Numele" or "Adresa" shows while the edit is open
+        QTest::newRow("address") << "address" << "Str. Lunga 3 XYZ";
+        QTest::newRow("new client") << "new client" << "Test";
+        QTest::newRow("refused rename") << "refused rename" << "Alfa";
+    }
+    static QString shownText(Tmfinitializare *f, const QString &edit) {
+        return (edit == QLatin1String("address") ? f->DBEdit3 : f->DBEdit1)->text();
     }
 
 private slots:
@@ -485,7 +552,7 @@ private slots:
         const QString taken = QStringLiteral("Exista deja clientul \"Alfa Beta\"");
         const QString empty = QStringLiteral("Numele clientului nu poate deveni numele unui dosar de proiect");
         QTest::newRow("taken, first") << "nbFirst" << "Alfa" << "Beta" << taken;
-        QTest::newRow("taken, activation") << "activation" << "alfa" << "BETA" << taken;
+        QTest::newRow("taken, search") << "search" << "alfa" << "BETA" << taken;
         QTest::newRow("empty, last") << "nbLast" << "" << "" << empty;
         QTest::newRow("separator, grid") << "grid" << "Gama/" << "Delta" << empty;
     }
@@ -507,8 +574,9 @@ private slots:
         QTest::keyClicks(f->DBEdit3, QStringLiteral("Str. Noua 7"));
         DialogScript script;
         moveOff(f, move, script);
-        QCOMPARE(script.texts().size(), 1);
-        QVERIFY2(script.lastText().startsWith(message), qPrintable(script.lastText()));
+        const QStringList said = withoutNewClientQuestion(script.texts());
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(message), qPrintable(said.first()));
         auto r = TableFile::open(program, QStringLiteral("proiecte.dbf"));
         QCOMPARE(r->rowCount(), 2);
         QCOMPARE(r->value(1, reg::Numele), QStringLiteral("Gama"));
@@ -523,10 +591,192 @@ private slots:
         f->DBEdit2->selectAll();
         QTest::keyClicks(f->DBEdit2, QStringLiteral("BETA"));
         DialogScript script;
-        f->FormActivate();
+        QTest::mouseClick(f->findChild<QToolButton *>(QStringLiteral("nbFirst")), Qt::LeftButton);
         QCOMPARE(script.texts(), QStringList());
         QCOMPARE(TableFile::open(program, QStringLiteral("proiecte.dbf"))->value(0, reg::Prenumele),
                  QStringLiteral("BETA"));
+    }
+
+    // Closing the window gives up an edit not stored, without a word: the next opening reads
+    // the register anew on its first row, and the designer goes on from there. Ending the
+    // program after the closing stores nothing either.
+    void closingGivesUpWhatWasNotStored_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("thenEnd");
+        for (const char *edit : {"address", "new client", "refused rename"})
+            for (bool end : {false, true}) {
+                const QString tag = QString::fromLatin1(edit) + (end ? QStringLiteral(", program ended") : QStringLiteral(", opened again"));
+                QTest::newRow(qPrintable(tag)) << QString::fromLatin1(edit) << end;
+            }
+    }
+    void closingGivesUpWhatWasNotStored() {
+        QFETCH(QString, edit);
+        QFETCH(bool, thenEnd);
+        DialogScript script;
+        Tmfinitializare *f = openWithAnEdit(edit, script);
+        QVERIFY(f);
+        const QByteArray before = registerBytes();
+        designerinput::closeBox(f);
+        QVERIFY(!f->isVisible());
+        toMainWindow();
+        if (thenEnd) {
+            zp::FormRegistry::destroyAll();
+            delete main;
+            main = nullptr;
+            QCOMPARE(registerBytes(), before);
+            QCOMPARE(withoutNewClientQuestion(script.texts()), QStringList());
+            return;
+        }
+        f = openFromMenu();
+        QVERIFY(f);
+        QCOMPARE(withoutNewClientQuestion(script.texts()), QStringList());
+        QCOMPARE(registerBytes(), before);
+        QCOMPARE(f->LabelNumar->text(), QStringLiteral("2"));
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("Alfa"));
+        QCOMPARE(f->DBEdit2->text(), QStringLiteral("Beta"));
+        QCOMPARE(f->DBEdit3->text(), QStringLiteral("Str. Lunga 3"));
+        QCOMPARE(f->cursor()->state(), zp::table::Cursor::State::Browse);
+        QCOMPARE(ctx().newClientPending, 0);
+        // The next step: an address typed again is stored by a record button.
+        typeAtEnd(f->DBEdit3, QStringLiteral(" Bis"));
+        designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("nbLast")));
+        auto r = TableFile::open(program, QStringLiteral("proiecte.dbf"));
+        QCOMPARE(r->rowCount(), 2);
+        QCOMPARE(r->value(0, reg::Adresa), QStringLiteral("Str. Lunga 3 Bis"));
+        QCOMPARE(r->value(1, reg::Numele), QStringLiteral("Gama"));
+        QCOMPARE(withoutNewClientQuestion(script.texts()), QStringList());
+    }
+
+    // Back in the window from the main window behind it, without closing it: the row stays
+    // as typed and nothing is stored; a record button then stores a sound row, as before,
+    // and refuses the rename with its message.
+    void returnFromTheMainWindowKeepsTheRowAsTyped_data() { edits(); }
+    void returnFromTheMainWindowKeepsTheRowAsTyped() {
+        QFETCH(QString, edit);
+        QFETCH(QString, shown);
+        DialogScript script;
+        Tmfinitializare *f = openWithAnEdit(edit, script);
+        QVERIFY(f);
+        const QByteArray before = registerBytes();
+        toMainWindow();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(withoutNewClientQuestion(script.texts()), QStringList());
+        QCOMPARE(registerBytes(), before);
+        QCOMPARE(shownText(f, edit), shown);
+        QVERIFY(f->cursor()->state() != zp::table::Cursor::State::Browse);
+        // Moving on stores what is sound.
+        designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("nbFirst")));
+        auto r = TableFile::open(program, QStringLiteral("proiecte.dbf"));
+        if (edit == QLatin1String("address")) {
+            QCOMPARE(r->rowCount(), 2);
+            QCOMPARE(r->value(0, reg::Adresa), QStringLiteral("Str. Lunga 3 XYZ"));
+        } else if (edit == QLatin1String("new client")) {
+            QCOMPARE(r->rowCount(), 3);
+            QCOMPARE(r->rowsWhereEqual({{QStringLiteral("NUMELE"), QStringLiteral("Test")}}).size(), 1);
+        } else {
+            QCOMPARE(r->value(1, reg::Numele), QStringLiteral("Gama"));
+            QCOMPARE(r->value(1, reg::Prenumele), QStringLiteral("Delta"));
+            const QStringList said = withoutNewClientQuestion(script.texts());
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().startsWith(QStringLiteral("Exista deja clientul \"Alfa Beta\"")), qPrintable(said.first()));
+        }
+    }
+
+    // A new row dropped from an empty register leaves "Selectioneaza" disabled, as the
+    // activation leaves it on an empty register; "+" enables it again for the next client.
+    void selectioneazaDisabledAfterANewRowDroppedFromAnEmptyRegister_data() {
+        QTest::addColumn<QString>("typed"); // into "Numele"
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("refused, first") << "Alfa/" << "nbFirst" << true;
+        QTest::newRow("refused, last") << "Alfa/" << "nbLast" << true;
+        QTest::newRow("refused, search") << "Alfa/" << "SpeedButton7" << true;
+        QTest::newRow("nothing typed, next") << "" << "nbNext" << false;
+        QTest::newRow("refused, window closed and opened again") << "Alfa/" << "close" << false;
+    }
+    void selectioneazaDisabledAfterANewRowDroppedFromAnEmptyRegister() {
+        QFETCH(QString, typed);
+        QFETCH(QString, move);
+        QFETCH(bool, refused);
+        main->show();
+        Tmfinitializare *f = openFromMenu();
+        QVERIFY(f);
+        QVERIFY(!f->SpeedButton1->isEnabled());
+        DialogScript script;
+        script.answer(Answer::Yes);
+        designerinput::clickAt(f->SpeedButton6);
+        QVERIFY(f->SpeedButton1->isEnabled());
+        if (!typed.isEmpty())
+            typeAtEnd(f->DBEdit1, typed);
+        if (move == QLatin1String("close")) {
+            designerinput::closeBox(f);
+            toMainWindow();
+            f = openFromMenu();
+            QVERIFY(f);
+        } else if (move == QLatin1String("SpeedButton7")) {
+            script.text(QStringLiteral("Alfa"));
+            designerinput::clickAt(f->SpeedButton7);
+        } else {
+            designerinput::clickAt(f->findChild<QToolButton *>(move));
+        }
+        const QStringList said = withoutNewClientQuestion(script.texts());
+        QCOMPARE(said.size(), refused ? 1 : 0);
+        QCOMPARE(registerRows(), 0);
+        QVERIFY(!f->SpeedButton1->isEnabled());
+        // The next client is entered as before.
+        script.answer(Answer::Yes);
+        designerinput::clickAt(f->SpeedButton6);
+        QVERIFY(f->SpeedButton1->isEnabled());
+        typeAtEnd(f->DBEdit1, QStringLiteral("Alfa"));
+        designerinput::clickAt(f->DBComboBox5); // "Tip Proiect"
+        QVERIFY(designerinput::typeOver(QStringLiteral("Amanuntit")));
+        designerinput::clickAt(f->SpeedButton1);
+        QCOMPARE(registerRows(), 1);
+        QCOMPARE(ctx().clientName, QStringLiteral("Alfa"));
+    }
+
+    // Escape closes no register window: pressed in a box with typed text, in a new client's
+    // row, or twice in a list whose drop-down is open (the first closes the drop-down), it
+    // leaves the window open with what was typed, and stores nothing; a record button then
+    // stores the row as before.
+    void escapeLeavesTheRegisterAsItIs_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("dropDown"); // Escape first in "Anul" with its drop-down open
+        QTest::newRow("address") << "address" << "Str. Lunga 3 XYZ" << false;
+        QTest::newRow("new client") << "new client" << "Test" << false;
+        QTest::newRow("address, deadline list with its drop-down open") << "address" << "Str. Lunga 3 XYZ" << true;
+    }
+    void escapeLeavesTheRegisterAsItIs() {
+        QFETCH(QString, edit);
+        QFETCH(QString, shown);
+        QFETCH(bool, dropDown);
+        DialogScript script;
+        Tmfinitializare *f = openWithAnEdit(edit, script);
+        QVERIFY(f);
+        const QByteArray before = registerBytes();
+        if (dropDown) {
+            designerinput::clickAt(f->DBComboBox3); // "Anul"
+            QCOMPARE(QApplication::focusWidget(), f->DBComboBox3);
+            QVERIFY(designerinput::pressKey(Qt::Key_F4));
+            QVERIFY(f->DBComboBox3->view()->isVisible());
+            QVERIFY(designerinput::pressKey(Qt::Key_Escape));
+            QVERIFY(!f->DBComboBox3->view()->isVisible());
+            QVERIFY(f->isVisible());
+            QCOMPARE(QApplication::focusWidget(), f->DBComboBox3);
+        }
+        QVERIFY(designerinput::pressKey(Qt::Key_Escape));
+        QVERIFY(f->isVisible());
+        QCOMPARE(registerBytes(), before);
+        QCOMPARE(withoutNewClientQuestion(script.texts()), QStringList());
+        QCOMPARE(shownText(f, edit), shown);
+        designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("nbLast")));
+        auto r = TableFile::open(program, QStringLiteral("proiecte.dbf"));
+        if (edit == QLatin1String("address"))
+            QCOMPARE(r->value(0, reg::Adresa), QStringLiteral("Str. Lunga 3 XYZ"));
+        else
+            QCOMPARE(r->rowsWhereEqual({{QStringLiteral("NUMELE"), QStringLiteral("Test")}}).size(), 1);
     }
 
     void countOfClients() {

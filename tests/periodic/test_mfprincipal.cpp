@@ -7,7 +7,9 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/stringgrid.h"
 #include "platform/table/tablefile.h"
+#include "tests/designerinput.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -95,6 +97,80 @@ class TestMfprincipal : public QObject {
     {
         m_form->zebdbgrid1->setCurrentIndex(m_form->zebdbgrid1->model()->index(row, 0));
         m_form->zebdbgrid1CellClick();
+    }
+
+    // The window up and active, as the designer has it in front of them.
+    void showWindow()
+    {
+        m_form->showModeless();
+        QApplication::setActiveWindow(m_form.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    // A click on a row of a grid, at the row's place in the window.
+    void clickRow(QTableView* grid, int row)
+    {
+        const QModelIndex cell = grid->model()->index(row, 0);
+        grid->scrollTo(cell);
+        const QRect place = grid->visualRect(cell);
+        QVERIFY(grid->viewport()->rect().contains(place.center()));
+        designerinput::clickAt(grid->viewport(), place.center());
+    }
+
+    // A work of 0 months dated the day the window takes as today: its renewal
+    // holds the same nine texts.
+    static WorkRow dailyWork()
+    {
+        return work(QStringLiteral("Pop"), QStringLiteral("Verificare zilnica"), QStringLiteral("02.03.2026"),
+                    QStringLiteral("0"));
+    }
+
+    static WorkRow resolvedOf(WorkRow w)
+    {
+        w[Atribut] = QStringLiteral("DA");
+        return w;
+    }
+
+    // The register holding `rows`, the window up on the day of dailyWork(),
+    // and "Situatia la zi" clicked.
+    void showDueListOf(const QList<WorkRow>& rows)
+    {
+        startWith(rows);
+        m_form->setToday(QDate(2026, 3, 2));
+        showWindow();
+        designerinput::clickAt(m_form->BitBtn8);
+    }
+
+    // The designer's steps around "Rezolvare", clicked through the window:
+    // "rand" clicks the first due row, "Modifica" opens the entry on the panel's
+    // work and types another person in charge, "stergere" deletes the panel's
+    // work (OK), "Rezolvare" resolves with a renewal (OK, OK).
+    void designerDoes(const QString& steps, zp::DialogScript& script)
+    {
+        using designerinput::clickAt;
+        for (const QString& step : steps.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+            if (step == QLatin1String("rand")) {
+                clickRow(m_form->StringGrid1, 1);
+            } else if (step == QLatin1String("Rezolvare")) {
+                script.answer(Answer::Ok).answer(Answer::Ok);
+                clickAt(m_form->BitBtn9);
+            } else if (step == QLatin1String("Modifica")) {
+                clickAt(m_form->BitBtn7);
+                clickAt(m_form->Edit9);
+                QVERIFY(designerinput::typeOver(QStringLiteral("Vasile")));
+            } else if (step == QLatin1String("Salveaza")) {
+                clickAt(m_form->BitBtn3);
+            } else if (step == QLatin1String("stergere")) {
+                script.answer(Answer::Ok);
+                clickAt(m_form->SpeedButton5);
+            } else if (step == QLatin1String("Prima inregistrare")) {
+                clickAt(m_form->SpeedButton1);
+            } else if (step == QLatin1String("Inregistrarea urmatoare")) {
+                clickAt(m_form->SpeedButton3);
+            } else {
+                QFAIL(qPrintable(step));
+            }
+        }
     }
 
     void fillEntry(const WorkRow& r)
@@ -743,6 +819,131 @@ private slots:
         QCOMPARE(storedRows(), expected);
     }
 
+    // A due row resolved once is done with: its work is no longer there as
+    // shown, also when the renewal just written holds the same texts (a work
+    // of 0 months dated today). The row clicked again, the selected-data panel
+    // filled from it and an entry "Modifica" opened on it say so and write
+    // nothing. The next "Situatia la zi" lists the renewal, which resolves.
+    void resolvedDueRowNamesNoWorkAgain_data()
+    {
+        QTest::addColumn<QString>("before"); // after the due row is chosen, before "Rezolvare"
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Rezolvare again") << "" << "rand, Rezolvare";
+        QTest::newRow("Modifica from the row") << "" << "rand, Modifica, Salveaza";
+        QTest::newRow("deletion from the row") << "" << "rand, stergere";
+        QTest::newRow("Modifica from the panel as it stayed") << "" << "Modifica, Salveaza";
+        QTest::newRow("deletion from the panel as it stayed") << "" << "stergere";
+        QTest::newRow("Modifica opened before") << "Modifica" << "Salveaza";
+        QTest::newRow("panel from the first-row button") << "Prima inregistrare" << "Modifica, Salveaza";
+        QTest::newRow("deletion after the first-row button") << "Prima inregistrare" << "stergere";
+    }
+    void resolvedDueRowNamesNoWorkAgain()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        const WorkRow w = dailyWork();
+        showDueListOf({w});
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 2);
+        zp::DialogScript script;
+        designerDoes(QStringLiteral("rand"), script);
+        QCOMPARE(m_form->selectedDueRow(), 1);
+        designerDoes(before, script);
+        designerDoes(QStringLiteral("Rezolvare"), script);
+        const WorkRow resolved = resolvedOf(w);
+        QCOMPARE(storedRows(), (QList<WorkRow>{resolved, w}));
+        QCOMPARE(script.shown().size(), 2);
+
+        designerDoes(after, script);
+        QCOMPARE(storedRows(), (QList<WorkRow>{resolved, w}));
+        QCOMPARE(script.lastText(), RowGone::text());
+        QCOMPARE(script.pendingAnswers(), 0);
+
+        // The entry refused stays for the designer to close; the due list
+        // asked again holds the renewal, which is a work of its own.
+        if (m_form->Panel6->isVisible())
+            designerinput::clickAt(m_form->SpeedButton6); // "X"
+        QVERIFY(!m_form->Panel6->isVisible());
+        designerinput::clickAt(m_form->BitBtn8);
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 2);
+        script.clear();
+        designerDoes(QStringLiteral("rand, Rezolvare"), script);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(storedRows(), (QList<WorkRow>{resolved, resolved, w}));
+        m_form->close();
+    }
+
+    // Two equal works due on the same day each resolve once, each through its
+    // own due row: the second row finds its work still at its place.
+    void equalDueWorksResolveOnceEach()
+    {
+        const WorkRow w = dailyWork();
+        showDueListOf({w, w});
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 3);
+        const WorkRow resolved = resolvedOf(w);
+        zp::DialogScript script;
+        for (int row : {1, 2}) {
+            clickRow(m_form->StringGrid1, row);
+            designerDoes(QStringLiteral("Rezolvare"), script);
+            QVERIFY2(script.lastText().startsWith(QStringLiteral("Doriti sa prelungiti")), qPrintable(script.lastText()));
+        }
+        const QList<WorkRow> both{resolved, resolved, w, w};
+        QCOMPARE(storedRows(), both);
+        for (int row : {1, 2}) {
+            script.clear();
+            clickRow(m_form->StringGrid1, row);
+            QCOMPARE(m_form->selectedDueRow(), row);
+            designerDoes(QStringLiteral("Rezolvare"), script);
+            QCOMPARE(script.lastText(), RowGone::text());
+            QCOMPARE(storedRows(), both);
+        }
+        m_form->close();
+    }
+
+    // Of two equal works, the one the panel shows from the list stays there
+    // for it when the other is resolved through the due list.
+    void panelOnTheOtherOfTwoEqualWorksKeepsIt()
+    {
+        const WorkRow w = dailyWork();
+        showDueListOf({w, w});
+        zp::DialogScript script;
+        designerDoes(QStringLiteral("rand, Inregistrarea urmatoare"), script);
+        QCOMPARE(m_form->zebdbgrid1->currentIndex().row(), 1);
+        designerDoes(QStringLiteral("Rezolvare, Modifica, Salveaza"), script);
+        WorkRow changed = w;
+        changed[Raspunde] = QStringLiteral("Vasile");
+        QCOMPARE(storedRows(), (QList<WorkRow>{resolvedOf(w), changed, w}));
+        QVERIFY(!m_form->Panel6->isVisible());
+        m_form->close();
+    }
+
+    // A due work moved up by a deletion is found by its texts and resolves;
+    // clicked again it is gone, though its renewal now stands at the place
+    // the row named.
+    void movedDueWorkResolvesOnce()
+    {
+        const WorkRow yearly = work(QStringLiteral("Ion"), QStringLiteral("Revizie"), QStringLiteral("02.03.2026"),
+                                    QStringLiteral("12"));
+        const WorkRow w = dailyWork();
+        showDueListOf({yearly, w});
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 2);
+        QCOMPARE(m_form->StringGrid1->cell(Nume, 1), QStringLiteral("Pop"));
+        zp::DialogScript script;
+        clickRow(m_form->zebdbgrid1, 0);
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Ion"));
+        designerDoes(QStringLiteral("stergere"), script);
+        QCOMPARE(storedRows(), QList<WorkRow>{w});
+        designerDoes(QStringLiteral("rand"), script);
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Pop"));
+        designerDoes(QStringLiteral("Rezolvare"), script);
+        const WorkRow resolved = resolvedOf(w);
+        QCOMPARE(storedRows(), (QList<WorkRow>{resolved, w}));
+        script.clear();
+        designerDoes(QStringLiteral("rand, Rezolvare"), script);
+        QCOMPARE(script.lastText(), RowGone::text());
+        QCOMPARE(storedRows(), (QList<WorkRow>{resolved, w}));
+        m_form->close();
+    }
+
     // The selection's grid likewise keeps the works it listed when another
     // copy of the program changes the register and the window is activated.
     void selectionGridKeepsItsWorksAfterAChangeElsewhere()
@@ -875,6 +1076,26 @@ private slots:
         QCOMPARE(desktop.urls, (QStringList{"tel:+40722123456", "tel:*100%23"}));
         dial->BitBtn2->click();
         QVERIFY(!dial->isVisible());
+    }
+
+    // Escape leaves the phone window open with the number typed; "Inapoi" closes it.
+    void escapeLeavesThePhoneWindowOpen()
+    {
+        startWith({work(QStringLiteral("Pop Ion"), QStringLiteral("x"))});
+        clickListRow(0);
+        m_form->show();
+        m_form->BitBtn4->click();
+        TfrmDial* dial = m_form->frmDial();
+        QApplication::setActiveWindow(dial);
+        QVERIFY(QTest::qWaitForWindowActive(dial));
+        designerinput::clickAt(dial->edTelBroj);
+        QVERIFY(designerinput::typeOver(QStringLiteral("0232123456")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Escape));
+        QVERIFY(dial->isVisible());
+        QCOMPARE(dial->edTelBroj->text(), QStringLiteral("0232123456"));
+        designerinput::clickAt(dial->BitBtn2);
+        QVERIFY(!dial->isVisible());
+        QVERIFY(m_form->isVisible());
     }
 
     void phoneCallChecksAndFailures()

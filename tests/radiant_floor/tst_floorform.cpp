@@ -19,6 +19,7 @@
 #include "radiant_floor/openers.h"
 #include "radiant_floor/raporttabel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPainter>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "tests/designerinput.h"
 #include "tests/pdfpages.h"
 
 #include <QTest>
@@ -80,6 +82,25 @@ class TestFloorForm : public QObject {
         choose(f->ComboBox3, kOffice);
         choose(f->ComboBox2, pipe);
         choose(f->ComboBox1, covering);
+    }
+    // The designer picks a room in the main window's room list (a click on its line, once the
+    // main window is active) and agrees: the form comes up for that room.
+    void pickRoom(DialogScript &script, int listRow)
+    {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        script.answer(zp::Answer::Ok);
+        zp::StringGrid *rooms = main->StringGrid3;
+        designerinput::clickAt(rooms->viewport(), rooms->visualRect(rooms->model()->index(listRow, 0)).center());
+        QVERIFY(QTest::qWaitForWindowActive(f));
+    }
+    // The designer goes to the main window and comes back to the form.
+    void awayAndBack()
+    {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
     }
     // Selects a zone, picks a candidate temperature and clicks a spacing label.
     void designZone(int zoneRow, int candidateCol, QLabel *spacing)
@@ -413,6 +434,102 @@ private slots:
         f->Edit2->setText(QStringLiteral("4"));
         f->BitBtn3->click();
         QCOMPARE(row(1).mid(0, 6), (QStringList{"Central", "", "", "4", "200,00", "50,00"}));
+    }
+
+    // A room without exterior elements: the designer types its floor area. The area stays with
+    // the room the form holds, through a return from another window and a closing and new
+    // opening; the form asks for it only when it takes a room it did not hold.
+    void typedAreaStaysWithTheRoomHeld_data()
+    {
+        QTest::addColumn<bool>("saved");          // "Calculeaza Zonele" and "Salveaza" after typing
+        QTest::addColumn<QString>("comeBack");    // how the designer comes back to the form
+        QTest::addColumn<QString>("area");        // "Suprafata mp" then
+        QTest::addColumn<int>("asked");           // times the form asks for the area on the way
+        QTest::addColumn<QStringList>("central"); // area, heat and flux after "Calculeaza Zonele"
+        const QStringList debara4{"4", "200,00", "50,00"}, debara5{"5", "200,00", "40,00"},
+            camara5{"5", "300,00", "60,00"};
+        QTest::newRow("typed, another window") << false << "another window" << "4" << 0 << debara4;
+        QTest::newRow("saved, another window") << true << "another window" << "4" << 0 << debara4;
+        QTest::newRow("typed, closed and opened") << false << "opened again" << "4" << 0 << debara4;
+        QTest::newRow("saved, closed and opened") << true << "opened again" << "4" << 0 << debara4;
+        QTest::newRow("typed, another room") << false << "another room" << "" << 1 << camara5;
+        QTest::newRow("saved, another room") << true << "another room" << "" << 1 << camara5;
+        QTest::newRow("typed, another room and back") << false << "another room and back" << "" << 2 << debara5;
+        QTest::newRow("saved, another room and back") << true << "another room and back" << "" << 2 << debara5;
+    }
+    void typedAreaStaysWithTheRoomHeld()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QString, comeBack);
+        QFETCH(QString, area);
+        QFETCH(int, asked);
+        QFETCH(QStringList, central);
+        const QString noExterior = QStringLiteral("Camera nu are elemente exterioare: completati suprafata pardoselii");
+        DialogScript script;
+        floortest::writeElements(project, {{"Debara", "Perete interior", "Nord", "2", "2,5", "0"},
+                                           {"Camara", "Perete interior", "Sud", "3", "2,5", "0"}});
+        floortest::writeTotals(project, {{"Debara", "10", "200"}, {"Camara", "12", "300"}});
+        main->show();
+        main->StringGrid3->setRowCountTotal(3);
+        main->StringGrid3->setCell(0, 1, QStringLiteral("Debara"));
+        main->StringGrid3->setCell(0, 2, QStringLiteral("Camara"));
+        pickRoom(script, 1);
+        QCOMPARE(script.texts().count(noExterior), 1);
+        QCOMPARE(f->Edit2->text(), QString());
+        designerinput::clickAt(f->Edit2);
+        QCOMPARE(QApplication::focusWidget(), f->Edit2);
+        QVERIFY(designerinput::type(QStringLiteral("4")));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("4"));
+        if (saved) {
+            designerinput::clickAt(f->BitBtn3);
+            designerinput::clickAt(f->BitBtn4);
+            QCOMPARE(row(1).mid(0, 6), (QStringList{"Central", "", "", "4", "200,00", "50,00"}));
+            QVERIFY(zoneFileExists(project, QStringLiteral("Debara")));
+        }
+        script.clear();
+        if (comeBack == QLatin1String("another window")) {
+            awayAndBack();
+        } else {
+            f->close();
+            pickRoom(script, comeBack == QLatin1String("opened again") ? 1 : 2);
+            if (comeBack == QLatin1String("another room and back")) {
+                f->close();
+                pickRoom(script, 1);
+            }
+        }
+        QCOMPARE(f->Edit2->text(), area);
+        QCOMPARE(script.texts().count(noExterior), asked);
+        // The next step: "Calculeaza Zonele" with the area kept, or with an area typed anew.
+        script.clear();
+        if (area.isEmpty()) {
+            designerinput::clickAt(f->Edit2);
+            QVERIFY(designerinput::type(QStringLiteral("5")));
+        }
+        designerinput::clickAt(f->BitBtn3);
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(row(1)[ZcName], kCentralZone);
+        QCOMPARE(row(1).mid(ZcArea, 3), central);
+    }
+
+    // An area the form showed from the room's tables is not taken for a typed one: once the
+    // tables give none, the box is emptied, also while zones are being edited.
+    void areaOfOlderTablesIsNotKept()
+    {
+        DialogScript script;
+        main->show();
+        main->StringGrid3->setRowCountTotal(2);
+        main->StringGrid3->setCell(0, 1, QStringLiteral("Birou"));
+        pickRoom(script, 1);
+        QCOMPARE(f->Edit2->text(), QStringLiteral("20,00"));
+        f->StringGrid5->setCell(ZcLength, 1, QStringLiteral("6")); // zones being edited
+        QVERIFY(QFile::remove(project + QStringLiteral("/datecalcul.dbf")));
+        floortest::writeElements(project, {{"Birou", "Perete interior", "Nord", "5", "2,5", "0"}});
+        script.clear();
+        awayAndBack();
+        QCOMPARE(row(1)[ZcLength], QStringLiteral("6"));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("1500,00"));
+        QCOMPARE(f->Edit2->text(), QString());
+        QVERIFY(script.texts().isEmpty());
     }
 
     void saveRefusesAnUnnamedZone()

@@ -115,13 +115,15 @@ private slots:
         auto *b = start->findChild<QAbstractButton *>(button);
         QVERIFY(b);
         QVERIFY(b->isVisibleTo(start) && b->isEnabled());
-        const Outcome out = programfixture::observe([&] { b->click(); }, start, answers, false, true);
+        const Outcome out = programfixture::observe([&] { b->click(); }, start, answers, false, true, true);
         const bool shown = window == QLatin1String("report") ? !out.previews.isEmpty() : out.shows(window);
         QVERIFY2(shown, qPrintable(QStringLiteral("windows [%1], reports [%2], messages [%3]")
                                        .arg(out.windows.join(QLatin1Char(',')), out.previews.join(QLatin1Char(',')),
                                             out.messages.join(QStringLiteral(" | ")))));
         // What the designer types into an editable list stays as typed.
         QVERIFY2(out.typingLost.isEmpty(), qPrintable(out.typingLost.join(QStringLiteral(", "))));
+        // Escape, after that typing, closes no window and stores nothing.
+        QVERIFY2(out.escapeFaults.isEmpty(), qPrintable(out.escapeFaults.join(QStringLiteral(", "))));
         start->close();
     }
 
@@ -298,10 +300,11 @@ private slots:
                 OpenRequest rq;
                 QVERIFY(openTarget(target, rq));
             },
-            nullptr);
+            nullptr, {}, false, false, true);
         QVERIFY2(out.shows(target), qPrintable(QStringLiteral("windows [%1], messages [%2]")
                                                   .arg(out.windows.join(QLatin1Char(',')),
                                                        out.messages.join(QStringLiteral(" | ")))));
+        QVERIFY2(out.escapeFaults.isEmpty(), qPrintable(out.escapeFaults.join(QStringLiteral(", "))));
     }
 
     // Every form of the program under bad input in its number boxes (see programfixture's

@@ -363,13 +363,14 @@ private slots:
         QCOMPARE(f->zebdbgrid1->cell(element::Denumire, f->shownElements().indexOf(f->currentElement()) + 1), next);
     }
 
-    // However the view is closed, the room form that opened it takes the picked sum.
+    // However the view is closed, the room form that opened it takes the picked sum. Escape
+    // does not close it: the sum goes over only when the view is then closed.
     void closingHandsThePickedSum_data()
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("OK") << "OK";
         QTest::newRow("close box") << "close";
-        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("Escape, then the close box") << "Escape";
     }
     void closingHandsThePickedSum()
     {
@@ -391,6 +392,11 @@ private slots:
         } else {
             QVERIFY(QApplication::focusWidget());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QApplication::processEvents();
+            QVERIFY(f->isVisible());
+            QCOMPARE(handed, -1.0);
+            QVERIFY(pickAwaited(PickKind::SubtractedArea));
+            f->close();
         }
         QVERIFY(!f->isVisible());
         QCOMPARE(handed, 18.4);

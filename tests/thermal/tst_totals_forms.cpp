@@ -7,6 +7,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/numberbox.h"
 #include "platform/forms/stringgrid.h"
 #include "platform/forms/windowrules.h"
 #include "platform/table/tablefile.h"
@@ -20,6 +21,7 @@
 #include "thermal/openers.h"
 #include "thermal/roomtables.h"
 #include "thermal/totalstables.h"
+#include "tests/designerinput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -342,15 +344,65 @@ private slots:
         QVERIFY(!mffinal()->isVisible());
     }
 
-    void roomWithoutFloorIsToldItsVolumeIsZero()
+    // "Continuare" tells of a room volume of 0 only when no volume is known for the room:
+    // neither from its elements (main wall height x floor) nor from its additions row.
+    void volumeWarnedOnlyWhenNoneIsKnown_data()
     {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("storedRoom");   // the room of the one additions row; empty: no table
+        QTest::addColumn<QString>("storedVolume"); // its volume, m3
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("volume from the elements") << "Birou" << "" << "" << false;
+        QTest::newRow("additions row holds 54 m3") << "Anexa" << "Anexa" << "54" << false;
+        QTest::newRow("no additions row") << "Anexa" << "" << "" << true;
+        QTest::newRow("additions row without a volume") << "Anexa" << "Anexa" << "" << true;
+        QTest::newRow("additions row holds 0") << "Anexa" << "Anexa" << "0" << true;
+        QTest::newRow("another room's row holds 54 m3") << "Anexa" << "Birou" << "54" << true;
+    }
+    void volumeWarnedOnlyWhenNoneIsKnown()
+    {
+        QFETCH(QString, room);
+        QFETCH(QString, storedRoom);
+        QFETCH(QString, storedVolume);
+        QFETCH(bool, warned);
+        if (!storedRoom.isEmpty()) {
+            QStringList r(AdditionsFieldCount);
+            r[AddRoom] = storedRoom;
+            r[AddJointSum] = QStringLiteral("0");
+            r[AddOrientation] = QStringLiteral("0");
+            r[AddCoefficient] = QStringLiteral("0,157");
+            r[AddHeightFactor] = QStringLiteral("1");
+            r[AddAirChanges] = QStringLiteral("0,5");
+            r[AddAirDensity] = QStringLiteral("1,2");
+            r[AddVolume] = storedVolume;
+            writeRows(kAdditionsTable, {r});
+        }
         zp::DialogScript script;
-        ctx().currentRoomName = QStringLiteral("Anexa");
-        activate(mfadaoscompensare());
-        click(mfadaoscompensare(), "BitBtn1");
-        QCOMPARE(script.texts().size(), 1);
-        QVERIFY(script.lastText().contains(QStringLiteral("Volumul incaperii Anexa este 0")));
-        QVERIFY(mffinal()->isVisible()); // the volume can be typed there
+        ctx().currentRoomName = room;
+        Tmfadaoscompensare *c = mfadaoscompensare();
+        c->showModeless();
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        designerinput::clickAt(c->BitBtn1);
+        Tmffinal *f = mffinal();
+        QVERIFY(QTest::qWaitForWindowActive(f)); // the volume can be typed there
+        const QString warning = QStringLiteral("Volumul incaperii Anexa este 0: lipseste peretele exterior sau "
+                                               "pardoseala. Introduceti volumul incaperii in fereastra de adaosuri.");
+        QCOMPARE(script.texts(), warned ? QStringList{warning} : QStringList());
+        if (!warned)
+            return;
+        // The designer types the volume, computes and saves the room, and continues again.
+        script.clear();
+        designerinput::clickAt(f->Edit18);
+        QVERIFY(designerinput::typeOver(QStringLiteral("54")));
+        designerinput::clickAt(f->BitBtn1);
+        designerinput::clickAt(f->SpeedButton11);
+        QCOMPARE(storedRoomVolume(dir_.path(), room), std::optional<double>(54));
+        c->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        designerinput::clickAt(c->BitBtn1);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(text(f, "Edit18"), QStringLiteral("54"));
+        QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('\n')));
     }
 
     void unorientedOpeningsAreNamed()

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -61,64 +62,64 @@ public:
     void FormActivate() override { ++activations; }
 };
 
-// A client list as the suite's forms keep one: a grid whose typed cells are stored
-// at once, a box bound to the current row, a navigator that adds, edits, posts,
-// cancels and deletes rows, and a button that appends a row.
-class Tmfclienti : public Form {
-    Q_OBJECT
-public:
-    explicit Tmfclienti(const QString &folder)
-    {
-        setObjectName("mfclienti");
-        DBGrid1 = new DBGrid(this);
-        DBGrid1->setObjectName("DBGrid1");
-        DBEdit1 = new DBEdit(this);
-        DBEdit1->setObjectName("DBEdit1");
-        using N = DBNavigator;
-        DBNavigator1 = new N(this, {N::First, N::Prior, N::Next, N::Last, N::Insert, N::Delete, N::Post, N::Cancel});
-        DBNavigator1->setObjectName("DBNavigator1");
-        Button1 = new QPushButton("Adauga", this);
-        Button1->setObjectName("Button1");
-        auto *layout = new QVBoxLayout(this);
-        layout->addWidget(DBGrid1);
-        layout->addWidget(DBEdit1);
-        layout->addWidget(DBNavigator1);
-        layout->addWidget(Button1);
-        DBGrid1->setTable(table::TableFile::open(folder, "clienti.dbf"), {"NUMELE"});
-        DBGrid1->setEditable(true);
-        DBEdit1->bind(DBGrid1, "NUMELE");
-        DBNavigator1->setGrid(DBGrid1);
-        DBNavigator1->addEdit(DBEdit1);
-        connect(DBGrid1, &DBGrid::cellEdited, this, [this] { guard(this, [this] { DBGrid1->saveTable(); }); });
-        connectGuarded(Button1, &QPushButton::clicked, this, &Tmfclienti::Button1Click);
-    }
-    DBGrid *DBGrid1;
-    DBEdit *DBEdit1;
-    DBNavigator *DBNavigator1;
-    QPushButton *Button1;
-
-    void Button1Click() { DBGrid1->appendRow({QStringLiteral("Nou")}); }
-};
-
-namespace {
-
-void writeClients(const QString &folder, const QStringList &names)
+// A client table "clienti.dbf" in `folder` holding the given names, as the
+// table's own program leaves it.
+void makeClientTable(const QString &folder, const QStringList &names)
 {
-    using namespace zp::table;
-    auto t = TableFile::create(folder, QStringLiteral("clienti.dbf"), alphaFields({{"NUMELE", 20}}));
+    auto t = table::TableFile::create(folder, QStringLiteral("clienti.dbf"), table::alphaFields({{"NUMELE", 20}}));
     for (const QString &n : names)
         t->appendRow({n});
     t->save();
 }
 
-QStringList clientsOnDisk(const QString &folder)
+// The names the client table of `folder` holds on disk.
+QStringList storedClientNames(const QString &folder)
 {
-    const auto t = zp::table::TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"));
+    const auto stored = table::TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"));
     QStringList names;
-    for (int r = 0; r < t->rowCount(); ++r)
-        names << t->value(r, 0);
+    for (int r = 0; r < stored->rowCount(); ++r)
+        names << stored->value(r, 0);
     return names;
 }
+
+// A form over a client table as the suite's forms are built: a grid, a box bound to
+// NUMELE and a navigator with the given buttons, shown.
+struct ClientForm {
+    QWidget window;
+    DBGrid *grid = new DBGrid(&window);
+    DBEdit *box = new DBEdit(&window);
+    DBNavigator *nav;
+    ClientForm(const QString &folder, const QList<DBNavigator::Button> &buttons)
+        : nav(new DBNavigator(&window, buttons))
+    {
+        auto *layout = new QVBoxLayout(&window);
+        box->setObjectName(QStringLiteral("DBEdit1"));
+        layout->addWidget(grid);
+        layout->addWidget(box);
+        layout->addWidget(nav);
+        grid->setTable(table::TableFile::open(folder, QStringLiteral("clienti.dbf")), {QStringLiteral("NUMELE")});
+        box->bind(grid, QStringLiteral("NUMELE"));
+        nav->setGrid(grid);
+        nav->addEdit(box);
+        window.show();
+    }
+};
+
+// The client form of a list whose typed cells are stored at once, with all the
+// navigator's buttons and a button "Adauga" that appends a row.
+struct ClientFormWithAdd : ClientForm {
+    QPushButton *add = new QPushButton(QStringLiteral("Adauga"), &window);
+    explicit ClientFormWithAdd(const QString &folder)
+        : ClientForm(folder, {DBNavigator::First, DBNavigator::Prior, DBNavigator::Next, DBNavigator::Last,
+                              DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel})
+    {
+        window.layout()->addWidget(add);
+        grid->setEditable(true);
+        QObject::connect(grid, &DBGrid::cellEdited, &window, [this] { guard(&window, [this] { grid->saveTable(); }); });
+        QObject::connect(add, &QPushButton::clicked, &window,
+                         [this] { guard(&window, [this] { grid->appendRow({QStringLiteral("Nou")}); }); });
+    }
+};
 
 QStringList clientsInMemory(const zp::table::TableFile &t)
 {
@@ -145,21 +146,6 @@ template <typename Act> void whileRefused(bool busy, const QString &folder, Act 
     setWriteHook({});
 }
 
-// A client list of these names in a folder of its own, its form shown.
-struct ClientsOnScreen {
-    explicit ClientsOnScreen(const QStringList &names) : form(written(folder, names)) { form.show(); }
-    QTemporaryDir tmp;
-    const QString folder = tmp.path();
-    Tmfclienti form;
-
-private:
-    static const QString &written(const QString &folder, const QStringList &names)
-    {
-        writeClients(folder, names);
-        return folder;
-    }
-};
-
 void clickButton(DBNavigator *nav, DBNavigator::Button b) { designerinput::clickAt(nav->button(b)); }
 
 // The refusals a post meets: another program holds the folder, or the disk is full;
@@ -174,7 +160,38 @@ void postRefusals()
     QTest::newRow("disk full, edit") << false << false;
 }
 
-} // namespace
+// A form with the controls that take Escape themselves while they are open: a box, an
+// editable list with its drop-down, a grid whose cells are edited by typing. With
+// `escapeCancels` it is a dialog whose Escape is its "Cancel".
+class Tmfkeys : public Form {
+    Q_OBJECT
+public:
+    explicit Tmfkeys(bool escapeCancels)
+    {
+        setObjectName("mfkeys");
+        Edit1 = new QLineEdit(this);
+        Edit1->setObjectName("Edit1");
+        ComboBox1 = new QComboBox(this);
+        ComboBox1->setObjectName("ComboBox1");
+        ComboBox1->setEditable(true);
+        ComboBox1->addItems({"Perete exterior", "Usa exterioara", "Fereastra"});
+        Grid1 = new StringGrid(this);
+        Grid1->setObjectName("Grid1");
+        Grid1->setColCount(2);
+        Grid1->setRowCountTotal(3);
+        Grid1->setFixedRows(1);
+        Grid1->setCell(1, 1, "Birou");
+        Grid1->setEditTriggers(QAbstractItemView::AnyKeyPressed);
+        auto *v = new QVBoxLayout(this);
+        v->addWidget(Edit1);
+        v->addWidget(ComboBox1);
+        v->addWidget(Grid1);
+        setClosesOnEscape(escapeCancels);
+    }
+    QLineEdit *Edit1;
+    QComboBox *ComboBox1;
+    StringGrid *Grid1;
+};
 
 class TestForms : public QObject {
     Q_OBJECT
@@ -357,6 +374,92 @@ private slots:
         Dialogs::inputBox(&a, caption, "Introduceti numarul", "1");
         QVERIFY(needed > 100);
         QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    }
+
+    // Escape closes no form: it reaches the form only when the control with the focus has
+    // nothing open to close, and the form then stays as it is. A drop-down, a cell being
+    // edited and a message box still close on Escape; a dialog whose Escape is its "Cancel"
+    // closes as rejected.
+    void escapeClosesWhatIsOpenNotTheForm_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("box") << "box";
+        QTest::newRow("list with its drop-down open") << "drop-down";
+        QTest::newRow("grid cell being edited") << "cell";
+        QTest::newRow("message box over the form") << "message";
+        QTest::newRow("dialog whose Escape is its Cancel") << "cancel";
+    }
+    void escapeClosesWhatIsOpenNotTheForm()
+    {
+        using designerinput::clickAt;
+        using designerinput::pressKey;
+        QFETCH(QString, what);
+        Tmfkeys f(what == QLatin1String("cancel"));
+        if (what == QLatin1String("cancel")) {
+            int shownAndFocused = 0;
+            QTimer::singleShot(0, [&] {
+                QApplication::setActiveWindow(&f);
+                clickAt(f.Edit1);
+                shownAndFocused = f.isVisible() && QApplication::focusWidget() == f.Edit1;
+                pressKey(Qt::Key_Escape);
+                if (f.isVisible())
+                    f.done(QDialog::Accepted);
+            });
+            QCOMPARE(f.showModal(), int(QDialog::Rejected));
+            QVERIFY(shownAndFocused);
+            return;
+        }
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        if (what == QLatin1String("box")) {
+            clickAt(f.Edit1);
+            QVERIFY(designerinput::type("Birou"));
+            QVERIFY(pressKey(Qt::Key_Escape));
+            QCOMPARE(f.Edit1->text(), QStringLiteral("Birou"));
+        } else if (what == QLatin1String("drop-down")) {
+            clickAt(f.ComboBox1);
+            QCOMPARE(QApplication::focusWidget(), f.ComboBox1);
+            QVERIFY(pressKey(Qt::Key_F4));
+            QVERIFY(f.ComboBox1->view()->isVisible());
+            QVERIFY(pressKey(Qt::Key_Escape));
+            QVERIFY(!f.ComboBox1->view()->isVisible());
+            QVERIFY(f.isVisible());
+            // The second Escape, aimed at the drop-down that has closed, reaches the list.
+            QCOMPARE(QApplication::focusWidget(), f.ComboBox1);
+            QVERIFY(pressKey(Qt::Key_Escape));
+            QCOMPARE(f.ComboBox1->currentText(), QStringLiteral("Perete exterior"));
+        } else if (what == QLatin1String("cell")) {
+            const QModelIndex cell = f.Grid1->model()->index(1, 1);
+            clickAt(f.Grid1->viewport(), f.Grid1->visualRect(cell).center());
+            QVERIFY(designerinput::type("7"));
+            QWidget *editor = QApplication::focusWidget();
+            QVERIFY(editor && editor != f.Grid1 && f.Grid1->isAncestorOf(editor));
+            QVERIFY(pressKey(Qt::Key_Escape));
+            QCOMPARE(QApplication::focusWidget(), f.Grid1);
+            QCOMPARE(f.Grid1->cell(1, 1), QStringLiteral("Birou"));
+            QVERIFY(f.isVisible());
+            QVERIFY(pressKey(Qt::Key_Escape));
+        } else {
+            clickAt(f.Edit1);
+            bool closedByEscape = false;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                QApplication::setActiveWindow(box);
+                if (box->isAncestorOf(QApplication::focusWidget()) && pressKey(Qt::Key_Escape))
+                    closedByEscape = !box->isVisible();
+                if (box->isVisible())
+                    box->done(0);
+            });
+            Dialogs::info(&f, "Salvat");
+            QVERIFY(closedByEscape);
+            QApplication::setActiveWindow(&f); // the window system gives the form back its activation
+            QCOMPARE(QApplication::focusWidget(), f.Edit1);
+            QVERIFY(pressKey(Qt::Key_Escape));
+        }
+        QVERIFY(f.isVisible());
     }
 
     void programLocaleIsRomanian()
@@ -739,26 +842,111 @@ private slots:
     {
         QFETCH(bool, busy);
         QFETCH(bool, newRow);
-        ClientsOnScreen shown({"Pop"});
-        QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
-        Tmfclienti &f = shown.form;
-        const QString &folder = shown.folder;
+        using namespace zp::table;
+        QTemporaryDir tmp;
+        const QString folder = tmp.path();
+        makeClientTable(folder, {QStringLiteral("Pop")});
+        ClientForm form(folder, {DBNavigator::Insert, DBNavigator::Post});
+        DBEdit *box = form.box;
+        DBNavigator *nav = form.nav;
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
         if (newRow)
-            clickButton(f.DBNavigator1, DBNavigator::Insert);
-        designerinput::clickAt(f.DBEdit1);
-        QVERIFY(designerinput::typeOver(QStringLiteral("Ionescu")));
+            QTest::mouseClick(nav->button(DBNavigator::Insert), Qt::LeftButton);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ionescu"));
+        const int held = busy ? holdFolderLock(folder) : -1;
+        if (!busy)
+            setWriteHook([](WriteStep s) {
+                if (s == WriteStep::Write)
+                    throw int(ENOSPC);
+            });
         DialogScript script;
-        whileRefused(busy, folder, [&] { clickButton(f.DBNavigator1, DBNavigator::Post); });
+        QTest::mouseClick(nav->button(DBNavigator::Post), Qt::LeftButton);
+        if (held >= 0)
+            ::close(held);
+        setWriteHook({});
         QCOMPARE(script.shown().size(), 1);
         QCOMPARE(script.shown().first().kind, MessageKind::Error);
         if (busy)
             QVERIFY2(script.lastText().contains(folder), qPrintable(script.lastText()));
-        QCOMPARE(f.DBEdit1->text(), QStringLiteral("Ionescu"));
-        QCOMPARE(clientsOnDisk(folder).size(), 1);
-        clickButton(f.DBNavigator1, DBNavigator::Post);
+        QCOMPARE(box->text(), QStringLiteral("Ionescu"));
+        QCOMPARE(TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"))->rowCount(), 1);
+        QTest::mouseClick(nav->button(DBNavigator::Post), Qt::LeftButton);
         QCOMPARE(script.shown().size(), 1);
         const QStringList expected = newRow ? QStringList{"Pop", "Ionescu"} : QStringList{"Ionescu"};
-        QCOMPARE(clientsOnDisk(folder), expected);
+        QCOMPARE(storedClientNames(folder), expected);
+    }
+    // A post into a project that another program deleted meanwhile, and that a new
+    // client of the same name may have made again: the message names the folder (not a
+    // missing table), the box keeps what was typed, and nothing goes into the new
+    // client's table. Posting again is refused alike; refreshing shows the new
+    // client's rows, and a post then stores in its table.
+    void postIntoADeletedProjectKeepsTheBoxes_data()
+    {
+        QTest::addColumn<bool>("madeAgain");
+        QTest::addColumn<bool>("newRow");
+        QTest::newRow("deleted, new row") << false << true;
+        QTest::newRow("deleted, edit") << false << false;
+        QTest::newRow("made again, new row") << true << true;
+        QTest::newRow("made again, edit") << true << false;
+    }
+    void postIntoADeletedProjectKeepsTheBoxes()
+    {
+        QFETCH(bool, madeAgain);
+        QFETCH(bool, newRow);
+        using namespace designerinput;
+        const QString name = QStringLiteral("clienti.dbf");
+        QTemporaryDir tmp;
+        const QString folder = tmp.path() + QStringLiteral("/Pop Ion");
+        QVERIFY(QDir().mkpath(folder));
+        makeClientTable(folder, {QStringLiteral("Pop")});
+        // The new client's table, as another program leaves it: "Pop" and "Radu".
+        QTemporaryDir other;
+        makeClientTable(other.path(), {QStringLiteral("Pop"), QStringLiteral("Radu")});
+        const QByteArray newClient = fileBytes(QDir(other.path()).filePath(name));
+        ClientForm form(folder, {DBNavigator::Insert, DBNavigator::Post, DBNavigator::Refresh});
+        DBGrid *grid = form.grid;
+        DBEdit *box = form.box;
+        DBNavigator *nav = form.nav;
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        if (newRow)
+            clickAt(nav->button(DBNavigator::Insert));
+        clickAt(box);
+        QVERIFY(typeOver(QStringLiteral("Ionescu")));
+        // Meanwhile the project is deleted, and perhaps made again.
+        QVERIFY(QDir(folder).removeRecursively());
+        if (madeAgain) {
+            QVERIFY(QDir().mkpath(folder));
+            writeBytes(QDir(folder).filePath(name), newClient);
+        }
+        DialogScript script;
+        const QString said = QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata")
+                                 .arg(QDir::toNativeSeparators(folder));
+        for (int post = 1; post <= 2; ++post) {
+            clickAt(nav->button(DBNavigator::Post));
+            QCOMPARE(script.shown().size(), post);
+            QCOMPARE(script.shown().last().kind, MessageKind::Error);
+            QVERIFY2(script.lastText().contains(said), qPrintable(script.lastText()));
+            QCOMPARE(box->text(), QStringLiteral("Ionescu"));
+            if (madeAgain)
+                QCOMPARE(fileBytes(QDir(folder).filePath(name)), newClient);
+            else
+                QVERIFY(!QFileInfo::exists(folder));
+        }
+        if (!madeAgain)
+            return;
+        // Refreshed, the form shows the new client's rows; a new row posts into them.
+        clickAt(nav->button(DBNavigator::Refresh));
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(grid->count(), 2);
+        clickAt(nav->button(DBNavigator::Insert));
+        clickAt(box);
+        QVERIFY(typeOver(QStringLiteral("Marin")));
+        clickAt(nav->button(DBNavigator::Post));
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(storedClientNames(folder), QStringList({"Pop", "Radu", "Marin"}));
+        QCOMPARE(box->text(), QStringLiteral("Marin"));
     }
 
     // A row a button appends is an action, not typed work: refused as busy or for a
@@ -773,30 +961,31 @@ private slots:
     void buttonRowRefusedIsStoredOnceOnRetry()
     {
         QFETCH(bool, busy);
-        ClientsOnScreen shown({"Pop", "Ion"});
-        QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
-        Tmfclienti &f = shown.form;
-        const QString &folder = shown.folder;
+        QTemporaryDir tmp;
+        const QString folder = tmp.path();
+        makeClientTable(folder, {"Pop", "Ion"});
+        ClientFormWithAdd f(folder);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         DialogScript script;
         whileRefused(busy, folder, [&] {
-            designerinput::clickAt(f.DBGrid1->viewport(),
-                                   f.DBGrid1->visualRect(f.DBGrid1->model()->index(0, 0)).center());
+            designerinput::clickAt(f.grid->viewport(),
+                                   f.grid->visualRect(f.grid->model()->index(0, 0)).center());
             QVERIFY(designerinput::pressKey(Qt::Key_F2));
             QVERIFY(designerinput::typeOver(QStringLiteral("Popa")));
             QVERIFY(designerinput::pressKey(Qt::Key_Return));
-            designerinput::clickAt(f.Button1);
+            designerinput::clickAt(f.add);
         });
         QCOMPARE(script.shown().size(), 2);
         if (busy)
             QVERIFY2(script.lastText().contains(folder), qPrintable(script.lastText()));
-        QCOMPARE(f.DBGrid1->count(), 2);
-        QCOMPARE(clientsInMemory(*f.DBGrid1->table()), (QStringList{"Popa", "Ion"}));
-        QCOMPARE(clientsOnDisk(folder), (QStringList{"Pop", "Ion"}));
-        designerinput::clickAt(f.Button1);
+        QCOMPARE(f.grid->count(), 2);
+        QCOMPARE(clientsInMemory(*f.grid->table()), (QStringList{"Popa", "Ion"}));
+        QCOMPARE(storedClientNames(folder), (QStringList{"Pop", "Ion"}));
+        designerinput::clickAt(f.add);
         QCOMPARE(script.shown().size(), 2);
-        QCOMPARE(clientsOnDisk(folder), (QStringList{"Popa", "Ion", "Nou"}));
-        QCOMPARE(f.DBGrid1->count(), 3);
-        QCOMPARE(f.DBEdit1->text(), QStringLiteral("Nou"));
+        QCOMPARE(storedClientNames(folder), (QStringList{"Popa", "Ion", "Nou"}));
+        QCOMPARE(f.grid->count(), 3);
+        QCOMPARE(f.box->text(), QStringLiteral("Nou"));
     }
 
     // "Anuleaza" after a post refused as busy or for a full disk drops what that post
@@ -807,38 +996,39 @@ private slots:
     {
         QFETCH(bool, busy);
         QFETCH(bool, newRow);
-        ClientsOnScreen shown({"Pop", "Ion"});
-        QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
-        Tmfclienti &f = shown.form;
-        const QString &folder = shown.folder;
+        QTemporaryDir tmp;
+        const QString folder = tmp.path();
+        makeClientTable(folder, {"Pop", "Ion"});
+        ClientFormWithAdd f(folder);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         DialogScript script;
         const auto typeInBox = [&](const QString &text) {
-            designerinput::clickAt(f.DBEdit1);
+            designerinput::clickAt(f.box);
             QVERIFY(designerinput::typeOver(text));
         };
         if (newRow)
-            clickButton(f.DBNavigator1, DBNavigator::Insert);
+            clickButton(f.nav, DBNavigator::Insert);
         typeInBox(newRow ? QStringLiteral("B") : QStringLiteral("Popescu"));
-        whileRefused(busy, folder, [&] { clickButton(f.DBNavigator1, DBNavigator::Post); });
+        whileRefused(busy, folder, [&] { clickButton(f.nav, DBNavigator::Post); });
         QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(f.DBEdit1->text(), newRow ? QStringLiteral("B") : QStringLiteral("Popescu"));
-        clickButton(f.DBNavigator1, DBNavigator::Cancel);
-        QCOMPARE(f.DBGrid1->count(), 2);
-        QCOMPARE(clientsInMemory(*f.DBGrid1->table()), (QStringList{"Pop", "Ion"}));
+        QCOMPARE(f.box->text(), newRow ? QStringLiteral("B") : QStringLiteral("Popescu"));
+        clickButton(f.nav, DBNavigator::Cancel);
+        QCOMPARE(f.grid->count(), 2);
+        QCOMPARE(clientsInMemory(*f.grid->table()), (QStringList{"Pop", "Ion"}));
         if (!newRow)
-            QCOMPARE(f.DBEdit1->text(), QStringLiteral("Pop"));
+            QCOMPARE(f.box->text(), QStringLiteral("Pop"));
         // The designer's next work, stored alone.
         if (newRow) {
-            clickButton(f.DBNavigator1, DBNavigator::Insert);
+            clickButton(f.nav, DBNavigator::Insert);
             typeInBox(QStringLiteral("C"));
         } else {
-            clickButton(f.DBNavigator1, DBNavigator::Next);
+            clickButton(f.nav, DBNavigator::Next);
             typeInBox(QStringLiteral("Vasile"));
         }
-        clickButton(f.DBNavigator1, DBNavigator::Post);
+        clickButton(f.nav, DBNavigator::Post);
         QCOMPARE(script.shown().size(), 1);
         const QStringList expected = newRow ? QStringList{"Pop", "Ion", "C"} : QStringList{"Pop", "Vasile"};
-        QCOMPARE(clientsOnDisk(folder), expected);
+        QCOMPARE(storedClientNames(folder), expected);
     }
 
     // After a post or an append whose save merged a row another program stored
@@ -853,10 +1043,11 @@ private slots:
     void storedRowIsCurrentAfterAnotherProgramsRow()
     {
         QFETCH(bool, byNavigator);
-        ClientsOnScreen shown({"Pop", "Ion"});
-        QVERIFY(QTest::qWaitForWindowExposed(&shown.form));
-        Tmfclienti &f = shown.form;
-        const QString &folder = shown.folder;
+        QTemporaryDir tmp;
+        const QString folder = tmp.path();
+        makeClientTable(folder, {"Pop", "Ion"});
+        ClientFormWithAdd f(folder);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         {
             auto other = zp::table::TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"));
             other->appendRow({QStringLiteral("Alt")});
@@ -864,27 +1055,27 @@ private slots:
         }
         DialogScript script;
         if (byNavigator) {
-            clickButton(f.DBNavigator1, DBNavigator::Insert);
-            designerinput::clickAt(f.DBEdit1);
+            clickButton(f.nav, DBNavigator::Insert);
+            designerinput::clickAt(f.box);
             QVERIFY(designerinput::type(QStringLiteral("NEW")));
-            clickButton(f.DBNavigator1, DBNavigator::Post);
-            QCOMPARE(f.DBEdit1->text(), QStringLiteral("NEW"));
-            QCOMPARE(f.DBGrid1->value(0), QStringLiteral("NEW"));
-            designerinput::clickAt(f.DBEdit1);
+            clickButton(f.nav, DBNavigator::Post);
+            QCOMPARE(f.box->text(), QStringLiteral("NEW"));
+            QCOMPARE(f.grid->value(0), QStringLiteral("NEW"));
+            designerinput::clickAt(f.box);
             QVERIFY(designerinput::typeOver(QStringLiteral("NOU")));
-            clickButton(f.DBNavigator1, DBNavigator::Post);
-            QCOMPARE(clientsOnDisk(folder), (QStringList{"Pop", "Ion", "Alt", "NOU"}));
+            clickButton(f.nav, DBNavigator::Post);
+            QCOMPARE(storedClientNames(folder), (QStringList{"Pop", "Ion", "Alt", "NOU"}));
         } else {
-            designerinput::clickAt(f.Button1);
-            QCOMPARE(f.DBEdit1->text(), QStringLiteral("Nou"));
-            QCOMPARE(f.DBGrid1->value(0), QStringLiteral("Nou"));
+            designerinput::clickAt(f.add);
+            QCOMPARE(f.box->text(), QStringLiteral("Nou"));
+            QCOMPARE(f.grid->value(0), QStringLiteral("Nou"));
             script.answer(Answer::Ok);
-            clickButton(f.DBNavigator1, DBNavigator::Delete);
-            QCOMPARE(clientsOnDisk(folder), (QStringList{"Pop", "Ion", "Alt"}));
+            clickButton(f.nav, DBNavigator::Delete);
+            QCOMPARE(storedClientNames(folder), (QStringList{"Pop", "Ion", "Alt"}));
         }
         for (const auto &m : script.shown())
             QVERIFY2(m.kind != MessageKind::Error, qPrintable(m.text));
-        QCOMPARE(clientsInMemory(*f.DBGrid1->table()), clientsOnDisk(folder));
+        QCOMPARE(clientsInMemory(*f.grid->table()), storedClientNames(folder));
     }
 };
 

@@ -1,19 +1,27 @@
 // Windows open inside the screen, menus pop up at their buttons, and boxes
-// show the start of the numbers the program sets into them.
+// show the start of the numbers the program sets into them and of the items a
+// list sets, while what the designer types or edits stays where it was made.
 
+#include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/numberbox.h"
 #include "platform/forms/windowrules.h"
 #include "tests/designerinput.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 #include <QTest>
+
+#include <map>
 
 using namespace zp;
 
@@ -51,11 +59,31 @@ bool giveFocus(QWidget *form, QLineEdit *box)
     return QTest::qWaitForWindowActive(form) && box->hasFocus();
 }
 
+// An editable list of `items`, `width` wide, below the form's boxes.
+QComboBox *addEditableList(QWidget *form, const QStringList &items, int width)
+{
+    auto *combo = new QComboBox(form);
+    combo->setEditable(true);
+    combo->addItems(items);
+    combo->setGeometry(10, 100, width, 22);
+    return combo;
+}
+
+// The form shown in the active window, as the designer has it before a click.
+bool showActive(Form *form)
+{
+    form->showModeless();
+    QApplication::setActiveWindow(form);
+    return QTest::qWaitForWindowActive(form);
+}
+
 } // namespace
 
 class TestWindowRules : public QObject {
     Q_OBJECT
 private slots:
+    // The boxes' context menus in Romanian, as the programs show them.
+    void initTestCase() { useProgramLocale(); }
     void init() { setAvailableAreaForTests(kScreen); }
     void cleanup() { setAvailableAreaForTests({}); }
 
@@ -238,21 +266,18 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         Tmfsample f;
-        auto *combo = new QComboBox(&f);
-        combo->setEditable(true);
-        if (numberFilter) {
-            combo->addItems({QStringLiteral("0,172"), QStringLiteral("0,2"), QStringLiteral("0,43")});
-            installNumberFilter(combo->lineEdit());
-        } else {
+        QStringList items;
+        if (numberFilter)
+            items = {QStringLiteral("0,172"), QStringLiteral("0,2"), QStringLiteral("0,43")};
+        else
             for (int year = 2001; year <= 2006; ++year)
-                combo->addItem(QString::number(year));
-        }
+                items << QString::number(year);
+        QComboBox *combo = addEditableList(&f, items, 80);
+        if (numberFilter)
+            installNumberFilter(combo->lineEdit());
         if (!completer)
             combo->setCompleter(nullptr);
-        combo->setGeometry(10, 100, 80, 22);
-        f.showModeless();
-        QApplication::setActiveWindow(&f);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QVERIFY(showActive(&f));
         designerinput::clickAt(combo);
         QCOMPARE(QApplication::focusWidget(), combo);
         QVERIFY(designerinput::typeOver(typed));
@@ -267,6 +292,168 @@ private slots:
         QVERIFY(designerinput::pressKey(Qt::Key_Tab));
         QVERIFY(!combo->hasFocus());
         QCOMPARE(combo->lineEdit()->cursorPosition(), 0);
+    }
+
+    void anItemTheListSetsShowsItsStart_data()
+    {
+        // The list stands at `from` and sets the item between its neighbours; the wheel
+        // turned away from the designer goes up the list.
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("from");
+        QTest::addRow("Down") << "Down" << 0;
+        QTest::addRow("Up") << "Up" << 2;
+        QTest::addRow("Page Down") << "Page Down" << 0;
+        QTest::addRow("Page Up") << "Page Up" << 2;
+        QTest::addRow("wheel towards the designer") << "wheel down" << 0;
+        QTest::addRow("wheel away") << "wheel up" << 2;
+        QTest::addRow("drop-down opened by keys, item clicked") << "drop-down click" << 0;
+        QTest::addRow("drop-down opened by a click, item taken with Enter") << "drop-down Enter" << 0;
+    }
+    void anItemTheListSetsShowsItsStart()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, from);
+        const QString item = QStringLiteral("Usa exterioara cu geam dublu si tamplarie");
+        const QString next = QStringLiteral("Fereastra dubla");
+        Tmfsample f;
+        QComboBox *combo = addEditableList(&f, {QStringLiteral("Perete exterior"), item, next}, 90);
+        combo->setCurrentIndex(from);
+        QVERIFY(showActive(&f));
+        designerinput::clickAt(combo);
+        QCOMPARE(QApplication::focusWidget(), combo);
+
+        const auto keys = std::map<QString, Qt::Key>{
+            {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}, {"Page Down", Qt::Key_PageDown}, {"Page Up", Qt::Key_PageUp}};
+        if (keys.count(way)) {
+            QVERIFY(designerinput::pressKey(keys.at(way)));
+        } else if (way.startsWith(QLatin1String("wheel"))) {
+            designerinput::wheelAt(combo, way == QLatin1String("wheel up") ? 1 : -1);
+        } else {
+            if (way == QLatin1String("drop-down click")) {
+                QVERIFY(designerinput::pressKey(Qt::Key_Down, Qt::AltModifier));
+            } else {
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.editable = true;
+                const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                   QStyle::SC_ComboBoxArrow, combo);
+                designerinput::clickAt(combo, arrow.center());
+            }
+            QAbstractItemView *view = combo->view();
+            QVERIFY(view->isVisible());
+            if (way == QLatin1String("drop-down click")) {
+                // The item is wider than the drop-down: the click falls on its visible part.
+                const QRect shown = view->visualRect(view->model()->index(1, 0)) & view->viewport()->rect();
+                designerinput::clickAt(view->viewport(), shown.center());
+            } else {
+                QVERIFY(designerinput::pressKeyInPopup(Qt::Key_Down));
+                QCOMPARE(view->currentIndex().row(), 1);
+                QVERIFY(designerinput::pressKeyInPopup(Qt::Key_Enter));
+            }
+            QVERIFY(!view->isVisible());
+        }
+        QCOMPARE(combo->currentText(), item);
+        QCOMPARE(combo->lineEdit()->cursorPosition(), 0);
+        // The box is scrolled to the item's start: the cursor stands at its left edge.
+        QVERIFY(combo->lineEdit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < 10);
+
+        // The designer's next key goes where the cursor stands; the list then sets the next
+        // item, which shows its start again.
+        QCOMPARE(QApplication::focusWidget(), combo);
+        QVERIFY(designerinput::type(QStringLiteral("X")));
+        QCOMPARE(combo->currentText(), QStringLiteral("X") + item);
+        QCOMPARE(combo->lineEdit()->cursorPosition(), 1);
+        QVERIFY(designerinput::pressKey(Qt::Key_End));
+        QVERIFY(designerinput::type(QStringLiteral("2")));
+        QCOMPARE(combo->currentText(), QStringLiteral("X") + item + QStringLiteral("2"));
+        QCOMPARE(combo->lineEdit()->cursorPosition(), item.size() + 2);
+        QVERIFY(designerinput::pressKey(Qt::Key_Down));
+        QCOMPARE(combo->currentText(), next);
+        QCOMPARE(combo->lineEdit()->cursorPosition(), 0);
+    }
+
+    void anEditThroughTheContextMenuKeepsItsCursor_data()
+    {
+        // The box (a plain one, a number box, an editable list) holds `text` with `selected`
+        // selected by the designer's keys; the menu's item is picked with the mouse or with
+        // the keys; the designer then types `typed`.
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("byKeys");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::addRow("paste into a box") << "box" << "" << 0 << "&Lipeste" << false << 4 << "5" << "12345";
+        QTest::addRow("paste into a box, by keys") << "box" << "" << 0 << "&Lipeste" << true << 4 << "5" << "12345";
+        QTest::addRow("paste into a number box") << "number box" << "" << 0 << "&Lipeste" << true << 4 << "5" << "12345";
+        QTest::addRow("paste into a list") << "list" << "" << 0 << "&Lipeste" << false << 4 << "5" << "12345";
+        QTest::addRow("paste over a selection") << "box" << "abcdef" << 2 << "&Lipeste" << false << 6 << "X" << "ab1234Xef";
+        QTest::addRow("cut from a box") << "box" << "abcdef" << 2 << "&Taie" << false << 2 << "X" << "abXef";
+        QTest::addRow("cut from a box, by keys") << "box" << "abcdef" << 2 << "&Taie" << true << 2 << "X" << "abXef";
+        QTest::addRow("cut from a list") << "list" << "abcdef" << 2 << "&Taie" << true << 2 << "X" << "abXef";
+        QTest::addRow("delete from a box") << "box" << "abcdef" << 2 << "Sterge" << false << 2 << "X" << "abXef";
+    }
+    void anEditThroughTheContextMenuKeepsItsCursor()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(int, selected);
+        QFETCH(QString, item);
+        QFETCH(bool, byKeys);
+        QFETCH(int, cursor);
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        Tmfsample f;
+        QComboBox *combo = addEditableList(&f, {QStringLiteral("2001"), QStringLiteral("2002")}, 120);
+        QVERIFY(showActive(&f));
+        QWidget *target = box == QLatin1String("list") ? static_cast<QWidget *>(combo)
+                          : box == QLatin1String("number box") ? static_cast<QWidget *>(f.Edit1)
+                                                               : static_cast<QWidget *>(f.Edit3);
+        QLineEdit *edit = box == QLatin1String("list") ? combo->lineEdit() : static_cast<QLineEdit *>(target);
+        edit->setText(text);
+        QGuiApplication::clipboard()->setText(QStringLiteral("1234"));
+
+        designerinput::clickAt(target);
+        QCOMPARE(QApplication::focusWidget(), target);
+        if (selected > 0) {
+            // "cd" of "abcdef", chosen with the keys.
+            QVERIFY(designerinput::pressKey(Qt::Key_Home));
+            QVERIFY(designerinput::pressKey(Qt::Key_Right));
+            QVERIFY(designerinput::pressKey(Qt::Key_Right));
+            for (int k = 0; k < selected; ++k)
+                QVERIFY(designerinput::pressKey(Qt::Key_Right, Qt::ShiftModifier));
+            QCOMPARE(edit->selectedText(), QStringLiteral("cd"));
+        }
+        designerinput::rightClickAt(target);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *action = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == item)
+                action = a;
+        QVERIFY2(action, qPrintable(item));
+        QVERIFY(action->isEnabled());
+        if (byKeys) {
+            for (int k = 0; k < menu->actions().size() && menu->activeAction() != action; ++k)
+                QVERIFY(designerinput::pressKeyInPopup(Qt::Key_Down));
+            QCOMPARE(menu->activeAction(), action);
+            QVERIFY(designerinput::pressKeyInPopup(Qt::Key_Return));
+        } else {
+            designerinput::clickAt(menu, menu->actionGeometry(action).center());
+        }
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(edit->cursorPosition(), cursor);
+
+        // The designer types on where the edit left the cursor; a text the program sets
+        // afterwards shows its start again.
+        QCOMPARE(QApplication::focusWidget(), target);
+        QVERIFY(designerinput::type(typed));
+        QCOMPARE(edit->text(), result);
+        QCOMPARE(edit->cursorPosition(), cursor + typed.size());
+        edit->setText(kLong);
+        QCOMPARE(edit->cursorPosition(), 0);
     }
 
     void aNumberBoxValueShowsItsStart()

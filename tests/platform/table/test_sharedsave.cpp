@@ -19,6 +19,7 @@
 #include "tablehelpers.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QThread>
 
@@ -189,6 +190,35 @@ bool lineUpSeen(const QString& folder) {
 bool becomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = {}) {
   if (::setgroups(groups.size(), groups.data()) != 0) return false;
   return ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0;
+}
+
+// Every file of a folder but its lock file, with its bytes.
+QMap<QString, QByteArray> filesOf(const QString& folder) {
+  QMap<QString, QByteArray> out;
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (name != folderLockName()) out.insert(name, fileBytes(dir.filePath(name)));
+  return out;
+}
+
+// Copies a folder's files into a new folder, each keeping its modification
+// time, as a copy of a project restored or moved between machines does.
+bool copyWithTimes(const QString& from, const QString& to) {
+  if (!QDir().mkpath(to)) return false;
+  const QDir dir(from);
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    const QString source = dir.filePath(name), target = QDir(to).filePath(name);
+    struct stat st {};
+    if (::stat(QFile::encodeName(source).constData(), &st) != 0 || !QFile::copy(source, target)) return false;
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0) != 0) return false;
+  }
+  return true;
+}
+
+quint64 inodeOf(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
 }
 
 bool unshareWorks() {
@@ -789,6 +819,148 @@ class TestSharedSave : public QObject {
     QVERIFY2(refusal.contains(QStringLiteral("nu mai exista")), qPrintable(refusal));
     QVERIFY2(refusal.contains(folder), qPrintable(refusal));
     QVERIFY(!QFileInfo::exists(folder));
+  }
+
+  // A program has a client's project open; another program deletes the
+  // project, and a new client of the same name makes its folder again, with
+  // or without tables of those names. The first program's save is refused,
+  // naming the folder, and writes nothing into the new client's project: not
+  // its whole old table, not a row merged into the new client's table. A save
+  // of typed rows keeps them in memory. Saving again is refused again; the
+  // table opened anew is the new client's, and saves.
+  void saveIntoAProjectMadeAgainIsRefused_data() {
+    QTest::addColumn<QString>("way");    // "save", "typed" (saveTyped) or "together" (the pair)
+    QTest::addColumn<bool>("edit");      // a row edited, else a row appended
+    QTest::addColumn<bool>("newTables"); // the new client has tables of those names
+    QTest::newRow("save, row appended, new client's table") << "save" << false << true;
+    QTest::newRow("save, row edited, new client's table") << "save" << true << true;
+    QTest::newRow("save, row edited, no table") << "save" << true << false;
+    QTest::newRow("save, row appended, no table") << "save" << false << false;
+    QTest::newRow("typed, row appended, new client's table") << "typed" << false << true;
+    QTest::newRow("together, rows appended, new client's tables") << "together" << false << true;
+    QTest::newRow("together, rows appended, no tables") << "together" << false << false;
+  }
+  void saveIntoAProjectMadeAgainIsRefused() {
+    QFETCH(QString, way);
+    QFETCH(bool, edit);
+    QFETCH(bool, newTables);
+    QTemporaryDir tmp;
+    const QString folder = tmp.path() + QStringLiteral("/Pop Ion");
+    QVERIFY(QDir().mkpath(folder));
+    savePair(folder, 1);  // the first client's bill: 2 lines, 1 room
+    // The first program's tables, as its forms hold them.
+    auto lines = TableFile::open(folder, kLines);
+    auto rooms = TableFile::open(folder, kRooms);
+    // Another program deletes the project; a new client of the same name makes
+    // it again (its bill: 4 lines, 3 rooms).
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QDir().mkpath(folder));
+    if (newTables) QCOMPARE(inChild([&] {
+                              savePair(folder, 3);
+                              return 0;
+                            }),
+                            0);
+    const QMap<QString, QByteArray> newClient = filesOf(folder);
+    QCOMPARE(newClient.size(), newTables ? 2 : 0);
+
+    auto change = [&] {
+      if (edit) {
+        rooms->setValue(0, 1, QStringLiteral("camera schimbata"));
+      } else {
+        rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("camera noua")});
+        if (way == QLatin1String("together")) lines->appendRow({QStringLiteral("Hol"), QStringLiteral("linie noua")});
+      }
+    };
+    auto store = [&] {
+      if (way == QLatin1String("together"))
+        TableFile::saveTogether({lines.get(), rooms.get()});
+      else if (way == QLatin1String("typed"))
+        rooms->saveTyped();
+      else
+        rooms->save();
+    };
+    auto refusal = [&]() -> std::pair<std::optional<ErrorReason>, QString> {
+      try {
+        store();
+      } catch (const TableError& e) {
+        return {e.reason(), e.message()};
+      }
+      return {std::nullopt, QStringLiteral("saved")};
+    };
+    change();
+    const auto [reason, message] = refusal();
+    const QString said = QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata")
+                             .arg(QDir::toNativeSeparators(folder));
+    QVERIFY2(message.contains(said), qPrintable(message));
+    QCOMPARE(reason, std::optional<ErrorReason>(ErrorReason::FolderGone));
+    QCOMPARE(filesOf(folder), newClient);
+    // Typed rows stay in memory; any other save's rows are the file's as read.
+    QCOMPARE(rooms->rowCount(), way == QLatin1String("typed") ? 2 : 1);
+    // Saving again: refused again.
+    const auto [again, againSaid] = refusal();
+    QCOMPARE(again, std::optional<ErrorReason>(ErrorReason::FolderGone));
+    QCOMPARE(filesOf(folder), newClient);
+
+    // The designer's next step: the tables opened anew are the new client's
+    // (made anew where it has none), and they save.
+    lines = newTables ? TableFile::open(folder, kLines) : TableFile::openOrCreate(folder, kLines, kFields);
+    rooms = newTables ? TableFile::open(folder, kRooms) : TableFile::openOrCreate(folder, kRooms, kFields);
+    QCOMPARE(rooms->rowCount(), newTables ? 3 : 0);
+    rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("camera noua")});
+    lines->appendRow({QStringLiteral("Hol"), QStringLiteral("linie noua")});
+    TableFile::saveTogether({lines.get(), rooms.get()});
+    QCOMPARE(pairOnDisk(folder), newTables ? std::make_pair(5, 4) : std::make_pair(1, 1));
+    QCOMPARE(onDisk(folder, kRooms).count(QStringLiteral("camera noua")), 1);
+  }
+
+  // A folder that holds the very files the rows were read from saves as
+  // before: renamed away and back (the same folder), or copied elsewhere with
+  // its files' times and swapped in (another folder, as a share reconnected).
+  void folderOfTheSameFilesSaves_data() {
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("together");
+    QTest::newRow("renamed away and back, save") << false << false;
+    QTest::newRow("renamed away and back, together") << false << true;
+    QTest::newRow("copied and swapped in, save") << true << false;
+    QTest::newRow("copied and swapped in, together") << true << true;
+  }
+  void folderOfTheSameFilesSaves() {
+    QFETCH(bool, copied);
+    QFETCH(bool, together);
+    QTemporaryDir tmp;
+    const QString folder = tmp.path() + QStringLiteral("/Pop Ion");
+    const QString away = tmp.path() + QStringLiteral("/Pop Ion vechi");
+    QVERIFY(QDir().mkpath(folder));
+    savePair(folder, 1);
+    auto lines = TableFile::open(folder, kLines);
+    auto rooms = TableFile::open(folder, kRooms);
+    const quint64 folderBefore = inodeOf(folder);
+    if (copied) {
+      const QString copy = tmp.path() + QStringLiteral("/copie");
+      QVERIFY(copyWithTimes(folder, copy));
+      QVERIFY(QDir().rename(folder, away));
+      QVERIFY(QDir().rename(copy, folder));
+      QVERIFY(inodeOf(folder) != folderBefore);
+      QVERIFY(inodeOf(QDir(folder).filePath(kRooms)) != inodeOf(QDir(away).filePath(kRooms)));
+    } else {
+      QVERIFY(QDir().rename(folder, away));
+      QVERIFY(QDir().rename(away, folder));
+      QCOMPARE(inodeOf(folder), folderBefore);
+    }
+    rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("camera noua")});
+    if (together) {
+      lines->appendRow({QStringLiteral("Hol"), QStringLiteral("linie noua")});
+      TableFile::saveTogether({lines.get(), rooms.get()});
+      QCOMPARE(pairOnDisk(folder), std::make_pair(3, 2));
+    } else {
+      rooms->save();
+      QCOMPARE(onDisk(folder, kRooms), QStringList({QStringLiteral("camera 0"), QStringLiteral("camera noua")}));
+    }
+    if (copied) QCOMPARE(pairOnDisk(away), std::make_pair(2, 1));  // the folder swapped out stays as it was
+    // The next save too.
+    rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("a doua")});
+    rooms->save();
+    QCOMPARE(onDisk(folder, kRooms).size(), 3);
   }
 
   // A save that finds the folder held by another program waits a few seconds,
