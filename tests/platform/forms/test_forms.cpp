@@ -105,12 +105,20 @@ struct ClientForm {
     }
 };
 
-// The client form of a list whose typed cells are stored at once, with all the
+// A client table of these names in a folder of its own.
+struct ClientFolder {
+    explicit ClientFolder(const QStringList &names) { makeClientTable(folder, names); }
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+};
+
+// The client form over "Pop" and "Ion", whose typed cells are stored at once, with all the
 // navigator's buttons and a button "Adauga" that appends a row.
-struct ClientFormWithAdd : ClientForm {
+struct ClientFormWithAdd : ClientFolder, ClientForm {
     QPushButton *add = new QPushButton(QStringLiteral("Adauga"), &window);
-    explicit ClientFormWithAdd(const QString &folder)
-        : ClientForm(folder, {DBNavigator::First, DBNavigator::Prior, DBNavigator::Next, DBNavigator::Last,
+    ClientFormWithAdd()
+        : ClientFolder({QStringLiteral("Pop"), QStringLiteral("Ion")}),
+          ClientForm(folder, {DBNavigator::First, DBNavigator::Prior, DBNavigator::Next, DBNavigator::Last,
                               DBNavigator::Insert, DBNavigator::Delete, DBNavigator::Post, DBNavigator::Cancel})
     {
         window.layout()->addWidget(add);
@@ -961,11 +969,9 @@ private slots:
     void buttonRowRefusedIsStoredOnceOnRetry()
     {
         QFETCH(bool, busy);
-        QTemporaryDir tmp;
-        const QString folder = tmp.path();
-        makeClientTable(folder, {"Pop", "Ion"});
-        ClientFormWithAdd f(folder);
+        ClientFormWithAdd f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        const QString &folder = f.folder;
         DialogScript script;
         whileRefused(busy, folder, [&] {
             designerinput::clickAt(f.grid->viewport(),
@@ -996,11 +1002,9 @@ private slots:
     {
         QFETCH(bool, busy);
         QFETCH(bool, newRow);
-        QTemporaryDir tmp;
-        const QString folder = tmp.path();
-        makeClientTable(folder, {"Pop", "Ion"});
-        ClientFormWithAdd f(folder);
+        ClientFormWithAdd f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        const QString &folder = f.folder;
         DialogScript script;
         const auto typeInBox = [&](const QString &text) {
             designerinput::clickAt(f.box);
@@ -1043,11 +1047,9 @@ private slots:
     void storedRowIsCurrentAfterAnotherProgramsRow()
     {
         QFETCH(bool, byNavigator);
-        QTemporaryDir tmp;
-        const QString folder = tmp.path();
-        makeClientTable(folder, {"Pop", "Ion"});
-        ClientFormWithAdd f(folder);
+        ClientFormWithAdd f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        const QString &folder = f.folder;
         {
             auto other = zp::table::TableFile::openUnshared(folder, QStringLiteral("clienti.dbf"));
             other->appendRow({QStringLiteral("Alt")});
