@@ -1059,13 +1059,27 @@ private slots:
     }
 
     // "Anuleaza" after a post refused as busy or for a full disk drops what that post
-    // kept: a new row leaves memory and the grid, an edited row takes back what the file
-    // holds. A later post stores only the later work.
-    void cancelAfterRefusedPostDropsWhatItKept_data() { postRefusals(); }
+    // kept, also when the designer moved away from the row and back meanwhile (the
+    // record buttons leave the kept row in the grid and its box): a new row leaves
+    // memory and the grid, an edited row takes back what the file holds. A later post
+    // stores only the later work.
+    void cancelAfterRefusedPostDropsWhatItKept_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("newRow");
+        QTest::addColumn<bool>("awayAndBack");
+        for (const bool busy : {true, false})
+            for (const bool newRow : {true, false})
+                for (const bool awayAndBack : {false, true})
+                    QTest::addRow("%s, %s%s", busy ? "busy" : "disk full", newRow ? "new row" : "edit",
+                                  awayAndBack ? ", away and back" : "")
+                        << busy << newRow << awayAndBack;
+    }
     void cancelAfterRefusedPostDropsWhatItKept()
     {
         QFETCH(bool, busy);
         QFETCH(bool, newRow);
+        QFETCH(bool, awayAndBack);
         ClientFormWithAdd f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         const QString &folder = f.folder;
@@ -1074,17 +1088,26 @@ private slots:
             designerinput::clickAt(f.box);
             QVERIFY(designerinput::typeOver(text));
         };
+        const QString typed = newRow ? QStringLiteral("B") : QStringLiteral("Popescu");
         if (newRow)
             clickButton(f.nav, DBNavigator::Insert);
-        typeInBox(newRow ? QStringLiteral("B") : QStringLiteral("Popescu"));
+        typeInBox(typed);
         whileRefused(busy, folder, [&] { clickButton(f.nav, DBNavigator::Post); });
         QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(f.box->text(), newRow ? QStringLiteral("B") : QStringLiteral("Popescu"));
+        QCOMPARE(f.box->text(), typed);
+        if (awayAndBack) {
+            // The new row is the last one, the edited row the first.
+            clickButton(f.nav, newRow ? DBNavigator::Prior : DBNavigator::Next);
+            QCOMPARE(f.box->text(), QStringLiteral("Ion"));
+            clickButton(f.nav, newRow ? DBNavigator::Next : DBNavigator::Prior);
+            QCOMPARE(f.box->text(), typed);
+            QCOMPARE(f.grid->count(), newRow ? 3 : 2);
+        }
         clickButton(f.nav, DBNavigator::Cancel);
         QCOMPARE(f.grid->count(), 2);
         QCOMPARE(clientsInMemory(*f.grid->table()), (QStringList{"Pop", "Ion"}));
-        if (!newRow)
-            QCOMPARE(f.box->text(), QStringLiteral("Pop"));
+        QCOMPARE(f.box->text(), newRow ? QStringLiteral("Ion") : QStringLiteral("Pop"));
+        QCOMPARE(f.box->text(), f.grid->value(0));
         // The designer's next work, stored alone.
         if (newRow) {
             clickButton(f.nav, DBNavigator::Insert);
