@@ -78,6 +78,25 @@ inline QList<QWidget *> shownOrder(QList<QWidget *> controls)
     return out;
 }
 
+// `controls` in the order the window shows them when it stands in parts side by side or one
+// under another: each control goes to the first of `parts` (areas of the window, in the order
+// they are read) that holds its middle, and each part is read as shownOrder() reads.
+inline QList<QWidget *> shownInParts(const QList<QWidget *> &controls, const QList<QRect> &parts)
+{
+    QList<QWidget *> out;
+    QList<QWidget *> left = controls;
+    for (const QRect &part : parts) {
+        QList<QWidget *> in;
+        for (QWidget *w : left)
+            if (part.contains(placeInWindow(w).center()))
+                in << w;
+        for (QWidget *w : in)
+            left.removeOne(w);
+        out += shownOrder(in);
+    }
+    return out + shownOrder(left);
+}
+
 inline QStringList names(const QList<QWidget *> &controls)
 {
     QStringList out;

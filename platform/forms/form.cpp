@@ -131,7 +131,7 @@ void FormRegistry::destroyAll()
         delete f.data();
 }
 
-void chainTabOrder(std::initializer_list<QWidget *> controls)
+void chainTabOrder(const QList<QWidget *> &controls)
 {
     QList<QWidget *> stops;
     for (QWidget *w : controls) {

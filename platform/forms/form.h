@@ -64,7 +64,8 @@ private:
 // takes no focus itself (a navigator's row of buttons) stands for the controls inside
 // it, in their own order; a null entry (a box the form leaves out) is skipped. Controls
 // not listed keep their places; a grid keeps Tab for its cells.
-void chainTabOrder(std::initializer_list<QWidget *> controls);
+void chainTabOrder(const QList<QWidget *> &controls);
+inline void chainTabOrder(std::initializer_list<QWidget *> controls) { chainTabOrder(QList<QWidget *>(controls)); }
 
 // Long-lived forms, created once on first use and kept for the run.
 class FormRegistry {
