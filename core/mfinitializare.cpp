@@ -141,6 +141,10 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : ClientRecordForm(parent) {
     v->addLayout(buttons);
     v->addWidget(zebdbgrid1, 1);
     resize(720, 560);
+    // Tab goes down the boxes as they stand: "Tip Proiect" under "Persoana", then the
+    // deadline's day, month and year, then "Proiectul este rezolvat".
+    zp::chainTabOrder({DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5, DBComboBox5, DBComboBox1, DBComboBox2, DBComboBox3,
+                       DBComboBox4, first, prior, next, last, SpeedButton6, SpeedButton7, SpeedButton1, zebdbgrid1});
 
     bindClientBoxes(true); // a box edited back to the stored text still marks the row edited
     bind(DBComboBox5, reg::Tipul);

@@ -257,6 +257,11 @@ Tmfalegerecazan::Tmfalegerecazan(QWidget *parent) : zp::Form(parent)
     main->addWidget(DBNavigator1);
     main->addWidget(zebdbgrid1, 1);
     resize(940, 640);
+    // Tab goes down the values, along the buttons row by row, then to the navigator over the
+    // grid and into the grid.
+    zp::chainTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, SpeedButton1, SpeedButton6, SpeedButton2,
+                       SpeedButton11, SpeedButton4, SpeedButton3, SpeedButton9, SpeedButton10, SpeedButton7,
+                       SpeedButton8, SpeedButton5, BitBtn1, DBNavigator1, zebdbgrid1});
 }
 
 void Tmfalegerecazan::FormActivate()
@@ -355,6 +360,9 @@ ChoiceForm::ChoiceForm(Member member, QWidget *parent) : zp::Form(parent), m_(st
     bottom->addWidget(BitBtn1);
     main->addLayout(bottom);
     resize(820, 560);
+    // Tab follows the window: the need over the catalogue, the catalogue, the navigator
+    // over the parts list, the parts list, "Inapoi".
+    zp::chainTabOrder({Edit1, DBGrid1, DBNavigator1, DBGrid2, BitBtn1});
 
     zp::connectGuarded(DBGrid1, &DBGrid::rowClicked, this, &ChoiceForm::DBGrid1CellClick);
     zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &ChoiceForm::BitBtn1Click);
@@ -534,6 +542,8 @@ HeatSourceForm::HeatSourceForm(Kind kind, QWidget *parent) : zp::Form(parent), k
     bottom->addWidget(SpeedButton1);
     main->addLayout(bottom);
     resize(900, 600);
+    // Tab follows the window: the make and the power, each navigator before the grid under it.
+    zp::chainTabOrder({ComboBox1, Edit1, DBNavigator1, DBGrid1, DBNavigator2, DBGrid2, SpeedButton1});
 
     zp::connectGuarded(ComboBox1, &QComboBox::activated, this, &HeatSourceForm::ComboBox1Click);
     zp::connectGuarded(DBGrid1, &DBGrid::rowClicked, this, &HeatSourceForm::DBGrid1CellClick);

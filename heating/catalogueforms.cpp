@@ -89,6 +89,8 @@ CatalogueForm::CatalogueForm(Spec spec, QWidget *parent) : zp::Form(parent), spe
     bottom->addWidget(BitBtn1);
     main->addLayout(bottom);
     resize(880, 520);
+    // The navigator stands over the grid: Tab reaches it first.
+    zp::chainTabOrder({DBNavigator1, DBGrid1, BitBtn1});
     zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &CatalogueForm::BitBtn1Click);
 }
 
@@ -180,6 +182,8 @@ Tmfboiler::Tmfboiler(QWidget *parent) : zp::Form(parent)
     main->addLayout(grids, 1);
     main->addLayout(bottom);
     resize(1000, 520);
+    // Tab goes down the left catalogue, navigator first, then down the right one.
+    zp::chainTabOrder({DBNavigator1, DBGrid1, DBNavigator2, DBGrid2, BitBtn1});
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -234,6 +238,12 @@ Tmfdatepompe::Tmfdatepompe(QWidget *parent)
     row->addLayout(side);
     main->insertLayout(2, row, 1);
     resize(1100, 620);
+    // Tab goes from the grid down the record boxes beside it, then to "Inapoi".
+    QList<QWidget *> order{DBNavigator1, DBGrid1};
+    for (DBEdit *e : edits)
+        order << e;
+    order << CheckBox1 << BitBtn1;
+    zp::chainTabOrder(order);
     connect(DBNavigator1, &DBNavigator::clicked, this, [this] { zp::guard(this, [this] { navigatorUsed(); }); });
 }
 
@@ -295,6 +305,8 @@ MaterialCatalogueForm::MaterialCatalogueForm(bool fittings, QWidget *parent)
         connect(DBGrid1, &DBGrid::currentChanged, this, [this] { showPicture(); });
     }
     main->insertLayout(0, box);
+    // The material box and its buttons stand over the navigator and the grid: Tab reaches them first.
+    zp::chainTabOrder({ComboBox1, Copy, Paste, DBNavigator1});
     zp::connectGuarded(ComboBox1, &QComboBox::activated, this, &MaterialCatalogueForm::ComboBox1Change);
 }
 

@@ -99,6 +99,9 @@ Tmfexpansiune::Tmfexpansiune(QWidget *parent) : zp::Form(parent)
     main->addLayout(calc);
     main->addLayout(right, 1);
     resize(900, 480);
+    // Tab goes down the left side as it stands, then to the catalogue on the right.
+    zp::chainTabOrder({BitBtn2, BitBtn3, BitBtn4, Edit1, ComboBox1, DBEdit1, DBEdit2, DBEdit3, BitBtn5, BitBtn1,
+                       DBNavigator1, DBGrid1});
 
     zp::connectGuarded(BitBtn2, &QPushButton::clicked, this, &Tmfexpansiune::BitBtn2Click);
     zp::connectGuarded(BitBtn3, &QPushButton::clicked, this, &Tmfexpansiune::BitBtn3Click);

@@ -71,6 +71,11 @@ Tmfpompe::Tmfpompe(QWidget *parent)
     sg->addWidget(ComboBox1, 2, 1);
     sg->addWidget(BitBtn1, 3, 3);
     arrange(sel, false, nullptr);
+    // Tab goes down the catalogue's boxes, its navigator and buttons, then the flow, the head
+    // and "OK" beside it, the series and "Inapoi".
+    zp::chainTabOrder({DBEditMarca, DBEditSeria, DBEditTip, DBEditDiagrama, DBEditDebit, DBEditInaltime,
+                       DBEditAlimentare, DBEditPret, DBNavigator1, BitBtn3, BitBtn4, BitBtn2, ComboBox2, ComboBox3,
+                       SpeedButton1, ComboBox1, BitBtn1});
 }
 
 void Tmfpompe::FormActivate()

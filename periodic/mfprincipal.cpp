@@ -195,6 +195,8 @@ void Tmfprincipal::buildControls()
     Edit17 = lineEdit("Edit17", Panel6);
     Memo3 = named<QPlainTextEdit>("Memo3", Panel6);
     Memo3->setMaximumHeight(70);
+    // Enter starts a new line of the work; Tab goes on to "Raspunde", as from every other box.
+    Memo3->setTabChangesFocus(true);
     Edit9 = lineEdit("Edit9", Panel6);
     Edit10 = lineEdit("Edit10", Panel6);
     Edit10->setEnabled(false);
@@ -238,6 +240,7 @@ void Tmfprincipal::buildControls()
     Edit4 = lineEdit("Edit4", chosen);
     Memo1 = named<QPlainTextEdit>("Memo1", chosen);
     Memo1->setMaximumHeight(44);
+    Memo1->setTabChangesFocus(true);
     Edit5 = lineEdit("Edit5", chosen);
     Edit6 = lineEdit("Edit6", chosen);
     Edit6->setEnabled(false);

@@ -131,4 +131,24 @@ void FormRegistry::destroyAll()
         delete f.data();
 }
 
+void chainTabOrder(const QList<QWidget *> &controls)
+{
+    QList<QWidget *> stops;
+    for (QWidget *w : controls) {
+        if (!w)
+            continue;
+        if (w->focusPolicy() != Qt::NoFocus) {
+            stops << w;
+            continue;
+        }
+        // The controls inside, in the order the window's focus chain holds them.
+        QWidget *window = w->window();
+        for (QWidget *n = window->nextInFocusChain(); n && n != window; n = n->nextInFocusChain())
+            if (w->isAncestorOf(n) && n->focusPolicy() != Qt::NoFocus && !n->focusProxy())
+                stops << n;
+    }
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
 } // namespace zp

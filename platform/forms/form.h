@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <initializer_list>
 #include <typeindex>
 
 namespace zp {
@@ -57,6 +58,14 @@ protected:
 private:
     bool m_closesOnEscape = false;
 };
+
+// Tab goes through `controls` in the order given: the order the form shows them in, set
+// by a form whose controls are made in another order than they stand. A control that
+// takes no focus itself (a navigator's row of buttons) stands for the controls inside
+// it, in their own order; a null entry (a box the form leaves out) is skipped. Controls
+// not listed keep their places; a grid keeps Tab for its cells.
+void chainTabOrder(const QList<QWidget *> &controls);
+inline void chainTabOrder(std::initializer_list<QWidget *> controls) { chainTabOrder(QList<QWidget *>(controls)); }
 
 // Long-lived forms, created once on first use and kept for the run.
 class FormRegistry {

@@ -12,6 +12,7 @@
 #include "platform/forms/stringgrid.h"
 #include "platform/table/tablefile.h"
 #include "tests/designerinput.h"
+#include "tests/taborder.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -780,6 +781,58 @@ private slots:
             QCOMPARE(r->value(0, reg::Adresa), QStringLiteral("Str. Lunga 3 XYZ"));
         else
             QCOMPARE(r->rowsWhereEqual({{QStringLiteral("NUMELE"), QStringLiteral("Test")}}).size(), 1);
+    }
+
+    // Tab goes through the window as it shows its controls: down the client's boxes ("Tip
+    // Proiect" under "Persoana", then the deadline's day, month and year left to right,
+    // then "Proiectul este rezolvat"), along the record buttons, into the grid.
+    void tabFollowsTheWindow() {
+        seed({{"Alfa", "Beta", "", "Amanuntit"}, {"Gama", "Delta", "", "Rapid"}});
+        main->show();
+        Tmfinitializare *f = openFromMenu();
+        QVERIFY(f);
+        const QList<QWidget *> shown = taborder::shownOrder(taborder::tabStops(f));
+        QCOMPARE(taborder::names(shown).mid(0, 10),
+                 (QStringList{"DBEdit1", "DBEdit2", "DBEdit3", "DBEdit4", "DBEdit5", "DBComboBox5", "DBComboBox1",
+                              "DBComboBox2", "DBComboBox3", "DBComboBox4"}));
+        const QStringList departures = taborder::departures(shown);
+        QVERIFY2(departures.isEmpty(), qPrintable(departures.join(QLatin1Char('\n'))));
+    }
+
+    // A new client typed top-down with Tab between the boxes: every text lands in the box it
+    // was meant for ("Amanuntit" in "Tip Proiect"), and "Selectioneaza" stores them so.
+    void newClientTypedTopDownWithTab() {
+        seed({{"Alfa", "Beta", "", "Amanuntit"}});
+        main->show();
+        Tmfinitializare *f = openFromMenu();
+        QVERIFY(f);
+        DialogScript script;
+        script.answer(Answer::Yes);
+        designerinput::clickAt(f->SpeedButton6); // "+", "Da": the cursor stands in "Numele"
+        QCOMPARE(QApplication::focusWidget(), f->DBEdit1);
+        const QStringList typed = {"Ionescu", "Maria", "Str. Florilor 12", "0722123456", "Ing. Popescu",
+                                   "Amanuntit", "15", "6", "2006", "NU"};
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            if (i > 0)
+                QVERIFY(designerinput::pressKey(Qt::Key_Tab));
+            QVERIFY(designerinput::type(typed.at(i)));
+        }
+        QCOMPARE(f->DBComboBox5->currentText(), QStringLiteral("Amanuntit"));
+        QCOMPARE(f->DBComboBox1->currentText(), QStringLiteral("15"));
+        designerinput::clickAt(f->SpeedButton1); // "Selectioneaza"
+        QCOMPARE(withoutNewClientQuestion(script.texts()), QStringList());
+        auto r = TableFile::open(program, QStringLiteral("proiecte.dbf"));
+        const QList<int> rows = r->rowsWhereEqual({{QStringLiteral("NUMELE"), QStringLiteral("Ionescu")}});
+        QCOMPARE(rows.size(), 1);
+        const int row = rows.first();
+        const std::pair<int, const char *> stored[] = {
+            {reg::Numele, "Ionescu"}, {reg::Prenumele, "Maria"}, {reg::Adresa, "Str. Florilor 12"},
+            {reg::Telefon, "0722123456"}, {reg::Persoana, "Ing. Popescu"}, {reg::Tipul, "Amanuntit"},
+            {reg::Ziua, "15"}, {reg::Luna, "6"}, {reg::Anul, "2006"}, {reg::Rezolvat, "NU"}};
+        for (auto [field, text] : stored)
+            QCOMPARE(r->value(row, field), QString::fromLatin1(text));
+        QCOMPARE(ctx().clientName, QStringLiteral("Ionescu Maria"));
+        QCOMPARE(ctx().quickProjectMode, 0);
     }
 
     // In floor heating the main window's activation leaves its lists alone, except the first

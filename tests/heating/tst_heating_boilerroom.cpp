@@ -19,6 +19,7 @@
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
 #include "tests/designerinput.h"
+#include "tests/taborder.h"
 #include "tests/platform/table/tablehelpers.h"
 
 #include <QAbstractItemModel>
@@ -28,6 +29,7 @@
 #include <QToolButton>
 #include <QLabel>
 #include <QPushButton>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -735,6 +737,68 @@ private slots:
         QCOMPARE(stored->rowCount(), 2);
         QCOMPARE(stored->value(0, pump::Marca), QStringLiteral("Generic"));
         QCOMPARE(stored->value(1, pump::Marca), QStringLiteral("Vasile"));
+        f->close();
+    }
+
+    // Tab goes through each boiler-room form and catalogue form as its window shows the
+    // controls, top to bottom and left to right, read part by part where the window stands
+    // in columns; a grid keeps Tab for its cells and the walk goes on after it.
+    void tabFollowsTheWindow_data()
+    {
+        QTest::addColumn<QString>("form"); // an instance, or a label of the catalogue menu
+        for (const char *form : {"mfalegerecazan", "mfalegerecazane", "mfalegeregeneratoareaercald",
+                                 "mfalegerearzatoare", "mfalegeresistemesolare", "mfalegereseminee",
+                                 "mfalegereradiante", "mfalegereautomatizari", "mfexpansiune", "mfpompe",
+                                 "Calorifere", "Pompe", "Teava", "Fitinguri", "Boilere si SCP"})
+            QTest::newRow(form) << QString::fromLatin1(form);
+    }
+    void tabFollowsTheWindow()
+    {
+        QFETCH(QString, form);
+        equipmenttest::writeResults(folder(), QStringLiteral("80"), QStringLiteral("20"));
+        zp::DialogScript script;
+        const QHash<QString, std::function<zp::Form *()>> forms = {
+            {"mfalegerecazan", [] { return mfalegerecazan(); }},
+            {"mfalegerecazane", [] { return zp::formInstance<Tmfalegerecazane>(); }},
+            {"mfalegeregeneratoareaercald", [] { return zp::formInstance<Tmfalegeregeneratoareaercald>(); }},
+            {"mfalegerearzatoare", [] { return zp::formInstance<Tmfalegerearzatoare>(); }},
+            {"mfalegeresistemesolare", [] { return zp::formInstance<Tmfalegeresistemesolare>(); }},
+            {"mfalegereseminee", [] { return zp::formInstance<Tmfalegereseminee>(); }},
+            {"mfalegereradiante", [] { return zp::formInstance<Tmfalegereradiante>(); }},
+            {"mfalegereautomatizari", [] { return zp::formInstance<Tmfalegereautomatizari>(); }},
+            {"mfexpansiune", [] { return zp::formInstance<Tmfexpansiune>(); }},
+            {"mfpompe", [] { return mfpompe(); }}};
+        zp::Form *f = forms.contains(form) ? forms.value(form)() : mfdatemateriale()->open(form, false);
+        QVERIFY(f);
+        f->showModeless();
+        activate(f);
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+
+        const QList<QWidget *> stops = taborder::tabStops(f);
+        QVERIFY(stops.size() >= 4);
+        const int w = f->width(), h = f->height();
+        auto at = [](QWidget *c) { return taborder::placeInWindow(c); };
+        QList<QRect> parts; // where the window stands in columns
+        if (auto *hub = qobject_cast<Tmfalegerecazan *>(f)) {
+            // The values on the left, the buttons on the right, the parts list under both.
+            const int x = at(hub->SpeedButton1).left(), y = at(hub->DBNavigator1).top();
+            parts = {QRect(0, 0, x, y), QRect(x, 0, w - x, y)};
+        } else if (auto *vessel = qobject_cast<Tmfexpansiune *>(f)) {
+            parts = {QRect(0, 0, at(vessel->DBGrid1).left(), h)}; // the catalogue on the right
+        } else if (auto *heaters = qobject_cast<Tmfboiler *>(f)) {
+            // Two catalogues side by side, "Inapoi" under them.
+            const int x = at(heaters->DBGrid2).left(), y = at(heaters->BitBtn1).top();
+            parts = {QRect(0, 0, x, y), QRect(x, 0, w - x, y)};
+        } else if (auto *pumps = qobject_cast<Tmfdatepompe *>(f)) {
+            // The navigator over the grid, the record boxes beside it, "Inapoi" under them.
+            const QRect grid = at(pumps->DBGrid1);
+            parts = {QRect(0, 0, w, grid.top()), QRect(0, grid.top(), grid.right() + 1, grid.height()),
+                     QRect(grid.right() + 1, grid.top(), w, grid.height())};
+        }
+        const QList<QWidget *> shown = taborder::shownInParts(stops, parts);
+        const QStringList departures = taborder::departures(shown);
+        QVERIFY2(departures.isEmpty(), qPrintable(departures.join(QLatin1Char('\n'))));
         f->close();
     }
 

@@ -8,6 +8,7 @@
 #include "platform/forms/stringgrid.h"
 #include "platform/table/tablefile.h"
 #include "tests/designerinput.h"
+#include "tests/taborder.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -600,6 +601,41 @@ private slots:
         QVERIFY(m_form->isVisible());
         QCOMPARE(finished.count(), 0);
         QCOMPARE(storedRows().size(), 1);
+    }
+
+    // A new work typed top-down with Tab between the boxes: Tab goes down the entry panel
+    // as it shows its boxes, out of "Lucrarea" too (Enter makes its lines), and "Salveaza"
+    // stores each text from the box it was typed into.
+    void newWorkTypedTopDownWithTab()
+    {
+        startWith({});
+        showWindow();
+        designerinput::clickAt(m_form->BitBtn1); // "Nou"
+        QVERIFY(m_form->Panel6->isVisible());
+        QList<QWidget*> entry;
+        for (QWidget* w : taborder::tabStops(m_form.get()))
+            if (m_form->Panel6->isAncestorOf(w))
+                entry << w;
+        const QStringList departures = taborder::departures(taborder::shownOrder(entry));
+        QVERIFY2(departures.isEmpty(), qPrintable(departures.join(QLatin1Char('\n'))));
+
+        const WorkRow wanted = work(QStringLiteral("Popescu Ion"), QStringLiteral("Revizie centrala\nsi cos de fum"),
+                                    QStringLiteral("05.03.2025"), QStringLiteral("6"));
+        designerinput::clickAt(m_form->Edit8); // "Numele"
+        for (const QString& text : {wanted[Nume], wanted[Adresa], wanted[Telefon], wanted[Email]}) {
+            QVERIFY(designerinput::type(text));
+            QVERIFY(designerinput::pressKey(Qt::Key_Tab));
+        }
+        QCOMPARE(QApplication::focusWidget(), m_form->Memo3); // "Lucrarea"
+        QVERIFY(designerinput::type(QStringLiteral("Revizie centrala")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QVERIFY(designerinput::type(QStringLiteral("si cos de fum")));
+        for (const QString& text : {wanted[Raspunde], wanted[Data], wanted[Luni]}) {
+            QVERIFY(designerinput::pressKey(Qt::Key_Tab));
+            QVERIFY(designerinput::type(text));
+        }
+        designerinput::clickAt(m_form->BitBtn3); // "Salveaza"
+        QCOMPARE(storedRows(), QList<WorkRow>{wanted});
     }
 
     // The selected-data panel changes on a click in either grid, a navigation
