@@ -1,5 +1,6 @@
 #include "core/menuwiring.h"
 
+#include "core/context.h"
 #include "core/menumap.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/launch.h"
@@ -21,6 +22,10 @@ std::function<void()> &listener() {
 }
 QHash<QString, UnsavedWork> &unsavedChecks() {
     static QHash<QString, UnsavedWork> map;
+    return map;
+}
+QHash<QString, ProjectStart> &projectStartReactions() {
+    static QHash<QString, ProjectStart> map;
     return map;
 }
 void notify() {
@@ -73,6 +78,21 @@ QStringList unsavedWorkQuestions() {
             questions << q;
     }
     return questions;
+}
+
+void registerProjectStart(const QString &target, ProjectStart letGo) {
+    projectStartReactions().insert(target, std::move(letGo));
+}
+
+void unregisterProjectStart(const QString &target) { projectStartReactions().remove(target); }
+
+void projectStarted() {
+    ++ctx().projectStarts;
+    QStringList targets = projectStartReactions().keys();
+    targets.sort();
+    for (const QString &t : targets)
+        if (const ProjectStart letGo = projectStartReactions().value(t))
+            letGo();
 }
 
 bool startItemProgram(const MenuItem &item, const QString &programFolder, QWidget *owner) {

@@ -78,6 +78,16 @@ void unregisterUnsavedWork(const QString &target);
 // The questions of the checks that have work to lose, in the order of their targets.
 QStringList unsavedWorkQuestions();
 
+// What a form of another folder does when the client register starts a project (a client
+// chosen or made, also one whose folder is the folder of the project before): it lets go
+// of what it holds of the previous project. It never creates its form.
+using ProjectStart = std::function<void()>;
+void registerProjectStart(const QString &target, ProjectStart letGo);
+void unregisterProjectStart(const QString &target);
+// Called by the register once the new project is current: counts the start in the context
+// (projectStarts) and runs every registered reaction, in the order of their targets.
+void projectStarted();
+
 } // namespace zp::core
 
 // The hint of entries whose form is not wired yet.

@@ -668,8 +668,12 @@ void Tmfdesign::FormActivate() {
     Context &c = ctx();
     const QString client = Edit1->text();
     c.clientName = client;
-    if (c.floorHeatingMode == 1)
+    // In floor heating the element list holds the zones the floor form handed over, and the
+    // activation ends here; but once after the register started a project, the caption and
+    // the lists become the new client's, so no room of the other client can be confirmed.
+    if (c.floorHeatingMode == 1 && d->listedProjectStart == c.projectStarts)
         return;
+    d->listedProjectStart = c.projectStarts;
 
     if (!c.projectFolder.isEmpty() && (!Table6.isOpen() || Table6.folder() != c.projectFolder))
         Table6.open(c.projectFolder);

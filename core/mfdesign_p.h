@@ -34,6 +34,7 @@ struct Tmfdesign::Impl {
     QWidget *planArea = nullptr;
     QLabel *status[4] = {nullptr, nullptr, nullptr, nullptr};
     bool firstActivation = true;
+    int listedProjectStart = 0;               // the project start (ctx().projectStarts) the lists were filled for
     bool libraryLoaded = false;               // Library.blk was read (or there was none)
     bool endAgreed = false;                   // the designer let unsaved work go: the program ends
     QString programFolder;

@@ -3,6 +3,7 @@
 
 #include "core/context.h"
 #include "core/coretables.h"
+#include "core/menuwiring.h"
 #include "core/mfdesign.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
@@ -415,6 +416,9 @@ void Tmfinitializare::SpeedButton1Click() {
     c.projectFolder = folder;
     c.clientFolder = folder;
     c.clientName = clientDisplayName(surname, firstName);
+    // Forms that hold work of the previous project let go of it, and the main window's
+    // next activation lists the new project's rooms, also in floor heating.
+    projectStarted();
     if (Tmfdesign *main = mfdesign())
         main->setClient(c.clientName);
     close();

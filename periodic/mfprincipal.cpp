@@ -811,6 +811,12 @@ void Tmfprincipal::BitBtn9Click()
                          zp::Buttons::NoOk)
         != zp::Answer::Ok)
         return;
+    // A work this window resolved, changed or deleted since the row was shown
+    // is not there to resolve, nor to renew.
+    if (!m_register.holds(ref)) {
+        reportRowGone();
+        return;
+    }
     std::optional<WorkRow> renewal;
     if (zp::Dialogs::ask(this, QStringLiteral("Doriti sa prelungiti pentru inca o perioada de timp similara?"),
                          zp::Buttons::NoOk)

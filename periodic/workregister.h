@@ -74,6 +74,10 @@ public:
     // column contains the text (case-sensitive), every position before a
     // column is chosen. Compares the stored texts without decoding them.
     QList<int> select(SelectionColumn column, const QString& text) const;
+    // Whether the register, as last read or written, still holds the row the
+    // reference names: false for a work this window resolved since it was
+    // shown, or changed or deleted. Reads nothing.
+    bool holds(const WorkRef& ref) const { return find(ref) >= 0; }
     // Counts the reads and writes of the register: rows shown under one
     // count are still what the register holds.
     quint64 version() const { return m_version; }

@@ -27,6 +27,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -423,7 +424,8 @@ bool Tmfcalculpardoseli::holdsUnsavedZones() const
 // Every activation reloads the room's zone file or zones the room again, so the grid
 // follows the room's tables. Only the zones of the room already held that the designer
 // changed and has not saved stay as they are: the program's end asks before they are lost.
-// The floor area the designer typed for the room held stays while its tables give none.
+// A heat need or floor area the designer typed for the room held stays while its tables
+// give none.
 void Tmfcalculpardoseli::FormActivate()
 {
     setTitles();
@@ -438,22 +440,23 @@ void Tmfcalculpardoseli::FormActivate()
         zoneTheRoom(sameRoom);
 }
 
-void Tmfcalculpardoseli::showArea(const QString &area)
+void Tmfcalculpardoseli::showFigure(zp::NumberBox *box, QString &shown, const QString &fromTables, bool sameRoom)
 {
-    Edit2->setText(area);
-    areaShown_ = area;
+    // A figure of the tables always shows. Without one, a figure the designer typed for the
+    // room held stays; any other text (another room's, one the tables gave before) goes.
+    const bool typed = box->text() != shown;
+    if (fromTables.isEmpty() && sameRoom && typed)
+        return;
+    box->setText(fromTables);
+    shown = fromTables;
 }
 
 void Tmfcalculpardoseli::showRoomFigures(const Zoning &z, bool sameRoom)
 {
-    // The room's own heat need and floor area, never another room's or an older figure.
-    Edit1->setText(z.heatNeed.value_or(QString()));
-    const QString area = z.heatNeed ? z.floorArea.value_or(QString()) : QString();
-    // Without an exterior element the tables give no area and the designer types it: for the
-    // room held, the typed area stays through every new zoning or loading.
-    const bool typed = Edit2->text() != areaShown_;
-    if (!(sameRoom && typed && z.heatNeed && area.isEmpty()))
-        showArea(area);
+    // The heat need comes from the room's additions row, the floor area also needs an
+    // exterior element: a room without either has the designer type the figure.
+    showFigure(Edit1, needShown_, z.heatNeed.value_or(QString()), sameRoom);
+    showFigure(Edit2, areaShown_, z.heatNeed ? z.floorArea.value_or(QString()) : QString(), sameRoom);
 }
 
 void Tmfcalculpardoseli::askForArea(const Zoning &z, bool sameRoom)
@@ -472,10 +475,9 @@ void Tmfcalculpardoseli::loadZones(bool sameRoom)
     heldKey_ = heldRoomKey(folder(), room());
     keptZones_ = zoneContent(gridRows());
     resetCurrentZone();
-    // The figures of the room's tables: they are not kept in the zone file.
-    Edit1->clear();
-    if (!sameRoom)
-        showArea(QString());
+    // The figures of the room's tables: they are not kept in the zone file. Tables that
+    // cannot be read leave no figure of theirs or of another room, only what was typed.
+    showRoomFigures(Zoning{}, sameRoom);
     const Zoning z = zoneRoom(folder(), room());
     showRoomFigures(z, sameRoom);
     askForArea(z, sameRoom);
@@ -532,6 +534,27 @@ void Tmfcalculpardoseli::handOver()
         lines << QStringList{QString(), QString()};
     md->StringGrid4->clearCells();
     md->StringGrid4->setRowTexts(0, lines);
+}
+
+void Tmfcalculpardoseli::letGoOfProject()
+{
+    setZoneRows({}, 1, kGridRows);
+    heldKey_.clear();
+    keptZones_.clear();
+    resetCurrentZone();
+    for (zp::NumberBox *box : {Edit1, Edit2})
+        box->clear();
+    needShown_.clear();
+    areaShown_.clear();
+    {
+        // Emptied without its change, which would ask for a room type; its candidates go below.
+        const QSignalBlocker quiet(Edit3);
+        Edit3->clear();
+    }
+    for (int c = 0; c < StringGrid6->colCount(); ++c)
+        StringGrid6->setCell(c, 0, QString());
+    Edit4->clear();
+    Edit5->clear();
 }
 
 // Closing zones the room again (columns 0 to 5; the designs of columns 6 to 13 stay) and
@@ -810,6 +833,11 @@ void zp::radiant::openers::in_mfcalculpardoseli() {
     zp::core::registerOpener(QStringLiteral("mfcalculpardoseli"), [](const zp::core::OpenRequest &rq) {
         Tmfcalculpardoseli *f = mfcalculpardoseli();
         rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
+    });
+    // Another project started: the form holds nothing of the previous one.
+    zp::core::registerProjectStart(QStringLiteral("mfcalculpardoseli"), [] {
+        if (auto *f = static_cast<Tmfcalculpardoseli *>(zp::FormRegistry::find(std::type_index(typeid(Tmfcalculpardoseli)))))
+            f->letGoOfProject();
     });
     // Zones designed and not saved are asked about before the program ends.
     zp::core::registerUnsavedWork(QStringLiteral("mfcalculpardoseli"), [] {

@@ -107,6 +107,10 @@ public:
     // The question asked before the program ends while the grid holds zones changed since
     // they were loaded, zoned or saved; empty while nothing would be lost.
     QString unsavedZonesQuestion() const;
+    // Another project is started: the zone grid with what was made of it (the candidates, tm,
+    // the total flux), the room's figures (Edit1 to Edit3) and the room held go; the room
+    // type, pipe and covering stay. A zoning that then fails leaves all of them empty.
+    void letGoOfProject();
 
 protected:
     void FormClose() override;
@@ -121,10 +125,10 @@ private:
     // The grid holds a room whose zones were changed since they were loaded, zoned or saved.
     bool holdsUnsavedZones() const;
     // Edit1 and Edit2 from the room's tables; `sameRoom`: the form holds this room already,
-    // and an area the designer typed while its tables give none stays.
+    // and a heat need or area the designer typed while its tables give none stays.
     void showRoomFigures(const zp::radiant::Zoning &z, bool sameRoom);
-    // Edit2 as the form sets it from the room's tables.
-    void showArea(const QString &area);
+    // One of those boxes; `shown` is the figure last set into it from the tables.
+    void showFigure(zp::NumberBox *box, QString &shown, const QString &fromTables, bool sameRoom);
     // Asks for the floor area of a room without exterior elements that the form takes anew.
     void askForArea(const zp::radiant::Zoning &z, bool sameRoom);
     void handOver();
@@ -139,8 +143,9 @@ private:
     QString roomTypeText() const;
 
     QString heldKey_;                 // project folder and room the grid holds
-    QString areaShown_;               // the floor area last set into Edit2 from the tables, m²;
-                                      // another text there was typed by the designer
+    QString needShown_;               // the heat need last set into Edit1 from the tables, W, and
+    QString areaShown_;               // the floor area last set into Edit2, m²; another text in
+                                      // either box was typed by the designer
     QList<QStringList> keptZones_;    // the zones as last loaded, zoned or saved
     int currentZoneRow_ = 0;
     QString currentZoneName_;

@@ -87,12 +87,14 @@ MaterialPanel::MaterialPanel(QWidget *parent, const QStringList &families, const
     cv->addLayout(right, 2);
 
     connect(ComboBox3, &QComboBox::currentTextChanged, this, [this] { zp::guard(this, [this] { applyFamily(); }); });
-    // Moving in the catalogue leaves a pending new row.
+    // The post button's navigator follows the record buttons: "+" starts a new row in
+    // the boxes, a move or a deletion leaves a new row not yet posted. A material kept
+    // over a refused post stays in the catalogue for the next post to store.
     connect(DBNavigator1, &zp::DBNavigator::clicked, this, [this](zp::DBNavigator::Button b) {
         if (b == zp::DBNavigator::Insert)
             DBNavigator2->doInsert();
         else
-            DBNavigator2->doCancel();
+            DBNavigator2->leaveTyped();
     });
     connect(DBNavigator2, &zp::DBNavigator::posted, this, &MaterialPanel::catalogueChanged);
     connect(DBNavigator1, &zp::DBNavigator::deleted, this, &MaterialPanel::catalogueChanged);

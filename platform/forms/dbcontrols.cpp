@@ -425,22 +425,7 @@ bool DBNavigator::pending() const
 
 QToolButton *DBNavigator::button(Button b) const { return m_buttons.value(b); }
 
-void DBNavigator::setGrid(DBGrid *grid)
-{
-    disconnect(m_gridLink);
-    m_grid = grid;
-    m_kept = 0;
-    if (!grid)
-        return;
-    // Moving to another row leaves the row a refused post kept as typed: Cancel no
-    // longer drops it, and the next save stores it.
-    m_gridLink = connect(grid, &DBGrid::currentChanged, this, [this] {
-        const int row = m_grid->currentRow();
-        const auto &t = m_grid->table();
-        if (m_kept && !(t && row >= 0 && row < t->rowCount() && t->rowId(row) == m_kept))
-            m_kept = 0;
-    });
-}
+void DBNavigator::setGrid(DBGrid *grid) { m_grid = grid; }
 
 void DBNavigator::reloadEdits()
 {
@@ -448,16 +433,17 @@ void DBNavigator::reloadEdits()
         e->reload();
 }
 
-void DBNavigator::doFirst() { m_inserting = false; m_kept = 0; if (m_grid) m_grid->first(); }
-void DBNavigator::doPrior() { m_inserting = false; m_kept = 0; if (m_grid) m_grid->prior(); }
-void DBNavigator::doNext() { m_inserting = false; m_kept = 0; if (m_grid) m_grid->next(); }
-void DBNavigator::doLast() { m_inserting = false; m_kept = 0; if (m_grid) m_grid->last(); }
+// The record buttons leave a new row not yet posted; a row kept over a refused post
+// stays in memory wherever they move.
+void DBNavigator::doFirst() { m_inserting = false; if (m_grid) m_grid->first(); }
+void DBNavigator::doPrior() { m_inserting = false; if (m_grid) m_grid->prior(); }
+void DBNavigator::doNext() { m_inserting = false; if (m_grid) m_grid->next(); }
+void DBNavigator::doLast() { m_inserting = false; if (m_grid) m_grid->last(); }
 
 void DBNavigator::doInsert()
 {
     if (!m_grid || !m_grid->table())
         return;
-    m_kept = 0;
     if (m_insertStores) {
         m_inserting = false;
         m_grid->appendRow({});
@@ -479,7 +465,6 @@ bool DBNavigator::doDelete()
     t.deleteRow(m_grid->currentRow());
     t.save();
     m_inserting = false;
-    m_kept = 0;
     m_grid->refresh();
     emit deleted();
     return true;
@@ -514,19 +499,17 @@ bool DBNavigator::doPost()
     try {
         m_grid->saveTable();
     } catch (...) {
-        // A save refused as busy or for a full disk keeps the row as typed: the boxes
-        // go on showing it, and the next post stores it (a new row is no longer new),
-        // unless Cancel drops it first.
+        // A save refused as busy, for a full disk or for a folder gone keeps the row as
+        // typed: the boxes go on showing it, and the next post stores it (a new row is
+        // no longer new), unless Cancel on that row drops it first.
         if (t.rowOfId(id) >= 0) {
             m_inserting = false;
             m_grid->goToTableRow(t.rowOfId(id));
-            m_kept = id;
         }
         throw;
     }
     // The row posted, wherever the rows another program stored meanwhile put it.
     m_inserting = false;
-    m_kept = 0;
     m_grid->goToTableRow(t.rowOfId(id));
     emit posted();
     return true;
@@ -534,22 +517,25 @@ bool DBNavigator::doPost()
 
 void DBNavigator::doCancel()
 {
-    m_inserting = false;
-    // What a refused post kept goes: a new row leaves memory and the grid, an edited
-    // row takes back what the file holds.
-    const quint64 kept = std::exchange(m_kept, 0);
-    if (kept && m_grid && m_grid->table()) {
-        if (const int row = m_grid->table()->rowOfId(kept); row >= 0) {
-            m_grid->table()->revertRow(row);
+    // A new row not yet posted is only in the boxes. Else the current row goes back to
+    // the rows as last read or written, whatever moves came since it was typed: a row
+    // a refused post kept leaves memory and the grid when the file does not hold it,
+    // an edited row takes back what the file holds.
+    if (!std::exchange(m_inserting, false) && m_grid && m_grid->table()) {
+        if (const int row = m_grid->currentRow(); row >= 0 && m_grid->table()->revertRow(row))
             m_grid->refresh();
-        }
     }
+    reloadEdits();
+}
+
+void DBNavigator::leaveTyped()
+{
+    m_inserting = false;
     reloadEdits();
 }
 
 void DBNavigator::doRefresh()
 {
-    m_kept = 0;
     if (m_grid && m_grid->table()) {
         m_grid->table()->reload();
         m_grid->refresh();

@@ -159,10 +159,11 @@ private:
 
 // The navigator of a grid: buttons named after their action; bound boxes are
 // written into the current (or inserted) row by post. Delete asks first.
-// A post refused as busy or for a full disk keeps the row as typed, for the
-// next post to store; Cancel, while the grid still stands on that row, drops
-// what the refused post kept: a new row leaves, an edited row takes back what
-// the file holds.
+// A post refused as busy, for a full disk or for a folder gone keeps the row as
+// typed, for the next post to store, however the designer moves in the grid
+// meanwhile. Cancel takes the current row back to what the file holds, whatever
+// moves came between: a row the file does not hold leaves, an edited row takes
+// back the file's values.
 class DBNavigator : public QWidget {
     Q_OBJECT
 public:
@@ -192,7 +193,14 @@ public:
     bool doDelete();
     void doEdit() {}
     bool doPost();
+    // Cancel: a new row not yet posted is left, else the current row takes back
+    // what the file holds; the boxes show the current row again.
     void doCancel();
+    // For another control that moved in the grid (a second navigator): a new row
+    // not yet posted and the boxes typed since their row was shown are left, as
+    // this navigator's own record buttons leave them; rows kept over a refused
+    // post stay in memory, for the next post to store.
+    void leaveTyped();
     void doRefresh();
 
 signals:
@@ -207,8 +215,6 @@ private:
     QHash<int, QToolButton *> m_buttons;
     bool m_inserting = false;
     bool m_insertStores = false;
-    quint64 m_kept = 0; // the row a refused post kept, while the grid stands on it
-    QMetaObject::Connection m_gridLink;
 };
 
 } // namespace zp

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 namespace zp {
 
@@ -200,7 +201,9 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new String
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current, const QModelIndex &previous) {
                 const int row = current.row(), col = current.column();
-                if (m_settingCurrent || row < 0 || col < 0)
+                // A list cut below its current row moves the current row: the
+                // move is the list's, not a choice of the designer's.
+                if (m_settingCurrent || m_reshaping || row < 0 || col < 0)
                     return;
                 if (row < m_fixedRows || col < m_fixedCols || (canSelectCell && !canSelectCell(col, row))) {
                     m_settingCurrent = true;
@@ -256,14 +259,27 @@ void StringGrid::clearCurrentCell()
     m_settingCurrent = false;
 }
 
+template <typename Change> void StringGrid::reshape(Change change)
+{
+    {
+        const QScopedValueRollback<bool> during(m_reshaping, true);
+        change();
+    }
+    if (m_reshaping)
+        return;
+    const QModelIndex at = currentIndex();
+    if (at.isValid() && (at.row() < m_fixedRows || at.column() < m_fixedCols))
+        clearCurrentCell();
+}
+
 void StringGrid::setColCount(int n)
 {
-    m_model->setCols(n);
+    reshape([&] { m_model->setCols(n); });
 }
 
 void StringGrid::setRowCountTotal(int n)
 {
-    m_model->setRows(n);
+    reshape([&] { m_model->setRows(n); });
 }
 
 void StringGrid::setFixedRows(int n)

@@ -3,6 +3,9 @@
 // columns counted in: row 0 is the first fixed row. Choosing a cell that is
 // not fixed emits selectCell(col, row): when it becomes current, and also when
 // the designer clicks it (or presses Enter on it) while it is current already.
+// Filling the grid chooses nothing: when rows or columns go and the current
+// cell with them, the current cell moves without a word (or goes, when it
+// would land on a fixed cell).
 //
 // The texts live in the grid's own model, one list per row, so that a list of
 // tens of thousands of rows is put in by sharing the lists handed over; the
@@ -117,10 +120,14 @@ private:
     bool choosable(int col, int row) const;
     // Makes (row, col) current, selecting it when it can be.
     void makeCurrent(int row, int col);
+    // Rows or columns added or taken away: a current cell moved by it is not
+    // chosen, and one moved onto a fixed cell goes.
+    template <typename Change> void reshape(Change change);
     StringGridModel *m_model;
     int m_fixedRows = 1;
     int m_fixedCols = 1;
     bool m_settingCurrent = false;
+    bool m_reshaping = false;     // rows or columns are being added or taken away
     bool m_chosenByPress = false; // the current press already chose its cell
 };
 

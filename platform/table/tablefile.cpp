@@ -1147,14 +1147,17 @@ void TableFile::deleteRow(int row) {
 
 void TableFile::deleteAll() { d_->rows.clear(); }
 
-void TableFile::revertRow(int row) {
+bool TableFile::revertRow(int row) {
   checkRow(*d_, row);
   const quint64 id = d_->rows[row].id;
   const auto stored = std::find_if(d_->stored.cbegin(), d_->stored.cend(), [id](const Row& r) { return r.id == id; });
-  if (stored == d_->stored.cend())
+  if (stored == d_->stored.cend()) {
     d_->rows.removeAt(row);
-  else
-    d_->rows[row] = *stored;
+    return true;
+  }
+  if (sameContent(d_->rows[row], *stored)) return false;
+  d_->rows[row] = *stored;
+  return true;
 }
 
 quint64 TableFile::rowId(int row) const {

@@ -220,8 +220,9 @@ class TableFile {
   void deleteAll();
   // Drops what this program changed in one row since the file was last read
   // or written: a row the file does not hold leaves memory, a changed row
-  // takes back what the file holds. Other rows keep their changes.
-  void revertRow(int row);
+  // takes back what the file holds. Other rows keep their changes. Returns
+  // false when the row held what the file holds (nothing changed).
+  bool revertRow(int row);
   // Stable identity of a row for bookmarks: survives inserts and deletes.
   quint64 rowId(int row) const;
   int rowOfId(quint64 id) const;  // -1 when deleted

@@ -3,11 +3,13 @@
 #include "core/openers.h"
 #include "coretest.h"
 #include "core/coretables.h"
+#include "core/menuwiring.h"
 #include "core/mfdesign.h"
 #include "core/mfinitializare.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/numberbox.h"
+#include "platform/forms/stringgrid.h"
 #include "platform/table/tablefile.h"
 #include "tests/designerinput.h"
 
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <QTest>
@@ -777,6 +780,72 @@ private slots:
             QCOMPARE(r->value(0, reg::Adresa), QStringLiteral("Str. Lunga 3 XYZ"));
         else
             QCOMPARE(r->rowsWhereEqual({{QStringLiteral("NUMELE"), QStringLiteral("Test")}}).size(), 1);
+    }
+
+    // In floor heating the main window's activation leaves its lists alone, except the first
+    // one after a client is chosen: that one shows the new client's caption, rooms and the
+    // current room's elements. Every choice counts as a project start, also the same client
+    // chosen again, and the forms that hold work of a project are told at once.
+    void clientChosenInFloorHeatingIsListedOnce() {
+        seed({{"Alfa", "Beta", "", "Amanuntit"}, {"Gama", "Delta", "", "Amanuntit"}});
+        auto addRooms = [this](const QString &client, const QList<QStringList> &rows) {
+            createProjectTables(projectOf(client));
+            auto t = TableFile::open(projectOf(client), QStringLiteral("datecalcul.dbf"));
+            for (const QStringList &r : rows) {
+                const int row = t->appendRow();
+                t->setValue(row, 1, r.value(0));
+                t->setValue(row, 2, r.value(1));
+            }
+            t->save();
+        };
+        addRooms(QStringLiteral("Alfa Beta"), {{"Baie", "Perete exterior"}});
+        addRooms(QStringLiteral("Gama Delta"), {{"Baie", "Fereastra exterioara"}, {"Living", "Perete exterior"}});
+        int started = 0;
+        registerProjectStart(QStringLiteral("proba"), [&started] { ++started; });
+        const auto unregister = qScopeGuard([] { unregisterProjectStart(QStringLiteral("proba")); });
+        auto rooms = [this] {
+            QStringList out;
+            for (int r = 0; r < main->StringGrid3->rowCountTotal(); ++r)
+                out << main->StringGrid3->cell(0, r);
+            return out;
+        };
+        DialogScript script;
+        script.answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok); // "Deja exista un proiect salvat ..."
+        Tmfinitializare *f = form();
+        stand(f, QStringLiteral("Alfa"));
+        f->SpeedButton1Click();
+        main->FormActivate();
+        main->Edit2->setText(QStringLiteral("Baie"));
+        QVERIFY(main->runEntry(QStringLiteral("PardoseliRevurov1")));
+        QCOMPARE(ctx().floorHeatingMode, 1);
+        main->StringGrid4->setRowCountTotal(1);
+        main->StringGrid4->setCell(0, 0, QStringLiteral("Zona 1")); // as the floor form hands over
+        QCOMPARE(started, 1);
+
+        f = form();
+        stand(f, QStringLiteral("Gama"));
+        f->SpeedButton1Click();
+        QCOMPARE(started, 2);
+        main->FormActivate();
+        QCOMPARE(ctx().floorHeatingMode, 1);
+        QCOMPARE(main->windowTitle(), kProjectCaption + QStringLiteral("Gama Delta"));
+        QCOMPARE(rooms(), (QStringList{"Numele Incaperii", "Baie", "Living"}));
+        QCOMPARE(main->StringGrid4->cell(0, 0), QStringLiteral("Fereastra exterioara"));
+        QCOMPARE(main->Table6.folder(), projectOf(QStringLiteral("Gama Delta")));
+        // The activations after it keep to floor heating.
+        addRooms(QStringLiteral("Gama Delta"), {{"Hol", "Usa interioara"}});
+        main->StringGrid4->setCell(0, 0, QStringLiteral("Zona 1"));
+        main->FormActivate();
+        QCOMPARE(rooms(), (QStringList{"Numele Incaperii", "Baie", "Living"}));
+        QCOMPARE(main->StringGrid4->cell(0, 0), QStringLiteral("Zona 1"));
+        // The same client chosen again: a new start, listed once more.
+        f = form();
+        stand(f, QStringLiteral("Gama"));
+        f->SpeedButton1Click();
+        QCOMPARE(started, 3);
+        main->FormActivate();
+        QCOMPARE(rooms(), (QStringList{"Numele Incaperii", "Baie", "Hol", "Living"}));
+        QCOMPARE(main->StringGrid4->cell(0, 0), QStringLiteral("Fereastra exterioara"));
     }
 
     void countOfClients() {

@@ -694,10 +694,17 @@ private slots:
     }
 
     // "Anuleaza" after an edit refused because another program holds the catalogue
-    // folder: the box goes back to what the file holds, and the next row edited and
-    // posted is stored alone.
+    // folder, also after moving to the next pump and back: the box goes back to what the
+    // file holds, and the next row edited and posted is stored alone.
+    void pumpEditCancelledAfterBusyRefusalIsNotStored_data()
+    {
+        QTest::addColumn<bool>("awayAndBack");
+        QTest::newRow("on the row") << false;
+        QTest::newRow("away and back") << true;
+    }
     void pumpEditCancelledAfterBusyRefusalIsNotStored()
     {
+        QFETCH(bool, awayAndBack);
         auto *f = shownPumpCatalogue({pumpRow("25-60", "25-60", "3,5", "6"), pumpRow("25-60", "25-60/B", "3", "6")});
         QVERIFY(QTest::qWaitForWindowExposed(f));
         zp::DBEdit *brand = f->findChild<zp::DBEdit *>(QStringLiteral("DBEditMarca"));
@@ -712,6 +719,11 @@ private slots:
         QCOMPARE(script.shown().size(), 1);
         QVERIFY2(script.lastText().contains(cat()), qPrintable(script.lastText()));
         QCOMPARE(brand->text(), QStringLiteral("Popescu"));
+        if (awayAndBack) {
+            designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Next));
+            designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Prior));
+            QCOMPARE(brand->text(), QStringLiteral("Popescu"));
+        }
         designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Cancel));
         QCOMPARE(brand->text(), QStringLiteral("Generic"));
         designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Next));

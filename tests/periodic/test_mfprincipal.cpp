@@ -823,24 +823,32 @@ private slots:
     // shown, also when the renewal just written holds the same texts (a work
     // of 0 months dated today). The row clicked again, the selected-data panel
     // filled from it and an entry "Modifica" opened on it say so and write
-    // nothing. The next "Situatia la zi" lists the renewal, which resolves.
+    // nothing; "Rezolvare" says so on the OK to its first question, without
+    // asking for a renewal. The next "Situatia la zi" lists the renewal, which
+    // resolves.
     void resolvedDueRowNamesNoWorkAgain_data()
     {
         QTest::addColumn<QString>("before"); // after the due row is chosen, before "Rezolvare"
         QTest::addColumn<QString>("after");
-        QTest::newRow("Rezolvare again") << "" << "rand, Rezolvare";
-        QTest::newRow("Modifica from the row") << "" << "rand, Modifica, Salveaza";
-        QTest::newRow("deletion from the row") << "" << "rand, stergere";
-        QTest::newRow("Modifica from the panel as it stayed") << "" << "Modifica, Salveaza";
-        QTest::newRow("deletion from the panel as it stayed") << "" << "stergere";
-        QTest::newRow("Modifica opened before") << "Modifica" << "Salveaza";
-        QTest::newRow("panel from the first-row button") << "Prima inregistrare" << "Modifica, Salveaza";
-        QTest::newRow("deletion after the first-row button") << "Prima inregistrare" << "stergere";
+        QTest::addColumn<QStringList>("asked"); // the questions of the steps after, before the message
+        const QStringList none;
+        const QStringList resolve{QStringLiteral("Doriti sa inregistrati lucrarea Verificare zilnica pentru Pop ca "
+                                                 "fiind rezolvata?")};
+        const QStringList deletion{QStringLiteral("doriti sa stergeti inregistrarea ?")};
+        QTest::newRow("Rezolvare again") << "" << "rand, Rezolvare" << resolve;
+        QTest::newRow("Modifica from the row") << "" << "rand, Modifica, Salveaza" << none;
+        QTest::newRow("deletion from the row") << "" << "rand, stergere" << deletion;
+        QTest::newRow("Modifica from the panel as it stayed") << "" << "Modifica, Salveaza" << none;
+        QTest::newRow("deletion from the panel as it stayed") << "" << "stergere" << deletion;
+        QTest::newRow("Modifica opened before") << "Modifica" << "Salveaza" << none;
+        QTest::newRow("panel from the first-row button") << "Prima inregistrare" << "Modifica, Salveaza" << none;
+        QTest::newRow("deletion after the first-row button") << "Prima inregistrare" << "stergere" << deletion;
     }
     void resolvedDueRowNamesNoWorkAgain()
     {
         QFETCH(QString, before);
         QFETCH(QString, after);
+        QFETCH(QStringList, asked);
         const WorkRow w = dailyWork();
         showDueListOf({w});
         QCOMPARE(m_form->StringGrid1->rowCountTotal(), 2);
@@ -853,19 +861,19 @@ private slots:
         QCOMPARE(storedRows(), (QList<WorkRow>{resolved, w}));
         QCOMPARE(script.shown().size(), 2);
 
+        script.clear();
         designerDoes(after, script);
         QCOMPARE(storedRows(), (QList<WorkRow>{resolved, w}));
-        QCOMPARE(script.lastText(), RowGone::text());
-        QCOMPARE(script.pendingAnswers(), 0);
+        QCOMPARE(script.texts(), asked + QStringList{RowGone::text()});
 
         // The entry refused stays for the designer to close; the due list
         // asked again holds the renewal, which is a work of its own.
+        script.clear();
         if (m_form->Panel6->isVisible())
             designerinput::clickAt(m_form->SpeedButton6); // "X"
         QVERIFY(!m_form->Panel6->isVisible());
         designerinput::clickAt(m_form->BitBtn8);
         QCOMPARE(m_form->StringGrid1->rowCountTotal(), 2);
-        script.clear();
         designerDoes(QStringLiteral("rand, Rezolvare"), script);
         QCOMPARE(script.shown().size(), 2);
         QCOMPARE(storedRows(), (QList<WorkRow>{resolved, resolved, w}));

@@ -5,8 +5,10 @@
 #include "core/openers.h"
 
 #include "core/context.h"
+#include "core/coretables.h"
 #include "core/menuwiring.h"
 #include "core/mfdesign.h"
+#include "core/mfinitializare.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
@@ -101,6 +103,58 @@ class TestFloorForm : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(main));
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
+    }
+    // The designer types `text` over a cell of the zone grid: a click on the cell, the keys,
+    // Enter.
+    void typeIntoZoneCell(int col, int zoneRow, const QString &text)
+    {
+        zp::StringGrid *g = f->StringGrid5;
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(zoneRow, col)).center());
+        QVERIFY(designerinput::type(text));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QCOMPARE(g->cell(col, zoneRow), text);
+    }
+    // The designer clicks a box of the form and types `text` there.
+    void typeInto(QLineEdit *box, const QString &text)
+    {
+        designerinput::clickAt(box);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(designerinput::typeOver(text));
+        QCOMPARE(box->text(), text);
+    }
+    // The form holds no room: the zone grid below its titles and the room's boxes are empty.
+    void holdsNoRoom()
+    {
+        for (int r = 1; r < f->StringGrid5->rowCountTotal(); ++r)
+            QCOMPARE(row(r), QStringList(ZoneColumnCount));
+        for (QLineEdit *box : {static_cast<QLineEdit *>(f->Edit1), static_cast<QLineEdit *>(f->Edit2), f->Edit3})
+            QCOMPARE(box->text(), QString());
+    }
+    // "Fisier" → "Proiecte" from the main window, then the client found by its family name
+    // and chosen, or made with "+"; a saved project found in its folder is continued.
+    void chooseClient(DialogScript &script, const QString &surname, const QString &firstName, bool make)
+    {
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QVERIFY(main->runEntry(QStringLiteral("Proiecte1")));
+        Tmfinitializare *r = mfinitializare();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        if (make) {
+            script.answer(zp::Answer::Yes);
+            designerinput::clickAt(r->SpeedButton6);
+            typeInto(r->DBEdit1, surname);
+            typeInto(r->DBEdit2, firstName);
+            designerinput::clickAt(r->DBComboBox5);
+            QVERIFY(designerinput::type(QStringLiteral("Amanuntit")));
+            QCOMPARE(r->DBComboBox5->currentText(), QStringLiteral("Amanuntit"));
+        } else {
+            script.text(surname);
+            designerinput::clickAt(r->SpeedButton7);
+            QCOMPARE(r->DBEdit1->text(), surname);
+        }
+        script.answer(zp::Answer::Ok); // "Deja exista un proiect salvat pentru ..."
+        designerinput::clickAt(r->SpeedButton1);
+        QVERIFY(!r->isVisible());
     }
     // Selects a zone, picks a candidate temperature and clicks a spacing label.
     void designZone(int zoneRow, int candidateCol, QLabel *spacing)
@@ -530,6 +584,184 @@ private slots:
         QCOMPARE(f->Edit1->text(), QStringLiteral("1500,00"));
         QCOMPARE(f->Edit2->text(), QString());
         QVERIFY(script.texts().isEmpty());
+    }
+
+    // A room without a row in the additions table: its tables give neither heat need nor
+    // area, and what the designer typed into both boxes stays with the room held, whether the
+    // form finds its zones changed and not saved, its zone file, or zones it anew, through
+    // returns from another window and a closing and new opening. Once the tables give the
+    // room's own figures, those show.
+    void typedFiguresStayForARoomWithoutAdditionsRow_data()
+    {
+        QTest::addColumn<QString>("zones");    // what the form finds at its activation
+        QTest::addColumn<QString>("comeBack"); // how the designer comes back to the form
+        for (const char *zones : {"zoned", "changed, not saved", "zone file"})
+            for (const char *comeBack : {"another window", "closed and opened"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(zones, comeBack))) << zones << comeBack;
+    }
+    void typedFiguresStayForARoomWithoutAdditionsRow()
+    {
+        QFETCH(QString, zones);
+        QFETCH(QString, comeBack);
+        DialogScript script;
+        floortest::writeElements(project, {{"Hol", "Perete exterior", "Est", "3", "2,5", "150"}});
+        main->show();
+        main->StringGrid3->setRowCountTotal(3);
+        main->StringGrid3->setCell(0, 1, QStringLiteral("Birou"));
+        main->StringGrid3->setCell(0, 2, QStringLiteral("Hol"));
+        pickRoom(script, 1); // the form held another room first, with its tables' figures
+        QCOMPARE(f->Edit1->text(), QStringLiteral("1500,00"));
+        f->close();
+        pickRoom(script, 2);
+        QCOMPARE(column(f->StringGrid5, 0).mid(0, 3), (QStringList{"Zona", "Zona 1", ""}));
+        QCOMPARE(f->Edit1->text(), QString());
+        QCOMPARE(f->Edit2->text(), QString());
+        typeInto(f->Edit1, QStringLiteral("250"));
+        typeInto(f->Edit2, QStringLiteral("7,5"));
+        if (zones == QLatin1String("changed, not saved"))
+            typeIntoZoneCell(ZcLength, 1, QStringLiteral("4"));
+        if (zones == QLatin1String("zone file")) {
+            designerinput::clickAt(f->BitBtn4);
+            QVERIFY(zoneFileExists(project, QStringLiteral("Hol")));
+        }
+        const QString length = zones == QLatin1String("changed, not saved") ? QStringLiteral("4") : QStringLiteral("3");
+        script.clear();
+        for (int time = 1; time <= 2; ++time) {
+            if (comeBack == QLatin1String("another window")) {
+                awayAndBack();
+            } else {
+                designerinput::closeBox(f);
+                QVERIFY(!f->isVisible());
+                pickRoom(script, 2);
+            }
+            QCOMPARE(f->Edit1->text(), QStringLiteral("250"));
+            QCOMPARE(f->Edit2->text(), QStringLiteral("7,5"));
+            QCOMPARE(row(1).mid(0, 3), (QStringList{"Zona 1", "1", length}));
+        }
+        QCOMPARE(script.texts().filter(QStringLiteral("De acord")).size(), script.texts().size());
+        // The room's additions row is made: its figures take the place of the typed ones.
+        floortest::writeTotals(project, {{"Hol", "25", "600"}});
+        awayAndBack();
+        QCOMPARE(f->Edit1->text(), QStringLiteral("600,00"));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("10,00"));
+    }
+
+    // Floor heating on, another client chosen or made in the register (or the same client
+    // chosen again: a project started anew in the same folder): the floor form lets go of the
+    // room it held at once, keeping only its three lists; the main window's next activation
+    // shows the new client's caption and lists, and the ones after it leave the lists alone
+    // again. A room of the new project confirmed then is zoned from that project's tables,
+    // and a zoning that fails there leaves the form empty.
+    void clientChangeInFloorHeating_data()
+    {
+        QTest::addColumn<QString>("how");    // "chosen", "made" or "same"
+        QTest::addColumn<bool>("additions"); // the new project has its additions table
+        QTest::newRow("another client chosen") << "chosen" << true;
+        QTest::newRow("another client made over a folder left behind") << "made" << true;
+        QTest::newRow("same client chosen again") << "same" << true;
+        QTest::newRow("another client without additions table") << "chosen" << false;
+    }
+    void clientChangeInFloorHeating()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, additions);
+        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        const QString before = program + QStringLiteral("/Popescu Ion");
+        const QString surname = how == QLatin1String("same") ? QStringLiteral("Popescu") : QStringLiteral("Vasile");
+        const QString firstName = how == QLatin1String("same") ? QStringLiteral("Ion") : QStringLiteral("Ana");
+        const QString client = surname + QLatin1Char(' ') + firstName;
+        const QString after = program + QLatin1Char('/') + client;
+        for (const QString &folder : {before, after})
+            QDir(folder).removeRecursively();
+        {
+            if (zp::table::TableFile::exists(program, QStringLiteral("proiecte.dbf")))
+                QVERIFY(QFile::remove(zp::table::TableFile::open(program, QStringLiteral("proiecte.dbf"))->path()));
+            auto reg = zp::core::openRegister(program);
+            for (const QStringList &r : QList<QStringList>{{"Popescu", "Ion"}, {"Vasile", "Ana"}}) {
+                if (how == QLatin1String("made") && r[0] == QLatin1String("Vasile"))
+                    continue; // deleted from the register; its folder stays
+                const int row = reg->appendRow();
+                reg->setValue(row, zp::core::reg::Numele, r[0]);
+                reg->setValue(row, zp::core::reg::Prenumele, r[1]);
+                reg->setValue(row, zp::core::reg::Tipul, QStringLiteral("Amanuntit"));
+            }
+            reg->save();
+        }
+        zp::core::createProjectTables(before);
+        floortest::writeExample(before, QStringLiteral("Birou"));
+        if (after != before) {
+            zp::core::createProjectTables(after);
+            floortest::writeElements(after, {{"Birou", "Perete exterior", "Vest", "6", "3", "420"},
+                                             {"Hol", "Perete exterior", "Est", "3", "2,5", "150"}});
+            if (additions)
+                floortest::writeTotals(after, {{"Birou", "72", "1800"}, {"Hol", "25", "600"}});
+        }
+        DialogScript script;
+        ctx().floorHeatingMode = 0;
+        main->show();
+        chooseClient(script, QStringLiteral("Popescu"), QStringLiteral("Ion"), false);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(column(main->StringGrid3, 0), (QStringList{"Numele Incaperii", "Birou"}));
+        QVERIFY(main->runEntry(QStringLiteral("PardoseliRevurov1")));
+        pickRoom(script, 1);
+        QCOMPARE(f->Edit1->text(), QStringLiteral("1500,00"));
+        choose(f->ComboBox3, kOffice);
+        choose(f->ComboBox2, QStringLiteral("17x2"));
+        typeIntoZoneCell(ZcLength, 1, QStringLiteral("7")); // a change not saved
+
+        script.clear();
+        chooseClient(script, surname, firstName, how == QLatin1String("made"));
+        // The floor form, still open, holds nothing of the project before; its lists stay.
+        holdsNoRoom();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(f->ComboBox3->currentText(), kOffice);
+        QCOMPARE(f->ComboBox2->currentText(), QStringLiteral("17x2"));
+        QCOMPARE(f->unsavedZonesQuestion(), QString());
+        // Back in the main window: the caption and the lists of the client chosen, floor
+        // heating still on. The room box keeps "Birou": its elements in the new project.
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(ctx().floorHeatingMode, 1);
+        QCOMPARE(main->windowTitle(), kProjectCaption + client);
+        const QStringList rooms = after == before ? QStringList{"Numele Incaperii", "Birou"}
+                                                  : QStringList{"Numele Incaperii", "Birou", "Hol"};
+        QCOMPARE(column(main->StringGrid3, 0), rooms);
+        const QStringList elements = after == before
+                                         ? QStringList{"Perete exterior", "Fereastra exterioara", "Perete exterior"}
+                                         : QStringList{"Perete exterior"};
+        QCOMPARE(column(main->StringGrid4, 0), elements);
+
+        // A room of the new project confirmed: zoned from its own tables, nothing kept.
+        script.clear();
+        pickRoom(script, 1);
+        if (!additions) {
+            QCOMPARE(script.texts(), (QStringList{"Ati selectionat camera Birou! De acord?",
+                                                  "tbadaosuri.dbf: tabela nu exista"}));
+            holdsNoRoom();
+        } else {
+            QCOMPARE(script.texts(), QStringList{"Ati selectionat camera Birou! De acord?"});
+            if (after == before) {
+                QCOMPARE(row(1).mid(0, 6), (QStringList{"Zona 1", "1", "5", "5", "500,00", "100,00"}));
+                QCOMPARE(f->Edit1->text(), QStringLiteral("1500,00"));
+                QCOMPARE(f->Edit2->text(), QStringLiteral("20,00"));
+            } else {
+                QCOMPARE(row(1).mid(0, 6), (QStringList{"Zona 1", "1", "6", "6", "420,00", "70,00"}));
+                QCOMPARE(row(2).mid(0, 6), (QStringList{"Central", "", "", "18", "1380,00", "76,67"}));
+                QCOMPARE(f->Edit1->text(), QStringLiteral("1800,00"));
+                QCOMPARE(f->Edit2->text(), QStringLiteral("24,00"));
+            }
+            QCOMPARE(f->Edit3->text(), QStringLiteral("20"));
+        }
+        // The returns to the main window after that leave its lists alone, as floor heating
+        // wants: they show what the floor form handed over.
+        floortest::writeElements(after, {{"Camara", "Perete interior", "Nord", "2", "2,5", "0"}});
+        const QStringList handedOver = column(main->StringGrid4, 0);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QCOMPARE(column(main->StringGrid3, 0), rooms);
+        QCOMPARE(column(main->StringGrid4, 0), handedOver);
     }
 
     void saveRefusesAnUnnamedZone()

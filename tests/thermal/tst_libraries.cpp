@@ -10,6 +10,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/numberbox.h"
+#include "platform/table/tabledata.h"
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 #include "thermal/formtabelrezist.h"
@@ -108,6 +109,47 @@ void writeTable(const QString &folder, const QString &name, const QList<QStringL
 const double kPlasterLambda = 0.7, kPlasterS = 8.07;
 const double kBrickLambda = 0.77, kBrickS = 9.72;
 const double kEpsLambda = 0.036, kEpsS = 0.32;
+
+// The layer calculator of wall "P" shown, its catalogue panel on the family of expanded
+// polystyrene, "+" pressed and a new material of that family typed into the boxes,
+// not yet posted. The catalogue goes on without that material, whatever a test leaves.
+struct NewMaterial {
+    DialogScript script;
+    const QString catalogue = zp::desktop::catalogFolder();
+    const QString material = QStringLiteral("Polistiren de proba");
+    Tmfpereteexterior *calculator = mfpereteexterior();
+    QString family;
+    int shown = 0; // the family's rows in the grid before
+    NewMaterial()
+    {
+        Tmfpereteexterior *c = calculator;
+        c->setElementName("P");
+        c->show();
+        if (!QTest::qWaitForWindowExposed(c))
+            QFAIL("the layer calculator is not shown");
+        c->FormActivate();
+        chooseMaterial(c->Panel2, "Polistiren expandat EPS");
+        family = c->ComboBox3->currentText();
+        shown = c->DBGrid2->count();
+        designerinput::clickAt(c->DBNavigator1->button(zp::DBNavigator::Insert));
+        const std::pair<QLineEdit *, QString> typed[] = {
+            {c->DBEdit1, family}, {c->DBEdit2, material}, {c->DBEdit3, "20"}, {c->DBEdit4, "0,04"}, {c->DBEdit5, "0,3"}};
+        for (const auto &[box, text] : typed) {
+            designerinput::clickAt(box);
+            if (!designerinput::typeOver(text))
+                QFAIL("no box has the focus");
+        }
+    }
+    ~NewMaterial()
+    {
+        zp::table::setWriteHook({});
+        const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
+        for (int r = t->rowCount() - 1; r >= 0; --r)
+            if (t->value(r, 1) == material)
+                t->deleteRow(r);
+        t->save();
+    }
+};
 
 } // namespace
 
@@ -660,6 +702,77 @@ private slots:
         c->FormActivate();
         QCOMPARE(c->zebdbgrid1->count(), 2);
         QCOMPARE(c->Label37->text(), QString("3,17"));
+    }
+
+    // A new material posted while another program holds the catalogue folder (or the
+    // disk is full) stays in the catalogue panel as typed; the record buttons move
+    // without dropping it, on the last row as away and back, and the next post stores
+    // it once.
+    void materialKeptOverARefusedPostOutlivesTheRecordButtons_data()
+    {
+        using N = zp::DBNavigator;
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QList<int>>("moves");
+        QTest::newRow("busy, last") << true << QList<int>{N::Last};
+        QTest::newRow("busy, next on the last row") << true << QList<int>{N::Next};
+        QTest::newRow("disk full, last") << false << QList<int>{N::Last};
+        QTest::newRow("busy, first and last") << true << QList<int>{N::First, N::Last};
+    }
+    void materialKeptOverARefusedPostOutlivesTheRecordButtons()
+    {
+        QFETCH(bool, busy);
+        QFETCH(QList<int>, moves);
+        using N = zp::DBNavigator;
+        const NewMaterial m;
+        Tmfpereteexterior *c = m.calculator;
+        const int held = busy ? holdFolderLock(m.catalogue) : -1;
+        QVERIFY(!busy || held >= 0);
+        if (!busy)
+            zp::table::setWriteHook([](zp::table::WriteStep s) {
+                if (s == zp::table::WriteStep::Write)
+                    throw int(ENOSPC);
+            });
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        if (held >= 0)
+            ::close(held);
+        zp::table::setWriteHook({});
+        QCOMPARE(m.script.shown().size(), 1);
+        if (busy)
+            QVERIFY2(m.script.lastText().contains(m.catalogue), qPrintable(m.script.lastText()));
+        QCOMPARE(c->DBGrid2->count(), m.shown + 1);
+        QCOMPARE(c->DBGrid2->position(), m.shown);
+        for (int b : moves)
+            designerinput::clickAt(c->DBNavigator1->button(N::Button(b)));
+        QCOMPARE(m.script.shown().size(), 1);
+        QCOMPARE(c->DBGrid2->count(), m.shown + 1);
+        QCOMPARE(c->DBGrid2->value("MATERIALUL"), m.material);
+        QCOMPARE(c->DBEdit2->text(), m.material);
+        QCOMPARE(c->DBEdit4->text(), QString("0,04"));
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(m.script.shown().size(), 1);
+        const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+        const QList<int> rows = stored->rowsWhereEqual({{"MATERIALUL", m.material}});
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(stored->rowValues(rows.first()).mid(0, 5), (QStringList{m.family, m.material, "20", "0,04", "0,3"}));
+        QCOMPARE(c->DBEdit2->text(), m.material);
+    }
+    // A new material typed and never posted is left by a record button: the boxes show
+    // the row the grid stands on, and a post then stores nothing of what was typed.
+    void unpostedMaterialIsLeftByTheRecordButtons()
+    {
+        using N = zp::DBNavigator;
+        const NewMaterial m;
+        Tmfpereteexterior *c = m.calculator;
+        const int before = TableFile::openUnshared(m.catalogue, "materiale.dbf")->rowCount();
+        designerinput::clickAt(c->DBNavigator1->button(N::Last));
+        QCOMPARE(c->DBGrid2->count(), m.shown);
+        QCOMPARE(c->DBEdit2->text(), c->DBGrid2->value("MATERIALUL"));
+        QVERIFY(c->DBEdit2->text() != m.material);
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(m.script.shown().size(), 0);
+        const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+        QCOMPARE(stored->rowCount(), before);
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 0);
     }
 
     // ---------------------------------------------------------------- wall and floor libraries

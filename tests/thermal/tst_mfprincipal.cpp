@@ -7,6 +7,7 @@
 #include "core/coretables.h"
 #include "core/menuwiring.h"
 #include "core/mfdesign.h"
+#include "core/mfinitializare.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
@@ -18,7 +19,9 @@
 #include "thermal/openers.h"
 #include "thermal/roomhandover.h"
 #include "thermal/roomtables.h"
+#include "tests/designerinput.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -29,6 +32,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QHeaderView>
 #include <QTest>
@@ -53,30 +57,98 @@ QList<QStringList> storedElements()
     return rows;
 }
 
-void writeBuilding(const QStringList &values)
+void writeBuilding(const QString &folder, const QStringList &values)
 {
-    const auto t = TableFile::openOrCreate(projectFolder(), kBuildingTable);
+    const auto t = TableFile::openOrCreate(folder, kBuildingTable);
     t->deleteAll();
     t->appendRow(values);
     t->save();
 }
 
+void writeBuilding(const QStringList &values) { writeBuilding(projectFolder(), values); }
+
 // Building data with Te -15 °C and 5 declared rooms.
 const QStringList kBuildingAtMinus15 = {"1", "-15", "1", "In afara localitatii", "1", "5", "", ""};
 
-void writeElements(const QList<QStringList> &rows)
+void writeElements(const QString &folder, const QList<QStringList> &rows)
 {
-    const auto t = TableFile::openOrCreate(projectFolder(), kElementTable);
+    const auto t = TableFile::openOrCreate(folder, kElementTable);
     t->deleteAll();
     for (const QStringList &r : rows)
         t->appendRow(r);
     t->save();
 }
 
+void writeElements(const QList<QStringList> &rows) { writeElements(projectFolder(), rows); }
+
 QStringList elementRow(const QString &number, const QString &room, const QString &kind, const QString &qt = "10",
                     const QString &type = "-")
 {
     return {number, room, kind, "Nord", "4", "2,5", "10", "0", "10", "2", "1", "20", "35", qt, type, "0"};
+}
+
+// Two clients in the register of the main program, each with a saved project:
+// "Alfa Beta" with the rooms Baie and Living, "Gama Delta" with the room Hol.
+// Returns the folder of Gama Delta's project.
+QString twoClientsInTheRegister()
+{
+    using namespace zp::core;
+    const QDir program(zp::desktop::programFolder(zp::desktop::Program::Plenora));
+    const auto r = openRegister(program.path());
+    r->deleteAll();
+    for (const auto &[surname, firstName] : {std::pair{"Alfa", "Beta"}, std::pair{"Gama", "Delta"}}) {
+        const int row = r->appendRow();
+        r->setValue(row, reg::Numele, QString::fromLatin1(surname));
+        r->setValue(row, reg::Prenumele, QString::fromLatin1(firstName));
+        r->setValue(row, reg::Tipul, QStringLiteral("Amanuntit"));
+    }
+    r->save();
+    const QString alfa = program.filePath(QStringLiteral("Alfa Beta"));
+    const QString gama = program.filePath(QStringLiteral("Gama Delta"));
+    for (const QString &folder : {alfa, gama}) {
+        QDir(folder).removeRecursively();
+        createProjectTables(folder);
+        writeBuilding(folder, kBuildingAtMinus15);
+    }
+    writeElements(alfa, {elementRow("1", "Baie", "Perete exterior"), elementRow("2", "Living", "Perete exterior"),
+                         elementRow("2", "Living", "Fereastra exterioara"), elementRow("2", "Living", "Usa interioara")});
+    writeElements(gama, {elementRow("1", "Hol", "Tavan")});
+    return gama;
+}
+
+// The client of a family name chosen as the designer does it from the main window:
+// Fisier → Proiecte, the search, "Selectioneaza", the saved project taken up; then a
+// click back on the main window.
+bool chooseInRegister(Tmfdesign *md, const QString &surname, DialogScript &script)
+{
+    md->findChild<QAction *>(QStringLiteral("Proiecte1"))->trigger();
+    Tmfinitializare *f = mfinitializare();
+    QApplication::setActiveWindow(f);
+    if (!QTest::qWaitForWindowActive(f))
+        return false;
+    script.text(surname);
+    designerinput::clickAt(f->SpeedButton7);
+    if (f->DBEdit1->text() != surname)
+        return false;
+    script.answer(Answer::Ok); // "Deja exista un proiect salvat ..."
+    designerinput::clickAt(f->SpeedButton1);
+    if (f->isVisible())
+        return false;
+    QApplication::setActiveWindow(md);
+    return QTest::qWaitForWindowActive(md);
+}
+
+void clickRow(zp::StringGrid *g, int row)
+{
+    designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(row, 0)).center());
+}
+
+QStringList column(const zp::StringGrid *g, int col)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCountTotal(); ++r)
+        out << g->cell(col, r);
+    return out;
 }
 
 // A fresh room form opened from a main-window entry preset to `preset`.
@@ -89,6 +161,17 @@ std::unique_ptr<Tmfprincipal> openForm(const QString &preset)
 }
 
 void type(QLineEdit *box, const QString &text) { box->setText(text); }
+
+// An exterior wall of `room` at 20 °C, 5 × 2,5 m, U 3,3 × 1,6: its loss Qt is 230 W.
+void typeExteriorWall(Tmfprincipal *f, const QString &room)
+{
+    type(f->Edit17, room);
+    type(f->Edit13, "20");
+    type(f->Edit6, "5");
+    type(f->Edit7, "2,5");
+    type(f->Edit9, "3,3");
+    type(f->Edit11, "1,6");
+}
 
 // Ends a modal form a test drives, so that a failure never leaves it waiting.
 void closeModal()
@@ -830,12 +913,7 @@ private slots:
             f->FormActivate(); // (a second run changes nothing)
             kind = f->Label22->text();
             boxesHidden = f->GroupBox4->isHidden() && f->GroupBox6->isHidden();
-            type(f->Edit17, "Birou");
-            type(f->Edit13, "20");
-            type(f->Edit6, "5");
-            type(f->Edit7, "2,5");
-            type(f->Edit9, "3,3");
-            type(f->Edit11, "1,6");
+            typeExteriorWall(f, "Birou");
             f->SpeedButton24->click();
             closeModal(); // only if the save did not close it
         });
@@ -896,6 +974,72 @@ private slots:
         QVERIFY(md->runEntry("Dategeneraledeinitializare1"));
         QVERIFY(hidden);
         QCOMPARE(TableFile::open(projectFolder(), kBuildingTable)->value(0, building::TempExt), QString("-18"));
+    }
+
+    // The main window's lists refilled, for another client or by an element saved, ask
+    // nothing and choose nothing: a client with the rooms Baie and Living, Living and one
+    // of its elements chosen; another client with only Hol chosen in the register, with
+    // floor mode off and on; then an element of Hol saved through the room form.
+    void refilledListsAskNothing_data()
+    {
+        QTest::addColumn<bool>("floorMode");
+        QTest::newRow("floor mode off") << false;
+        QTest::newRow("floor mode on") << true;
+    }
+    void refilledListsAskNothing()
+    {
+        QFETCH(bool, floorMode);
+        const QString gama = twoClientsInTheRegister();
+        zp::core::registerMainWindowForms();
+        auto md = std::make_unique<Tmfdesign>();
+        md->show();
+        QVERIFY(QTest::qWaitForWindowExposed(md.get()));
+        DialogScript script;
+        const auto roomQuestions = [&script] {
+            return script.texts().filter(QRegularExpression(QStringLiteral("^Ati selectionat camera")));
+        };
+        const QStringList living{QStringLiteral("Ati selectionat camera Living! De acord?")};
+        QVERIFY(chooseInRegister(md.get(), QStringLiteral("Alfa"), script));
+        QCOMPARE(column(md->StringGrid3, 0), (QStringList{"Numele Incaperii", "Baie", "Living"}));
+        script.answer(Answer::Ok);
+        clickRow(md->StringGrid3, 2);
+        QCOMPARE(roomQuestions(), living);
+        QCOMPARE(md->Label8->text(), QString("Living"));
+        QCOMPARE(column(md->StringGrid4, 0), (QStringList{"Perete exterior", "Fereastra exterioara", "Usa interioara"}));
+        clickRow(md->StringGrid4, 2);
+        QCOMPARE(zp::core::ctx().pendingObjectName, QString("Usa interioara"));
+        if (floorMode)
+            QVERIFY(md->runEntry(QStringLiteral("PardoseliRevurov1")));
+
+        QVERIFY(chooseInRegister(md.get(), QStringLiteral("Gama"), script));
+        QCOMPARE(roomQuestions(), living);
+        QCOMPARE(md->Edit2->text(), QString("Living"));
+        QCOMPARE(zp::core::ctx().pendingObjectName, QString("Usa interioara"));
+        QVERIFY(!column(md->StringGrid4, 1).contains(QString("100")));
+
+        // An element of Hol saved in the new project lists its rooms again.
+        script.answer(Answer::No); // not from the wall library
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<Tmfprincipal *>(QApplication::activeModalWidget());
+            // Active, the form takes up its entry's element.
+            if (!f || !QTest::qWaitFor([f] { return !f->Label22->text().isEmpty(); }))
+                return closeModal();
+            typeExteriorWall(f, "Hol");
+            designerinput::clickAt(f->SpeedButton24);
+            closeModal(); // only if the save did not close it
+        });
+        QVERIFY(md->runEntry(QStringLiteral("PereteExterior1")));
+        QCOMPARE(TableFile::open(gama, kElementTable)->rowCount(), 2);
+        QCOMPARE(roomQuestions(), living);
+        QCOMPARE(md->Edit2->text(), QString("Hol"));
+        QCOMPARE(column(md->StringGrid3, 0), (QStringList{"Numele Incaperii", "Hol"}));
+
+        // The designer's own choice of a room asks as before.
+        script.answer(Answer::No);
+        clickRow(md->StringGrid3, 1);
+        QCOMPARE(roomQuestions(), living + QStringList{"Ati selectionat camera Hol! De acord?"});
+        QCOMPARE(md->Edit2->text(), QString("Hol"));
+        QCOMPARE(zp::core::ctx().floorHeatingMode, floorMode ? 1 : 0);
     }
 };
 

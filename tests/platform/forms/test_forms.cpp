@@ -787,13 +787,12 @@ private slots:
         QTest::addColumn<int>("current"); // the row made current in it
         QTest::addColumn<int>("after");   // rows of the second list
         QTest::addColumn<int>("currentAfter");
-        QTest::addColumn<int>("chosenByFill"); // selectCell while the second list goes in
-        QTest::newRow("one to every") << 0 << 1 << 1 << 20000 << 1 << 0;
-        QTest::newRow("every to one") << 0 << 20000 << 15000 << 1 << 1 << 1;
-        QTest::newRow("every to every") << 0 << 20000 << 20000 << 20000 << 20000 << 0;
-        QTest::newRow("every to none") << 0 << 20000 << 5 << 0 << -1 << 0;
-        QTest::newRow("fixed column, one to every") << 1 << 1 << 1 << 20000 << 1 << 0;
-        QTest::newRow("fixed column, every to one") << 1 << 20000 << 19999 << 1 << 1 << 1;
+        QTest::newRow("one to every") << 0 << 1 << 1 << 20000 << 1;
+        QTest::newRow("every to one") << 0 << 20000 << 15000 << 1 << 1;
+        QTest::newRow("every to every") << 0 << 20000 << 20000 << 20000 << 20000;
+        QTest::newRow("every to none") << 0 << 20000 << 5 << 0 << -1;
+        QTest::newRow("fixed column, one to every") << 1 << 1 << 1 << 20000 << 1;
+        QTest::newRow("fixed column, every to one") << 1 << 20000 << 19999 << 1 << 1;
     }
 
     void stringGridLargeLists()
@@ -803,7 +802,6 @@ private slots:
         QFETCH(int, current);
         QFETCH(int, after);
         QFETCH(int, currentAfter);
-        QFETCH(int, chosenByFill);
         const QStringList captions{"Nume", "Adresa", "Lucrarea"};
         const auto rows = [](const QString &tag, int n) {
             QList<QStringList> list;
@@ -825,11 +823,7 @@ private slots:
         g.setCurrentCell(2, current);
         QCOMPARE(spy.count(), 1);
         g.setRowTexts(1, rows("B", after));
-        QCOMPARE(spy.count(), 1 + chosenByFill);
-        if (chosenByFill) {
-            QCOMPARE(spy.last().at(0).toInt(), 2);
-            QCOMPARE(spy.last().at(1).toInt(), currentAfter);
-        }
+        QCOMPARE(spy.count(), 1); // the second list going in chooses nothing
         QCOMPARE(g.row(), currentAfter);
         QCOMPARE(g.col(), currentAfter < 0 ? -1 : 2);
 
@@ -879,6 +873,76 @@ private slots:
             QCOMPARE(g.col(), 1);
         }
     }
+    // Filling a grid is no choice of the designer's: a list cut below its
+    // current row, cleared, put in anew or narrowed moves or drops the
+    // current cell without selectCell. The designer's click and keys choose
+    // as before, also on the row the current cell moved to.
+    void stringGridRefillChoosesNothing_data()
+    {
+        QTest::addColumn<QString>("refill");
+        QTest::addColumn<int>("rowAfter"); // the current row after it, -1 for none
+        QTest::addColumn<int>("colAfter");
+        QTest::newRow("rows cut below the current row") << "cut" << 2 << 2;
+        QTest::newRow("cleared, then cut") << "clear, cut" << 2 << 2;
+        QTest::newRow("texts of fewer rows") << "texts" << 2 << 2;
+        QTest::newRow("fewer rows read when shown") << "source" << -1 << -1;
+        QTest::newRow("cut to the captions, then filled") << "captions, texts" << -1 << -1;
+        QTest::newRow("columns cut below the current column") << "columns" << 4 << 1;
+        QTest::newRow("a cell set past the end") << "cell" << 4 << 2;
+    }
+    void stringGridRefillChoosesNothing()
+    {
+        QFETCH(QString, refill);
+        QFETCH(int, rowAfter);
+        QFETCH(int, colAfter);
+        const QList<QStringList> two{{"1", "Baie", "3"}, {"2", "Hol", "4"}};
+        StringGrid g;
+        g.setColCount(3);
+        g.setRowTexts(0, {{"Nr.", "Camera", "Suprafata"}, {"1", "Baie", "3"}, {"2", "Living", "20"},
+                          {"3", "Hol", "4"}, {"4", "Birou", "12"}});
+        g.resize(400, 300);
+        g.show();
+        QApplication::setActiveWindow(&g);
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        const auto cellAt = [&g](int col, int row) { return g.visualRect(g.model()->index(row, col)).center(); };
+        designerinput::clickAt(g.viewport(), cellAt(2, 4));
+        QCOMPARE(g.row(), 4);
+        QSignalSpy spy(&g, &StringGrid::selectCell);
+        for (const QString &step : refill.split(QStringLiteral(", "))) {
+            if (step == QLatin1String("cut"))
+                g.setRowCountTotal(3);
+            else if (step == QLatin1String("clear"))
+                g.clearCells();
+            else if (step == QLatin1String("texts"))
+                g.setRowTexts(1, two);
+            else if (step == QLatin1String("source"))
+                g.setRowSource(1, 2, [&two](int row) { return two.value(row - 1); });
+            else if (step == QLatin1String("captions"))
+                g.setRowCountTotal(1);
+            else if (step == QLatin1String("columns"))
+                g.setColCount(2);
+            else if (step == QLatin1String("cell"))
+                g.setCell(1, 6, QStringLiteral("Debara"));
+            QApplication::processEvents();
+        }
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(g.row(), rowAfter);
+        QCOMPARE(g.col(), colAfter);
+
+        // The designer's next steps: a click on the second row, the key up,
+        // Enter on the row reached.
+        designerinput::clickAt(g.viewport(), cellAt(1, 2));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.last(), (QList<QVariant>{1, 2}));
+        QCOMPARE(QApplication::focusWidget(), &g);
+        QVERIFY(designerinput::pressKey(Qt::Key_Up));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.last(), (QList<QVariant>{1, 1}));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(spy.last(), (QList<QVariant>{1, 1}));
+    }
+
     // A post refused because another program holds the folder, or because the disk is
     // full, keeps what the designer typed: the box goes on showing it, and posting again
     // stores it once. A new row and an edit of a row alike.
@@ -1032,13 +1096,27 @@ private slots:
     }
 
     // "Anuleaza" after a post refused as busy or for a full disk drops what that post
-    // kept: a new row leaves memory and the grid, an edited row takes back what the file
-    // holds. A later post stores only the later work.
-    void cancelAfterRefusedPostDropsWhatItKept_data() { postRefusals(); }
+    // kept, also when the designer moved away from the row and back meanwhile (the
+    // record buttons leave the kept row in the grid and its box): a new row leaves
+    // memory and the grid, an edited row takes back what the file holds. A later post
+    // stores only the later work.
+    void cancelAfterRefusedPostDropsWhatItKept_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("newRow");
+        QTest::addColumn<bool>("awayAndBack");
+        for (const bool busy : {true, false})
+            for (const bool newRow : {true, false})
+                for (const bool awayAndBack : {false, true})
+                    QTest::addRow("%s, %s%s", busy ? "busy" : "disk full", newRow ? "new row" : "edit",
+                                  awayAndBack ? ", away and back" : "")
+                        << busy << newRow << awayAndBack;
+    }
     void cancelAfterRefusedPostDropsWhatItKept()
     {
         QFETCH(bool, busy);
         QFETCH(bool, newRow);
+        QFETCH(bool, awayAndBack);
         ClientFormWithAdd f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         const QString &folder = f.folder;
@@ -1047,17 +1125,26 @@ private slots:
             designerinput::clickAt(f.box);
             QVERIFY(designerinput::typeOver(text));
         };
+        const QString typed = newRow ? QStringLiteral("B") : QStringLiteral("Popescu");
         if (newRow)
             clickButton(f.nav, DBNavigator::Insert);
-        typeInBox(newRow ? QStringLiteral("B") : QStringLiteral("Popescu"));
+        typeInBox(typed);
         whileRefused(busy, folder, [&] { clickButton(f.nav, DBNavigator::Post); });
         QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(f.box->text(), newRow ? QStringLiteral("B") : QStringLiteral("Popescu"));
+        QCOMPARE(f.box->text(), typed);
+        if (awayAndBack) {
+            // The new row is the last one, the edited row the first.
+            clickButton(f.nav, newRow ? DBNavigator::Prior : DBNavigator::Next);
+            QCOMPARE(f.box->text(), QStringLiteral("Ion"));
+            clickButton(f.nav, newRow ? DBNavigator::Next : DBNavigator::Prior);
+            QCOMPARE(f.box->text(), typed);
+            QCOMPARE(f.grid->count(), newRow ? 3 : 2);
+        }
         clickButton(f.nav, DBNavigator::Cancel);
         QCOMPARE(f.grid->count(), 2);
         QCOMPARE(clientsInMemory(*f.grid->table()), (QStringList{"Pop", "Ion"}));
-        if (!newRow)
-            QCOMPARE(f.box->text(), QStringLiteral("Pop"));
+        QCOMPARE(f.box->text(), newRow ? QStringLiteral("Ion") : QStringLiteral("Pop"));
+        QCOMPARE(f.box->text(), f.grid->value(0));
         // The designer's next work, stored alone.
         if (newRow) {
             clickButton(f.nav, DBNavigator::Insert);
