@@ -194,10 +194,7 @@ void ElementLibrary::checkCondensation()
 void ElementLibrary::BitBtn3Click()
 {
     if (m_kind == Kind::Ceilings) {
-        Tmftavan *composer = mftavan();
-        if (composer->parentWidget() != this)
-            composer->setParent(this, composer->windowFlags());
-        composer->showModeless();
+        mftavan()->showModelessOver(this);
         return;
     }
     // A type's layers are keyed by its name: no layers without one.
@@ -213,9 +210,7 @@ void ElementLibrary::BitBtn3Click()
         self->Edit2->setText(text::floatToText(pick.resistance_m2K_W));
         self->Edit4->setText(QString::number(l.layerCalcLayerCount));
     });
-    if (calc->parentWidget() != this)
-        calc->setParent(this, calc->windowFlags());
-    calc->showModeless();
+    calc->showModelessOver(this);
 }
 
 void ElementLibrary::BitBtn4Click()

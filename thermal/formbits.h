@@ -61,13 +61,15 @@ inline bool isNumber(const QString &text)
 
 namespace zp::thermal::bits {
 
-// Shows a long-lived form as a request asks. A form opened over another form
-// is owned by it, so that it stays usable while that form is shown modal.
+// Shows a long-lived form as a request asks, over the form that asks for it: above
+// that form and usable while it is shown modal, but not owned by it, so that the
+// long-lived form is not freed with a form freed when it closes (the room form).
 inline void showOver(zp::Form *f, const zp::core::OpenRequest &rq)
 {
-    if (rq.owner && f->parentWidget() != rq.owner)
-        f->setParent(rq.owner, f->windowFlags());
-    zp::thermal::showAsRequested(f, rq);
+    if (rq.show == zp::core::Show::Modal)
+        f->showModalOver(rq.owner);
+    else
+        f->showModelessOver(rq.owner);
 }
 
 } // namespace zp::thermal::bits

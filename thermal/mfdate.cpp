@@ -9,6 +9,7 @@
 #include "platform/table/tablefile.h"
 #include "platform/text/numbers.h"
 #include "thermal/datasheet.h"
+#include "thermal/formbits.h"
 #include "thermal/heatreports.h"
 #include "thermal/libraryhandover.h"
 #include "thermal/roomhandover.h"
@@ -482,7 +483,6 @@ Tmfdate *mfdate() { return zp::formInstance<Tmfdate>(); }
 // Menu wiring of the forms of this file.
 void zp::thermal::openers::in_mfdate() {
     zp::core::registerOpener(QStringLiteral("mfdate"), [](const zp::core::OpenRequest &rq) {
-        Tmfdate *f = mfdate();
-        rq.show == zp::core::Show::Modal ? (void)f->showModal() : f->showModeless();
+        zp::thermal::bits::showOver(mfdate(), rq);
     });
 }

@@ -71,10 +71,7 @@ void Tmfindicererovi::propose(double inertiaD)
 void Tmfindicererovi::openFor(double inertiaD, QWidget *over)
 {
     propose(inertiaD);
-    // A window owned by a modal form is not blocked by it.
-    if (over && parentWidget() != over)
-        setParent(over, windowFlags());
-    showModeless();
+    showModelessOver(over); // usable over a modal form, not freed with it
 }
 
 void Tmfindicererovi::SpeedButton1Click()

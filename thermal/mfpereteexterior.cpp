@@ -140,9 +140,7 @@ void Tmfpereteexterior::openForCooling(const QString &elementName, const QString
     m_coolingRequester = requester;
     m_coolingWriteBack = std::move(writeBack);
     setElementName(elementName);
-    if (over && parentWidget() != over)
-        setParent(over, windowFlags());
-    showModeless();
+    showModelessOver(over);
 }
 
 void Tmfpereteexterior::openLayers()
@@ -310,10 +308,7 @@ void Tmfpereteexterior::closeWithResults(bool validate)
 
 void Tmfpereteexterior::SpeedButton7Click()
 {
-    Tformtabelrezist *table = formtabelrezist();
-    if (table->parentWidget() != this)
-        table->setParent(this, table->windowFlags());
-    table->showModeless();
+    formtabelrezist()->showModelessOver(this);
 }
 
 void Tmfpereteexterior::SpeedButton2Click() { closeWithResults(true); }

@@ -139,9 +139,7 @@ void Tmfrezistentaro::openFor(CondensationElement element, double inertiaD, cons
     Edit4->setText(resistance);
     Edit2->setText(text::floatToText(l.condensationInertia));
     Edit1->setText(text::floatToText(condensationFactor(l.condensationInertia)));
-    if (over && parentWidget() != over)
-        setParent(over, windowFlags());
-    showModeless();
+    showModelessOver(over);
 }
 
 void Tmfrezistentaro::BitBtn1Click()

@@ -9,9 +9,10 @@
 // form that awaits it, once; a delivery nobody awaits is dropped, so a result
 // is never taken over later by a form that did not ask for it.
 //
-// The room form is shown modal: a helper it opens (zp::core::openTarget with
-// the room form as OpenRequest::owner) must be owned by that form to stay
-// usable (QWidget::setParent(owner, windowFlags())).
+// The room form is shown modal and freed when it closes: a helper it opens
+// (zp::core::openTarget with the room form as OpenRequest::owner) is shown over
+// it (zp::Form::showModelessOver), usable while the room form is modal, and kept
+// for the run with what the designer chose in it (the calculator's family).
 
 #include <QPointer>
 #include <QString>

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace zp {
 
@@ -51,6 +52,46 @@ private:
     bool m_lastWasDialog = false;
 };
 
+// Watches the window a form was shown over and closes the form when that window is
+// closed or freed: the form serves it and has nobody to hand its result to after it.
+class OpenerWatch : public QObject {
+public:
+    explicit OpenerWatch(Form *form) : QObject(form), m_form(form) {}
+
+    void follow(QWidget *opener)
+    {
+        if (m_opener == opener)
+            return;
+        if (m_opener) {
+            m_opener->removeEventFilter(this);
+            disconnect(m_opener, nullptr, this, nullptr);
+        }
+        m_opener = opener;
+        if (!opener)
+            return;
+        opener->installEventFilter(this);
+        connect(opener, &QObject::destroyed, this, [this] { closeForm(); });
+    }
+
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        // A window minimised by the window system hides spontaneously: the form stays.
+        if (obj == m_opener && event->type() == QEvent::Hide && !event->spontaneous())
+            closeForm();
+        return false;
+    }
+
+private:
+    void closeForm()
+    {
+        if (m_form->isVisible())
+            m_form->close();
+    }
+
+    Form *m_form;
+    QPointer<QWidget> m_opener;
+};
+
 QHash<std::type_index, QPointer<QWidget>> &registry()
 {
     static QHash<std::type_index, QPointer<QWidget>> forms;
@@ -87,6 +128,45 @@ void Form::showModeless()
     show();
     raise();
     activateWindow();
+}
+
+void Form::keepOver(QWidget *opener)
+{
+    QWidget *over = opener ? opener->window() : nullptr;
+    if (over == this)
+        over = nullptr;
+    auto *watch = static_cast<OpenerWatch *>(m_openerWatch);
+    if (!over && !watch)
+        return; // never shown over another form: nothing to undo
+    if (!watch)
+        m_openerWatch = watch = new OpenerWatch(this);
+    watch->follow(over);
+    // A transient window stays above its transient parent and is not blocked by it when
+    // that parent is modal; unlike a child window, it is not freed with it.
+    if (!windowHandle())
+        create();
+    QWindow *above = over ? over->windowHandle() : nullptr;
+    if (!above && parentWidget())
+        above = parentWidget()->window()->windowHandle(); // back to the owner's window
+    for (QWindow *w = above; w; w = w->transientParent())
+        if (w == windowHandle()) {
+            above = nullptr; // the opener is itself shown over this form: no circle
+            break;
+        }
+    if (windowHandle())
+        windowHandle()->setTransientParent(above);
+}
+
+void Form::showModelessOver(QWidget *opener)
+{
+    keepOver(opener);
+    showModeless();
+}
+
+int Form::showModalOver(QWidget *opener)
+{
+    keepOver(opener);
+    return showModal();
 }
 
 void Form::showEvent(QShowEvent *event)

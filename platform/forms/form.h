@@ -43,6 +43,12 @@ public:
     int showModal();
     // Shows the form modeless and brings it to the front.
     void showModeless();
+    // Shows the form over the window of `opener`, the form that asks for it: kept above
+    // that window and usable while it is modal, yet not owned by it, so that a form kept
+    // for the run outlives an opener freed when it closes. The form closes when that
+    // window closes. Without an opener: as showModeless() / showModal().
+    void showModelessOver(QWidget *opener);
+    int showModalOver(QWidget *opener);
     // Closes a modal form with the result its caller receives.
     void setModalResult(int result) { done(result); }
 
@@ -56,7 +62,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void keepOver(QWidget *opener);
+
     bool m_closesOnEscape = false;
+    QObject *m_openerWatch = nullptr;
 };
 
 // Tab goes through `controls` in the order given: the order the form shows them in, set

@@ -647,6 +647,43 @@ private slots:
         FormRegistry::destroyAll();
     }
 
+    // A form shown over another takes the designer's clicks while that one is modal, and
+    // closes with it without being freed; shown over a second form since, it stays open
+    // when the first one closes and goes with the second.
+    void aFormShownOverAnotherGoesWithItsLatestOpener()
+    {
+        Form helper;
+        auto *button = new QPushButton(QStringLiteral("OK"), &helper);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QPointer<Form> modal = new Form;
+        modal->setAttribute(Qt::WA_DeleteOnClose);
+        bool closedWithIt = false;
+        QTimer::singleShot(0, [&] {
+            helper.showModelessOver(modal);
+            designerinput::clickAt(button);
+            modal->close();
+            closedWithIt = !helper.isVisible();
+        });
+        modal->showModal();
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(closedWithIt);
+        QTRY_VERIFY(!modal); // freed on close; the helper is not
+        QCOMPARE(button->parentWidget(), &helper);
+
+        auto *first = new Form;
+        first->setAttribute(Qt::WA_DeleteOnClose);
+        first->show();
+        Form second;
+        second.show();
+        helper.showModelessOver(first);
+        helper.showModelessOver(&second);
+        first->close();
+        QApplication::processEvents();
+        QVERIFY(helper.isVisible());
+        second.close();
+        QVERIFY(!helper.isVisible());
+    }
+
     void stringGridAddressing()
     {
         StringGrid g;

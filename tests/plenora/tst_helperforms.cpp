@@ -1,0 +1,329 @@
+// The helper forms kept for the run (the layer calculator, the pickers, the calculation
+// data view) opened over a form that is freed or hidden when it closes (the room form, the
+// cooling-load form): usable over it, closed with it, and kept with what the designer chose
+// in them. Driven from the main window's menu, with the designer's clicks and keys.
+#include "../programfixture.h"
+#include "cooling/mfaporturidecaldura.h"
+#include "plenora/programforms.h"
+#include "platform/forms/dbcontrols.h"
+#include "thermal/elementlibrary.h"
+#include "thermal/mfdate.h"
+#include "thermal/mfpereteexterior.h"
+#include "thermal/mfprincipal.h"
+
+#include <QMenu>
+#include <QTest>
+
+using designerinput::clickAt;
+using designerinput::closeBox;
+
+namespace {
+
+// What the designer does in the room form to open a helper.
+enum class InRoom {
+    Nothing,        // the element entry opens its picker itself
+    ClickRo,        // a click on "Rezistenta Ro"
+    ClickMasivity,  // a click on the masivity box
+    DoubleClickSubtracted, // a double click on the subtracted area
+    CeilingComposer, // "Ro" of the ceiling library the element entry opened
+};
+
+// How the calculator is reached, and how the form that opened it goes away.
+enum class Path {
+    RoomClosed,            // "Rezistenta Ro" of the room form; "Iesire"; the room form's close box
+    RoomSaved,             // the same, the element saved, which closes the room form
+    RoomClosedUnderIt,     // the room form's close box while the calculator is open
+    DataViewOverRoom,      // "Simulare" of the calculation data view opened from the room form
+    CoolingClosed,         // the layer count of the cooling-load form; its close box
+};
+
+// The shown top-level window of that name, or null.
+QWidget *shownWindow(const QString &name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+// A double click in the window of `w`, at its centre.
+void doubleClickAt(QWidget *w)
+{
+    QTest::mouseDClick(w->window()->windowHandle(), Qt::LeftButton, {}, designerinput::pointInWindow(w, {-1, -1}));
+    QApplication::processEvents();
+}
+
+// Types over the text of a box the designer clicks into; the click activates its window,
+// as the window manager does.
+void typeInto(QWidget *box, const QString &text)
+{
+    QApplication::setActiveWindow(box->window());
+    clickAt(box);
+    designerinput::typeOver(text);
+}
+
+// Counts the mouse presses that reach a control of one window: none reach a window
+// that a modal window blocks.
+class PressCounter : public QObject {
+public:
+    explicit PressCounter(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PressCounter() override { qApp->removeEventFilter(this); }
+    int presses = 0;
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(obj);
+        if (event->type() == QEvent::MouseButtonPress && w && w->window() == m_window)
+            ++presses;
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+// The materials of the catalogue that the calculator's grid shows.
+QStringList familiesShown(Tmfpereteexterior *calc)
+{
+    QStringList out;
+    for (int r : calc->DBGrid2->rows())
+        out << calc->DBGrid2->table()->value(r, 0);
+    return out;
+}
+
+} // namespace
+
+class TestHelperForms : public QObject {
+    Q_OBJECT
+    Tmfdesign *main = nullptr;
+
+    QString m_fault; // the first thing that went wrong outside the test function
+
+    // Runs `steps` in the modal room form the element entry opens; the room form is then
+    // closed by its close box unless the steps closed it, and is freed. Returns false when
+    // no room form showed.
+    bool inRoomForm(const QString &entry, const std::function<void(Tmfprincipal *)> &steps)
+    {
+        QPointer<Tmfprincipal> room;
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            room = qobject_cast<Tmfprincipal *>(QApplication::activeModalWidget());
+            if (!room)
+                return;
+            shown = true;
+            // The window system activates the window just shown.
+            QApplication::setActiveWindow(room);
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == room; }) && m_fault.isEmpty())
+                m_fault = QStringLiteral("the room form did not become the active window");
+            steps(room);
+            if (room && room->isVisible())
+                closeBox(room);
+        });
+        programfixture::activate(main, entry);
+        if (!QTest::qWaitFor([&] { return room.isNull(); }, 2000) && m_fault.isEmpty())
+            m_fault = QStringLiteral("the room form was not freed when it closed");
+        return shown;
+    }
+
+    // Chooses the third family of the calculator's family box through its drop-down.
+    static void chooseFamily(Tmfpereteexterior *calc)
+    {
+        clickAt(calc->ComboBox3);
+        QVERIFY(QApplication::activePopupWidget());
+        for (int i = 0; i < 3; ++i)
+            designerinput::pressKeyInPopup(Qt::Key_Down);
+        designerinput::pressKeyInPopup(Qt::Key_Return);
+    }
+
+    // In the room form: the calculation data view of the subtracted area, and its
+    // "Simulare" on the element row.
+    static void openDataViewCalculator(Tmfprincipal *room)
+    {
+        doubleClickAt(room->Edit9);
+        auto *view = qobject_cast<Tmfdate *>(shownWindow(QStringLiteral("mfdate")));
+        if (!view)
+            return;
+        QTableView *grid = view->zebdbgrid1;
+        const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+        clickAt(grid->viewport(), cell.center());
+        designerinput::rightClickAt(grid->viewport(), cell.center());
+        if (!view->PopupMenu1->isVisible())
+            return;
+        QAction *simulate = view->PopupMenu1->findChild<QAction *>(QStringLiteral("Simulare1"));
+        clickAt(view->PopupMenu1, view->PopupMenu1->actionGeometry(simulate).center());
+    }
+
+    // Opens the calculator by `path`, runs `inCalculator` in it, and lets the form that
+    // opened it go as the path says. Returns the calculator that showed, if it still exists.
+    QPointer<Tmfpereteexterior> openCalculator(Path path, const std::function<void(Tmfpereteexterior *)> &inCalculator)
+    {
+        QPointer<Tmfpereteexterior> calc;
+        const auto shownIn = [&](QWidget *opener) {
+            calc = qobject_cast<Tmfpereteexterior *>(shownWindow(QStringLiteral("mfpereteexterior")));
+            if (!calc && m_fault.isEmpty())
+                m_fault = QStringLiteral("the calculator did not show over ") + opener->objectName();
+            return calc;
+        };
+        zp::DialogScript script; // "Nu" to every question: no identical element, no wall library
+        if (path == Path::CoolingClosed) {
+            programfixture::activate(main, QStringLiteral("Aportdecaldura1"));
+            auto *cooling = qobject_cast<Tmfaporturidecaldura *>(shownWindow(QStringLiteral("mfaporturidecaldura")));
+            if (!cooling)
+                return calc;
+            clickAt(cooling->DBNavigator5->button(zp::DBNavigator::Insert));
+            typeInto(cooling->DBEdit15, QStringLiteral("Perete sud"));
+            typeInto(cooling->DBComboBox2, QStringLiteral("Perete exterior"));
+            typeInto(cooling->DBEdit35, QStringLiteral("2"));
+            doubleClickAt(cooling->DBEdit35);
+            if (shownIn(cooling)) {
+                inCalculator(calc);
+                clickAt(calc->SpeedButton5); // "Iesire"
+            }
+            closeBox(cooling);
+            return calc;
+        }
+        const bool shown = inRoomForm(QStringLiteral("PereteExterior1"), [&](Tmfprincipal *room) {
+            if (path == Path::DataViewOverRoom)
+                openDataViewCalculator(room);
+            else
+                clickAt(room->Edit11); // "Rezistenta Ro" of the exterior wall
+            if (!shownIn(room))
+                return;
+            inCalculator(calc);
+            if (path == Path::RoomClosedUnderIt)
+                return; // the room form closes under the open calculator
+            clickAt(calc->SpeedButton5); // "Iesire": its Ro goes into the box
+            if (path == Path::DataViewOverRoom) {
+                if (auto *view = qobject_cast<Tmfdate *>(shownWindow(QStringLiteral("mfdate"))))
+                    clickAt(view->BitBtn1); // "OK"
+            } else if (path == Path::RoomSaved) {
+                typeInto(room->Edit13, QStringLiteral("20"));
+                typeInto(room->Edit6, QStringLiteral("4"));
+                typeInto(room->Edit7, QStringLiteral("2,5"));
+                typeInto(room->Edit9, QStringLiteral("0"));
+                clickAt(room->SpeedButton24); // "Salveaza inregistrarea" closes the form
+                if (room && room->isVisible() && m_fault.isEmpty())
+                    m_fault = QStringLiteral("the save left the room form open");
+            }
+        });
+        if (!shown && m_fault.isEmpty())
+            m_fault = QStringLiteral("the room form did not show");
+        return calc;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        zp::plenora::registerProgramForms();
+        zp::setAvailableAreaForTests(QRect(0, 0, 1280, 1024));
+    }
+    void cleanupTestCase() { zp::setAvailableAreaForTests({}); }
+    void init()
+    {
+        m_fault.clear();
+        programfixture::makeProject(programfixture::State::Detailed);
+        main = programfixture::openMainWindow();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+    }
+    void cleanup() { programfixture::closeMainWindow(main); }
+
+    // The calculator outlives the form that opened it and keeps its family filter: the
+    // second opening, after that form closed, shows the family chosen and only its materials.
+    void theCalculatorKeepsItsFamilyAcrossItsOpeners_data()
+    {
+        QTest::addColumn<Path>("path");
+        QTest::newRow("room form closed") << Path::RoomClosed;
+        QTest::newRow("room form closed by saving the element") << Path::RoomSaved;
+        QTest::newRow("room form closed under the open calculator") << Path::RoomClosedUnderIt;
+        QTest::newRow("calculation data view over the room form") << Path::DataViewOverRoom;
+        QTest::newRow("cooling-load form closed") << Path::CoolingClosed;
+    }
+    void theCalculatorKeepsItsFamilyAcrossItsOpeners()
+    {
+        QFETCH(Path, path);
+        QString family;
+        int catalogue = 0;
+        QPointer<Tmfpereteexterior> first = openCalculator(path, [&](Tmfpereteexterior *calc) {
+            catalogue = calc->DBGrid2->table()->rowCount();
+            chooseFamily(calc);
+            family = calc->ComboBox3->currentText();
+        });
+        QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
+        QVERIFY2(first, "the calculator was freed with the form that opened it");
+        QVERIFY(!family.isEmpty());
+        QVERIFY(catalogue > 100);
+        // The form that opened it is gone; the calculator is closed with it, not freed.
+        QVERIFY(!first->isVisible());
+
+        QString familyAgain;
+        QStringList families;
+        QPointer<Tmfpereteexterior> second = openCalculator(path, [&](Tmfpereteexterior *calc) {
+            familyAgain = calc->ComboBox3->currentText();
+            families = familiesShown(calc);
+        });
+        QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
+        QVERIFY2(second, "the calculator was freed with the form that opened it");
+        QCOMPARE(second.data(), first.data());
+        QCOMPARE(familyAgain, family);
+        QVERIFY(!families.isEmpty());
+        QVERIFY(families.size() < catalogue);
+        QCOMPARE(families.count(family), families.size());
+    }
+
+    // Every helper the room form opens is usable over it while it is modal, and is closed,
+    // not freed, when the room form closes.
+    void helpersOfTheRoomFormOutliveIt_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<InRoom>("action");
+        QTest::addColumn<QString>("helper");
+        QTest::newRow("layer calculator") << "PereteExterior1" << InRoom::ClickRo << "mfpereteexterior";
+        QTest::newRow("masivity") << "PereteExterior1" << InRoom::ClickMasivity << "mfindicererovi";
+        QTest::newRow("calculation data view") << "PereteExterior1" << InRoom::DoubleClickSubtracted << "mfdate";
+        QTest::newRow("window picker") << "FereastraExterioara1" << InRoom::Nothing << "mffereastraexterioara";
+        QTest::newRow("window picker of Ro") << "FereastraExterioara1" << InRoom::ClickRo << "mffereastraexterioara";
+        QTest::newRow("door picker") << "Usaexterioara1" << InRoom::Nothing << "mfusaexterioara";
+        QTest::newRow("skylight picker") << "Luminator1" << InRoom::Nothing << "mfluminatoare";
+        QTest::newRow("ceiling library") << "Tavan1" << InRoom::Nothing << "mftavane";
+        QTest::newRow("ceiling composer over the ceiling library") << "Tavan1" << InRoom::CeilingComposer << "mftavan";
+    }
+    void helpersOfTheRoomFormOutliveIt()
+    {
+        QFETCH(QString, entry);
+        QFETCH(InRoom, action);
+        QFETCH(QString, helper);
+        zp::DialogScript script; // "Nu" to every question
+        QPointer<QWidget> shown;
+        bool appeared = false;
+        int presses = 0;
+        QVERIFY(inRoomForm(entry, [&](Tmfprincipal *room) {
+            if (action == InRoom::ClickRo) {
+                if (QWidget *picker = shownWindow(helper)) // the entry's own opening, closed first
+                    closeBox(picker);
+                clickAt(room->Edit11);
+            } else if (action == InRoom::ClickMasivity) {
+                clickAt(room->Edit12);
+            } else if (action == InRoom::DoubleClickSubtracted) {
+                doubleClickAt(room->Edit9);
+            } else if (action == InRoom::CeilingComposer) {
+                if (auto *library = qobject_cast<ElementLibrary *>(shownWindow(QStringLiteral("mftavane"))))
+                    clickAt(library->BitBtn3);
+            }
+            shown = shownWindow(helper);
+            appeared = shown;
+            if (!shown)
+                return;
+            PressCounter counter(shown);
+            clickAt(shown, QPoint(2, 2)); // the window's own margin
+            presses = counter.presses;
+        }));
+        QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
+        QVERIFY2(appeared, "the helper did not show");
+        QVERIFY2(presses > 0, "the helper did not take the designer's click");
+        QVERIFY2(shown, "the helper was freed with the room form");
+        QVERIFY(!shown->isVisible());
+    }
+};
+
+QTEST_MAIN(TestHelperForms)
+#include "tst_helperforms.moc"
