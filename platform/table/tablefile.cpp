@@ -1213,15 +1213,7 @@ void TableFile::saveTyped() {
   saveTable(*d_, true);
 }
 
-// A table whose folder was made again at its path stays bound to the folder
-// it was read from: it drops its changes but reads nothing of the new one.
-void TableFile::reload() {
-  if (QFileInfo(d_->folder).isDir() && !inFolderNow(*d_)) {
-    d_->rows = d_->stored;
-    return;
-  }
-  loadTable(*d_);
-}
+void TableFile::reload() { loadTable(*d_); }
 
 bool TableFile::inItsFolder() const { return inFolderNow(*d_); }
 

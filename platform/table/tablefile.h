@@ -261,10 +261,9 @@ class TableFile {
   // opened or saved). Written at once, even inside a Batch. A failure names
   // every table and leaves each one's rows as its file holds them.
   static void saveTogether(const QList<TableFile*>& tables);
-  // Re-reads the table from its file, dropping unsaved changes. A table
-  // whose folder is no longer at its path (inItsFolder() false: the project
-  // deleted and made again) only drops them: it never takes the rows of the
-  // folder there now.
+  // Re-reads the table from its file, dropping unsaved changes: the file at
+  // its path, so that a designer's refresh of a form whose project was made
+  // again shows the folder there now, and saves into it from then on.
   void reload();
   // True while the folder at the table's path is the one its rows were read
   // from or written to; false once the project was deleted, perhaps made

@@ -858,8 +858,8 @@ private slots:
         namespace reg = zp::core::reg;
         if (rerovi)
             ctx().edition = zp::core::Edition::Rerovi;
+        // rerovi's register lies in its database folder, beside the catalogues.
         const QString registerFolder = zp::core::registerFolder();
-        QDir(registerFolder).removeRecursively();
         QVERIFY(QDir().mkpath(registerFolder));
         auto projectOf = [&](const QString &surname, const QString &firstName) {
             return rerovi ? rerovi::clientFolder(registerFolder, surname, firstName, nullptr)
@@ -867,6 +867,14 @@ private slots:
         };
         const QString first = projectOf(QStringLiteral("Pop"), QStringLiteral("Ion"));
         const QString other = projectOf(QStringLiteral("Rus"), QStringLiteral("Ana"));
+        auto removeClients = [&] {
+            for (const QString &client : {first, other})
+                QDir(client).removeRecursively();
+            for (const char *table : {"proiecte.dbf", "initializare.db"})
+                heatingtest::removeTable(registerFolder, QString::fromLatin1(table));
+        };
+        removeClients();
+        const auto removeClientsAfter = qScopeGuard(removeClients);
         {
             auto clients = TableFile::create(registerFolder, QStringLiteral("proiecte.dbf"),
                                              zp::core::registerLayout().fields);

@@ -7,6 +7,7 @@
 #include "core/coretables.h"
 #include "core/menuwiring.h"
 #include "core/mfdesign.h"
+#include "core/projectdeletion.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
@@ -560,6 +561,54 @@ private slots:
         QCOMPARE(f->Label22->text(), QString("Tavan"));
         QVERIFY(!f->SpeedButton18->isEnabled());
         QCOMPARE(roomHandover().currentElementKind, QString("Tavan"));
+    }
+
+    // The client's project is deleted in the register while a room form still holds its
+    // elements, and a new client of the same name is made: a room form opened on it shows
+    // the new client's element and stores the next one there; the form left over from the
+    // deleted project stores nothing into the new one, saying the folder is gone.
+    // (Its first part, the new client's rows, holds also where forms read their tables
+    // afresh; the left-over form is what a table re-bound to the new folder would break.)
+    void projectMadeAgainForANewClient()
+    {
+        const QString project = projectFolder();
+        writeBuilding(kBuildingAtMinus15);
+        writeElements({elementRow("1", "Birou", "Tavan", "1"), elementRow("2", "Hol", "Luminator", "3")});
+        QCOMPARE(openForm("")->Label22->text(), QString("Tavan"));
+        auto left = openForm("Stalp");
+        zp::core::ctx().projectFolder.clear(); // another client chosen
+        const zp::core::DeletionResult deleted =
+            zp::core::deleteProjectFolder(QFileInfo(project).absolutePath(), project);
+        QVERIFY(deleted.removed);
+        QVERIFY(QDir().mkpath(project)); // the new client "Pop Ion"
+        zp::core::ctx().projectFolder = project;
+        writeBuilding(kBuildingAtMinus15);
+        writeElements({elementRow("1", "Birou", "Pardoseala", "5")});
+
+        auto f = openForm("Stalp");
+        type(f->Edit17, "Birou");
+        type(f->Edit13, "20");
+        type(f->Edit6, "4");
+        type(f->Edit7, "2,5");
+        type(f->Edit9, "1,5");
+        type(f->Edit11, "2");
+        f->SpeedButton24->click();
+        QCOMPARE(storedElements().size(), 2);
+
+        DialogScript script;
+        type(left->Edit17, "Hol");
+        type(left->Edit13, "20");
+        type(left->Edit6, "3");
+        type(left->Edit7, "2,5");
+        type(left->Edit9, "1,5");
+        type(left->Edit11, "2");
+        type(left->Edit14, "35");
+        left->SpeedButton24->click();
+        QVERIFY2(script.lastText().contains(QStringLiteral("nu mai exista")), qPrintable(script.lastText()));
+        const QList<QStringList> stored = storedElements();
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored.value(0).value(element::Denumire), QString("Pardoseala"));
+        QCOMPARE(stored.value(1).value(element::NumeIncape), QString("Birou"));
     }
 
     // Answering No twice for an interior wall stores the kind as it is and no borrowed type.
