@@ -91,6 +91,18 @@ std::unique_ptr<Tmfprincipal> openForm(const QString &preset)
 
 void type(QLineEdit *box, const QString &text) { box->setText(text); }
 
+// A column of `length` m in `room` typed into the boxes: 2,5 m wide, 1,5 W/m²K, 2 alike,
+// 20 °C inside.
+void typeColumn(Tmfprincipal &f, const QString &room, const QString &length)
+{
+    type(f.Edit17, room);
+    type(f.Edit13, "20");
+    type(f.Edit6, length);
+    type(f.Edit7, "2,5");
+    type(f.Edit9, "1,5");
+    type(f.Edit11, "2");
+}
+
 // Ends a modal form a test drives, so that a failure never leaves it waiting.
 void closeModal()
 {
@@ -401,12 +413,7 @@ private slots:
     {
         writeBuilding(kBuildingAtMinus15);
         auto f = openForm("Stalp");
-        type(f->Edit17, "Birou");
-        type(f->Edit13, "20");
-        type(f->Edit6, "4");
-        type(f->Edit7, "2,5");
-        type(f->Edit9, "1,5");
-        type(f->Edit11, "2");
+        typeColumn(*f, "Birou", "4");
         type(f->Edit15, "999");
         f->SpeedButton24->click();
         QCOMPARE(storedElements().value(0).value(element::Qt), QString("148,75"));
@@ -586,22 +593,12 @@ private slots:
         writeElements({elementRow("1", "Birou", "Pardoseala", "5")});
 
         auto f = openForm("Stalp");
-        type(f->Edit17, "Birou");
-        type(f->Edit13, "20");
-        type(f->Edit6, "4");
-        type(f->Edit7, "2,5");
-        type(f->Edit9, "1,5");
-        type(f->Edit11, "2");
+        typeColumn(*f, "Birou", "4");
         f->SpeedButton24->click();
         QCOMPARE(storedElements().size(), 2);
 
         DialogScript script;
-        type(left->Edit17, "Hol");
-        type(left->Edit13, "20");
-        type(left->Edit6, "3");
-        type(left->Edit7, "2,5");
-        type(left->Edit9, "1,5");
-        type(left->Edit11, "2");
+        typeColumn(*left, "Hol", "3");
         type(left->Edit14, "35");
         left->SpeedButton24->click();
         QVERIFY2(script.lastText().contains(QStringLiteral("nu mai exista")), qPrintable(script.lastText()));

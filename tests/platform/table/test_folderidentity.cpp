@@ -13,33 +13,22 @@
 #include "tablehelpers.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QMap>
 
 #include <memory>
 #include <optional>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zp::table;
 
 namespace {
 
-const Fields kFields = alphaFields({{"NUMEINCAPE", 30}, {"DENUMIRE", 30}});
-const QString kLines = QStringLiteral("necesarfinal.db");
-const QString kRooms = QStringLiteral("tbtemp.dbf");
-
-// The pair of a client's bill, as saved together: k + 1 lines and k rooms.
-void savePair(const QString& folder, int k) {
-  auto lines = TableFile::openOrCreate(folder, kLines, kFields);
-  auto rooms = TableFile::openOrCreate(folder, kRooms, kFields);
-  lines->deleteAll();
-  for (int i = 0; i <= k; ++i) lines->appendRow({QStringLiteral("Baie"), QStringLiteral("linie %1").arg(i)});
-  rooms->deleteAll();
-  for (int i = 0; i < k; ++i) rooms->appendRow({QStringLiteral("Baie"), QStringLiteral("camera %1").arg(i)});
-  TableFile::saveTogether({lines.get(), rooms.get()});
-}
+using billpair::kFields;
+using billpair::kLines;
+using billpair::kRooms;
+using billpair::savePair;
+using billpair::savePairElsewhere;
 
 QStringList roomsOnDisk(const QString& folder) {
   auto t = TableFile::openUnshared(folder, kRooms);
@@ -48,30 +37,14 @@ QStringList roomsOnDisk(const QString& folder) {
   return out;
 }
 
-// Every file of a folder but its lock file, with its bytes.
-QMap<QString, QByteArray> filesOf(const QString& folder) {
-  QMap<QString, QByteArray> out;
-  const QDir dir(folder);
-  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-    if (name != folderLockName()) out.insert(name, fileBytes(dir.filePath(name)));
-  return out;
-}
-
-// Another program's work, in a child process; its exit code (-1: it did not exit).
-template <typename Work>
-int inChild(Work work) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    int code = 99;
-    try {
-      code = work();
-    } catch (...) {
-    }
-    ::_exit(code);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+// Another program appends the room "camera celuilalt" and saves; false when it failed.
+bool roomSavedElsewhere(const QString& folder) {
+  return inChild([&] {
+           auto other = TableFile::openUnshared(folder, kRooms);
+           other->appendRow({QStringLiteral("Hol"), QStringLiteral("camera celuilalt")});
+           other->save();
+           return 0;
+         }) == 0;
 }
 
 bool run(const QString& program, const QStringList& args, QString* why = nullptr) {
@@ -87,16 +60,22 @@ bool run(const QString& program, const QStringList& args, QString* why = nullptr
 // A file system mounted for one test and taken down with it.
 class Mounted {
  public:
-  explicit Mounted(QString point) : point_(std::move(point)) {}
+  explicit Mounted(QString point, QStringList mountArgs = {})
+      : point_(std::move(point)), mountArgs_(std::move(mountArgs)) {}
   ~Mounted() {
     if (!run(QStringLiteral("umount"), {point_})) run(QStringLiteral("umount"), {QStringLiteral("-l"), point_});
   }
   Mounted(const Mounted&) = delete;
   Mounted& operator=(const Mounted&) = delete;
   const QString& point() const { return point_; }
+  // Taken down and mounted again, as after a restart of the machine.
+  bool remount(QString* why) {
+    return run(QStringLiteral("umount"), {point_}, why) && run(QStringLiteral("mount"), mountArgs_, why);
+  }
 
  private:
   QString point_;
+  QStringList mountArgs_;
 };
 
 // ext4 with 128-byte inodes (no creation time), in an image file under `dir`.
@@ -112,10 +91,11 @@ std::unique_ptr<Mounted> mountSmallInodes(const QString& dir, QString* why) {
     return {};
   }
   f.close();
+  const QStringList mountArgs{"-o", "loop", image, point};
   if (!QDir().mkpath(point) || !run(QStringLiteral("mkfs.ext4"), {"-q", "-F", "-I", "128", image}, why) ||
-      !run(QStringLiteral("mount"), {"-o", "loop", image, point}, why))
+      !run(QStringLiteral("mount"), mountArgs, why))
     return {};
-  return std::make_unique<Mounted>(point);
+  return std::make_unique<Mounted>(point, mountArgs);
 }
 
 // An overlay of `dir`/lower under `dir`/upper, at `dir`/merged.
@@ -187,11 +167,7 @@ class TestFolderIdentity : public QObject {
     if (!mounted) QSKIP(qPrintable(why));
     const QString folder = mounted->point() + QStringLiteral("/Pop Ion");
     QVERIFY(QDir().mkpath(folder));
-    QCOMPARE(inChild([&] {
-               savePair(folder, 1);  // the first client's bill: 2 lines, 1 room
-               return 0;
-             }),
-             0);
+    QVERIFY(savePairElsewhere(folder, 1));
     if (earlier) forgetIdentity(folder);
     auto lines = TableFile::open(folder, kLines);
     auto rooms = TableFile::open(folder, kRooms);
@@ -210,11 +186,7 @@ class TestFolderIdentity : public QObject {
     if (after.inode != before.inode || after.bornNs != 0)
       QSKIP("the file system gave the folder made again another inode, or keeps a creation time");
     if (newTables)
-      QCOMPARE(inChild([&] {
-                 savePair(folder, 3);
-                 return 0;
-               }),
-               0);
+      QVERIFY(savePairElsewhere(folder, 3));
     const QMap<QString, QByteArray> newClient = filesOf(folder);
 
     rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("camera noua")});
@@ -269,11 +241,7 @@ class TestFolderIdentity : public QObject {
       deleteAsTheProgramDoes(folder);
       QVERIFY(QDir().mkpath(folder));
       if (folderIdOf(folder).inode == inode) ++reused;
-      QCOMPARE(inChild([&] {
-                 savePair(folder, 2);
-                 return 0;
-               }),
-               0);
+      QVERIFY(savePairElsewhere(folder, 2));
       rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("camera veche")});
       if (!reasonOf([&] { rooms->save(); })) ++taken;
       if (roomsOnDisk(folder).contains(QStringLiteral("camera veche"))) ++taken;
@@ -282,6 +250,26 @@ class TestFolderIdentity : public QObject {
     }
     if (reused == 0) QSKIP("the file system never gave a folder made again the old one's inode");
     QCOMPARE(taken, 0);
+  }
+
+  // The volume of a project is taken down and mounted again while a program
+  // has its bill open, and another program saves a room meanwhile: the first
+  // program's save goes through, merging the other's room.
+  void remountedFolderSaves() {
+    QTemporaryDir tmp;
+    QString why;
+    const auto mounted = mountSmallInodes(tmp.path(), &why);
+    if (!mounted) QSKIP(qPrintable(why));
+    const QString folder = mounted->point() + QStringLiteral("/Pop Ion");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(savePairElsewhere(folder, 1));
+    auto rooms = TableFile::open(folder, kRooms);
+    QVERIFY2(mounted->remount(&why), qPrintable(why));
+    QVERIFY(roomSavedElsewhere(folder));
+    rooms->appendRow({QStringLiteral("Baie"), QStringLiteral("camera mea")});
+    QCOMPARE(reasonOf([&] { rooms->save(); }), std::nullopt);
+    QCOMPARE(roomsOnDisk(folder), (QStringList{QStringLiteral("camera 0"), QStringLiteral("camera celuilalt"),
+                                              QStringLiteral("camera mea")}));
   }
 
   // One program deletes a project and a folder of that name is made again,
@@ -311,11 +299,7 @@ class TestFolderIdentity : public QObject {
     deleteAsTheProgramDoes(folder);
     QVERIFY(QDir().mkpath(folder));
     if (madeBy == QLatin1String("another program"))
-      QCOMPARE(inChild([&] {
-                 savePair(folder, 3);
-                 return 0;
-               }),
-               0);
+      QVERIFY(savePairElsewhere(folder, 3));
     else if (madeBy == QLatin1String("copyTemplate"))
       QVERIFY(TableFile::copyTemplate(templates, folder, kRooms));
     else
@@ -357,11 +341,7 @@ class TestFolderIdentity : public QObject {
     QTemporaryDir tmp;
     const QString lower = tmp.path() + QStringLiteral("/lower/Pop Ion");
     QVERIFY(QDir().mkpath(lower));
-    QCOMPARE(inChild([&] {
-               savePair(lower, 1);
-               return 0;
-             }),
-             0);
+    QVERIFY(savePairElsewhere(lower, 1));
     if (lockFile == QLatin1String("earlier")) forgetIdentity(lower);
     if (lockFile == QLatin1String("none")) QVERIFY(QFile::remove(QDir(lower).filePath(folderLockName())));
     QString why;
@@ -375,19 +355,9 @@ class TestFolderIdentity : public QObject {
     if (madeAgain) {
       QVERIFY(QDir(folder).removeRecursively());
       QVERIFY(QDir().mkpath(folder));
-      QCOMPARE(inChild([&] {
-                 savePair(folder, 3);
-                 return 0;
-               }),
-               0);
+      QVERIFY(savePairElsewhere(folder, 3));
     } else {
-      QCOMPARE(inChild([&] {
-                 auto other = TableFile::openUnshared(folder, kRooms);
-                 other->appendRow({QStringLiteral("Hol"), QStringLiteral("camera celuilalt")});
-                 other->save();
-                 return 0;
-               }),
-               0);
+      QVERIFY(roomSavedElsewhere(folder));
     }
     QVERIFY2(QFileInfo::exists(QDir(upper).filePath(kRooms)), "the folder was not copied up");
     const QMap<QString, QByteArray> before = filesOf(folder);
