@@ -129,6 +129,17 @@ inline void savePair(const QString& folder, int k) {
   TableFile::saveTogether({lines.get(), rooms.get()});
 }
 
+// Saves the rooms of a pair as `way` says: "save", "typed" (saveTyped) or
+// "together" (the pair, saveTogether).
+inline void storeBill(const QString& way, zp::table::TableFile& lines, zp::table::TableFile& rooms) {
+  if (way == QLatin1String("together"))
+    zp::table::TableFile::saveTogether({&lines, &rooms});
+  else if (way == QLatin1String("typed"))
+    rooms.saveTyped();
+  else
+    rooms.save();
+}
+
 // Pair k saved by another program; false when it failed.
 inline bool savePairElsewhere(const QString& folder, int k) {
   return inChild([&] {

@@ -98,6 +98,18 @@ std::unique_ptr<Mounted> mountSmallInodes(const QString& dir, QString* why) {
   return std::make_unique<Mounted>(point, mountArgs);
 }
 
+// The folder "Pop Ion" on ext4 with 128-byte inodes (mountSmallInodes), with
+// the first client's bill (pair 1) saved there by another program (`folder`
+// left empty when that failed); nothing, the reason in `why`, when no such
+// file system can be mounted.
+std::unique_ptr<Mounted> billOnSmallInodes(const QString& dir, QString* folder, QString* why) {
+  auto mounted = mountSmallInodes(dir, why);
+  if (!mounted) return {};
+  *folder = mounted->point() + QStringLiteral("/Pop Ion");
+  if (!QDir().mkpath(*folder) || !savePairElsewhere(*folder, 1)) folder->clear();
+  return mounted;
+}
+
 // An overlay of `dir`/lower under `dir`/upper, at `dir`/merged.
 std::unique_ptr<Mounted> mountOverlay(const QString& dir, QString* why) {
   if (::geteuid() != 0) {
@@ -162,12 +174,10 @@ class TestFolderIdentity : public QObject {
     QFETCH(bool, newTables);
     QFETCH(bool, earlier);
     QTemporaryDir tmp;
-    QString why;
-    const auto mounted = mountSmallInodes(tmp.path(), &why);
+    QString why, folder;
+    const auto mounted = billOnSmallInodes(tmp.path(), &folder, &why);
     if (!mounted) QSKIP(qPrintable(why));
-    const QString folder = mounted->point() + QStringLiteral("/Pop Ion");
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(savePairElsewhere(folder, 1));
+    QVERIFY2(!folder.isEmpty(), "the first client's bill could not be saved");
     if (earlier) forgetIdentity(folder);
     auto lines = TableFile::open(folder, kLines);
     auto rooms = TableFile::open(folder, kRooms);
@@ -191,14 +201,7 @@ class TestFolderIdentity : public QObject {
 
     rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("camera noua")});
     if (way == QLatin1String("together")) lines->appendRow({QStringLiteral("Hol"), QStringLiteral("linie noua")});
-    auto store = [&] {
-      if (way == QLatin1String("together"))
-        TableFile::saveTogether({lines.get(), rooms.get()});
-      else if (way == QLatin1String("typed"))
-        rooms->saveTyped();
-      else
-        rooms->save();
-    };
+    auto store = [&] { billpair::storeBill(way, *lines, *rooms); };
     for (int attempt = 0; attempt < 2; ++attempt) {
       QString message = QStringLiteral("saved");
       std::optional<ErrorReason> reason;
@@ -257,12 +260,10 @@ class TestFolderIdentity : public QObject {
   // program's save goes through, merging the other's room.
   void remountedFolderSaves() {
     QTemporaryDir tmp;
-    QString why;
-    const auto mounted = mountSmallInodes(tmp.path(), &why);
+    QString why, folder;
+    const auto mounted = billOnSmallInodes(tmp.path(), &folder, &why);
     if (!mounted) QSKIP(qPrintable(why));
-    const QString folder = mounted->point() + QStringLiteral("/Pop Ion");
-    QVERIFY(QDir().mkpath(folder));
-    QVERIFY(savePairElsewhere(folder, 1));
+    QVERIFY2(!folder.isEmpty(), "the first client's bill could not be saved");
     auto rooms = TableFile::open(folder, kRooms);
     QVERIFY2(mounted->remount(&why), qPrintable(why));
     QVERIFY(roomSavedElsewhere(folder));

@@ -830,14 +830,7 @@ class TestSharedSave : public QObject {
         if (way == QLatin1String("together")) lines->appendRow({QStringLiteral("Hol"), QStringLiteral("linie noua")});
       }
     };
-    auto store = [&] {
-      if (way == QLatin1String("together"))
-        TableFile::saveTogether({lines.get(), rooms.get()});
-      else if (way == QLatin1String("typed"))
-        rooms->saveTyped();
-      else
-        rooms->save();
-    };
+    auto store = [&] { billpair::storeBill(way, *lines, *rooms); };
     auto refusal = [&]() -> std::pair<std::optional<ErrorReason>, QString> {
       try {
         store();
