@@ -297,7 +297,9 @@ void SegmentForm::openTables()
 {
     const QString folder = projectFolder();
     openOrCreateTable(folder, kMembershipTable);
-    if (table_ && openedFolder_ == folder)
+    // The table kept from the last showing while it is the project's: a project deleted and
+    // made again under the same name (another client) is another folder at the same path.
+    if (table_ && openedFolder_ == folder && table_->inItsFolder())
         return;
     const char *name = network_ == Network::Ring ? kRingTable : kTreeTable;
     const bool existed = tableExists(folder, name);

@@ -191,6 +191,9 @@ QStringList copyTreeNoOverwrite(const QString &from, const QString &to)
     QHash<QString, QString> targetFolders; // folder relative to `from` -> its folder under `to`
     while (it.hasNext()) {
         const QString file = it.next();
+        // A folder's lock file, and the identity in it, belong to that folder alone.
+        if (it.fileName() == zp::table::folderLockName())
+            continue;
         const QString rel = src.relativeFilePath(file);
         const QString relFolder = QFileInfo(rel).path();
         auto made = targetFolders.constFind(relFolder);

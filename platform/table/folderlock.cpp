@@ -7,6 +7,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QUuid>
 
 #include <cerrno>
 #include <csignal>
@@ -32,6 +33,10 @@ constexpr off_t kTurnstileByte = 0;
 constexpr off_t kLockByte = 1;
 // The longest file name the file systems we write on take, in bytes.
 constexpr qsizetype kNameMax = 255;
+// Where the folder's identity lies in the lock file (past the locked bytes)
+// and how long it is: 32 hexadecimal digits and a line end.
+constexpr off_t kTokenAt = 16;
+constexpr qsizetype kTokenSize = 32;
 
 QByteArray path8(const QString& p) { return QFile::encodeName(p); }
 
@@ -147,6 +152,27 @@ Got takeInTurn(int fd, short type, const QDeadlineTimer& deadline) {
   return got;
 }
 
+// The identity written at kTokenAt of the lock file `fd`; empty when none.
+QByteArray tokenOf(int fd) {
+  char buf[kTokenSize] = {};
+  ssize_t n;
+  do n = ::pread(fd, buf, sizeof buf, kTokenAt);
+  while (n < 0 && errno == EINTR);
+  if (n != kTokenSize) return {};
+  const QByteArray token(buf, kTokenSize);
+  for (const char c : token)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return {};
+  return token;
+}
+
+// Gives the folder of the lock file `fd`, held exclusively, its identity when
+// it has none. A failed write leaves it without one: a save then finds it so.
+void giveToken(int fd) {
+  if (!tokenOf(fd).isEmpty()) return;
+  const QByteArray token = QUuid::createUuid().toRfc4122().toHex() + '\n';
+  if (::pwrite(fd, token.constData(), size_t(token.size()), kTokenAt) == token.size()) ::fsync(fd);
+}
+
 bool plainName(const QString& name) {
   return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
          name != QLatin1String("..");
@@ -177,6 +203,14 @@ void dropTemporaries(const QString& folder) {
 }  // namespace
 
 int lockDeadlineMs() { return kDeadlineMs; }
+
+QByteArray folderToken(const QString& folder) {
+  const int fd = ::open(path8(QDir(folder).filePath(folderLockName())).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return {};
+  QByteArray token = tokenOf(fd);
+  ::close(fd);
+  return token;
+}
 
 void refuseFolderGone(const QString& table, const QString& folder) {
   throw TableError(table, ErrorReason::FolderGone,
@@ -323,6 +357,22 @@ bool folderGone(const QByteArray& folder8, const struct stat& was) {
 
 }  // namespace
 
+void markFolder(const QString& folder) {
+  const QByteArray lockFile = path8(QDir(folder).filePath(folderLockName()));
+  const int fd = ::open(lockFile.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  // In turn, as a save takes the lock, but without waiting: a folder held by
+  // another program is left unmarked.
+  if (setByte(fd, F_WRLCK, kTurnstileByte, false) == 0) {
+    if (setByte(fd, F_WRLCK, kLockByte, false) == 0) {
+      struct stat locked {}, named {};
+      if (::fstat(fd, &locked) == 0 && ::lstat(lockFile.constData(), &named) == 0 && sameFile(locked, named))
+        giveToken(fd);
+    }
+  }
+  ::close(fd);  // closing releases both bytes
+}
+
 FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purpose) : folder_(folder) {
   const QByteArray folder8 = path8(folder);
   struct stat st {};
@@ -399,6 +449,7 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
   exclusive_ = exclusive;
   tHeld.push_back({st.st_dev, st.st_ino, exclusive});
   if (!exclusive) return;
+  giveToken(fd_);
   if (pairPending(folder))
     if (const int e = completePair(folder)) {
       if (purpose == LockFor::Reading) {

@@ -58,6 +58,16 @@ enum class LockFor {
 //
 // A thread that already holds the lock of a folder takes it again for free
 // (a shared lock held does not give the exclusive one: that is refused).
+//
+// The lock file also holds the folder's identity (folderToken): a random
+// number given once, under the exclusive lock, by the first program that
+// holds the folder so (or marks it, markFolder), and kept for as long as the
+// lock file lives, that is, for as long as the folder does: a deletion of the
+// project removes the lock file last. It lies past the bytes that are locked,
+// so that reading it never meets a lock, on a share either. A folder renamed
+// away and back, remounted or copied up by an overlay keeps it; a folder made
+// again at the same path gets a new one, whatever inode and creation time the
+// file system gives it.
 class FolderLock {
  public:
   // Throws TableError: Busy, NoLock, Permission (a lock file that may not be
@@ -78,6 +88,16 @@ class FolderLock {
 };
 
 int lockDeadlineMs();
+
+// The identity kept in the folder's lock file: 32 hexadecimal digits, or
+// empty when the folder has none (no lock file, one of an earlier version,
+// one that cannot be read). Read without the lock: once given it never
+// changes.
+QByteArray folderToken(const QString& folder);
+// Gives the folder its identity when it has none and the exclusive lock can
+// be had at once; otherwise leaves it as it is (a folder held by another
+// program, one this user may only read, a file system without locks).
+void markFolder(const QString& folder);
 
 // Refuses a save whose folder is gone, naming the folder as a busy refusal
 // does: "dosarul <folder> nu mai exista; tabela nu a fost salvata" (FolderGone).

@@ -69,13 +69,18 @@ FileStamp fileStamp(const QString& path);
 
 // Which folder a table was read from or written to: a project folder deleted
 // and made again under the same name is another folder, one renamed away and
-// back is the same. A file system may give the new folder the inode the
-// deleted one freed, so its birth time, where the file system keeps one,
-// tells the two apart.
+// back is the same. The identity kept in the folder's lock file (folderToken)
+// decides: it stays with the folder through a rename, a remount or an
+// overlay's copy-up, and a folder made again has another, whatever inode and
+// creation time the file system gives it. A folder that had none when the
+// rows were read (a project of an earlier version that could not be marked
+// then) is told by its device, inode and birth time, where the file system
+// keeps one.
 struct FolderId {
   quint64 device = 0;
   quint64 inode = 0;  // 0: not known
   qint64 bornNs = 0;  // 0: not kept by the file system
+  QByteArray token;   // empty: the folder had no identity
   bool operator==(const FolderId&) const = default;
 };
 FolderId folderIdOf(const QString& folder);  // not known when the folder is missing

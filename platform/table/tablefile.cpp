@@ -527,7 +527,7 @@ FileStamp fileStamp(const QString& path) {
 FolderId folderIdOf(const QString& folder) {
   struct statx st {};
   if (::statx(AT_FDCWD, QFile::encodeName(folder).constData(), 0, STATX_INO | STATX_BTIME, &st) != 0) return {};
-  FolderId id{quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), quint64(st.stx_ino), 0};
+  FolderId id{quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), quint64(st.stx_ino), 0, folderToken(folder)};
   if (st.stx_mask & STATX_BTIME) id.bornNs = qint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
   return id;
 }
@@ -555,6 +555,16 @@ void loadTable(TableFile::Data& d) {
   fresh.name = d.name;
   fresh.format = d.format;
   fresh.nextId = d.nextId;
+  // The folder before its file: should the folder be swapped meanwhile, the
+  // rows read are from the newer one, and a save finds them bound to the
+  // folder they were not read from and writes nothing. A folder without its
+  // identity gets one now when it can (before this thread holds it shared),
+  // so that the rows are bound to it from the first read.
+  FolderId folder = folderIdOf(d.folder);
+  if (folder.inode != 0 && folder.token.isEmpty()) {
+    markFolder(d.folder);
+    folder = folderIdOf(d.folder);
+  }
   // A table with a .MB companion is read under the folder's lock (shared with
   // other readers), so that its two files come from one save; so is a folder
   // where a program left a replace half-done, which the lock completes first.
@@ -573,9 +583,6 @@ void loadTable(TableFile::Data& d) {
       mbRead = mb ? QDir(d.folder).filePath(*mb) : QString();
     }
   }
-  // The folder before its file: should the folder be swapped meanwhile, the
-  // file read is from the newer one, which a save then finds as it was.
-  const FolderId folder = folderIdOf(d.folder);
   const MappedFile file(d.name, path);
   const QByteArray& bytes = file.bytes();
   if (d.format == Format::DBase) {
@@ -640,6 +647,8 @@ void finishStore(TableFile::Data& d, TableWrite& w, const FileStamp& stamp, cons
 
 void storeTable(TableFile::Data& d) {
   TableWrite w = prepareStore(d);
+  // Under the lock, which gives a folder without its identity one.
+  const FolderLock lock(d.name, d.folder);
   const FolderId folder = folderIdOf(d.folder);  // before the write, as a read takes it
   const QList<FileStamp> stamps = atomicReplace(d.name, d.folder, w.files);
   finishStore(d, w, stamps.back(), folder);
@@ -756,15 +765,30 @@ void mergeWithDisk(TableFile::Data& d) {
 }
 
 // Under the folder's lock, before anything is merged or written: the folder
-// of the table's name is the one its rows were read from or written to, or it
-// holds that very file (a share reconnected, a folder copied with its files'
-// times and swapped in). Else the project was deleted meanwhile, and perhaps
-// made again for another client, whose table must not take these rows: the
-// save is refused (FolderGone), naming the folder.
+// of the table's name is the one its rows were read from or written to. Its
+// identity decides where the rows had one: the same one saves (a folder
+// renamed away and back, remounted, copied up by an overlay, merging what
+// another program stored), another one or none is a folder made again (the
+// project deleted meanwhile, perhaps for another client, whose table must
+// not take these rows): the save is refused (FolderGone), naming the folder.
+// Rows read where the folder had no identity yet (a project of an earlier
+// version) are told as before: the same device, inode and birth time, or a
+// folder that holds that very file (a share reconnected).
 bool folderOfRows(const TableFile::Data& d, const FolderId& now) {
-  if (d.folderId.inode == 0 || now == d.folderId) return true;
+  if (!d.folderId.token.isEmpty()) return now.token == d.folderId.token;
+  if (d.folderId.inode == 0) return true;
+  if (now.device == d.folderId.device && now.inode == d.folderId.inode && now.bornNs == d.folderId.bornNs)
+    return true;
   const FileStamp file = fileStamp(d.path());
   return file.size >= 0 && file.size == d.stamp.size && file.mtimeNs == d.stamp.mtimeNs;
+}
+
+// The folder at the table's path is still the one its rows were read from or
+// written to (looked at without the lock: a folder's identity, once given,
+// never changes). False when the folder is missing.
+bool inFolderNow(const TableFile::Data& d) {
+  const FolderId now = folderIdOf(d.folder);
+  return now.inode != 0 && folderOfRows(d, now);
 }
 
 }  // namespace
@@ -870,8 +894,13 @@ std::shared_ptr<TableFile> TableFile::open(const QString& folder, const QString&
   const QString key = tableKey(path);
   if (auto shared = openTables().value(key).lock()) {
     // Changed on disk by another program since we last read or wrote it.
-    if (!shared->inBatch() && fileStamp(path) != shared->data().stamp) shared->reload();
-    return shared;
+    // One read from a folder no longer at this path (the project deleted and
+    // made again) stays with whoever holds it, bound to that folder; the
+    // table of the folder there now is read afresh.
+    if (inFolderNow(shared->data())) {
+      if (!shared->inBatch() && fileStamp(path) != shared->data().stamp) shared->reload();
+      return shared;
+    }
   }
   auto table = readTable(path);
   openTables().insert(key, table);
@@ -979,7 +1008,7 @@ void TableFile::copyOver(const QString& fromFolder, const QString& toFolder, con
   files.append({target, readWhole(name, from), {}});
   atomicReplace(diskName, QDir(toFolder).absolutePath(), files);
   if (auto open = openTables().value(tableKey(target)).lock())
-    if (!open->inBatch()) open->reload();
+    if (!open->inBatch() && inFolderNow(open->data())) open->reload();
 }
 
 namespace {
@@ -1188,6 +1217,8 @@ void TableFile::saveTyped() {
 }
 
 void TableFile::reload() { loadTable(*d_); }
+
+bool TableFile::inItsFolder() const { return inFolderNow(*d_); }
 
 void TableFile::saveTogether(const QList<TableFile*>& tables) {
   QList<Data*> data;

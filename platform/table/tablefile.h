@@ -155,7 +155,9 @@ class TableFile {
   // Opens and reads the whole table; throws TableError (NotFound, Corrupt,
   // WrongPassword, MissingBlob, Permission, ...). A table already open in the
   // program is shared, not read twice: every form that opens it works on the
-  // same rows (re-read first when another program changed the file).
+  // same rows (re-read first when another program changed the file). A table
+  // read from a folder no longer at that path is not: the table of the
+  // folder there now is read into a new object.
   static std::shared_ptr<TableFile> open(const QString& folder, const QString& name);
   // Reads the file into a table of its own, shared with nobody (checks, tools).
   static std::shared_ptr<TableFile> openUnshared(const QString& folder, const QString& name);
@@ -181,7 +183,8 @@ class TableFile {
   static bool copyTemplate(const QString& fromFolder, const QString& toFolder,
                            const QString& name);
   // Copies a table (and its .MB companion) over the one of the same name in
-  // the other folder, atomically; a copy of it open in the program is re-read.
+  // the other folder, atomically; a copy of it open in the program is re-read
+  // (not one read from a folder no longer at that path).
   // Throws NotFound when the source is missing, or a write error.
   static void copyOver(const QString& fromFolder, const QString& toFolder, const QString& name);
 
@@ -234,11 +237,14 @@ class TableFile {
   // the last read or write) are applied to its rows; an edit or delete of a row
   // the other program changed or removed throws Conflict and writes nothing.
   // When the folder is no longer the one the rows were read from or written
-  // to (another device or inode) and does not hold that file either (missing,
-  // or another size or time), the project was deleted meanwhile, perhaps made
-  // again for another client: FolderGone, naming the folder, and nothing
-  // written. A folder renamed away and back, or a share reconnected with the
-  // same files, saves as before.
+  // to (another identity in its lock file, see folderlock.h), the project was
+  // deleted meanwhile, perhaps made again for another client: FolderGone,
+  // naming the folder, and nothing written. A folder renamed away and back,
+  // remounted or copied up by an overlay saves as before. Rows read where the
+  // folder had no identity yet (a project of an earlier version) are told by
+  // the folder's device, inode and birth time, or a folder that holds that
+  // very file; the save gives the folder its identity, which decides from
+  // then on.
   // On any failure the rows in memory go back to what the file holds, so a
   // retry never stores a change twice.
   void save();
@@ -256,8 +262,16 @@ class TableFile {
   // opened or saved). Written at once, even inside a Batch. A failure names
   // every table and leaves each one's rows as its file holds them.
   static void saveTogether(const QList<TableFile*>& tables);
-  // Re-reads the table from its file, dropping unsaved changes.
+  // Re-reads the table from its file, dropping unsaved changes: the file at
+  // its path, so that a designer's refresh of a form whose project was made
+  // again shows the folder there now, and saves into it from then on.
   void reload();
+  // True while the folder at the table's path is the one its rows were read
+  // from or written to; false once the project was deleted, perhaps made
+  // again for another client: its saves are refused, and open() gives the
+  // new folder's table as another object. A form that keeps a table between
+  // showings opens it afresh then.
+  bool inItsFolder() const;
   bool inBatch() const;
 
   // --- queries (row numbers in table order unless ordered)

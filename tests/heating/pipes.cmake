@@ -1,2 +1,2 @@
 zp_test(tst_heating_pipesizing SOURCES tst_heating_pipesizing.cpp LIBS zp_heating)
-zp_test(tst_heating_networks SOURCES tst_heating_networks.cpp LIBS zp_heating)
+zp_test(tst_heating_networks SOURCES tst_heating_networks.cpp LIBS zp_heating zp_coretools zp_rerovi)

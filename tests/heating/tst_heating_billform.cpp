@@ -5,6 +5,7 @@
 #include "heatingtest.h"
 #include "core/context.h"
 #include "core/coretables.h"
+#include "core/projectdeletion.h"
 #include "heating/bill.h"
 #include "heating/mfnecesar.h"
 #include "heating/networktables.h"
@@ -399,6 +400,39 @@ private slots:
 
     // Without a client project the build, the price and the three reports refuse, and
     // no table is written anywhere: not in the working folder, not in the last project.
+    // The bill built for a client whose project is then deleted in the register and made
+    // again for a new client of the same name: the form, shown again, builds and prices
+    // the new client's bill (its one radiator) in its folder, with no message.
+    void projectMadeAgainForANewClient()
+    {
+        Tmfnecesar *f = mfnecesar();
+        activate(f);
+        f->SpeedButton1->click();
+        QCOMPARE(f->DBGrid1->count(), 8);
+        ctx().projectFolder.clear(); // another client chosen
+        QVERIFY(zp::core::deleteProjectFolder(QFileInfo(folder()).absolutePath(), folder()).removed);
+        QVERIFY(QDir().mkpath(folder())); // the new client's project
+        ctx().projectFolder = folder();
+        {
+            const auto parts = openOrCreateTable(folder(), kPartsTable);
+            QStringList v(part::FieldCount);
+            v[part::Echipament] = QStringLiteral("Radiator 600x600");
+            v[part::NumarDeEchipamente] = QStringLiteral("1");
+            v[part::PretUnitar] = QStringLiteral("300");
+            v[part::Camera] = QStringLiteral("Dormitor");
+            parts->appendRow(v);
+            parts->save();
+        }
+        zp::DialogScript script;
+        activate(f);
+        f->SpeedButton1->click();
+        f->SpeedButton2->click();
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(f->DBGrid1->count(), 1);
+        QCOMPARE(TableFile::openUnshared(folder(), QString::fromLatin1(kBillTable))->rowCount(), 1);
+        QCOMPARE(f->Edit1->text(), QStringLiteral("300"));
+    }
+
     void noClientProjectRefuses_data()
     {
         QTest::addColumn<QString>("action");

@@ -5,7 +5,9 @@
 #include "heatingtest.h"
 
 #include "core/context.h"
+#include "core/coretables.h"
 #include "core/menuwiring.h"
+#include "core/mfgestiune.h"
 #include "heating/mfconducteinel.h"
 #include "heating/mfechilibrare.h"
 #include "heating/mffiting.h"
@@ -22,6 +24,8 @@
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
 #include "platform/forms/stringgrid.h"
+#include "rerovi/clients.h"
+#include "rerovi/mfgestiune.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -123,8 +127,9 @@ bool installShippedCopper()
 class TestHeatingNetworks : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
+    QString project_; // a client's project of a register; empty: the temporary folder
 
-    QString folder() const { return dir_.path(); }
+    QString folder() const { return project_.isEmpty() ? dir_.path() : project_; }
 
     void addRadiator(const QString &name, const QString &output, const QString &room,
                      const QString &price = QString())
@@ -344,7 +349,11 @@ private slots:
                                                {QStringLiteral("Baie"), QStringLiteral("800")}});
         writeFittings(copperFittings());
     }
-    void cleanup() { zp::FormRegistry::destroyAll(); }
+    void cleanup()
+    {
+        zp::FormRegistry::destroyAll();
+        project_.clear();
+    }
 
     void entriesWired()
     {
@@ -827,6 +836,137 @@ private slots:
 
     // A small tree: three radiators, their final segments and the riser to the boiler,
     // every stored row against a hand computation.
+    // The designer sizes a segment for client "Pop Ion", chooses another client, deletes
+    // "Pop Ion" in the project register (of the main program, or of rerovi, with its
+    // administrator code, once the table rerovi does not know is removed), makes a new client "Pop Ion" and opens the pipe form again: it
+    // shows the new client's rows (its one radiator), and sizing a segment there stores it
+    // in the new client's table, with no message but the pressure question.
+    void projectMadeAgainAfterItsDeletion_data()
+    {
+        QTest::addColumn<bool>("ring");
+        QTest::addColumn<bool>("rerovi");
+        QTest::newRow("tree, main register") << false << false;
+        QTest::newRow("ring, main register") << true << false;
+        QTest::newRow("tree, rerovi") << false << true;
+        QTest::newRow("ring, rerovi") << true << true;
+    }
+    void projectMadeAgainAfterItsDeletion()
+    {
+        QFETCH(bool, ring);
+        QFETCH(bool, rerovi);
+        using zp::core::ctx;
+        namespace reg = zp::core::reg;
+        if (rerovi)
+            ctx().edition = zp::core::Edition::Rerovi;
+        // rerovi's register lies in its database folder, beside the catalogues.
+        const QString registerFolder = zp::core::registerFolder();
+        QVERIFY(QDir().mkpath(registerFolder));
+        auto projectOf = [&](const QString &surname, const QString &firstName) {
+            return rerovi ? rerovi::clientFolder(registerFolder, surname, firstName, nullptr)
+                          : zp::core::projectFolderFor(registerFolder, surname, firstName);
+        };
+        const QString first = projectOf(QStringLiteral("Pop"), QStringLiteral("Ion"));
+        const QString other = projectOf(QStringLiteral("Rus"), QStringLiteral("Ana"));
+        auto removeClients = [&] {
+            for (const QString &client : {first, other})
+                QDir(client).removeRecursively();
+            for (const char *table : {"proiecte.dbf", "initializare.db"})
+                heatingtest::removeTable(registerFolder, QString::fromLatin1(table));
+        };
+        removeClients();
+        const auto removeClientsAfter = qScopeGuard(removeClients);
+        {
+            auto clients = TableFile::create(registerFolder, QStringLiteral("proiecte.dbf"),
+                                             zp::core::registerLayout().fields);
+            for (const QStringList &c : {QStringList{"Pop", "Ion"}, QStringList{"Rus", "Ana"}}) {
+                const int r = clients->appendRow();
+                clients->setValue(r, reg::Numele, c[0]);
+                clients->setValue(r, reg::Prenumele, c[1]);
+                clients->setValue(r, reg::Rezolvat, QStringLiteral("NU"));
+            }
+            clients->save();
+        }
+        if (rerovi) {
+            auto designer = TableFile::create(registerFolder, QStringLiteral("initializare.db"),
+                                              zp::table::alphaFields({{"Firma", 100}, {"Autorizat", 40},
+                                                                      {"Codfisc", 20}, {"Sediu", 150},
+                                                                      {"Codintrare", 128}, {"Codparola", 128}}));
+            designer->appendRow({"Termo SRL", "A-12", "RO123", "Brasov", "Admin1", "Termo2024"});
+            designer->save();
+        }
+        // A new client's folder as each program makes it: rerovi makes the folder alone.
+        auto makeProject = [&](const QString &folder) {
+            if (rerovi)
+                QDir().mkpath(folder);
+            else
+                zp::core::createProjectTables(folder);
+        };
+        makeProject(other);
+        auto newProject = [&] {
+            makeProject(first);
+            project_ = first;
+            ctx().projectFolder = first;
+            heatingtest::writeAdditions(folder(), {{QStringLiteral("Birou"), QStringLiteral("1500")}});
+        };
+        newProject();
+
+        SegmentForm *f = oneSizedSegment(ring ? SegmentForm::Network::Ring : SegmentForm::Network::Tree);
+        QVERIFY(f->table()->rowCount() >= 4);
+        f->close();
+        ctx().projectFolder = other; // another client chosen
+
+        {   // the deletion of "Pop Ion" in the register
+            zp::DialogScript script;
+            script.text(QStringLiteral("Pop")).answer(zp::Answer::Ok);
+            if (rerovi) {
+                auto *g = rerovi::mfgestiune();
+                g->FormActivate();
+                g->MaskEdit1->setText(QStringLiteral("Admin1"));
+                g->BitBtn4Click();
+                g->DupaNume1Click();
+                QCOMPARE(g->DBEdit1->text(), QStringLiteral("Pop"));
+                g->BitBtn6Click();
+                // rerovi removes its own tables; the pipe forms' membership table stays, and
+                // the designer removes it before deleting again.
+                QVERIFY2(script.lastText().contains(QString::fromLatin1(kMembershipTable)),
+                         qPrintable(script.lastText()));
+                QVERIFY(QFile::remove(TableFile::resolvedPath(first, QString::fromLatin1(kMembershipTable))));
+                script.answer(zp::Answer::Ok);
+                g->BitBtn6Click();
+            } else {
+                auto *g = ::mfgestiune();
+                g->FormActivate();
+                g->DupaNume1Click();
+                QCOMPARE(g->DBEdit1->text(), QStringLiteral("Pop"));
+                g->SpeedButton5Click();
+            }
+            QCOMPARE(script.lastText(), QStringLiteral("Proiectul a fost sters"));
+            QVERIFY(!QFileInfo::exists(first));
+        }
+
+        // A new client of the same name, with one radiator.
+        newProject();
+        addRadiator(QStringLiteral("22 Panou de 1392 W"), QStringLiteral("1392"), QStringLiteral("Birou"),
+                    QStringLiteral("450"));
+        f = ring ? static_cast<SegmentForm *>(copperSupplyRing()) : copperTree();
+        const char *table = segmentTable(f);
+        QVERIFY(TableFile::exists(folder(), QString::fromLatin1(table))); // the form's table of the new client
+        const auto stored = TableFile::openUnshared(folder(), QString::fromLatin1(table));
+        QCOMPARE(f->table()->rowCount(), stored->rowCount());
+        QCOMPARE(f->DBGrid2->rowCount(), stored->rowCount());
+        QVERIFY(f->table()->rowsWhereStartsWith(f->table()->fieldName(seg::Nume), ring ? "R1" : "T1").isEmpty());
+
+        const QString name = ring ? QStringLiteral("R9") : QStringLiteral("T9");
+        if (ring) {
+            pick(f, 0);
+            sizeSegment(f, name, QStringLiteral("2"), 0, QStringLiteral("2"));
+        } else {
+            sizeFinal(static_cast<Tmfteavaamanuntit *>(f), 0, name, QStringLiteral("Birou"));
+        }
+        QVERIFY(!segmentRows(name + QStringLiteral(" Cupru"), table).isEmpty());
+        QVERIFY(QFileInfo::exists(first));
+    }
+
     void smallTreeEndToEnd()
     {
         if (!installShippedCopper())

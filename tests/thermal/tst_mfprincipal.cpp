@@ -8,6 +8,7 @@
 #include "core/menuwiring.h"
 #include "core/mfdesign.h"
 #include "core/mfinitializare.h"
+#include "core/projectdeletion.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
@@ -171,6 +172,18 @@ void typeExteriorWall(Tmfprincipal *f, const QString &room)
     type(f->Edit7, "2,5");
     type(f->Edit9, "3,3");
     type(f->Edit11, "1,6");
+}
+
+// A column of `length` m in `room` typed into the boxes: 2,5 m wide, 1,5 W/m²K, 2 alike,
+// 20 °C inside.
+void typeColumn(Tmfprincipal &f, const QString &room, const QString &length)
+{
+    type(f.Edit17, room);
+    type(f.Edit13, "20");
+    type(f.Edit6, length);
+    type(f.Edit7, "2,5");
+    type(f.Edit9, "1,5");
+    type(f.Edit11, "2");
 }
 
 // Ends a modal form a test drives, so that a failure never leaves it waiting.
@@ -483,12 +496,7 @@ private slots:
     {
         writeBuilding(kBuildingAtMinus15);
         auto f = openForm("Stalp");
-        type(f->Edit17, "Birou");
-        type(f->Edit13, "20");
-        type(f->Edit6, "4");
-        type(f->Edit7, "2,5");
-        type(f->Edit9, "1,5");
-        type(f->Edit11, "2");
+        typeColumn(*f, "Birou", "4");
         type(f->Edit15, "999");
         f->SpeedButton24->click();
         QCOMPARE(storedElements().value(0).value(element::Qt), QString("148,75"));
@@ -643,6 +651,44 @@ private slots:
         QCOMPARE(f->Label22->text(), QString("Tavan"));
         QVERIFY(!f->SpeedButton18->isEnabled());
         QCOMPARE(roomHandover().currentElementKind, QString("Tavan"));
+    }
+
+    // The client's project is deleted in the register while a room form still holds its
+    // elements, and a new client of the same name is made: a room form opened on it shows
+    // the new client's element and stores the next one there; the form left over from the
+    // deleted project stores nothing into the new one, saying the folder is gone.
+    // (Its first part, the new client's rows, holds also where forms read their tables
+    // afresh; the left-over form is what a table re-bound to the new folder would break.)
+    void projectMadeAgainForANewClient()
+    {
+        const QString project = projectFolder();
+        writeBuilding(kBuildingAtMinus15);
+        writeElements({elementRow("1", "Birou", "Tavan", "1"), elementRow("2", "Hol", "Luminator", "3")});
+        QCOMPARE(openForm("")->Label22->text(), QString("Tavan"));
+        auto left = openForm("Stalp");
+        zp::core::ctx().projectFolder.clear(); // another client chosen
+        const zp::core::DeletionResult deleted =
+            zp::core::deleteProjectFolder(QFileInfo(project).absolutePath(), project);
+        QVERIFY(deleted.removed);
+        QVERIFY(QDir().mkpath(project)); // the new client "Pop Ion"
+        zp::core::ctx().projectFolder = project;
+        writeBuilding(kBuildingAtMinus15);
+        writeElements({elementRow("1", "Birou", "Pardoseala", "5")});
+
+        auto f = openForm("Stalp");
+        typeColumn(*f, "Birou", "4");
+        f->SpeedButton24->click();
+        QCOMPARE(storedElements().size(), 2);
+
+        DialogScript script;
+        typeColumn(*left, "Hol", "3");
+        type(left->Edit14, "35");
+        left->SpeedButton24->click();
+        QVERIFY2(script.lastText().contains(QStringLiteral("nu mai exista")), qPrintable(script.lastText()));
+        const QList<QStringList> stored = storedElements();
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored.value(0).value(element::Denumire), QString("Pardoseala"));
+        QCOMPARE(stored.value(1).value(element::NumeIncape), QString("Birou"));
     }
 
     // Answering No twice for an interior wall stores the kind as it is and no borrowed type.

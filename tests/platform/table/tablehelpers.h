@@ -6,11 +6,13 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 inline QByteArray fileBytes(const QString& path) {
@@ -78,3 +80,72 @@ inline int holdFolderLock(const QString& folder) {
   }
   return fd;
 }
+
+// Runs `work` in a child process (forked) and returns its exit code, or -1
+// when it did not exit: another program of the same build. The child reports
+// through its exit code alone.
+template <typename Work>
+int inChild(Work work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int code = 99;
+    try {
+      code = work();
+    } catch (...) {
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// Every file of a folder but its lock file, with its bytes.
+inline QMap<QString, QByteArray> filesOf(const QString& folder) {
+  QMap<QString, QByteArray> out;
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (name != zp::table::folderLockName()) out.insert(name, fileBytes(dir.filePath(name)));
+  return out;
+}
+
+// A pair of tables saved together, as the bill and its radiators are: pair k
+// has k + 1 lines and k rooms, so the two files tell whether they belong
+// together.
+namespace billpair {
+
+inline const zp::table::Fields kFields = zp::table::alphaFields({{"NUMEINCAPE", 30}, {"DENUMIRE", 30}});
+inline const QString kLines = QStringLiteral("necesarfinal.db");
+inline const QString kRooms = QStringLiteral("tbtemp.dbf");
+
+inline void savePair(const QString& folder, int k) {
+  using zp::table::TableFile;
+  auto lines = TableFile::openOrCreate(folder, kLines, kFields);
+  auto rooms = TableFile::openOrCreate(folder, kRooms, kFields);
+  lines->deleteAll();
+  for (int i = 0; i <= k; ++i) lines->appendRow({QStringLiteral("Baie"), QStringLiteral("linie %1").arg(i)});
+  rooms->deleteAll();
+  for (int i = 0; i < k; ++i) rooms->appendRow({QStringLiteral("Baie"), QStringLiteral("camera %1").arg(i)});
+  TableFile::saveTogether({lines.get(), rooms.get()});
+}
+
+// Saves the rooms of a pair as `way` says: "save", "typed" (saveTyped) or
+// "together" (the pair, saveTogether).
+inline void storeBill(const QString& way, zp::table::TableFile& lines, zp::table::TableFile& rooms) {
+  if (way == QLatin1String("together"))
+    zp::table::TableFile::saveTogether({&lines, &rooms});
+  else if (way == QLatin1String("typed"))
+    rooms.saveTyped();
+  else
+    rooms.save();
+}
+
+// Pair k saved by another program; false when it failed.
+inline bool savePairElsewhere(const QString& folder, int k) {
+  return inChild([&] {
+           savePair(folder, k);
+           return 0;
+         }) == 0;
+}
+
+}  // namespace billpair

@@ -105,21 +105,9 @@ bool runOther(const QString& folder, const QString& name, const QString& text, i
 }
 
 
-// A pair of tables saved together, as the bill and its radiators are: pair k
-// has k + 1 lines and k rooms, so the two files tell whether they belong
-// together.
-const QString kLines = QStringLiteral("necesarfinal.db");
-const QString kRooms = QStringLiteral("tbtemp.dbf");
-
-void savePair(const QString& folder, int k) {
-  auto lines = TableFile::openOrCreate(folder, kLines, kFields);
-  auto rooms = TableFile::openOrCreate(folder, kRooms, kFields);
-  lines->deleteAll();
-  for (int i = 0; i <= k; ++i) lines->appendRow({QStringLiteral("Baie"), QStringLiteral("linie %1").arg(i)});
-  rooms->deleteAll();
-  for (int i = 0; i < k; ++i) rooms->appendRow({QStringLiteral("Baie"), QStringLiteral("camera %1").arg(i)});
-  TableFile::saveTogether({lines.get(), rooms.get()});
-}
+using billpair::kLines;
+using billpair::kRooms;
+using billpair::savePair;
 
 // The rows of the pair's two files as a reader of each alone finds them.
 std::pair<int, int> pairOnDisk(const QString& folder) {
@@ -141,23 +129,6 @@ int countInOtherProcess(const QStringList& args) {
   return 0;
 }
 
-// Runs `work` in a child process (forked) and returns its exit code, or -1
-// when it did not exit. The child reports through its exit code alone.
-template <typename Work>
-int inChild(Work work) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    int code = 99;
-    try {
-      code = work();
-    } catch (...) {
-    }
-    ::_exit(code);
-  }
-  int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
 
 // True when a process other than this one holds the turnstile of the folder's
 // lock, that is, it is lined up waiting for the lock.
@@ -192,14 +163,6 @@ bool becomeUser(uid_t uid, gid_t gid, const std::vector<gid_t>& groups = {}) {
   return ::setresgid(gid, gid, gid) == 0 && ::setresuid(uid, uid, uid) == 0;
 }
 
-// Every file of a folder but its lock file, with its bytes.
-QMap<QString, QByteArray> filesOf(const QString& folder) {
-  QMap<QString, QByteArray> out;
-  const QDir dir(folder);
-  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-    if (name != folderLockName()) out.insert(name, fileBytes(dir.filePath(name)));
-  return out;
-}
 
 // Copies a folder's files into a new folder, each keeping its modification
 // time, as a copy of a project restored or moved between machines does.
@@ -855,11 +818,7 @@ class TestSharedSave : public QObject {
     // it again (its bill: 4 lines, 3 rooms).
     QVERIFY(QDir(folder).removeRecursively());
     QVERIFY(QDir().mkpath(folder));
-    if (newTables) QCOMPARE(inChild([&] {
-                              savePair(folder, 3);
-                              return 0;
-                            }),
-                            0);
+    if (newTables) QVERIFY(billpair::savePairElsewhere(folder, 3));
     const QMap<QString, QByteArray> newClient = filesOf(folder);
     QCOMPARE(newClient.size(), newTables ? 2 : 0);
 
@@ -871,14 +830,7 @@ class TestSharedSave : public QObject {
         if (way == QLatin1String("together")) lines->appendRow({QStringLiteral("Hol"), QStringLiteral("linie noua")});
       }
     };
-    auto store = [&] {
-      if (way == QLatin1String("together"))
-        TableFile::saveTogether({lines.get(), rooms.get()});
-      else if (way == QLatin1String("typed"))
-        rooms->saveTyped();
-      else
-        rooms->save();
-    };
+    auto store = [&] { billpair::storeBill(way, *lines, *rooms); };
     auto refusal = [&]() -> std::pair<std::optional<ErrorReason>, QString> {
       try {
         store();
