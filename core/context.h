@@ -40,8 +40,10 @@ struct Context {
     QString clientFirstName;      // PRENUMELE of the chosen row (idem)
     QString clientAddress;        // ADRESA of the chosen row (idem)
     int newClientPending = 0;     // 1 from "O noua inregistrare" until "Selectioneaza" saves that row
-    int projectStarts = 0;        // projects the register started in this run: each choice of a client is a new
-                                  // project, also when its folder is the one of the project before
+    int projectStarts = 0;        // projects the register started in this run: each choice of another client,
+                                  // or of the folder of the project before made again, is a new project
+    QString projectIdentity;      // identity of projectFolder when the register chose it (kept in the folder's
+                                  // lock file); empty when the folder could be given none
 
     // ---- Mode values the main menu sets before it shows a form ----
     int floorHeatingMode = 0;     // 1 = the room list opens the floor-heating form; activation only copies the client

@@ -80,6 +80,13 @@ QStringList unsavedWorkQuestions() {
     return questions;
 }
 
+bool mayLoseUnsavedWork(QWidget *owner) {
+    for (const QString &question : unsavedWorkQuestions())
+        if (Dialogs::ask(owner, question, zp::Buttons::YesNo) != zp::Answer::Yes)
+            return false;
+    return true;
+}
+
 void registerProjectStart(const QString &target, ProjectStart letGo) {
     projectStartReactions().insert(target, std::move(letGo));
 }

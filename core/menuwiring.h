@@ -77,10 +77,14 @@ void registerUnsavedWork(const QString &target, UnsavedWork check);
 void unregisterUnsavedWork(const QString &target);
 // The questions of the checks that have work to lose, in the order of their targets.
 QStringList unsavedWorkQuestions();
+// Asks those questions over `owner` (Yes and No), one after the other: true when the
+// designer answers Yes to every one, so the work may be let go of; the first No stops.
+bool mayLoseUnsavedWork(QWidget *owner);
 
-// What a form of another folder does when the client register starts a project (a client
-// chosen or made, also one whose folder is the folder of the project before): it lets go
-// of what it holds of the previous project. It never creates its form.
+// What a form that lives for the run does when the client register starts another project
+// (another client chosen or made, or the folder of the project before made again): it
+// lets go of what it holds of the previous project. It never creates its form. The same
+// project chosen again starts nothing.
 using ProjectStart = std::function<void()>;
 void registerProjectStart(const QString &target, ProjectStart letGo);
 void unregisterProjectStart(const QString &target);

@@ -117,6 +117,8 @@ QPointer<Tmfdesign> &theMainWindow() {
 
 const QString kCaption = QStringLiteral("Zantrel Design Service");
 const QString kNotYet = QStringLiteral(ZP_NOT_YET_AVAILABLE);
+const QString kNoObjectShown = QStringLiteral("Obiect"); // Label9 while no element is chosen
+const QString kNoRoomConfirmed = QStringLiteral("-");    // Label8 while no room is confirmed
 
 bool existsIn(const QString &folder, const char *name) {
     return !folder.isEmpty() && TableFile::exists(folder, QString::fromLatin1(name));
@@ -160,10 +162,16 @@ Tmfdesign::Tmfdesign(QWidget *parent) : QMainWindow(parent), d(new Impl(this)) {
     d->creationSteps();
     setOpenerListener([this] { updateEntries(); });
     updateEntries();
+    registerProjectStart(QStringLiteral("mfdesign"), [] {
+        if (Tmfdesign *main = mfdesign())
+            main->letGoOfProject();
+    });
 }
 
 Tmfdesign::~Tmfdesign() {
     setOpenerListener({});
+    if (theMainWindow() == this)
+        unregisterProjectStart(QStringLiteral("mfdesign"));
     delete LocalPrg; // the interaction program goes before the view it drives
     LocalPrg = nullptr;
     if (theMainWindow() == this)
@@ -208,9 +216,9 @@ void Tmfdesign::Impl::buildBars() {
     q->Edit2->setObjectName(QStringLiteral("Edit2"));
     q->Edit2->setReadOnly(true);
     q->Edit2->setMinimumWidth(200);
-    q->Label9 = new QLabel(QStringLiteral("Obiect"), topBar);
+    q->Label9 = new QLabel(kNoObjectShown, topBar);
     q->Label9->setObjectName(QStringLiteral("Label9"));
-    q->Label8 = new QLabel(QStringLiteral("-"), q);
+    q->Label8 = new QLabel(kNoRoomConfirmed, q);
     q->Label8->setObjectName(QStringLiteral("Label8"));
     q->Label8->hide();
     topBar->addWidget(q->Edit1);
@@ -418,9 +426,8 @@ bool Tmfdesign::Impl::mayEnd() {
         return true;
     if (!askDiscardChanges())
         return false;
-    for (const QString &question : unsavedWorkQuestions())
-        if (Dialogs::ask(q, question, zp::Buttons::YesNo) != zp::Answer::Yes)
-            return false;
+    if (!mayLoseUnsavedWork(q))
+        return false;
     endAgreed = true;
     return true;
 }
@@ -451,6 +458,16 @@ bool Tmfdesign::requireClient() {
 void Tmfdesign::logStep(const QString &text) { Table6.append(text); }
 
 void Tmfdesign::setClient(const QString &displayName) { Edit1->setText(displayName); }
+
+void Tmfdesign::letGoOfProject() {
+    Context &c = ctx();
+    Edit2->setText(kNoRoom);
+    Label8->setText(kNoRoomConfirmed);
+    c.currentRoomName.clear();
+    Label9->setText(kNoObjectShown);
+    c.pendingObjectName = QStringLiteral(" ");
+    c.objectRowPending = 0;
+}
 
 // ---------------------------------------------------------------- entries
 

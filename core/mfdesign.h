@@ -82,6 +82,9 @@ public:
     void logStep(const QString &text);
     // The client register's hand-over: the client box shows the chosen client.
     void setClient(const QString &displayName);
+    // Another project is started: no room is current (the room box reads "Camera") and no
+    // element or object waits to be placed.
+    void letGoOfProject();
 
     // Runs a menu entry, a quick-access button or a tool button by its object name, as a
     // click does (guarded). False when the name is unknown or the entry is disabled.

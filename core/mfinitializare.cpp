@@ -8,10 +8,12 @@
 #include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
+#include "platform/table/folderlock.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,6 +32,17 @@ using zp::table::Cursor;
 namespace reg = zp::core::reg;
 
 namespace zp::core {
+
+namespace {
+// The folder of the current project chosen again, and not made again since it was chosen
+// (a folder made again at its path has another identity in its lock file): the same project.
+bool isCurrentProject(const QString &folder) {
+    const Context &c = ctx();
+    if (!c.projectSelected || c.projectFolder.isEmpty() || QDir::cleanPath(c.projectFolder) != QDir::cleanPath(folder))
+        return false;
+    return c.projectIdentity.isEmpty() || QString::fromLatin1(table::folderToken(folder)) == c.projectIdentity;
+}
+} // namespace
 
 // The register's rows for the grid, read straight from the table.
 class RegisterModel : public QAbstractTableModel {
@@ -395,6 +408,7 @@ void Tmfinitializare::SpeedButton1Click() {
     }
 
     int existing = 0;
+    const bool sameProject = isCurrentProject(folder);
     if (hasSavedProject(folder)) {
         const Answer a = Dialogs::ask(this,
                                       QStringLiteral("Deja exista un proiect salvat pentru ") + DBEdit1->text() +
@@ -403,9 +417,13 @@ void Tmfinitializare::SpeedButton1Click() {
         if (a != Answer::Ok)
             return; // the previous project stays fully in place
         existing = 1;
-    } else {
-        createProjectTables(folder);
     }
+    // Work another form holds and has not saved is asked about before another project
+    // becomes current: No leaves the previous project in place, as Cancel above does.
+    if (!sameProject && !mayLoseUnsavedWork(this))
+        return;
+    if (!existing)
+        createProjectTables(folder);
     ensureStepLog(folder);
 
     // Only now does the chosen client become the current project.
@@ -420,9 +438,13 @@ void Tmfinitializare::SpeedButton1Click() {
     c.projectFolder = folder;
     c.clientFolder = folder;
     c.clientName = clientDisplayName(surname, firstName);
-    // Forms that hold work of the previous project let go of it, and the main window's
-    // next activation lists the new project's rooms, also in floor heating.
-    projectStarted();
+    zp::table::markFolder(folder);
+    c.projectIdentity = QString::fromLatin1(zp::table::folderToken(folder));
+    // Another project: the forms that hold work of the previous one let go of it, and the
+    // main window's next activation lists the new project's rooms, also in floor heating.
+    // The same project chosen again keeps everything the forms hold.
+    if (!sameProject)
+        projectStarted();
     if (Tmfdesign *main = mfdesign())
         main->setClient(c.clientName);
     close();

@@ -192,6 +192,26 @@ void Tmfalegerecamere::openFor(const QString &room, const QString &need_W)
     showModeless();
 }
 
+void Tmfalegerecamere::letGoOfProject()
+{
+    handover() = {};
+    DBText1->clear();
+    for (zp::NumberBox *box : {Edit3, Edit1, Edit2, Edit4})
+        box->clear();
+    catalogue_.reset();
+    candidates_.clear();
+    StringGrid1->setRowCountTotal(0);
+    partIds_.clear();
+    DBGrid2->clearContents();
+    DBGrid2->setRowCount(0);
+    installed_W_ = 0;
+    showInstalled();
+    several_ = false;
+    paintRole(SpeedButton1, QPalette::ButtonText, Qt::black);
+    editing_ = inserting_ = false;
+    close();
+}
+
 void Tmfalegerecamere::FormActivate()
 {
     if (!zp::thermal::requireProject(this))

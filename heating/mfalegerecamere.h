@@ -36,6 +36,10 @@ public:
 
     // The hub's hand-over: the room and its need (W, as listed); shows the form.
     void openFor(const QString &room, const QString &need_W);
+    // Another project is started: the room handed over, its need, the typed height, width
+    // and column, the candidates and the room's parts go, and the form closes; the hub
+    // hands the next room over.
+    void letGoOfProject();
 
     void FormActivate() override;
     void BitBtn2Click();

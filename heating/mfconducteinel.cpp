@@ -15,4 +15,8 @@ void zp::heating::openers::in_mfconducteinel() {
         mfconducteinel()->startVisit();
         zp::thermal::showAsRequested(mfconducteinel(), rq);
     });
+    zp::core::registerProjectStart(QStringLiteral("mfconducteinel"), [] {
+        if (Tmfconducteinel *f = zp::existingForm<Tmfconducteinel>())
+            f->letGoOfProject();
+    });
 }

@@ -149,6 +149,15 @@ void Tmffiting::openFor(QObject *requester, const QString &segment, const QStrin
     showModeless();
 }
 
+void Tmffiting::dropFor(QObject *requester)
+{
+    if (!requester || requester_ != requester)
+        return;
+    receiver_ = nullptr;
+    requester_.clear();
+    close();
+}
+
 void Tmffiting::FormActivate()
 {
     for (int r = 0; r < 12; ++r) {

@@ -45,6 +45,9 @@ public:
     // once, and only while `requester` lives.
     void openFor(QObject *requester, const QString &segment, const QString &diameter, const QString &materialEntry,
                  Receiver receiver);
+    // The form `requester` let go of its segment: a choice shown for it closes and hands
+    // nothing over.
+    void dropFor(QObject *requester);
 
     void FormActivate() override;
     void ComboBox1Click();

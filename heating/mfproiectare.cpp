@@ -94,6 +94,13 @@ void Tmfproiectare::FormActivate()
         StringGrid1->setRowCountTotal(total); // the rows below the rooms stay, empty, with their marks
 }
 
+void Tmfproiectare::letGoOfProject()
+{
+    for (int r = 1; r < StringGrid1->rowCountTotal(); ++r)
+        for (int c = 0; c < StringGrid1->colCount(); ++c)
+            StringGrid1->setCell(c, r, QString());
+}
+
 void Tmfproiectare::verificare()
 {
     const QString folder = projectFolder();
@@ -136,5 +143,13 @@ Tmfproiectare *mfproiectare()
 void zp::heating::openers::in_mfproiectare() {
     zp::core::registerOpener(QStringLiteral("mfproiectare"), [](const zp::core::OpenRequest &rq) {
         zp::thermal::showAsRequested(mfproiectare(), rq);
+    });
+    // Another project started: the rooms listed and marked, and the radiator choice of one
+    // of them, were the previous project's.
+    zp::core::registerProjectStart(QStringLiteral("mfproiectare"), [] {
+        if (Tmfproiectare *f = zp::existingForm<Tmfproiectare>())
+            f->letGoOfProject();
+        if (Tmfalegerecamere *f = zp::existingForm<Tmfalegerecamere>())
+            f->letGoOfProject();
     });
 }

@@ -30,6 +30,8 @@ public:
     // Opens the radiator choice for the room of the clicked row.
     void StringGrid1SelectCell(int col, int row);
     void BitBtn1Click();
+    // Another project is started: the rooms listed, with their marks, go.
+    void letGoOfProject();
 };
 
 // The one instance, created on first use and kept for the run.

@@ -15,4 +15,8 @@ void zp::heating::openers::in_mfteavaamanuntit() {
         mfteavaamanuntit()->startVisit();
         zp::thermal::showAsRequested(mfteavaamanuntit(), rq);
     });
+    zp::core::registerProjectStart(QStringLiteral("mfteavaamanuntit"), [] {
+        if (Tmfteavaamanuntit *f = zp::existingForm<Tmfteavaamanuntit>())
+            f->letGoOfProject();
+    });
 }

@@ -936,4 +936,36 @@ void SegmentForm::startVisit()
     Panel6->hide();
 }
 
+void SegmentForm::letGoOfProject()
+{
+    if (Tmffiting *choice = zp::existingForm<Tmffiting>())
+        choice->dropFor(this);
+    startVisit();
+    ComboBox2->setCurrentIndex(0);
+    {
+        QScopedValueRollback<bool> quiet(navigation_, true);
+        Edit1->clear();
+        Edit5->clear();
+        for (zp::NumberBox *box : Edit)
+            if (box)
+                box->clear();
+        ComboBox3->clear();
+        ComboBox3->setCurrentText(QString());
+    }
+    candidates_.clear();
+    StringGrid2->setRowCountTotal(0);
+    dropPipeFilter();
+    receptorName_.clear();
+    pipeCode_.clear();
+    fittingZeta_ = QStringLiteral("0");
+    membershipPending_ = false;
+    justCalculated_ = false;
+    returningFromFitting_ = false;
+    table_.reset();
+    openedFolder_.clear();
+    currentId_ = 0;
+    DBGrid2->clear();
+    DBGrid2->setRowCount(0);
+}
+
 } // namespace zp::heating

@@ -56,6 +56,10 @@ public:
 
     // A new showing from the menu: the segment being sized starts with nothing gathered.
     void startVisit();
+    // Another project is started: the segment in the boxes (name, type, figures, fitting,
+    // room), its pipe candidates, the fittings listed and the table and row of the previous
+    // project go; the material stays. The next activation opens the new project's table.
+    void letGoOfProject();
     void FormActivate() override;
     void ComboBox1Change();
     void ComboBox2Change();

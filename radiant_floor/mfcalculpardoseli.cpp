@@ -341,6 +341,12 @@ QString Tmfcalculpardoseli::room() const
     return mfdesign() ? mfdesign()->Edit2->text() : ctx().currentRoomName;
 }
 
+bool Tmfcalculpardoseli::roomChosen() const
+{
+    const QString chosen = room();
+    return !chosen.isEmpty() && chosen != zp::core::kNoRoom;
+}
+
 QString Tmfcalculpardoseli::client() const
 {
     return mfdesign() ? mfdesign()->Edit1->text() : ctx().clientName;
@@ -429,6 +435,9 @@ bool Tmfcalculpardoseli::holdsUnsavedZones() const
 void Tmfcalculpardoseli::FormActivate()
 {
     setTitles();
+    // No room in the main window (another project just started): nothing to zone.
+    if (!roomChosen())
+        return;
     const bool sameRoom = heldRoomKey(folder(), room()) == heldKey_;
     if (sameRoom && holdsUnsavedZones()) {
         showRoomFigures(zoneRoom(folder(), room()), true);
@@ -794,6 +803,8 @@ bool Tmfcalculpardoseli::eventFilter(QObject *watched, QEvent *event)
 
 void Tmfcalculpardoseli::BitBtn4Click()
 {
+    if (!roomChosen())
+        return; // no room, no zone file
     int emptyRow = 0;
     const QList<QStringList> rows = rowsToSave(gridRows(), &emptyRow);
     if (emptyRow > 0) {
@@ -836,12 +847,12 @@ void zp::radiant::openers::in_mfcalculpardoseli() {
     });
     // Another project started: the form holds nothing of the previous one.
     zp::core::registerProjectStart(QStringLiteral("mfcalculpardoseli"), [] {
-        if (auto *f = static_cast<Tmfcalculpardoseli *>(zp::FormRegistry::find(std::type_index(typeid(Tmfcalculpardoseli)))))
+        if (Tmfcalculpardoseli *f = zp::existingForm<Tmfcalculpardoseli>())
             f->letGoOfProject();
     });
     // Zones designed and not saved are asked about before the program ends.
     zp::core::registerUnsavedWork(QStringLiteral("mfcalculpardoseli"), [] {
-        auto *f = static_cast<Tmfcalculpardoseli *>(zp::FormRegistry::find(std::type_index(typeid(Tmfcalculpardoseli))));
+        const Tmfcalculpardoseli *f = zp::existingForm<Tmfcalculpardoseli>();
         return f ? f->unsavedZonesQuestion() : QString();
     });
 }

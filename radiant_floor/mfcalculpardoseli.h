@@ -102,6 +102,8 @@ public:
     QList<QStringList> gridRows() const;
     // The room and client the form works for (the main window's boxes).
     QString room() const;
+    // A room is chosen in the main window (its box reads neither "Camera" nor nothing).
+    bool roomChosen() const;
     QString client() const;
     QString folder() const;
     // The question asked before the program ends while the grid holds zones changed since

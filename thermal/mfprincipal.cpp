@@ -1603,4 +1603,6 @@ void zp::thermal::openers::in_mfprincipal() {
         else
             f->showModeless();
     });
+    // Another project started: what the room form handed on of the previous one goes.
+    zp::core::registerProjectStart(QStringLiteral("mfprincipal"), [] { zp::thermal::letGoOfProjectFigures(); });
 }

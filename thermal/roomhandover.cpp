@@ -25,6 +25,17 @@ RoomHandover &roomHandover() { return core::ctx().part<RoomHandover>(); }
 
 ZonePicks &zonePicks() { return core::ctx().part<ZonePicks>(); }
 
+void letGoOfProjectFigures()
+{
+    RoomHandover &h = roomHandover();
+    h.outdoorTemperatureText.clear();
+    h.buildingWindValue = 0;
+    h.declaredRoomCount = 0;
+    h.roomFormOnCurrentRoom = 0;
+    zonePicks() = ZonePicks{};
+    core::ctx().zonePickerKind.clear();
+}
+
 void awaitPick(PickKind kind, QObject *requester, PickReceiver receiver)
 {
     waits()[kind] = Waiting{requester, std::move(receiver)};

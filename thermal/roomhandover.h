@@ -45,6 +45,9 @@ struct RoomHandover {
 // The room form's values in the program context.
 RoomHandover &roomHandover();
 ZonePicks &zonePicks();
+// Another project is started: the building figures read from the previous project, its
+// room the room form opened on, and a climate or wind zone picked for its building data go.
+void letGoOfProjectFigures();
 
 // Results of the climate and wind zone pickers, which the main window opens;
 // the room form shows them instead of the stored building data while

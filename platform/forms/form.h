@@ -85,10 +85,16 @@ public:
     static void destroyAll();
 };
 
+// The long-lived form of type T when it was created; nullptr otherwise (it is not created).
+template <class T> T *existingForm()
+{
+    return static_cast<T *>(FormRegistry::find(std::type_index(typeid(T))));
+}
+
 template <class T> T *formInstance()
 {
-    if (QWidget *w = FormRegistry::find(std::type_index(typeid(T))))
-        return static_cast<T *>(w);
+    if (T *kept = existingForm<T>())
+        return kept;
     T *form = new T();
     FormRegistry::add(std::type_index(typeid(T)), form);
     return form;

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -836,9 +837,10 @@ private slots:
     }
 
     // In floor heating the main window's activation leaves its lists alone, except the first
-    // one after a client is chosen: that one shows the new client's caption, rooms and the
-    // current room's elements. Every choice counts as a project start, also the same client
-    // chosen again, and the forms that hold work of a project are told at once.
+    // one after another project is started: that one shows the new client's caption and
+    // rooms, and no room is chosen. Another client, or the folder of the same client made
+    // again, is a project start, and the forms that hold work of a project are told at once;
+    // the same client chosen again starts nothing.
     void clientChosenInFloorHeatingIsListedOnce() {
         seed({{"Alfa", "Beta", "", "Amanuntit"}, {"Gama", "Delta", "", "Amanuntit"}});
         auto addRooms = [this](const QString &client, const QList<QStringList> &rows) {
@@ -883,7 +885,8 @@ private slots:
         QCOMPARE(ctx().floorHeatingMode, 1);
         QCOMPARE(main->windowTitle(), kProjectCaption + QStringLiteral("Gama Delta"));
         QCOMPARE(rooms(), (QStringList{"Numele Incaperii", "Baie", "Living"}));
-        QCOMPARE(main->StringGrid4->cell(0, 0), QStringLiteral("Fereastra exterioara"));
+        QCOMPARE(main->Edit2->text(), QStringLiteral("Camera"));
+        QCOMPARE(main->StringGrid4->cell(0, 0), QString());
         QCOMPARE(main->Table6.folder(), projectOf(QStringLiteral("Gama Delta")));
         // The activations after it keep to floor heating.
         addRooms(QStringLiteral("Gama Delta"), {{"Hol", "Usa interioara"}});
@@ -891,14 +894,26 @@ private slots:
         main->FormActivate();
         QCOMPARE(rooms(), (QStringList{"Numele Incaperii", "Baie", "Living"}));
         QCOMPARE(main->StringGrid4->cell(0, 0), QStringLiteral("Zona 1"));
-        // The same client chosen again: a new start, listed once more.
+        // The same client chosen again: no start, the lists stay as floor heating left them.
+        main->Edit2->setText(QStringLiteral("Living"));
+        f = form();
+        stand(f, QStringLiteral("Gama"));
+        f->SpeedButton1Click();
+        QCOMPARE(started, 2);
+        QCOMPARE(main->Edit2->text(), QStringLiteral("Living"));
+        main->FormActivate();
+        QCOMPARE(rooms(), (QStringList{"Numele Incaperii", "Baie", "Living"}));
+        QCOMPARE(main->StringGrid4->cell(0, 0), QStringLiteral("Zona 1"));
+        // Its folder removed and made again by the choice: a new start, listed once more.
+        QVERIFY(QDir(projectOf(QStringLiteral("Gama Delta"))).removeRecursively());
         f = form();
         stand(f, QStringLiteral("Gama"));
         f->SpeedButton1Click();
         QCOMPARE(started, 3);
+        QCOMPARE(main->Edit2->text(), QStringLiteral("Camera"));
         main->FormActivate();
-        QCOMPARE(rooms(), (QStringList{"Numele Incaperii", "Baie", "Hol", "Living"}));
-        QCOMPARE(main->StringGrid4->cell(0, 0), QStringLiteral("Fereastra exterioara"));
+        QCOMPARE(rooms(), QStringList{"Numele Incaperii"});
+        QCOMPARE(script.texts().size(), 3); // "Deja exista ..." for the three saved projects
     }
 
     void countOfClients() {

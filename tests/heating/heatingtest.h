@@ -2,18 +2,25 @@
 // Fixtures shared by the heating tests: a radiator catalogue of chosen rows in
 // the catalogue folder, and the thermal-balance tables of small projects.
 #include "core/context.h"
+#include "core/coretables.h"
+#include "core/mfinitializare.h"
 #include "heating/networktables.h"
 #include "heating/radiatorchoice.h"
 #include "platform/desktop/folders.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
 #include "platform/table/layouts.h"
 #include "platform/table/tablefile.h"
 #include "thermal/totalstables.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QDir>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
+#include <QToolButton>
 
 namespace heatingtest {
 
@@ -114,6 +121,48 @@ inline void writeQuickRooms(const QString &folder, const QList<std::pair<QString
         t->appendRow(v);
     }
     t->save();
+}
+
+// Clients of the main program's register (detailed projects), each with the project folder
+// the register makes for it, made afresh; their folders, in the order given.
+inline QStringList clientsInTheRegister(const QList<std::pair<QString, QString>> &names)
+{
+    namespace reg = zp::core::reg;
+    const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+    const auto r = zp::core::openRegister(program);
+    r->deleteAll();
+    QStringList folders;
+    for (const auto &[surname, firstName] : names) {
+        const int row = r->appendRow();
+        r->setValue(row, reg::Numele, surname);
+        r->setValue(row, reg::Prenumele, firstName);
+        r->setValue(row, reg::Tipul, QStringLiteral("Amanuntit"));
+        const QString folder = zp::core::projectFolderFor(program, surname, firstName);
+        QDir(folder).removeRecursively();
+        zp::core::createProjectTables(folder);
+        folders << folder;
+    }
+    r->save();
+    return folders;
+}
+
+// The client of a family name chosen in the register as the designer does it: "Cautare",
+// "Selectioneaza", the saved project continued; `script` answers any other question
+// first. True when the choice went on and the register closed.
+inline bool chooseInRegister(const QString &surname, zp::DialogScript &script)
+{
+    Tmfinitializare *f = mfinitializare();
+    f->showModeless();
+    QApplication::setActiveWindow(f);
+    if (!QTest::qWaitForWindowActive(f))
+        return false;
+    script.text(surname);
+    f->SpeedButton7->click();
+    if (f->DBEdit1->text() != surname)
+        return false;
+    script.answer(zp::Answer::Ok); // "Deja exista un proiect salvat ..."
+    f->SpeedButton1->click();
+    return !f->isVisible();
 }
 
 } // namespace heatingtest

@@ -967,6 +967,82 @@ private slots:
         QVERIFY(QFileInfo::exists(first));
     }
 
+    // A segment typed on a pipe form, then a client chosen in the register. Another
+    // client's project starts the form empty: it shows that project's table, and
+    // "Salveaza" stores nothing of the segment typed before. The same client chosen again
+    // keeps the boxes, and "Salveaza" stores them into its table.
+    void clientChangeLetsGoOfTheTypedSegment_data()
+    {
+        QTest::addColumn<bool>("ring");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("tree, another client") << false << false;
+        QTest::newRow("ring, another client") << true << false;
+        QTest::newRow("tree, same client again") << false << true;
+        QTest::newRow("ring, same client again") << true << true;
+    }
+    void clientChangeLetsGoOfTheTypedSegment()
+    {
+        QFETCH(bool, ring);
+        QFETCH(bool, same);
+        const QStringList folders = heatingtest::clientsInTheRegister({{"Pop", "Ion"}, {"Rus", "Ana"}});
+        const auto removeClients = qScopeGuard([&] {
+            for (const QString &client : folders)
+                QDir(client).removeRecursively();
+        });
+        heatingtest::writeAdditions(folders[0], {{QStringLiteral("Birou"), QStringLiteral("1500")}});
+        heatingtest::writeAdditions(folders[1], {{QStringLiteral("Living"), QStringLiteral("900")}});
+        zp::DialogScript script;
+        QVERIFY(heatingtest::chooseInRegister(QStringLiteral("Pop"), script));
+        project_ = folders[0];
+        SegmentForm *f = segmentPicked(ring);
+        const QString name = ring ? QStringLiteral("R1") : QStringLiteral("T1");
+        QCOMPARE(f->Edit1->text(), name);
+        const char *table = segmentTable(f);
+        const int storedBefore = f->table()->rowCount();
+
+        QVERIFY(heatingtest::chooseInRegister(same ? QStringLiteral("Pop") : QStringLiteral("Rus"), script));
+        project_ = folders[same ? 0 : 1];
+        if (!same)
+            addRadiator(QStringLiteral("22 Panou de 928 W"), QStringLiteral("928"), QStringLiteral("Living"));
+        const QList<int> typedBoxes{2, 3, 4, 9, 10, 11};
+        if (same) {
+            QCOMPARE(f->Edit1->text(), name);
+            QCOMPARE(f->Edit[3]->text(), QStringLiteral("2"));
+            QCOMPARE(f->ComboBox3->currentText(), ring ? QString() : QStringLiteral("Birou"));
+        } else {
+            QCOMPARE(f->Edit1->text(), QString());
+            for (int k : typedBoxes)
+                QVERIFY2(f->Edit[k]->text().isEmpty(), qPrintable(QStringLiteral("Edit%1").arg(k)));
+            QCOMPARE(f->Edit[17]->text(), QString());
+            QCOMPARE(f->ComboBox3->currentText(), QString());
+            QCOMPARE(f->ComboBox2->currentIndex(), 0);
+            QCOMPARE(f->StringGrid2->rowCountTotal(), 0);
+            QCOMPARE(f->DBGrid2->rowCount(), 0);
+            QCOMPARE(f->ComboBox1->currentText(), QStringLiteral("Cupru")); // the material stays
+        }
+
+        // Back to the form: it shows the table of the project now current.
+        activate(f);
+        const auto stored = [&] { return TableFile::openUnshared(folder(), QString::fromLatin1(table)); };
+        QCOMPARE(f->table()->folder(), folder());
+        QCOMPARE(f->DBGrid2->rowCount(), same ? storedBefore : (ring ? 2 : 1));
+        if (!ring)
+            QCOMPARE(f->ComboBox3->itemText(0), same ? QStringLiteral("Birou") : QStringLiteral("Living"));
+        script.clear();
+        script.answer(zp::Answer::Yes); // "YES - pentru o noua inregistrare ..."
+        f->SpeedButton5Click();
+        const QList<int> saved = stored()->rowsWhereEqual({{stored()->fieldName(seg::Nume), name + " Cupru"}});
+        if (same) {
+            QCOMPARE(saved.size(), 1);
+            QCOMPARE(stored()->rowCount(), storedBefore + 1);
+        } else {
+            QCOMPARE(script.texts(),
+                     QStringList{"Atentie, trebuie sa introduceti numele tronsonului calculat!"});
+            QVERIFY(saved.isEmpty());
+            QCOMPARE(stored()->rowCount(), ring ? 2 : 1);
+        }
+    }
+
     void smallTreeEndToEnd()
     {
         if (!installShippedCopper())

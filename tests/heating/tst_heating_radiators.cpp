@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace zp::heating;
@@ -182,6 +183,65 @@ private slots:
         parts->save();
         activate(mfproiectare());
         QCOMPARE(TableFile::openUnshared(folder(), QString::fromLatin1(kPartsTable))->rowCount(), 1);
+    }
+
+    // The radiator choice of a room, then a client chosen in the register. Another client:
+    // the choice lets go of the room handed over and of the typed column and closes, the hub
+    // lists no room of the previous client, and a radiator picked for a room of the new
+    // client is stored for that room alone. The same client chosen again keeps all of it.
+    void clientChangeLetsGoOfTheRoom_data()
+    {
+        QTest::addColumn<bool>("same");
+        QTest::newRow("another client") << false;
+        QTest::newRow("same client again") << true;
+    }
+    void clientChangeLetsGoOfTheRoom()
+    {
+        QFETCH(bool, same);
+        const QStringList folders = heatingtest::clientsInTheRegister({{"Pop", "Ion"}, {"Rus", "Ana"}});
+        const auto removeClients = qScopeGuard([&] {
+            for (const QString &client : folders)
+                QDir(client).removeRecursively();
+        });
+        heatingtest::writeAdditions(folders[0], {{QStringLiteral("Birou"), QStringLiteral("1500")}});
+        heatingtest::writeAdditions(folders[1], {{QStringLiteral("Living"), QStringLiteral("1500")}});
+        zp::DialogScript script;
+        QVERIFY(heatingtest::chooseInRegister(QStringLiteral("Pop"), script));
+        Tmfproiectare *hub = mfproiectare();
+        hub->showModeless();
+        activate(hub);
+        hub->StringGrid1SelectCell(0, 1);
+        Tmfalegerecamere *f = mfalegerecamere();
+        activate(f);
+        QCOMPARE(f->DBText1->text(), QStringLiteral("Birou"));
+        f->Edit4->setText(QStringLiteral("3"));
+
+        QVERIFY(heatingtest::chooseInRegister(same ? QStringLiteral("Pop") : QStringLiteral("Rus"), script));
+        const QString room = same ? QStringLiteral("Birou") : QString();
+        QCOMPARE(f->isVisible(), same);
+        QCOMPARE(ctx().part<RoomChoice>().room, room);
+        QCOMPARE(f->DBText1->text(), room);
+        QCOMPARE(f->Edit3->text(), same ? QStringLiteral("1500") : QString());
+        QCOMPARE(f->Edit4->text(), same ? QStringLiteral("3") : QString());
+        QCOMPARE(hub->StringGrid1->cell(0, 1), room);
+        QCOMPARE(hub->StringGrid1->cell(2, 1), same ? QStringLiteral("*") : QString());
+
+        // The hub over the project now current, its room chosen, a radiator picked for it.
+        activate(hub);
+        const QString chosen = same ? QStringLiteral("Birou") : QStringLiteral("Living");
+        QCOMPARE(hub->StringGrid1->cell(0, 1), chosen);
+        hub->StringGrid1SelectCell(0, 1);
+        activate(f);
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->DBText1->text(), chosen);
+        script.clear();
+        script.answer(zp::Answer::Yes);
+        pick(f, 1500, QStringLiteral("3"));
+        const auto parts = TableFile::openUnshared(folders[same ? 0 : 1], QString::fromLatin1(kPartsTable));
+        QCOMPARE(parts->rowCount(), 1);
+        QCOMPARE(parts->value(0, part::Camera), chosen);
+        if (!same)
+            QCOMPARE(TableFile::openUnshared(folders[0], QString::fromLatin1(kPartsTable))->rowCount(), 0);
     }
 
     // A click on the need cell opens the same room, marks the row and hands the need over.

@@ -132,7 +132,10 @@ class TestFloorForm : public QObject {
     }
     // "Fisier" → "Proiecte" from the main window, then the client found by its family name
     // and chosen, or made with "+"; a saved project found in its folder is continued.
-    void chooseClient(DialogScript &script, const QString &surname, const QString &firstName, bool make)
+    // `zones`: the answer to the question about unsaved zones, when one is asked; `closes`:
+    // the choice goes on and the register closes.
+    void chooseClient(DialogScript &script, const QString &surname, const QString &firstName, bool make,
+                      std::optional<zp::Answer> zones = {}, bool closes = true)
     {
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
@@ -153,8 +156,10 @@ class TestFloorForm : public QObject {
             QCOMPARE(r->DBEdit1->text(), surname);
         }
         script.answer(zp::Answer::Ok); // "Deja exista un proiect salvat pentru ..."
+        if (zones)
+            script.answer(*zones);
         designerinput::clickAt(r->SpeedButton1);
-        QVERIFY(!r->isVisible());
+        QCOMPARE(r->isVisible(), !closes);
     }
     // Selects a zone, picks a candidate temperature and clicks a spacing label.
     void designZone(int zoneRow, int candidateCol, QLabel *spacing)
@@ -656,15 +661,18 @@ private slots:
     {
         QTest::addColumn<QString>("how");    // "chosen", "made" or "same"
         QTest::addColumn<bool>("additions"); // the new project has its additions table
-        QTest::newRow("another client chosen") << "chosen" << true;
-        QTest::newRow("another client made over a folder left behind") << "made" << true;
-        QTest::newRow("same client chosen again") << "same" << true;
-        QTest::newRow("another client without additions table") << "chosen" << false;
+        QTest::addColumn<QString>("zones");  // the answer about the unsaved zones: "Yes", "No", or none asked
+        QTest::newRow("another client chosen") << "chosen" << true << "Yes";
+        QTest::newRow("another client chosen, zones kept first") << "chosen" << true << "No";
+        QTest::newRow("another client made over a folder left behind") << "made" << true << "Yes";
+        QTest::newRow("same client chosen again") << "same" << true << "";
+        QTest::newRow("another client without additions table") << "chosen" << false << "Yes";
     }
     void clientChangeInFloorHeating()
     {
         QFETCH(QString, how);
         QFETCH(bool, additions);
+        QFETCH(QString, zones);
         const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
         const QString before = program + QStringLiteral("/Popescu Ion");
         const QString surname = how == QLatin1String("same") ? QStringLiteral("Popescu") : QStringLiteral("Vasile");
@@ -709,9 +717,48 @@ private slots:
         choose(f->ComboBox3, kOffice);
         choose(f->ComboBox2, QStringLiteral("17x2"));
         typeIntoZoneCell(ZcLength, 1, QStringLiteral("7")); // a change not saved
+        const QString question =
+            QStringLiteral("Zonele pardoselii camerei Birou au modificari nesalvate. Doriti sa renuntati la ele?");
+        const QString saved = QStringLiteral("Deja exista un proiect salvat pentru ") + surname + QLatin1Char(' ') +
+                              firstName;
 
         script.clear();
-        chooseClient(script, surname, firstName, how == QLatin1String("made"));
+        if (zones == QLatin1String("No")) {
+            // The zones are kept: the register stays open and the previous project current.
+            chooseClient(script, surname, firstName, how == QLatin1String("made"), zp::Answer::No, false);
+            QCOMPARE(script.texts().mid(1), (QStringList{saved, question})); // after the search or "+"
+            QCOMPARE(ctx().projectFolder, before);
+            QCOMPARE(main->Edit1->text(), QStringLiteral("Popescu Ion"));
+            QCOMPARE(main->Edit2->text(), QStringLiteral("Birou"));
+            QCOMPARE(row(1).at(ZcLength), QStringLiteral("7"));
+            QCOMPARE(f->unsavedZonesQuestion(), question);
+            // "Selectioneaza" again, and this time the zones may go.
+            script.clear();
+            script.answer(zp::Answer::Ok).answer(zp::Answer::Yes);
+            designerinput::clickAt(mfinitializare()->SpeedButton1);
+            QVERIFY(!mfinitializare()->isVisible());
+        } else {
+            chooseClient(script, surname, firstName, how == QLatin1String("made"),
+                         zones.isEmpty() ? std::nullopt : std::optional(zp::Answer::Yes));
+        }
+        // Asked before the choice, and only when another project is chosen.
+        const QStringList asked = zones == QLatin1String("No") ? script.texts() : script.texts().mid(1);
+        QCOMPARE(asked, zones.isEmpty() ? QStringList{saved} : (QStringList{saved, question}));
+        QCOMPARE(ctx().projectFolder, after);
+
+        if (after == before) {
+            // The same project: the room, its unsaved zones and its figures stay, here and
+            // after a return to the form.
+            QCOMPARE(main->Edit2->text(), QStringLiteral("Birou"));
+            QCOMPARE(row(1).at(ZcLength), QStringLiteral("7"));
+            QCOMPARE(f->Edit1->text(), QStringLiteral("1500,00"));
+            QCOMPARE(f->unsavedZonesQuestion(), question);
+            script.clear();
+            awayAndBack();
+            QCOMPARE(row(1).at(ZcLength), QStringLiteral("7"));
+            QCOMPARE(script.texts(), QStringList());
+            return;
+        }
         // The floor form, still open, holds nothing of the project before; its lists stay.
         holdsNoRoom();
         if (QTest::currentTestFailed())
@@ -720,18 +767,25 @@ private slots:
         QCOMPARE(f->ComboBox2->currentText(), QStringLiteral("17x2"));
         QCOMPARE(f->unsavedZonesQuestion(), QString());
         // Back in the main window: the caption and the lists of the client chosen, floor
-        // heating still on. The room box keeps "Birou": its elements in the new project.
+        // heating still on, and no room chosen.
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         QCOMPARE(ctx().floorHeatingMode, 1);
         QCOMPARE(main->windowTitle(), kProjectCaption + client);
-        const QStringList rooms = after == before ? QStringList{"Numele Incaperii", "Birou"}
-                                                  : QStringList{"Numele Incaperii", "Birou", "Hol"};
+        QCOMPARE(main->Edit2->text(), QStringLiteral("Camera"));
+        const QStringList rooms{"Numele Incaperii", "Birou", "Hol"};
         QCOMPARE(column(main->StringGrid3, 0), rooms);
-        const QStringList elements = after == before
-                                         ? QStringList{"Perete exterior", "Fereastra exterioara", "Perete exterior"}
-                                         : QStringList{"Perete exterior"};
-        QCOMPARE(column(main->StringGrid4, 0), elements);
+        QCOMPARE(column(main->StringGrid4, 0), QStringList{QString()});
+        // The floor form reached again before a room is chosen zones nothing and asks
+        // nothing; "Salveaza" writes no zone file into the new project.
+        script.clear();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        holdsNoRoom();
+        designerinput::clickAt(f->BitBtn4);
+        QCOMPARE(script.texts(), QStringList());
+        QVERIFY(!zoneFileExists(after, QStringLiteral("Birou")));
+        QVERIFY(!zoneFileExists(after, QStringLiteral("Camera")));
 
         // A room of the new project confirmed: zoned from its own tables, nothing kept.
         script.clear();
@@ -742,16 +796,10 @@ private slots:
             holdsNoRoom();
         } else {
             QCOMPARE(script.texts(), QStringList{"Ati selectionat camera Birou! De acord?"});
-            if (after == before) {
-                QCOMPARE(row(1).mid(0, 6), (QStringList{"Zona 1", "1", "5", "5", "500,00", "100,00"}));
-                QCOMPARE(f->Edit1->text(), QStringLiteral("1500,00"));
-                QCOMPARE(f->Edit2->text(), QStringLiteral("20,00"));
-            } else {
-                QCOMPARE(row(1).mid(0, 6), (QStringList{"Zona 1", "1", "6", "6", "420,00", "70,00"}));
-                QCOMPARE(row(2).mid(0, 6), (QStringList{"Central", "", "", "18", "1380,00", "76,67"}));
-                QCOMPARE(f->Edit1->text(), QStringLiteral("1800,00"));
-                QCOMPARE(f->Edit2->text(), QStringLiteral("24,00"));
-            }
+            QCOMPARE(row(1).mid(0, 6), (QStringList{"Zona 1", "1", "6", "6", "420,00", "70,00"}));
+            QCOMPARE(row(2).mid(0, 6), (QStringList{"Central", "", "", "18", "1380,00", "76,67"}));
+            QCOMPARE(f->Edit1->text(), QStringLiteral("1800,00"));
+            QCOMPARE(f->Edit2->text(), QStringLiteral("24,00"));
             QCOMPARE(f->Edit3->text(), QStringLiteral("20"));
         }
         // The returns to the main window after that leave its lists alone, as floor heating

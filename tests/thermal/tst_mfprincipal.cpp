@@ -1059,8 +1059,10 @@ private slots:
 
         QVERIFY(chooseInRegister(md.get(), QStringLiteral("Gama"), script));
         QCOMPARE(roomQuestions(), living);
-        QCOMPARE(md->Edit2->text(), QString("Living"));
-        QCOMPARE(zp::core::ctx().pendingObjectName, QString("Usa interioara"));
+        // Another project: no room of the previous client is current, no element waits.
+        QCOMPARE(md->Edit2->text(), QString("Camera"));
+        QCOMPARE(md->Label8->text(), QString("-"));
+        QCOMPARE(zp::core::ctx().pendingObjectName, QString(" "));
         QVERIFY(!column(md->StringGrid4, 1).contains(QString("100")));
 
         // An element of Hol saved in the new project lists its rooms again.
@@ -1086,6 +1088,64 @@ private slots:
         QCOMPARE(roomQuestions(), living + QStringList{"Ati selectionat camera Hol! De acord?"});
         QCOMPARE(md->Edit2->text(), QString("Hol"));
         QCOMPARE(zp::core::ctx().floorHeatingMode, floorMode ? 1 : 0);
+    }
+
+    // A room confirmed and an element chosen in the main window, then a client chosen in
+    // the register: another client starts with no room and no element, and "Perete
+    // Exterior" opens the room form on a room of that client; the same client chosen
+    // again keeps its room.
+    void roomFormAfterAClientChange_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("roomBox");   // the main window's Edit2 after the choice
+        QTest::addColumn<QString>("confirmed"); // its Label8
+        QTest::addColumn<QString>("object");    // pendingObjectName
+        QTest::addColumn<QString>("formRoom");  // the room form's Edit17
+        QTest::addColumn<QString>("number");    // its Edit16
+        QTest::newRow("another client") << "Gama" << "Camera" << "-" << " " << "Hol" << "1";
+        QTest::newRow("same client again") << "Alfa" << "Living" << "Living" << "Usa interioara" << "Living" << "2";
+    }
+    void roomFormAfterAClientChange()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, roomBox);
+        QFETCH(QString, confirmed);
+        QFETCH(QString, object);
+        QFETCH(QString, formRoom);
+        QFETCH(QString, number);
+        twoClientsInTheRegister();
+        zp::core::registerMainWindowForms();
+        auto md = std::make_unique<Tmfdesign>();
+        md->show();
+        QVERIFY(QTest::qWaitForWindowExposed(md.get()));
+        DialogScript script;
+        QVERIFY(chooseInRegister(md.get(), QStringLiteral("Alfa"), script));
+        script.answer(Answer::Ok);
+        clickRow(md->StringGrid3, 2);
+        QCOMPARE(md->Label8->text(), QString("Living"));
+        clickRow(md->StringGrid4, 2);
+        QCOMPARE(zp::core::ctx().objectRowPending, 0);
+        zp::core::ctx().objectRowPending = 1; // as the plan editor's list leaves it waiting
+
+        QVERIFY(chooseInRegister(md.get(), chosen, script));
+        QCOMPARE(md->Edit2->text(), roomBox);
+        QCOMPARE(md->Label8->text(), confirmed);
+        QCOMPARE(zp::core::ctx().pendingObjectName, object);
+        QCOMPARE(zp::core::ctx().objectRowPending, chosen == QLatin1String("Alfa") ? 1 : 0);
+
+        script.answer(Answer::No); // not from the wall library
+        QString shownRoom, shownNumber;
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<Tmfprincipal *>(QApplication::activeModalWidget());
+            if (!f || !QTest::qWaitFor([f] { return !f->Label22->text().isEmpty(); }))
+                return closeModal();
+            shownRoom = f->Edit17->text();
+            shownNumber = f->Edit16->text();
+            closeModal();
+        });
+        QVERIFY(md->runEntry(QStringLiteral("PereteExterior1")));
+        QCOMPARE(shownRoom, formRoom);
+        QCOMPARE(shownNumber, number);
     }
 };
 
