@@ -866,9 +866,12 @@ private slots:
         };
         DialogScript script;
         script.answer(Answer::Ok).answer(Answer::Ok).answer(Answer::Ok); // "Deja exista un proiect salvat ..."
-        Tmfinitializare *f = form();
-        stand(f, QStringLiteral("Alfa"));
-        f->SpeedButton1Click();
+        auto choose = [this](const QString &surname) {
+            Tmfinitializare *f = form();
+            stand(f, surname);
+            f->SpeedButton1Click();
+        };
+        choose(QStringLiteral("Alfa"));
         main->FormActivate();
         main->Edit2->setText(QStringLiteral("Baie"));
         QVERIFY(main->runEntry(QStringLiteral("PardoseliRevurov1")));
@@ -877,9 +880,7 @@ private slots:
         main->StringGrid4->setCell(0, 0, QStringLiteral("Zona 1")); // as the floor form hands over
         QCOMPARE(started, 1);
 
-        f = form();
-        stand(f, QStringLiteral("Gama"));
-        f->SpeedButton1Click();
+        choose(QStringLiteral("Gama"));
         QCOMPARE(started, 2);
         main->FormActivate();
         QCOMPARE(ctx().floorHeatingMode, 1);
@@ -896,9 +897,7 @@ private slots:
         QCOMPARE(main->StringGrid4->cell(0, 0), QStringLiteral("Zona 1"));
         // The same client chosen again: no start, the lists stay as floor heating left them.
         main->Edit2->setText(QStringLiteral("Living"));
-        f = form();
-        stand(f, QStringLiteral("Gama"));
-        f->SpeedButton1Click();
+        choose(QStringLiteral("Gama"));
         QCOMPARE(started, 2);
         QCOMPARE(main->Edit2->text(), QStringLiteral("Living"));
         main->FormActivate();
@@ -906,9 +905,7 @@ private slots:
         QCOMPARE(main->StringGrid4->cell(0, 0), QStringLiteral("Zona 1"));
         // Its folder removed and made again by the choice: a new start, listed once more.
         QVERIFY(QDir(projectOf(QStringLiteral("Gama Delta"))).removeRecursively());
-        f = form();
-        stand(f, QStringLiteral("Gama"));
-        f->SpeedButton1Click();
+        choose(QStringLiteral("Gama"));
         QCOMPARE(started, 3);
         QCOMPARE(main->Edit2->text(), QStringLiteral("Camera"));
         main->FormActivate();

@@ -146,6 +146,27 @@ inline QStringList clientsInTheRegister(const QList<std::pair<QString, QString>>
     return folders;
 }
 
+// Two clients of the register for a client change, removed again when the fixture goes:
+// "Pop Ion" (folders[0]) with the room Birou of 1500 W and "Rus Ana" (folders[1]) with the
+// room Living of `livingNeed_W`.
+struct TwoClients {
+    QStringList folders;
+    explicit TwoClients(const QString &livingNeed_W)
+        : folders(clientsInTheRegister({{QStringLiteral("Pop"), QStringLiteral("Ion")},
+                                        {QStringLiteral("Rus"), QStringLiteral("Ana")}}))
+    {
+        writeAdditions(folders[0], {{QStringLiteral("Birou"), QStringLiteral("1500")}});
+        writeAdditions(folders[1], {{QStringLiteral("Living"), livingNeed_W}});
+    }
+    ~TwoClients()
+    {
+        for (const QString &client : folders)
+            QDir(client).removeRecursively();
+    }
+    TwoClients(const TwoClients &) = delete;
+    TwoClients &operator=(const TwoClients &) = delete;
+};
+
 // The client of a family name chosen in the register as the designer does it: "Cautare",
 // "Selectioneaza", the saved project continued; `script` answers any other question
 // first. True when the choice went on and the register closed.

@@ -984,13 +984,8 @@ private slots:
     {
         QFETCH(bool, ring);
         QFETCH(bool, same);
-        const QStringList folders = heatingtest::clientsInTheRegister({{"Pop", "Ion"}, {"Rus", "Ana"}});
-        const auto removeClients = qScopeGuard([&] {
-            for (const QString &client : folders)
-                QDir(client).removeRecursively();
-        });
-        heatingtest::writeAdditions(folders[0], {{QStringLiteral("Birou"), QStringLiteral("1500")}});
-        heatingtest::writeAdditions(folders[1], {{QStringLiteral("Living"), QStringLiteral("900")}});
+        const heatingtest::TwoClients clients(QStringLiteral("900"));
+        const QStringList &folders = clients.folders;
         zp::DialogScript script;
         QVERIFY(heatingtest::chooseInRegister(QStringLiteral("Pop"), script));
         project_ = folders[0];

@@ -22,7 +22,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QHeaderView>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace zp::heating;
@@ -198,13 +197,8 @@ private slots:
     void clientChangeLetsGoOfTheRoom()
     {
         QFETCH(bool, same);
-        const QStringList folders = heatingtest::clientsInTheRegister({{"Pop", "Ion"}, {"Rus", "Ana"}});
-        const auto removeClients = qScopeGuard([&] {
-            for (const QString &client : folders)
-                QDir(client).removeRecursively();
-        });
-        heatingtest::writeAdditions(folders[0], {{QStringLiteral("Birou"), QStringLiteral("1500")}});
-        heatingtest::writeAdditions(folders[1], {{QStringLiteral("Living"), QStringLiteral("1500")}});
+        const heatingtest::TwoClients clients(QStringLiteral("1500"));
+        const QStringList &folders = clients.folders;
         zp::DialogScript script;
         QVERIFY(heatingtest::chooseInRegister(QStringLiteral("Pop"), script));
         Tmfproiectare *hub = mfproiectare();
