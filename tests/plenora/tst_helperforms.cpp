@@ -411,6 +411,57 @@ private slots:
         QCOMPARE(libraryHandover().layerCalcForCooling, 0);
     }
 
+    // The calculation data view closed with the room form under its "Simulare" starts anew
+    // at its next opening: no area is kept or built for the room form that closed.
+    void theDataViewClosedWithTheRoomFormStartsAnew()
+    {
+        openCalculator(Path::DataViewClosedUnderIt, [](Tmfpereteexterior *) {});
+        QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
+        zp::DialogScript script; // "Nu" to every question
+        // From the menu, a click on an element row builds no area to subtract.
+        programfixture::activate(main, QStringLiteral("DateleCamerelor1"));
+        auto *fromMenu = qobject_cast<Tmfdate *>(shownWindow(QStringLiteral("mfdate")));
+        QVERIFY(fromMenu);
+        QTableView *grid = fromMenu->zebdbgrid1;
+        QApplication::setActiveWindow(fromMenu);
+        clickAt(grid->viewport(), grid->visualRect(grid->model()->index(1, 1)).center());
+        QCOMPARE(fromMenu->Label2->text(), QStringLiteral("0"));
+        closeBox(fromMenu);
+        // From the room form, the view starts at 0.
+        QString sum, subtracted;
+        QVERIFY(inRoomForm(QStringLiteral("PereteExterior1"), [&](Tmfprincipal *room) {
+            doubleClickAt(room->Edit9);
+            auto *view = qobject_cast<Tmfdate *>(shownWindow(QStringLiteral("mfdate")));
+            if (!view)
+                return;
+            sum = view->Label2->text();
+            clickAt(view->BitBtn1); // "OK"
+            subtracted = room->Edit9->text();
+        }));
+        QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
+        QCOMPARE(sum, QStringLiteral("0"));
+        QCOMPARE(subtracted, QStringLiteral("0"));
+    }
+
+    // The minimum-resistance form closed with the wall library that opened it hands that
+    // library nothing at its next opening.
+    void theCondensationFormLetsGoOfTheLibraryThatClosed()
+    {
+        zp::DialogScript script; // "Nu" to every question
+        QString before, after;
+        bool shown = false;
+        QVERIFY(inWallLibrary([&](ElementLibrary *library) {
+            before = library->Edit5->text();
+            clickAt(library->Edit5); // R': the minimum-resistance form over the library
+            shown = shownWindow(QStringLiteral("mfrezistentaro"));
+        })); // closed by its close box, the form over it with it
+        QVERIFY(shown);
+        QVERIFY(!shownWindow(QStringLiteral("mfrezistentaro")));
+        QCOMPARE(zp::thermal::libraryHandover().wallCondensationPending, 0);
+        QVERIFY(inWallLibrary([&](ElementLibrary *library) { after = library->Edit5->text(); }));
+        QCOMPARE(after, before);
+    }
+
     // Every helper the room form opens is usable over it while it is modal, and is closed,
     // not freed, when the room form closes.
     void helpersOfTheRoomFormOutliveIt_data()
