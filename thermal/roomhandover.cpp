@@ -28,11 +28,15 @@ std::map<PickKind, Waiting> &waits()
 // nothing, and a result that comes later is not taken over when it is shown again.
 class ClosingWatch : public QObject {
 public:
-    explicit ClosingWatch(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+    explicit ClosingWatch(QWidget *window) : QObject(window)
+    {
+        setObjectName(kName);
+        window->installEventFilter(this);
+    }
 
     static void watch(QWidget *window)
     {
-        if (!window->findChild<ClosingWatch *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!window->findChild<QObject *>(kName, Qt::FindDirectChildrenOnly))
             new ClosingWatch(window);
     }
 
@@ -44,6 +48,9 @@ public:
                 it = it->second.window == obj ? waits().erase(it) : std::next(it);
         return false;
     }
+
+private:
+    static inline const QString kName = QStringLiteral("zpPickClosingWatch");
 };
 } // namespace
 
