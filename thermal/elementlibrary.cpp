@@ -201,6 +201,7 @@ void ElementLibrary::BitBtn3Click()
     if (Edit1->text().trimmed().isEmpty())
         return;
     Tmfpereteexterior *calc = mfpereteexterior();
+    calc->serve(this);
     calc->setElementName(Edit1->text());
     QPointer<ElementLibrary> self(this);
     awaitPick(PickKind::LayerCalculator, this, [self](const ElementPick &pick) {

@@ -402,7 +402,15 @@ void Tmfdate::done(int result)
     // However else the view is closed (the window's close box, Escape), the room form
     // that opened it takes the picked sum as "OK" hands it.
     handPickedSum();
+    // Closed, the view awaits the calculator no more: its next opening starts anew.
+    simulating_ = false;
     zp::Form::done(result);
+}
+
+void Tmfdate::openerClosed()
+{
+    // The room form whose subtracted area the view built closed: no area is built for it now.
+    roomHandover().subtractPickMode = 0;
 }
 
 void Tmfdate::BitBtn2Click()

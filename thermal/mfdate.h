@@ -63,6 +63,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Every way of closing the view ends here.
     void done(int result) override;
+    void openerClosed() override;
 
 private:
     // Reopens tbadaosuri.dbf in the lower grid when the project holds it.

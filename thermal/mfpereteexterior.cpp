@@ -134,13 +134,46 @@ void Tmfpereteexterior::setElementName(const QString &name) { Label45->setText(n
 void Tmfpereteexterior::openForCooling(const QString &elementName, const QString &surfaceCoefficient,
                                        QObject *requester, CoolingWriteBack writeBack, QWidget *over)
 {
+    serve(over);
     auto &l = libraryHandover();
     l.layerCalcForCooling = 1;
+    m_service = Service::Cooling;
     l.surfaceCoefficientText = surfaceCoefficient;
     m_coolingRequester = requester;
     m_coolingWriteBack = std::move(writeBack);
     setElementName(elementName);
     showModelessOver(over);
+}
+
+void Tmfpereteexterior::serve(QWidget *opener)
+{
+    QWidget *form = opener ? opener->window() : nullptr;
+    if (m_service != Service::None && form != m_served)
+        leaveService();
+    m_served = form;
+    m_service = libraryHandover().layerCalcFromRoomData == 1 ? Service::RoomData : Service::Element;
+}
+
+void Tmfpereteexterior::leaveService()
+{
+    auto &l = libraryHandover();
+    if (m_service == Service::RoomData)
+        l.layerCalcFromRoomData = 0;
+    if (m_service == Service::Cooling)
+        l.layerCalcForCooling = 0;
+    m_coolingRequester = nullptr;
+    m_coolingWriteBack = nullptr;
+    cancelPickOf(PickKind::LayerCalculator, m_served);
+    m_served = nullptr;
+    m_service = Service::None;
+}
+
+void Tmfpereteexterior::openerClosed()
+{
+    leaveService();
+    auto &l = libraryHandover();
+    l.layerCalcFromRoomData = 0;
+    l.layerCalcForCooling = 0;
 }
 
 void Tmfpereteexterior::openLayers()
@@ -317,5 +350,8 @@ void Tmfpereteexterior::SpeedButton5Click() { closeWithResults(false); }
 
 // Menu wiring of the forms of this file.
 void zp::thermal::openers::in_mfpereteexterior() {
-    zp::core::registerOpener(QStringLiteral("mfpereteexterior"), [](const zp::core::OpenRequest &rq) { showOver(mfpereteexterior(), rq); });
+    zp::core::registerOpener(QStringLiteral("mfpereteexterior"), [](const zp::core::OpenRequest &rq) {
+        mfpereteexterior()->serve(rq.owner);
+        showOver(mfpereteexterior(), rq);
+    });
 }

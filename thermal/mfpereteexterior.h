@@ -72,6 +72,10 @@ public:
     using CoolingWriteBack = std::function<void(const QString &resistance, const QString &damping)>;
     void openForCooling(const QString &elementName, const QString &surfaceCoefficient, QObject *requester,
                         CoolingWriteBack writeBack, QWidget *over = nullptr);
+    // Every opening says whom the calculator serves from then on: the form of `opener`.
+    // A service to another form ends first: its flag back to 0, its awaited result and
+    // its write-back dropped. The data view sets its flag before it opens the calculator.
+    void serve(QWidget *opener);
 
 public slots:
     void DBNavigator2Click();
@@ -83,13 +87,21 @@ public slots:
     void SpeedButton6Click();
     void SpeedButton7Click();
 
+protected:
+    // The form served closed: the service ends, both flags back to 0.
+    void openerClosed() override;
+
 private:
+    enum class Service { None, Element, RoomData, Cooling };
+    void leaveService();
     QString projectFolder() const;
     void openLayers();
     void showTotals();
     void closeWithResults(bool validate);
 
     zp::table::TablePtr m_layers;
+    QPointer<QWidget> m_served; // the window of the form served
+    Service m_service = Service::None;
     QPointer<QObject> m_coolingRequester;
     CoolingWriteBack m_coolingWriteBack;
 };

@@ -142,6 +142,15 @@ void Tmfrezistentaro::openFor(CondensationElement element, double inertiaD, cons
     showModelessOver(over);
 }
 
+void Tmfrezistentaro::openerClosed()
+{
+    auto &l = libraryHandover();
+    if (m_element == CondensationElement::Wall)
+        l.wallCondensationPending = 0;
+    else if (m_element == CondensationElement::Floor)
+        l.floorCondensationPending = 0;
+}
+
 void Tmfrezistentaro::BitBtn1Click()
 {
     auto &l = libraryHandover();

@@ -47,6 +47,10 @@ public slots:
     void BitBtn1Click();
     void BitBtn2Click();
 
+protected:
+    // The library served closed: it takes no minimum resistance over at a later opening.
+    void openerClosed() override;
+
 private:
     void openTable();
     zp::thermal::CondensationElement m_element = zp::thermal::CondensationElement::Wall;

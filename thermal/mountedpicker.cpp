@@ -51,8 +51,6 @@ MountedPicker::MountedPicker(const Kind &kind, QWidget *parent) : zp::Form(paren
     SpeedButton1 = toolButton(this, "SpeedButton1", QStringLiteral("OK"));
     g->addWidget(SpeedButton1, row, 1);
     root->addLayout(g);
-    if (kind.pick == PickKind::Window)
-        setWindowFlag(Qt::WindowStaysOnTopHint);
 
     connect(DBGrid1, &zp::DBGrid::rowClicked, this, [this] { zp::guard(this, [this] { DBGrid1CellClick(); }); });
     connect(DBNavigator1, &zp::DBNavigator::clicked, this, [this] { DBGrid1CellClick(); });
@@ -105,6 +103,8 @@ void MountedPicker::SpeedButton1Click()
 // ------------------------------------------------------------------ the three pickers
 
 namespace {
+// Shown over the room form, a picker stays on top of it and of the windows of the program
+// beneath it (the window picker's "stays on top"), and above no other program's windows.
 template <class T> void openPicker(const zp::core::OpenRequest &rq, T *f) { showOver(f, rq); }
 } // namespace
 

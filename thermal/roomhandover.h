@@ -21,6 +21,7 @@
 #include <optional>
 
 class QObject;
+class QWidget;
 
 namespace zp::thermal {
 
@@ -84,10 +85,13 @@ struct ElementPick {
 using PickReceiver = std::function<void(const ElementPick &)>;
 
 // The form `requester` awaits one result of `kind`; a later await of the same
-// kind replaces it. Nothing is delivered once the requester is destroyed.
+// kind replaces it. Nothing is delivered once the requester is destroyed, and a
+// form on screen as it asks awaits nothing once its window closes.
 void awaitPick(PickKind kind, QObject *requester, PickReceiver receiver);
 // Drops the wait for `kind` (the helper closed without a result).
 void cancelPick(PickKind kind);
+// Drops the wait for `kind` when a form of `window` awaits it (the helper serves another form now).
+void cancelPickOf(PickKind kind, const QWidget *window);
 bool pickAwaited(PickKind kind);
 // Hands a result to the form that awaits it and ends the wait; false when
 // no form awaits one.

@@ -3,11 +3,16 @@
 #include "platform/forms/windowrules.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <QWindow>
+
+#include <functional>
+
+#include <xcb/xcb.h>
 
 namespace zp {
 
@@ -54,9 +59,10 @@ private:
 
 // Watches the window a form was shown over and closes the form when that window is
 // closed or freed: the form serves it and has nobody to hand its result to after it.
+// The form is told first (`left`), shown or not.
 class OpenerWatch : public QObject {
 public:
-    explicit OpenerWatch(Form *form) : QObject(form), m_form(form) {}
+    OpenerWatch(Form *form, std::function<void()> left) : QObject(form), m_form(form), m_left(std::move(left)) {}
 
     void follow(QWidget *opener)
     {
@@ -70,27 +76,47 @@ public:
         if (!opener)
             return;
         opener->installEventFilter(this);
-        connect(opener, &QObject::destroyed, this, [this] { closeForm(); });
+        connect(opener, &QObject::destroyed, this, [this] { openerGone(); });
     }
 
     bool eventFilter(QObject *obj, QEvent *event) override
     {
         // A window minimised by the window system hides spontaneously: the form stays.
         if (obj == m_opener && event->type() == QEvent::Hide && !event->spontaneous())
-            closeForm();
+            openerGone();
         return false;
     }
 
 private:
-    void closeForm()
+    void openerGone()
     {
+        m_left();
         if (m_form->isVisible())
             m_form->close();
     }
 
     Form *m_form;
+    std::function<void()> m_left;
     QPointer<QWidget> m_opener;
 };
+
+// Qt tells an X11 window manager a dialog's transient parent (WM_TRANSIENT_FOR) as it maps
+// the window; a form already on screen and shown over another window since is told here.
+void retellTransientParentX11(QWindow *window, QWindow *above)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection() || !window->handle())
+        return;
+    xcb_connection_t *c = x11->connection();
+    const auto id = xcb_window_t(window->winId());
+    if (above) {
+        const auto parent = xcb_window_t(above->winId());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &parent);
+    } else {
+        xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+    }
+    xcb_flush(c);
+}
 
 QHash<std::type_index, QPointer<QWidget>> &registry()
 {
@@ -139,8 +165,13 @@ void Form::keepOver(QWidget *opener)
     if (!over && !watch)
         return; // never shown over another form: nothing to undo
     if (!watch)
-        m_openerWatch = watch = new OpenerWatch(this);
+        m_openerWatch = watch = new OpenerWatch(this, [this] { guard(this, [this] { openerClosed(); }); });
     watch->follow(over);
+    // A window type the window system keeps above the window it is shown over (an X11
+    // window manager reads WM_TRANSIENT_FOR, which Qt writes for dialogs only). Changed
+    // before the native window is made, or anew, as a changed type makes it anew.
+    if (over && windowType() != Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     // A transient window stays above its transient parent and is not blocked by it when
     // that parent is modal; unlike a child window, it is not freed with it.
     if (!windowHandle())
@@ -153,8 +184,11 @@ void Form::keepOver(QWidget *opener)
             above = nullptr; // the opener is itself shown over this form: no circle
             break;
         }
-    if (windowHandle())
-        windowHandle()->setTransientParent(above);
+    if (QWindow *window = windowHandle(); window && window->transientParent() != above) {
+        window->setTransientParent(above);
+        if (isVisible())
+            retellTransientParentX11(window, above);
+    }
 }
 
 void Form::showModelessOver(QWidget *opener)

@@ -47,6 +47,9 @@ public:
     // that window and usable while it is modal, yet not owned by it, so that a form kept
     // for the run outlives an opener freed when it closes. The form closes when that
     // window closes. Without an opener: as showModeless() / showModal().
+    // Shown over a window, the form is a dialog of it for the window system: the window
+    // manager keeps it above that window (and with it above the windows that one is kept
+    // above), never above another program's windows.
     void showModelessOver(QWidget *opener);
     int showModalOver(QWidget *opener);
     // Closes a modal form with the result its caller receives.
@@ -55,6 +58,10 @@ public:
 protected:
     virtual void FormShow() {}
     virtual void FormClose() {}
+    // The window this form was last shown over closed or was freed: what the form did for
+    // it ends here. Runs before the form is closed with it, and also when the form was
+    // closed already.
+    virtual void openerClosed() {}
     // Escape closes this form as its "Cancel" does (reject()).
     void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
     void showEvent(QShowEvent *event) override;

@@ -7,6 +7,8 @@
 #include "plenora/programforms.h"
 #include "platform/forms/dbcontrols.h"
 #include "thermal/elementlibrary.h"
+#include "thermal/libraryhandover.h"
+#include "thermal/roomtables.h"
 #include "thermal/mfdate.h"
 #include "thermal/mfpereteexterior.h"
 #include "thermal/mfprincipal.h"
@@ -34,7 +36,16 @@ enum class Path {
     RoomSaved,             // the same, the element saved, which closes the room form
     RoomClosedUnderIt,     // the room form's close box while the calculator is open
     DataViewOverRoom,      // "Simulare" of the calculation data view opened from the room form
+    DataViewClosedUnderIt, // the same "Simulare"; the room form's close box while the calculator is open
     CoolingClosed,         // the layer count of the cooling-load form; its close box
+    CoolingClosedUnderIt,  // the same; the cooling-load form's close box while the calculator is open
+};
+
+// Who opens the calculator after the form it served closed.
+enum class Next {
+    WallLibrary, // "Ro" of the wall library, a new wall typed
+    RoomForm,    // "Rezistenta Ro" of the room form
+    Cooling,     // the layer count of a new cooling-load form
 };
 
 // The shown top-level window of that name, or null.
@@ -95,6 +106,7 @@ QStringList familiesShown(Tmfpereteexterior *calc)
 class TestHelperForms : public QObject {
     Q_OBJECT
     Tmfdesign *main = nullptr;
+    QPointer<Tmfaporturidecaldura> m_cooling; // the cooling-load form the last opening by it showed
 
     QString m_fault; // the first thing that went wrong outside the test function
 
@@ -121,6 +133,24 @@ class TestHelperForms : public QObject {
         programfixture::activate(main, entry);
         if (!QTest::qWaitFor([&] { return room.isNull(); }, 2000) && m_fault.isEmpty())
             m_fault = QStringLiteral("the room form was not freed when it closed");
+        return shown;
+    }
+
+    // Runs `steps` in the wall library the menu shows modal; then closes it by its close box.
+    bool inWallLibrary(const std::function<void(ElementLibrary *)> &steps)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *library = qobject_cast<ElementLibrary *>(QApplication::activeModalWidget());
+            if (!library)
+                return;
+            shown = true;
+            QApplication::setActiveWindow(library);
+            steps(library);
+            if (library->isVisible())
+                closeBox(library);
+        });
+        programfixture::activate(main, QStringLiteral("Pereti1"));
         return shown;
     }
 
@@ -164,9 +194,10 @@ class TestHelperForms : public QObject {
             return calc;
         };
         zp::DialogScript script; // "Nu" to every question: no identical element, no wall library
-        if (path == Path::CoolingClosed) {
+        if (path == Path::CoolingClosed || path == Path::CoolingClosedUnderIt) {
             programfixture::activate(main, QStringLiteral("Aportdecaldura1"));
             auto *cooling = qobject_cast<Tmfaporturidecaldura *>(shownWindow(QStringLiteral("mfaporturidecaldura")));
+            m_cooling = cooling;
             if (!cooling)
                 return calc;
             clickAt(cooling->DBNavigator5->button(zp::DBNavigator::Insert));
@@ -176,20 +207,21 @@ class TestHelperForms : public QObject {
             doubleClickAt(cooling->DBEdit35);
             if (shownIn(cooling)) {
                 inCalculator(calc);
-                clickAt(calc->SpeedButton5); // "Iesire"
+                if (path == Path::CoolingClosed)
+                    clickAt(calc->SpeedButton5); // "Iesire"
             }
             closeBox(cooling);
             return calc;
         }
         const bool shown = inRoomForm(QStringLiteral("PereteExterior1"), [&](Tmfprincipal *room) {
-            if (path == Path::DataViewOverRoom)
+            if (path == Path::DataViewOverRoom || path == Path::DataViewClosedUnderIt)
                 openDataViewCalculator(room);
             else
                 clickAt(room->Edit11); // "Rezistenta Ro" of the exterior wall
             if (!shownIn(room))
                 return;
             inCalculator(calc);
-            if (path == Path::RoomClosedUnderIt)
+            if (path == Path::RoomClosedUnderIt || path == Path::DataViewClosedUnderIt)
                 return; // the room form closes under the open calculator
             clickAt(calc->SpeedButton5); // "Iesire": its Ro goes into the box
             if (path == Path::DataViewOverRoom) {
@@ -270,6 +302,166 @@ private slots:
         QCOMPARE(families.count(family), families.size());
     }
 
+    // A form closed under the open calculator is served no more: the calculator's next
+    // opening serves whoever opened it, and nothing goes into the closed form or its tables.
+    void theCalculatorServesWhoeverOpensItNext_data()
+    {
+        QTest::addColumn<Path>("first");
+        QTest::addColumn<Next>("next");
+        QTest::newRow("data view closed, then the wall library") << Path::DataViewClosedUnderIt << Next::WallLibrary;
+        QTest::newRow("cooling-load form closed, then the room form") << Path::CoolingClosedUnderIt << Next::RoomForm;
+        QTest::newRow("data view closed, then the cooling-load form") << Path::DataViewClosedUnderIt << Next::Cooling;
+    }
+    void theCalculatorServesWhoeverOpensItNext()
+    {
+        QFETCH(Path, first);
+        QFETCH(Next, next);
+        using zp::thermal::libraryHandover;
+        using zp::table::TableFile;
+        const QString folder = zp::core::ctx().projectFolder;
+        const auto elementRows = [&] {
+            const auto t = TableFile::open(folder, QString::fromLatin1(zp::thermal::kElementTable));
+            QList<QStringList> rows;
+            for (int r = 0; r < t->rowCount(); ++r)
+                rows << t->rowValues(r);
+            return rows;
+        };
+        const QList<QStringList> storedBefore = elementRows();
+        QVERIFY(!storedBefore.isEmpty());
+        // A material without an assimilation coefficient, refused in cooling mode only.
+        const auto catalogue = TableFile::open(zp::desktop::catalogFolder(), QStringLiteral("materiale.dbf"));
+        catalogue->appendRow({QStringLiteral("Zzz"), QStringLiteral("Material fara s"), QStringLiteral("100"),
+                              QStringLiteral("1"), QStringLiteral("0")});
+        catalogue->save();
+
+        QString servedFirst;
+        QPointer<Tmfpereteexterior> calc = openCalculator(first, [&](Tmfpereteexterior *c) {
+            servedFirst = c->Label45->text();
+            clickAt(c->BitBtn2); // a layer of the current material: the element's Ro is another now
+        });
+        QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
+        QVERIFY(calc);
+        QVERIFY(!calc->isVisible());
+        QCOMPARE(servedFirst, first == Path::CoolingClosedUnderIt ? QStringLiteral("Perete sud") : QStringLiteral("Zid 30"));
+        QCOMPARE(libraryHandover().layerCalcFromRoomData, 0);
+        QCOMPARE(libraryHandover().layerCalcForCooling, 0);
+        QPointer<Tmfaporturidecaldura> oldCooling = first == Path::CoolingClosedUnderIt ? m_cooling : nullptr;
+        const QString oldResistance = oldCooling ? oldCooling->DBEdit41->text() : QString();
+        const QString oldDamping = oldCooling ? oldCooling->DBEdit38->text() : QString();
+
+        zp::DialogScript script; // "Nu" to every question
+        QString servedNext;
+        int coolingFlag = -1;
+        if (next == Next::WallLibrary) {
+            QString ro, layers;
+            QVERIFY(inWallLibrary([&](ElementLibrary *library) {
+                typeInto(library->Edit1, QStringLiteral("Perete nou"));
+                clickAt(library->BitBtn3); // "Ro"
+                auto *c = qobject_cast<Tmfpereteexterior *>(shownWindow(QStringLiteral("mfpereteexterior")));
+                if (!c)
+                    return;
+                servedNext = c->Label45->text();
+                clickAt(c->SpeedButton5); // "Iesire"
+                ro = library->Edit2->text();
+                layers = library->Edit4->text();
+            }));
+            QCOMPARE(servedNext, QStringLiteral("Perete nou"));
+            QCOMPARE(ro, QStringLiteral("0,169"));
+            QCOMPARE(layers, QStringLiteral("0"));
+        } else if (next == Next::RoomForm) {
+            QStringList refused;
+            QVERIFY(inRoomForm(QStringLiteral("PereteExterior1"), [&](Tmfprincipal *room) {
+                clickAt(room->Edit11); // "Rezistenta Ro"
+                auto *c = qobject_cast<Tmfpereteexterior *>(shownWindow(QStringLiteral("mfpereteexterior")));
+                if (!c)
+                    return;
+                coolingFlag = libraryHandover().layerCalcForCooling;
+                servedNext = c->Label45->text();
+                // The family of the material without s, the last of the list.
+                clickAt(c->ComboBox3);
+                designerinput::pressKeyInPopup(Qt::Key_End);
+                designerinput::pressKeyInPopup(Qt::Key_Return);
+                const int before = c->zebdbgrid1->count();
+                clickAt(c->BitBtn2);
+                refused << QString::number(c->zebdbgrid1->count() - before);
+                clickAt(c->SpeedButton5); // "Iesire"
+            }));
+            QCOMPARE(coolingFlag, 0);
+            QCOMPARE(refused, QStringList{QStringLiteral("1")}); // the layer is stored, not refused
+            QVERIFY(!script.texts().contains(
+                QStringLiteral("Coeficientul de asimilare al materialului trebuie sa fie mai mare decat 0")));
+            QVERIFY(oldCooling);
+            QCOMPARE(oldCooling->DBEdit41->text(), oldResistance);
+            QCOMPARE(oldCooling->DBEdit38->text(), oldDamping);
+        } else {
+            openCalculator(Path::CoolingClosed, [&](Tmfpereteexterior *c) {
+                servedNext = c->Label45->text();
+                coolingFlag = libraryHandover().layerCalcForCooling;
+            });
+            QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
+            QCOMPARE(servedNext, QStringLiteral("Perete sud"));
+            QCOMPARE(coolingFlag, 1);
+        }
+        QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
+        // The closed data view wrote nothing into the project's element rows.
+        QCOMPARE(elementRows(), storedBefore);
+        for (const QString &text : script.texts())
+            QVERIFY2(!text.startsWith(QStringLiteral("Reluati adaosurile")), qPrintable(text));
+        QCOMPARE(libraryHandover().layerCalcFromRoomData, 0);
+        QCOMPARE(libraryHandover().layerCalcForCooling, 0);
+    }
+
+    // The calculation data view closed with the room form under its "Simulare" starts anew
+    // at its next opening: no area is kept or built for the room form that closed.
+    void theDataViewClosedWithTheRoomFormStartsAnew()
+    {
+        openCalculator(Path::DataViewClosedUnderIt, [](Tmfpereteexterior *) {});
+        QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
+        zp::DialogScript script; // "Nu" to every question
+        // From the menu, a click on an element row builds no area to subtract.
+        programfixture::activate(main, QStringLiteral("DateleCamerelor1"));
+        auto *fromMenu = qobject_cast<Tmfdate *>(shownWindow(QStringLiteral("mfdate")));
+        QVERIFY(fromMenu);
+        QTableView *grid = fromMenu->zebdbgrid1;
+        QApplication::setActiveWindow(fromMenu);
+        clickAt(grid->viewport(), grid->visualRect(grid->model()->index(1, 1)).center());
+        QCOMPARE(fromMenu->Label2->text(), QStringLiteral("0"));
+        closeBox(fromMenu);
+        // From the room form, the view starts at 0.
+        QString sum, subtracted;
+        QVERIFY(inRoomForm(QStringLiteral("PereteExterior1"), [&](Tmfprincipal *room) {
+            doubleClickAt(room->Edit9);
+            auto *view = qobject_cast<Tmfdate *>(shownWindow(QStringLiteral("mfdate")));
+            if (!view)
+                return;
+            sum = view->Label2->text();
+            clickAt(view->BitBtn1); // "OK"
+            subtracted = room->Edit9->text();
+        }));
+        QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
+        QCOMPARE(sum, QStringLiteral("0"));
+        QCOMPARE(subtracted, QStringLiteral("0"));
+    }
+
+    // The minimum-resistance form closed with the wall library that opened it hands that
+    // library nothing at its next opening.
+    void theCondensationFormLetsGoOfTheLibraryThatClosed()
+    {
+        zp::DialogScript script; // "Nu" to every question
+        QString before, after;
+        bool shown = false;
+        QVERIFY(inWallLibrary([&](ElementLibrary *library) {
+            before = library->Edit5->text();
+            clickAt(library->Edit5); // R': the minimum-resistance form over the library
+            shown = shownWindow(QStringLiteral("mfrezistentaro"));
+        })); // closed by its close box, the form over it with it
+        QVERIFY(shown);
+        QVERIFY(!shownWindow(QStringLiteral("mfrezistentaro")));
+        QCOMPARE(zp::thermal::libraryHandover().wallCondensationPending, 0);
+        QVERIFY(inWallLibrary([&](ElementLibrary *library) { after = library->Edit5->text(); }));
+        QCOMPARE(after, before);
+    }
+
     // Every helper the room form opens is usable over it while it is modal, and is closed,
     // not freed, when the room form closes.
     void helpersOfTheRoomFormOutliveIt_data()
@@ -295,6 +487,8 @@ private slots:
         zp::DialogScript script; // "Nu" to every question
         QPointer<QWidget> shown;
         bool appeared = false;
+        bool keptAbove = false;
+        bool aboveAll = true;
         int presses = 0;
         QVERIFY(inRoomForm(entry, [&](Tmfprincipal *room) {
             if (action == InRoom::ClickRo) {
@@ -313,6 +507,12 @@ private slots:
             appeared = shown;
             if (!shown)
                 return;
+            // The window system keeps it above the form it is shown over (for X11 a dialog
+            // type, with that form as its transient parent), and above no other program.
+            QWidget *over = action == InRoom::CeilingComposer ? shownWindow(QStringLiteral("mftavane")) : room;
+            keptAbove = shown->windowType() == Qt::Dialog && over && shown->windowHandle() &&
+                        shown->windowHandle()->transientParent() == over->windowHandle();
+            aboveAll = shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             PressCounter counter(shown);
             clickAt(shown, QPoint(2, 2)); // the window's own margin
             presses = counter.presses;
@@ -320,6 +520,8 @@ private slots:
         QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
         QVERIFY2(appeared, "the helper did not show");
         QVERIFY2(presses > 0, "the helper did not take the designer's click");
+        QVERIFY2(keptAbove, "the helper is not kept above the form it is shown over");
+        QVERIFY2(!aboveAll, "the helper is kept above every program's windows");
         QVERIFY2(shown, "the helper was freed with the room form");
         QVERIFY(!shown->isVisible());
     }

@@ -927,6 +927,49 @@ private slots:
         QCOMPARE(second, 1);
     }
 
+    // A form on screen as it asks awaits nothing once it closes: a result handed as it
+    // closes, or later when it is shown again, does not go into it.
+    void aClosedFormAwaitsNoPick_data()
+    {
+        QTest::addColumn<bool>("shownAgain");
+        QTest::newRow("closed") << false;
+        QTest::newRow("closed and shown again") << true;
+    }
+    void aClosedFormAwaitsNoPick()
+    {
+        QFETCH(bool, shownAgain);
+        zp::Form form;
+        auto *box = new QLineEdit(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        int taken = 0;
+        awaitPick(PickKind::Masivity, box, [&](const ElementPick &) { ++taken; });
+        // A result handed as the form closes (by a helper closed with it) is not taken.
+        struct HandedOnClose : QObject {
+            bool handed = true;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Hide)
+                    handed = deliverPick(PickKind::Masivity, {});
+                return false;
+            }
+        } helper;
+        form.installEventFilter(&helper);
+        form.close();
+        form.removeEventFilter(&helper);
+        QVERIFY(!helper.handed);
+        form.show();
+        awaitPick(PickKind::Masivity, box, [&](const ElementPick &) { ++taken; });
+        form.close();
+        if (shownAgain) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+        }
+        QVERIFY(!pickAwaited(PickKind::Masivity));
+        QVERIFY(!deliverPick(PickKind::Masivity, {}));
+        QCOMPARE(taken, 0);
+    }
+
     void openerIsRegistered() { QVERIFY(zp::core::hasOpener("mfprincipal")); }
 
     // The main window's element entry opens a fresh modal form preset to its kind;

@@ -388,20 +388,29 @@ private slots:
     // nothing open to close, and the form then stays as it is. A drop-down, a cell being
     // edited and a message box still close on Escape; a dialog whose Escape is its "Cancel"
     // closes as rejected.
+    // The same for a form shown over another (a dialog of it for the window system).
     void escapeClosesWhatIsOpenNotTheForm_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::newRow("box") << "box";
-        QTest::newRow("list with its drop-down open") << "drop-down";
-        QTest::newRow("grid cell being edited") << "cell";
-        QTest::newRow("message box over the form") << "message";
-        QTest::newRow("dialog whose Escape is its Cancel") << "cancel";
+        QTest::addColumn<bool>("over");
+        QTest::newRow("box") << "box" << false;
+        QTest::newRow("list with its drop-down open") << "drop-down" << false;
+        QTest::newRow("grid cell being edited") << "cell" << false;
+        QTest::newRow("message box over the form") << "message" << false;
+        QTest::newRow("dialog whose Escape is its Cancel") << "cancel" << false;
+        QTest::newRow("box, shown over a form") << "box" << true;
+        QTest::newRow("message box over a form shown over a form") << "message" << true;
+        QTest::newRow("dialog whose Escape is its Cancel, modal over a form") << "cancel" << true;
     }
     void escapeClosesWhatIsOpenNotTheForm()
     {
         using designerinput::clickAt;
         using designerinput::pressKey;
         QFETCH(QString, what);
+        QFETCH(bool, over);
+        Form opener;
+        if (over)
+            opener.show();
         Tmfkeys f(what == QLatin1String("cancel"));
         if (what == QLatin1String("cancel")) {
             int shownAndFocused = 0;
@@ -413,11 +422,14 @@ private slots:
                 if (f.isVisible())
                     f.done(QDialog::Accepted);
             });
-            QCOMPARE(f.showModal(), int(QDialog::Rejected));
+            QCOMPARE(over ? f.showModalOver(&opener) : f.showModal(), int(QDialog::Rejected));
             QVERIFY(shownAndFocused);
             return;
         }
-        f.show();
+        if (over)
+            f.showModelessOver(&opener);
+        else
+            f.show();
         QApplication::setActiveWindow(&f);
         QVERIFY(QTest::qWaitForWindowActive(&f));
         if (what == QLatin1String("box")) {
