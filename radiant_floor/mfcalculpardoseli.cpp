@@ -414,6 +414,11 @@ void Tmfcalculpardoseli::resetCurrentZone()
     currentZoneRow_ = 1;
     currentZoneName_ = StringGrid5->rowCountTotal() > 1 ? StringGrid5->cell(ZcName, 1) : QString();
     Label66->setText(currentZoneName_.isEmpty() ? kNoZone : currentZoneName_);
+    // The highlighted zone is the one a temperature or a covering picked goes to.
+    if (!currentZoneName_.isEmpty())
+        StringGrid5->markCurrentCell(qMax(0, StringGrid5->col()), 1);
+    else
+        StringGrid5->clearCurrentCell();
 }
 
 bool Tmfcalculpardoseli::holdsUnsavedZones() const
@@ -534,6 +539,7 @@ void Tmfcalculpardoseli::handOver()
         lines << QStringList{QString(), QString()};
     md->StringGrid4->clearCells();
     md->StringGrid4->setRowTexts(0, lines);
+    md->StringGrid4->clearCurrentCell(); // a line of the list as it was names nothing here
 }
 
 void Tmfcalculpardoseli::letGoOfProject()

@@ -278,6 +278,11 @@ void Tmfdate::fillAdditions()
     for (int r = 0; r < additions_->rowCount(); ++r)
         rows << additions_->rowValues(r);
     zebdbgrid2->setRowTexts(1, rows);
+    // The highlighted room is the row the navigator acts on (after an activation the first).
+    if (currentAddition_ >= 0)
+        zebdbgrid2->markCurrentCell(qMax(0, zebdbgrid2->col()), currentAddition_ + 1);
+    else
+        zebdbgrid2->clearCurrentCell();
 }
 
 void Tmfdate::showElementRow(int gridRow)
