@@ -653,11 +653,7 @@ void Tmfdesign::Impl::fillRooms(const RoomList &rooms, bool quick) {
     // The highlighted room is the room box's, the one the entries act on; none when the
     // list does not hold it.
     const QString room = q->Edit2->text();
-    const int at = room == kNoRoom ? -1 : int(rooms.names.indexOf(room));
-    if (at >= 0)
-        g->markCurrentCell(0, at + 1);
-    else
-        g->clearCurrentCell();
+    g->markCurrentRow(room == kNoRoom ? -1 : int(rooms.names.indexOf(room)) + 1);
 }
 
 void Tmfdesign::Impl::fillElements(const QList<ElementLine> &lines, bool withLengths) {

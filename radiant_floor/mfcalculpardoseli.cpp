@@ -415,10 +415,7 @@ void Tmfcalculpardoseli::resetCurrentZone()
     currentZoneName_ = StringGrid5->rowCountTotal() > 1 ? StringGrid5->cell(ZcName, 1) : QString();
     Label66->setText(currentZoneName_.isEmpty() ? kNoZone : currentZoneName_);
     // The highlighted zone is the one a temperature or a covering picked goes to.
-    if (!currentZoneName_.isEmpty())
-        StringGrid5->markCurrentCell(qMax(0, StringGrid5->col()), 1);
-    else
-        StringGrid5->clearCurrentCell();
+    StringGrid5->markCurrentRow(currentZoneName_.isEmpty() ? -1 : 1);
 }
 
 bool Tmfcalculpardoseli::holdsUnsavedZones() const

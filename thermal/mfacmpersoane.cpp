@@ -125,10 +125,7 @@ void Tmfacmpersoane::fillGrid()
 // stands on the table's current row (after an activation its first), or on none.
 void Tmfacmpersoane::followCursor()
 {
-    if (tbacm_->row() >= 0)
-        DBGrid1->markCurrentCell(qMax(0, DBGrid1->col()), tbacm_->row() + 1);
-    else
-        DBGrid1->clearCurrentCell();
+    DBGrid1->markCurrentRow(tbacm_->row() + 1);
 }
 
 void Tmfacmpersoane::showRow()

@@ -153,10 +153,7 @@ void Tmfcoeficientdecorectie::fillList()
 // table's current row (after an activation its first), or on none when the list is empty.
 void Tmfcoeficientdecorectie::showCursorRow()
 {
-    if (table3_->row() >= 0)
-        zebdbgrid2->markCurrentCell(qMax(0, zebdbgrid2->col()), table3_->row() + 1);
-    else
-        zebdbgrid2->clearCurrentCell();
+    zebdbgrid2->markCurrentRow(table3_->row() + 1);
 }
 
 void Tmfcoeficientdecorectie::zebdbgrid1CellClick(int row)

@@ -279,10 +279,7 @@ void Tmfdate::fillAdditions()
         rows << additions_->rowValues(r);
     zebdbgrid2->setRowTexts(1, rows);
     // The highlighted room is the row the navigator acts on (after an activation the first).
-    if (currentAddition_ >= 0)
-        zebdbgrid2->markCurrentCell(qMax(0, zebdbgrid2->col()), currentAddition_ + 1);
-    else
-        zebdbgrid2->clearCurrentCell();
+    zebdbgrid2->markCurrentRow(currentAddition_ + 1);
 }
 
 void Tmfdate::showElementRow(int gridRow)

@@ -99,10 +99,7 @@ void Tmfpreluaredate::FormActivate()
         source_ = -1;
         Label1->setText(kNoSource);
     }
-    if (source_ >= 0)
-        DBGrid1->markCurrentCell(qMax(0, DBGrid1->col()), source_ + 1);
-    else
-        DBGrid1->clearCurrentCell();
+    DBGrid1->markCurrentRow(source_ + 1);
 }
 
 QString Tmfpreluaredate::sourceName(int row) const

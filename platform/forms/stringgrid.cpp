@@ -371,10 +371,14 @@ void StringGrid::setCurrentCell(int col, int row)
     makeCurrent(row, col);
 }
 
-void StringGrid::markCurrentCell(int col, int row)
+void StringGrid::markCurrentRow(int row)
 {
+    if (row < m_fixedRows || row >= rowCountTotal() || m_fixedCols >= colCount()) {
+        clearCurrentCell();
+        return;
+    }
     const QScopedValueRollback<bool> quiet(m_settingCurrent, true);
-    makeCurrent(row, col);
+    makeCurrent(row, qMax(m_fixedCols, col()));
 }
 
 } // namespace zp

@@ -95,9 +95,11 @@ public:
     int col() const { return currentIndex().column(); }
     int row() const { return currentIndex().row(); }
     void setCurrentCell(int col, int row);
-    // Makes a cell current without choosing it (no selectCell): the grid
-    // follows the row its form stands on already, after a refill.
-    void markCurrentCell(int col, int row);
+    // Makes `row` current without choosing it (no selectCell), in the current
+    // column (the first that is not fixed when there is none): the grid follows
+    // the row its form stands on already, after a refill. A fixed row, or one
+    // past the end (-1 for none), leaves no current cell.
+    void markCurrentRow(int row);
     // No current cell: the next click on any cell chooses it. Forms call this
     // when they reset the value the grid gave.
     void clearCurrentCell();

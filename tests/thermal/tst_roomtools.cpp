@@ -365,6 +365,33 @@ private slots:
         QCOMPARE(f->zebdbgrid1->cell(element::Denumire, f->shownElements().indexOf(f->currentElement()) + 1), next);
     }
 
+    // The rooms' navigator deletes the room highlighted: a room clicked (Hol), then the
+    // view activated again stands on the first room, highlighted and acted on alike.
+    void roomNavigatorDeletesTheHighlightedRoom()
+    {
+        ctx().roomDataFromMenu = 1;
+        Tmfdate *f = mfdate();
+        f->show();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        activate(f);
+        zp::StringGrid *g = f->zebdbgrid2;
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(2, 0)).center());
+        QCOMPARE(g->cell(AddRoom, g->row()), QStringLiteral("Hol"));
+        activate(f); // back from another window
+        const QString highlighted = g->cell(AddRoom, g->row());
+        zp::DialogScript script;
+        script.answer(Answer::Yes);
+        designerinput::clickAt(f->DBNavigator2[4]);
+        QCOMPARE(script.texts(), QStringList{QStringLiteral("Doriti sa stergeti inregistrarea?")});
+        const auto a = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(a->rowCount(), 1);
+        QVERIFY(a->value(0, AddRoom) != highlighted); // the highlighted room went
+        QCOMPARE(highlighted, QStringLiteral("Birou"));
+        QCOMPARE(g->cell(AddRoom, g->row()), a->value(0, AddRoom));
+        f->close();
+    }
+
     // However the view is closed, the room form that opened it takes the picked sum. Escape
     // does not close it: the sum goes over only when the view is then closed.
     void closingHandsThePickedSum_data()

@@ -1016,7 +1016,7 @@ private slots:
         QApplication::setActiveWindow(&g);
         QVERIFY(QTest::qWaitForWindowActive(&g));
         QSignalSpy spy(&g, &StringGrid::selectCell);
-        g.markCurrentCell(0, 2);
+        g.markCurrentRow(2);
         QCOMPARE(g.row(), 2);
         QCOMPARE(spy.count(), 0);
         const auto cellAt = [&g](int col, int row) { return g.visualRect(g.model()->index(row, col)).center(); };
