@@ -71,6 +71,20 @@ QString addClient(const QString &surname, const QString &first)
     return folder;
 }
 
+// The form up and active, as the designer has it in front of them.
+bool showActive(QWidget *form)
+{
+    form->show();
+    QApplication::setActiveWindow(form);
+    return QTest::qWaitForWindowActive(form);
+}
+
+// A click on a row of a grid, at its first cell.
+void clickRow(zp::StringGrid *g, int row)
+{
+    designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(row, 0)).center());
+}
+
 } // namespace
 
 class TestRoomTools : public QObject {
@@ -371,12 +385,10 @@ private slots:
     {
         ctx().roomDataFromMenu = 1;
         Tmfdate *f = mfdate();
-        f->show();
-        QApplication::setActiveWindow(f);
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(showActive(f));
         activate(f);
         zp::StringGrid *g = f->zebdbgrid2;
-        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(2, 0)).center());
+        clickRow(g, 2);
         QCOMPARE(g->cell(AddRoom, g->row()), QStringLiteral("Hol"));
         activate(f); // back from another window
         const QString highlighted = g->cell(AddRoom, g->row());
@@ -695,13 +707,11 @@ private slots:
         const QString clientA = dir_.path();
         writeList(clientA, first);
         Tmfcoeficientdecorectie *f = mfcoeficientdecorectie();
-        f->show();
-        QApplication::setActiveWindow(f);
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(showActive(f));
         activate(f);
         zp::StringGrid *g = f->zebdbgrid2;
         QCOMPARE(g->row(), 1); // opened at the first row
-        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(clicked, 0)).center());
+        clickRow(g, clicked);
         QCOMPARE(g->row(), clicked);
 
         QString folder = clientA;
@@ -728,7 +738,7 @@ private slots:
         QCOMPARE(f->Table3()->value(0), kept.first());
 
         // The designer's next choice: the last row clicked, then deleted.
-        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(int(kept.size()), 0)).center());
+        clickRow(g, int(kept.size()));
         script.answer(Answer::Yes);
         designerinput::clickAt(f->DBNavigator1[4]);
         kept.removeLast();
