@@ -667,6 +667,10 @@ void Tmfdesign::Impl::fillRooms(const RoomList &rooms, bool quick) {
         g->setCell(0, i + 1, rooms.names[i]);
         g->setCell(1, i + 1, QString());
     }
+    // The highlighted room is the room box's, the one the entries act on; none when the
+    // list does not hold it.
+    const QString room = q->Edit2->text();
+    g->markCurrentRow(room == kNoRoom ? -1 : int(rooms.names.indexOf(room)) + 1);
 }
 
 void Tmfdesign::Impl::fillElements(const QList<ElementLine> &lines, bool withLengths) {
@@ -679,6 +683,9 @@ void Tmfdesign::Impl::fillElements(const QList<ElementLine> &lines, bool withLen
         g->setCell(0, k, lines[k].name);
         g->setCell(1, k, withLengths ? lines[k].length : QString());
     }
+    // A row of the list as it was names no element of this one: nothing stays highlighted
+    // (the object the plan waits for shows in its caption).
+    g->clearCurrentCell();
 }
 
 void Tmfdesign::FormActivate() {

@@ -385,7 +385,7 @@ QDate Tmfprincipal::today() const
 
 void Tmfprincipal::FormActivate()
 {
-    m_selectedDueRow = 0;
+    forgetDueRow();
     MonthCalendar1->setSelectedDate(today());
     MonthCalendar2->setSelectedDate(today());
     BitBtn6->setFocus();
@@ -472,7 +472,7 @@ Contact Tmfprincipal::shownContact() const
 void Tmfprincipal::zebdbgrid1CellClick()
 {
     fillPanelFromList(zebdbgrid1->currentIndex().row());
-    m_selectedDueRow = 0;
+    forgetDueRow();
 }
 
 void Tmfprincipal::SpeedButton1Click()
@@ -522,6 +522,9 @@ void Tmfprincipal::Edit19Change()
 
 void Tmfprincipal::fillStringGrid(const QList<int>& positions, GridHeader header)
 {
+    // The due row chosen named a row of the grid as it was: a refill forgets it, so
+    // "Rezolvare" and the e-mail never act on a row other than the one highlighted.
+    forgetDueRow();
     // The dynamic selection writes the header row always; the due list only
     // above a due work, so a day with none leaves the grid without it.
     const bool titled = header == GridHeader::Always || !positions.isEmpty();
@@ -545,6 +548,14 @@ void Tmfprincipal::fillStringGrid(const QList<int>& positions, GridHeader header
                               [rows = m_register.snapshot(), positions](int row) {
                                   return rows.row(positions.value(row - 1, -1));
                               });
+}
+
+// No due row chosen, and none highlighted: "Rezolvare" waits for a click on one, the
+// e-mail goes to the work the selected-data panel shows.
+void Tmfprincipal::forgetDueRow()
+{
+    m_selectedDueRow = 0;
+    StringGrid1->clearCurrentCell();
 }
 
 WorkRef Tmfprincipal::gridRef(int row) const
@@ -774,7 +785,6 @@ void Tmfprincipal::BitBtn8Click()
     for (int i : list.due)
         due << shown[i];
     fillStringGrid(due, GridHeader::AboveRows);
-    m_selectedDueRow = 0;
     if (!list.unreadable.isEmpty()) {
         QStringList names;
         for (int i : list.unreadable)
@@ -846,8 +856,7 @@ void Tmfprincipal::BitBtn9Click()
     // The due list showed the register as it was: the choice in it is gone,
     // and the row names its work no more.
     m_resolvedGridRows.insert(m_selectedDueRow);
-    m_selectedDueRow = 0;
-    StringGrid1->clearCurrentCell();
+    forgetDueRow();
     reloadList();
 }
 

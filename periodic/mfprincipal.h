@@ -130,6 +130,7 @@ private:
     void showList(QList<int> shown);
     enum class GridHeader { Always, AboveRows };
     void fillStringGrid(const QList<int>& positions, GridHeader header);
+    void forgetDueRow();
     // The work a row of StringGrid1 shows, with its texts as shown.
     WorkRef gridRef(int row) const;
     void moveTo(int listRow);

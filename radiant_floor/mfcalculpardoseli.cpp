@@ -420,6 +420,8 @@ void Tmfcalculpardoseli::resetCurrentZone()
     currentZoneRow_ = 1;
     currentZoneName_ = StringGrid5->rowCountTotal() > 1 ? StringGrid5->cell(ZcName, 1) : QString();
     Label66->setText(currentZoneName_.isEmpty() ? kNoZone : currentZoneName_);
+    // The highlighted zone is the one a temperature or a covering picked goes to.
+    StringGrid5->markCurrentRow(currentZoneName_.isEmpty() ? -1 : 1);
 }
 
 bool Tmfcalculpardoseli::holdsUnsavedZones() const
@@ -543,6 +545,7 @@ void Tmfcalculpardoseli::handOver()
         lines << QStringList{QString(), QString()};
     md->StringGrid4->clearCells();
     md->StringGrid4->setRowTexts(0, lines);
+    md->StringGrid4->clearCurrentCell(); // a line of the list as it was names nothing here
 }
 
 void Tmfcalculpardoseli::letGoOfProject()

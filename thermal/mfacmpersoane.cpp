@@ -92,6 +92,10 @@ Tmfacmpersoane::Tmfacmpersoane(QWidget *parent) : zp::Form(parent)
             tbacm_->moveTo(row - 1);
             showRow();
         });
+        // The highlight stays with the row the boxes show: the row clicked, or the row
+        // whose boxes a refused post keeps.
+        if (tbacm_)
+            followCursor();
     });
 }
 
@@ -114,6 +118,14 @@ void Tmfacmpersoane::fillGrid()
     for (int r = 0; r < t.rowCount(); ++r)
         rows << QStringList{t.value(r, PeDestination), t.value(r, PeLitres)};
     DBGrid1->setRowTexts(1, rows);
+    followCursor();
+}
+
+// The highlighted destination is the row the boxes and the navigator act on: the grid
+// stands on the table's current row (after an activation its first), or on none.
+void Tmfacmpersoane::followCursor()
+{
+    DBGrid1->markCurrentRow(tbacm_->row() + 1);
 }
 
 void Tmfacmpersoane::showRow()
@@ -183,6 +195,8 @@ void Tmfacmpersoane::SpeedButton1Click()
         return;
     postBoxes();
     tbacm_->first();
+    showRow();
+    followCursor();
     const PersonsNeed need = personsNeed(tbacm_->table());
     HotWaterHandover &hw = ctx().part<HotWaterHandover>();
     hw.hotWaterNeedByPersons = double(need.need_l);

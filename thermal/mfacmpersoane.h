@@ -39,6 +39,7 @@ public:
 
 private:
     void fillGrid();
+    void followCursor();
     void showRow();
     // Stores the boxes into the current row when they differ from it.
     void postBoxes();

@@ -146,6 +146,14 @@ void Tmfcoeficientdecorectie::fillList()
     for (int r = 0; r < t.rowCount(); ++r)
         rows << t.rowValues(r).mid(0, 4);
     zebdbgrid2->setRowTexts(1, rows);
+    showCursorRow();
+}
+
+// The highlighted apartment is the row the navigator acts on: the grid stands on the
+// table's current row (after an activation its first), or on none when the list is empty.
+void Tmfcoeficientdecorectie::showCursorRow()
+{
+    zebdbgrid2->markCurrentRow(table3_->row() + 1);
 }
 
 void Tmfcoeficientdecorectie::zebdbgrid1CellClick(int row)
@@ -231,8 +239,7 @@ void Tmfcoeficientdecorectie::DBNavigator1Click(int button)
         fillList();
         break;
     }
-    if (table3_->row() >= 0)
-        zebdbgrid2->setCurrentCell(0, table3_->row() + 1);
+    showCursorRow();
 }
 
 Tmfcoeficientdecorectie *mfcoeficientdecorectie() { return zp::formInstance<Tmfcoeficientdecorectie>(); }

@@ -49,6 +49,7 @@ public:
 
 private:
     void fillList();
+    void showCursorRow();
     QString listFolder() const;
 
     std::unique_ptr<zp::table::Cursor> table3_;

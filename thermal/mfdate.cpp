@@ -278,6 +278,8 @@ void Tmfdate::fillAdditions()
     for (int r = 0; r < additions_->rowCount(); ++r)
         rows << additions_->rowValues(r);
     zebdbgrid2->setRowTexts(1, rows);
+    // The highlighted room is the row the navigator acts on (after an activation the first).
+    zebdbgrid2->markCurrentRow(currentAddition_ + 1);
 }
 
 void Tmfdate::showElementRow(int gridRow)

@@ -73,9 +73,9 @@ Tmfpreluaredate::Tmfpreluaredate(QWidget *parent) : zp::Form(parent)
     v->addWidget(Label2);
     v->addLayout(boxes);
     v->addLayout(buttons);
-    connect(DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex &at) {
-        zp::guard(this, [this, row = at.row()] { DBGrid1CellClick(row - 1); });
-    });
+    // A row reached by a click or by the arrow keys is the client chosen.
+    connect(DBGrid1, &zp::StringGrid::selectCell, this,
+            [this](int, int row) { zp::guard(this, [this, row] { DBGrid1CellClick(row - 1); }); });
     zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmfpreluaredate::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -93,8 +93,19 @@ void Tmfpreluaredate::FormActivate()
     for (int r = 0; r < register_->rowCount(); ++r)
         rows << register_->rowValues(r);
     DBGrid1->setRowTexts(1, rows);
-    if (source_ >= register_->rowCount())
+    // The client chosen stays chosen while its row still names it; otherwise the choice
+    // is forgotten. Either way the highlighted row is the one "Preia" copies from.
+    if (source_ >= 0 && (source_ >= register_->rowCount() || sourceName(source_) != Label1->text())) {
         source_ = -1;
+        Label1->setText(kNoSource);
+    }
+    DBGrid1->markCurrentRow(source_ + 1);
+}
+
+QString Tmfpreluaredate::sourceName(int row) const
+{
+    return zp::core::clientDisplayName(register_->value(row, zp::core::reg::Numele),
+                                       register_->value(row, zp::core::reg::Prenumele));
 }
 
 void Tmfpreluaredate::DBGrid1CellClick(int row)
@@ -102,8 +113,7 @@ void Tmfpreluaredate::DBGrid1CellClick(int row)
     if (!register_ || row < 0 || row >= register_->rowCount())
         return;
     source_ = row;
-    Label1->setText(zp::core::clientDisplayName(register_->value(row, zp::core::reg::Numele),
-                                                register_->value(row, zp::core::reg::Prenumele)));
+    Label1->setText(sourceName(row));
 }
 
 void Tmfpreluaredate::BitBtn1Click()

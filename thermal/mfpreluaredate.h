@@ -37,6 +37,8 @@ public:
 private:
     std::shared_ptr<zp::table::TableFile> register_;
     int source_ = -1;
+    // The client a register row names, as the label shows the one chosen.
+    QString sourceName(int row) const;
 };
 
 Tmfpreluaredate *mfpreluaredate();

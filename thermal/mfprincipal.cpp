@@ -576,7 +576,10 @@ void Tmfprincipal::openOnProject()
         Edit13->setText(h.lastInteriorTemperature);
 
     const bool hadElements = TableFile::exists(f, QString::fromLatin1(kElementTable));
-    const bool hadBuilding = TableFile::exists(f, QString::fromLatin1(kBuildingTable));
+    // Building data count once saved: a table without its row (as a project start makes
+    // it) holds none, and elements wait for them as they do without the table.
+    const bool hadBuilding = TableFile::exists(f, QString::fromLatin1(kBuildingTable)) &&
+                             TableFile::open(f, QString::fromLatin1(kBuildingTable))->rowCount() > 0;
     elements(); // created with its layout when missing
 
     if (hadElements) {
@@ -601,16 +604,14 @@ void Tmfprincipal::openOnProject()
 
     if (hadBuilding) {
         const auto building = TableFile::open(f, QString::fromLatin1(kBuildingTable));
-        if (building->rowCount() > 0) {
-            // The wind term and the declared rooms count from the stored data
-            // on, not only after an OK of this run.
-            double wind = 0;
-            if (text::tryParseFloat(building->value(0, building::VitezaVant), wind))
-                h.buildingWindValue = wind;
-            long long rooms = 0;
-            if (text::tryParseInt(building->value(0, building::NumarInca).trimmed(), rooms))
-                h.declaredRoomCount = int(rooms);
-        }
+        // The wind term and the declared rooms count from the stored data
+        // on, not only after an OK of this run.
+        double wind = 0;
+        if (text::tryParseFloat(building->value(0, building::VitezaVant), wind))
+            h.buildingWindValue = wind;
+        long long rooms = 0;
+        if (text::tryParseInt(building->value(0, building::NumarInca).trimmed(), rooms))
+            h.declaredRoomCount = int(rooms);
         if (c.zonePickerKind.isEmpty() && h.currentElementKind.isEmpty()) {
             loadBuildingData();
             GroupBox5->hide();

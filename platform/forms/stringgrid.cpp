@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QScopedValueRollback>
 
 namespace zp {
@@ -313,6 +314,12 @@ void StringGrid::setCell(int col, int row, const QString &text)
 void StringGrid::clearCells()
 {
     m_model->clear(m_fixedRows, m_fixedCols, colCount());
+    scrollToFirstColumn();
+}
+
+void StringGrid::scrollToFirstColumn()
+{
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 void StringGrid::setRowTexts(int firstRow, const QList<QStringList> &rows)
@@ -328,6 +335,7 @@ void StringGrid::setRowTexts(int firstRow, const QList<QStringList> &rows)
     if (!rows.isEmpty() && widest > 0)
         emit m_model->dataChanged(m_model->index(firstRow, 0),
                                   m_model->index(firstRow + int(rows.size()) - 1, widest - 1));
+    scrollToFirstColumn();
     setUpdatesEnabled(true);
 }
 
@@ -342,6 +350,7 @@ void StringGrid::setRowSource(int firstRow, int count, std::function<QStringList
     m_model->m_sourceFrom = firstRow;
     m_model->m_unread.assign(size_t(qMax(0, count)), 1);
     setRowCountTotal(firstRow + qMax(0, count));
+    scrollToFirstColumn();
     setUpdatesEnabled(true);
 }
 
@@ -360,6 +369,16 @@ void StringGrid::setHorizontalHeaderLabels(const QStringList &titles)
 void StringGrid::setCurrentCell(int col, int row)
 {
     makeCurrent(row, col);
+}
+
+void StringGrid::markCurrentRow(int row)
+{
+    if (row < m_fixedRows || row >= rowCountTotal() || m_fixedCols >= colCount()) {
+        clearCurrentCell();
+        return;
+    }
+    const QScopedValueRollback<bool> quiet(m_settingCurrent, true);
+    makeCurrent(row, qMax(m_fixedCols, col()));
 }
 
 } // namespace zp

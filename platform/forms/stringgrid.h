@@ -5,7 +5,8 @@
 // the designer clicks it (or presses Enter on it) while it is current already.
 // Filling the grid chooses nothing: when rows or columns go and the current
 // cell with them, the current cell moves without a word (or goes, when it
-// would land on a fixed cell).
+// would land on a fixed cell). A list filled anew (emptied, or its rows put
+// in) shows its first column again, wherever the designer had scrolled.
 //
 // The texts live in the grid's own model, one list per row, so that a list of
 // tens of thousands of rows is put in by sharing the lists handed over; the
@@ -94,6 +95,11 @@ public:
     int col() const { return currentIndex().column(); }
     int row() const { return currentIndex().row(); }
     void setCurrentCell(int col, int row);
+    // Makes `row` current without choosing it (no selectCell), in the current
+    // column (the first that is not fixed when there is none): the grid follows
+    // the row its form stands on already, after a refill. A fixed row, or one
+    // past the end (-1 for none), leaves no current cell.
+    void markCurrentRow(int row);
     // No current cell: the next click on any cell chooses it. Forms call this
     // when they reset the value the grid gave.
     void clearCurrentCell();
@@ -123,6 +129,8 @@ private:
     // Rows or columns added or taken away: a current cell moved by it is not
     // chosen, and one moved onto a fixed cell goes.
     template <typename Change> void reshape(Change change);
+    // A list filled anew starts at its first column.
+    void scrollToFirstColumn();
     StringGridModel *m_model;
     int m_fixedRows = 1;
     int m_fixedCols = 1;

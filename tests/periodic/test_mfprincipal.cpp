@@ -796,6 +796,77 @@ private slots:
         QCOMPARE(storedRows(), (QList<WorkRow>{resolved, renewed}));
     }
 
+    // "Rezolvare" and the e-mail act on the due row highlighted, or, with none, on no
+    // due row: a due row clicked, then the grid refilled by the selection box typed in
+    // or by "Situatia la zi" again, forgets the row chosen; the e-mail goes to the work
+    // the panel shows. The designer's next click chooses again.
+    void refilledDueGridActsOnTheHighlightedRow_data()
+    {
+        QTest::addColumn<QString>("refill");
+        QTest::newRow("selection box typed in") << "selection";
+        QTest::newRow("due list again") << "due list";
+    }
+    void refilledDueGridActsOnTheHighlightedRow()
+    {
+        QFETCH(QString, refill);
+        QList<WorkRow> works;
+        for (const char* name : {"Ana", "Ion", "Ionel"}) {
+            WorkRow w = work(QString::fromLatin1(name), QStringLiteral("Revizie ") + QString::fromLatin1(name),
+                             QStringLiteral("15.01.2025"));
+            w[Email] = QString::fromLatin1(name).toLower() + QStringLiteral("@example.ro");
+            works << w;
+        }
+        showDueListOf(works);
+        QCOMPARE(m_form->StringGrid1->rowCountTotal(), 4);
+        clickRow(m_form->StringGrid1, 2);
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Ion"));
+        if (refill == QLatin1String("selection")) {
+            designerinput::clickAt(m_form->RadioButton1);
+            designerinput::clickAt(m_form->Edit19);
+            QVERIFY(designerinput::type(QStringLiteral("Ion")));
+            QCOMPARE(m_form->StringGrid1->cell(Nume, 2), QStringLiteral("Ionel"));
+        } else {
+            designerinput::clickAt(m_form->BitBtn8);
+        }
+        const auto question = [](const QString& job, const QString& name) {
+            return QStringLiteral("Doriti sa inregistrati lucrarea %1 pentru %2 ca fiind rezolvata?").arg(job, name);
+        };
+        const int highlighted = m_form->StringGrid1->row();
+        QStringList expected;
+        if (highlighted >= 1)
+            expected << question(m_form->StringGrid1->cell(Lucrarea, highlighted),
+                                 m_form->StringGrid1->cell(Nume, highlighted));
+        {
+            zp::DialogScript script;
+            script.answer(Answer::No);
+            designerinput::clickAt(m_form->BitBtn9);
+            QCOMPARE(script.texts(), expected);
+        }
+        QCOMPARE(highlighted, -1);
+        {
+            FakeDesktop desktop;
+            designerinput::clickAt(m_form->BitBtn5);
+            QCOMPARE(desktop.urls.size(), 1);
+            QVERIFY2(desktop.urls[0].startsWith(QStringLiteral("mailto:ion@example.ro?")), qPrintable(desktop.urls[0]));
+        }
+        QCOMPARE(storedRows(), works);
+
+        // The designer chooses the second row again: both act on it.
+        clickRow(m_form->StringGrid1, 2);
+        const QString name = m_form->StringGrid1->cell(Nume, 2);
+        QCOMPARE(m_form->Edit1->text(), name);
+        {
+            FakeDesktop desktop;
+            designerinput::clickAt(m_form->BitBtn5);
+            QVERIFY2(desktop.urls.value(0).startsWith(QStringLiteral("mailto:") + name.toLower() + QStringLiteral("@")),
+                     qPrintable(desktop.urls.value(0)));
+        }
+        zp::DialogScript script;
+        script.answer(Answer::No);
+        designerinput::clickAt(m_form->BitBtn9);
+        QCOMPARE(script.texts(), QStringList{question(QStringLiteral("Revizie ") + name, name)});
+    }
+
     // The due grid keeps the works it was filled with when the register
     // changes under it (here a deletion shifts every later work): each row
     // shows, resolves and renews the work it showed, or says it is gone.

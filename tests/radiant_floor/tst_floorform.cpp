@@ -971,7 +971,12 @@ private slots:
         // Trace line of "Zona 1" (100 W/m²): x 208 on 17x2.
         f->CheckBox3->setChecked(true);
         QCOMPARE(f->StringGrid5->cursor().shape(), Qt::PointingHandCursor);
-        f->StringGrid5->setCurrentCell(0, 1);
+        // The zone the grid stands on is clicked, as the designer does.
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->StringGrid5->row(), 1);
+        designerinput::clickAt(f->StringGrid5->viewport(),
+                               f->StringGrid5->visualRect(f->StringGrid5->model()->index(1, 0)).center());
         QCOMPARE(f->picture().pixelColor(208, 5), QColor(0, 0, 255));
         // 20x2: the picture stays until a covering is drawn; the trace goes to x 320.
         const QImage before = f->picture();

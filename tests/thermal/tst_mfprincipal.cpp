@@ -1065,6 +1065,66 @@ private slots:
         QCOMPARE(TableFile::open(projectFolder(), kBuildingTable)->value(0, building::TempExt), QString("-18"));
     }
 
+    // A project started in the register has its building-data table, still without its
+    // row: the room form keeps its calculation groups disabled, as it does without the
+    // table, and nothing is computed or stored against building data nobody entered. Once
+    // "Date generale de initializare" is saved, the next element is entered and computed
+    // with them.
+    void noElementsBeforeTheBuildingDataAreSaved()
+    {
+        zp::core::registerMainWindowForms();
+        auto md = std::make_unique<Tmfdesign>();
+        zp::core::createProjectTables(projectFolder());
+        QCOMPARE(TableFile::open(projectFolder(), kBuildingTable)->rowCount(), 0);
+        md->setClient("Pop Ion");
+        zp::core::ctx().projectSelected = 1;
+        md->FormActivate();
+
+        // Perete Exterior: the wall typed and "Salveaza inregistrarea" clicked.
+        // `enabled`: either calculation group (the elements group stays disabled and hidden
+        // in an element entry whatever the building data).
+        const auto enterWall = [&md](bool &enabled, QString &qt) {
+            DialogScript script;
+            script.answer(Answer::No); // not from the wall library
+            QTimer::singleShot(0, [&] {
+                auto *f = qobject_cast<Tmfprincipal *>(QApplication::activeModalWidget());
+                if (!f || !QTest::qWaitFor([f] { return !f->Label22->text().isEmpty(); }))
+                    return closeModal();
+                enabled = f->GroupBox5->isEnabled() || f->GroupBox6->isEnabled();
+                typeExteriorWall(f, "Birou");
+                qt = f->Edit15->text();
+                designerinput::clickAt(f->SpeedButton24);
+                closeModal(); // only if the save did not close it
+            });
+            return md->runEntry(QStringLiteral("PereteExterior1"));
+        };
+        bool enabled = true;
+        QString qt;
+        QVERIFY(enterWall(enabled, qt));
+        QCOMPARE(storedElements(), QList<QStringList>{});
+        QVERIFY(!enabled);
+
+        // The building data saved, Te -20 °C.
+        QTimer::singleShot(0, [&] {
+            auto *f = qobject_cast<Tmfprincipal *>(QApplication::activeModalWidget());
+            if (!f)
+                return closeModal();
+            f->FormActivate();
+            type(f->Edit4, "-20");
+            designerinput::clickAt(f->BitBtn1);
+            closeModal();
+        });
+        QVERIFY(md->runEntry("Dategeneraledeinitializare1"));
+        QCOMPARE(TableFile::open(projectFolder(), kBuildingTable)->value(0, building::TempExt), QString("-20"));
+
+        QVERIFY(enterWall(enabled, qt));
+        QVERIFY(enabled);
+        QCOMPARE(qt, QString("230"));
+        QCOMPARE(storedElements().size(), 1);
+        QCOMPARE(storedElements().value(0).value(element::VariatT), QString("40"));
+        QCOMPARE(storedElements().value(0).value(element::Qt), QString("230"));
+    }
+
     // The main window's lists refilled, for another client or by an element saved, ask
     // nothing and choose nothing: a client with the rooms Baie and Living, Living and one
     // of its elements chosen; another client with only Hol chosen in the register, with

@@ -21,6 +21,7 @@
 #include "thermal/quicksizing.h"
 #include "thermal/raportstas.h"
 #include "thermal/stas1907.h"
+#include "tests/designerinput.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -236,6 +237,62 @@ private slots:
         QVERIFY(script.lastText().contains(QStringLiteral("is not a valid integer value")));
         QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kPersonsTable))->value(0, PePersons),
                  QStringLiteral("4"));
+    }
+
+    // The highlighted destination is the row the boxes show and the navigator stores
+    // into: a row clicked, then "Valideaza aceasta alegere" (which goes to the first row)
+    // or an activation (the return from another window) puts the highlight, the boxes
+    // and the table on one row; the persons typed next go to the row highlighted.
+    void personsGoToTheHighlightedRow_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("Valideaza aceasta alegere") << "validate";
+        QTest::newRow("activated again") << "activate";
+    }
+    void personsGoToTheHighlightedRow()
+    {
+        QFETCH(QString, step);
+        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        QFile::remove(TableFile::resolvedPath(dir_.path(), QString::fromLatin1(kPersonsTable)));
+        writeRows(program, QString::fromLatin1(kPersonsTable),
+                  {{QStringLiteral("Locuinte"), QStringLiteral("60"), QString()},
+                   {QStringLiteral("Hoteluri"), QStringLiteral("100"), QString()},
+                   {QStringLiteral("Birouri"), QStringLiteral("5"), QString()}},
+                  zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
+        Tmfacmpersoane *f = mfacmpersoane();
+        f->show();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        activate(f);
+        zp::StringGrid *g = f->DBGrid1;
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(3, 0)).center());
+        QCOMPARE(f->DBEdit1->text().trimmed(), QStringLiteral("5"));
+        designerinput::clickAt(f->DBEdit3);
+        QVERIFY(designerinput::typeOver(QStringLiteral("7")));
+        if (step == QLatin1String("validate"))
+            designerinput::clickAt(f->SpeedButton1);
+        else
+            activate(f);
+        const auto persons = [this] {
+            QStringList out;
+            const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kPersonsTable));
+            for (int r = 0; r < t->rowCount(); ++r)
+                out << t->value(r, PePersons).trimmed();
+            return out;
+        };
+        const int highlighted = g->row();
+        QVERIFY(highlighted >= 1);
+        QCOMPARE(f->DBEdit1->text().trimmed(), g->cell(1, highlighted).trimmed()); // the boxes show it
+        QStringList expected = persons();
+        designerinput::clickAt(f->DBEdit3);
+        QVERIFY(designerinput::typeOver(QStringLiteral("2")));
+        designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("DBNavigator1_2"))); // next
+        expected[highlighted - 1] = QStringLiteral("2");
+        QCOMPARE(persons(), expected);
+        QCOMPARE(highlighted, 1); // both stood on the first row
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(f->DBEdit1->text().trimmed(), QStringLiteral("100"));
+        f->close();
     }
 
     // A confirmed delete takes the row with what its boxes held: no message about a box of

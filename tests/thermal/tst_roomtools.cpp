@@ -11,6 +11,7 @@
 #include "platform/forms/guard.h"
 #include "platform/forms/stringgrid.h"
 #include "platform/report/render.h"
+#include "platform/table/cursor.h"
 #include "platform/text/numbers.h"
 #include "thermal/heatloss.h"
 #include "thermal/heatreports.h"
@@ -25,6 +26,7 @@
 #include "thermal/projectreports.h"
 #include "thermal/quicksizing.h"
 #include "thermal/roomhandover.h"
+#include "tests/designerinput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,6 +69,20 @@ QString addClient(const QString &surname, const QString &first)
     const QString folder = zp::core::projectFolderFor(program(), surname, first);
     QDir().mkpath(folder);
     return folder;
+}
+
+// The form up and active, as the designer has it in front of them.
+bool showActive(QWidget *form)
+{
+    form->show();
+    QApplication::setActiveWindow(form);
+    return QTest::qWaitForWindowActive(form);
+}
+
+// A click on a row of a grid, at its first cell.
+void clickRow(zp::StringGrid *g, int row)
+{
+    designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(row, 0)).center());
 }
 
 } // namespace
@@ -363,6 +379,31 @@ private slots:
         QCOMPARE(f->zebdbgrid1->cell(element::Denumire, f->shownElements().indexOf(f->currentElement()) + 1), next);
     }
 
+    // The rooms' navigator deletes the room highlighted: a room clicked (Hol), then the
+    // view activated again stands on the first room, highlighted and acted on alike.
+    void roomNavigatorDeletesTheHighlightedRoom()
+    {
+        ctx().roomDataFromMenu = 1;
+        Tmfdate *f = mfdate();
+        QVERIFY(showActive(f));
+        activate(f);
+        zp::StringGrid *g = f->zebdbgrid2;
+        clickRow(g, 2);
+        QCOMPARE(g->cell(AddRoom, g->row()), QStringLiteral("Hol"));
+        activate(f); // back from another window
+        const QString highlighted = g->cell(AddRoom, g->row());
+        zp::DialogScript script;
+        script.answer(Answer::Yes);
+        designerinput::clickAt(f->DBNavigator2[4]);
+        QCOMPARE(script.texts(), QStringList{QStringLiteral("Doriti sa stergeti inregistrarea?")});
+        const auto a = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(a->rowCount(), 1);
+        QVERIFY(a->value(0, AddRoom) != highlighted); // the highlighted room went
+        QCOMPARE(highlighted, QStringLiteral("Birou"));
+        QCOMPARE(g->cell(AddRoom, g->row()), a->value(0, AddRoom));
+        f->close();
+    }
+
     // However the view is closed, the room form that opened it takes the picked sum. Escape
     // does not close it: the sum goes over only when the view is then closed.
     void closingHandsThePickedSum_data()
@@ -629,6 +670,85 @@ private slots:
         const auto pages = raportcoeficientiKA().pages();
         QVERIFY(pages.at(0).findText(QStringLiteral("Coeficienti de corectie KA pentru apartamentele din lista")));
         QCOMPARE(pages.at(0).itemsOf(QStringLiteral("number")).at(1)->text, QStringLiteral("2"));
+    }
+
+    // The navigator deletes the apartment the list highlights: a row clicked in one
+    // client's list, then the form activated on another client's list (shorter or
+    // longer) or on the same one again, stands on the first row, highlighted and acted
+    // on alike; the designer's next click and deletion agree as well.
+    void kaNavigatorDeletesTheHighlightedRow_data()
+    {
+        QTest::addColumn<QStringList>("first");  // the apartments of the list clicked in
+        QTest::addColumn<int>("clicked");        // its grid row clicked
+        QTest::addColumn<QStringList>("second"); // the list the form is activated on
+        const QStringList a{"A1", "A2", "A3"};
+        QTest::newRow("another client, fewer rows") << a << 3 << QStringList{"B1", "B2"};
+        QTest::newRow("another client, more rows") << a << 3 << QStringList{"B1", "B2", "B3", "B4"};
+        QTest::newRow("the same client again") << a << 2 << QStringList();
+    }
+    void kaNavigatorDeletesTheHighlightedRow()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(int, clicked);
+        QFETCH(QStringList, second);
+        const auto writeList = [](const QString &folder, const QStringList &names) {
+            QList<QStringList> rows;
+            for (const QString &n : names)
+                rows << QStringList{n, QStringLiteral("1000,00"), QStringLiteral("50"), QString()};
+            writeRows(folder, QString::fromLatin1(kCoefficientTable), rows, coefficientFields());
+        };
+        const auto stored = [](const QString &folder) {
+            QStringList names;
+            const auto t = TableFile::openUnshared(folder, QString::fromLatin1(kCoefficientTable));
+            for (int r = 0; r < t->rowCount(); ++r)
+                names << t->value(r, 0);
+            return names;
+        };
+        const QString clientA = dir_.path();
+        writeList(clientA, first);
+        Tmfcoeficientdecorectie *f = mfcoeficientdecorectie();
+        QVERIFY(showActive(f));
+        activate(f);
+        zp::StringGrid *g = f->zebdbgrid2;
+        QCOMPARE(g->row(), 1); // opened at the first row
+        clickRow(g, clicked);
+        QCOMPARE(g->row(), clicked);
+
+        QString folder = clientA;
+        QStringList expected = first;
+        if (!second.isEmpty()) {
+            folder = QDir(clientA).filePath(QStringLiteral("B"));
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+            writeList(folder, second);
+            ctx().projectFolder = folder;
+            expected = second;
+        }
+        activate(f);
+        const QString highlighted = g->cell(0, g->row());
+        zp::DialogScript script;
+        script.answer(Answer::Yes);
+        designerinput::clickAt(f->DBNavigator1[4]);
+        QCOMPARE(script.lastText(), QStringLiteral("Doriti sa stergeti inregistrarea?"));
+        QStringList kept = expected;
+        kept.removeOne(highlighted);
+        QCOMPARE(stored(folder), kept); // the highlighted apartment went, and only it
+        QCOMPARE(highlighted, expected.first()); // activation stood on the first row
+        QCOMPARE(g->cell(0, g->row()), kept.first()); // the row after it, highlighted and current
+        QCOMPARE(f->Table3()->value(0), kept.first());
+
+        // The designer's next choice: the last row clicked, then deleted.
+        clickRow(g, int(kept.size()));
+        script.answer(Answer::Yes);
+        designerinput::clickAt(f->DBNavigator1[4]);
+        kept.removeLast();
+        QCOMPARE(stored(folder), kept);
+        if (kept.isEmpty())
+            QCOMPARE(g->row(), -1);
+        else
+            QCOMPARE(g->cell(0, g->row()), f->Table3()->value(0));
+        f->close();
+        ctx().projectFolder = clientA;
     }
 };
 

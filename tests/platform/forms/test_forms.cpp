@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -953,6 +954,90 @@ private slots:
         QVERIFY(designerinput::pressKey(Qt::Key_Return));
         QCOMPARE(spy.count(), 3);
         QCOMPARE(spy.last(), (QList<QVariant>{1, 1}));
+    }
+
+    // A list filled anew shows its first column, wherever the designer had scrolled: a
+    // list of names and lengths wider than its grid, scrolled to its second column by the
+    // arrow key, then emptied and filled cell by cell, put in as rows, or read when
+    // shown. The refill chooses nothing; a click on a name chooses it.
+    void stringGridRefillStartsAtTheFirstColumn_data()
+    {
+        QTest::addColumn<QString>("refill");
+        QTest::newRow("emptied, filled cell by cell") << "cells";
+        QTest::newRow("rows put in") << "texts";
+        QTest::newRow("rows read when shown") << "source";
+        QTest::newRow("emptied only") << "clear";
+    }
+    void stringGridRefillStartsAtTheFirstColumn()
+    {
+        QFETCH(QString, refill);
+        StringGrid g;
+        g.setColCount(2);
+        g.setFixedCols(0);
+        g.setFixedRows(0);
+        g.setSelectionBehavior(QAbstractItemView::SelectRows);
+        g.setColWidth(0, 250);
+        g.setColWidth(1, 250);
+        g.setRowTexts(0, {{"Zona 1", "4"}, {"Zona 2", "4"}});
+        g.resize(320, 200);
+        g.show();
+        QApplication::setActiveWindow(&g);
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        designerinput::clickAt(g.viewport(), QPoint(20, g.rowViewportPosition(1) + 5));
+        QVERIFY(designerinput::pressKey(Qt::Key_Right));
+        QCOMPARE(g.row(), 1);
+        QCOMPARE(g.col(), 1);
+        QVERIFY(g.horizontalScrollBar()->value() > 0); // the second column scrolled into view
+        QSignalSpy spy(&g, &StringGrid::selectCell);
+        const QList<QStringList> elements{{"Perete exterior", "5"}, {"Fereastra exterioara", "2"}};
+        if (refill == QLatin1String("cells")) {
+            g.clearCells();
+            g.setRowCountTotal(2);
+            for (int r = 0; r < 2; ++r)
+                for (int c = 0; c < 2; ++c)
+                    g.setCell(c, r, elements[r][c]);
+        } else if (refill == QLatin1String("texts")) {
+            g.setRowTexts(0, elements);
+        } else if (refill == QLatin1String("source")) {
+            g.setRowSource(0, 2, [&elements](int row) { return elements.value(row); });
+        } else {
+            g.clearCells();
+        }
+        QApplication::processEvents();
+        QCOMPARE(g.horizontalScrollBar()->value(), 0);
+        QCOMPARE(g.columnViewportPosition(0), 0);
+        QCOMPARE(spy.count(), 0);
+
+        designerinput::clickAt(g.viewport(), QPoint(20, g.rowViewportPosition(0) + 5));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.last(), (QList<QVariant>{0, 0}));
+        QCOMPARE(g.horizontalScrollBar()->value(), 0);
+    }
+
+    // A row marked current after a refill (the row a form's table stands on) is
+    // highlighted without being chosen; a click on it chooses it, a click on another
+    // row chooses that one.
+    void stringGridMarkedRowIsNotChosen()
+    {
+        StringGrid g;
+        g.setColCount(2);
+        g.setFixedCols(0);
+        g.setRowTexts(1, {{"A1", "1"}, {"A2", "2"}, {"A3", "3"}});
+        g.resize(300, 200);
+        g.show();
+        QApplication::setActiveWindow(&g);
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        QSignalSpy spy(&g, &StringGrid::selectCell);
+        g.markCurrentRow(2);
+        QCOMPARE(g.row(), 2);
+        QCOMPARE(spy.count(), 0);
+        const auto cellAt = [&g](int col, int row) { return g.visualRect(g.model()->index(row, col)).center(); };
+        designerinput::clickAt(g.viewport(), cellAt(0, 2));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.last(), (QList<QVariant>{0, 2}));
+        designerinput::clickAt(g.viewport(), cellAt(0, 3));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.last(), (QList<QVariant>{0, 3}));
     }
 
     // A post refused because another program holds the folder, or because the disk is
