@@ -190,7 +190,9 @@ private:
 // written into the current (or inserted) row by post. Delete asks first.
 // A post refused as busy, for a full disk or for a folder gone keeps the row as
 // typed, for the next post to store, however the designer moves in the grid
-// meanwhile. Cancel takes the current row back to what the file holds, whatever
+// meanwhile; a deletion so refused leaves every row as it was, the rows kept with
+// them, and a post refused for a character the table cannot store changes no row.
+// Cancel takes the current row back to what the file holds, whatever
 // moves came between: a row the file does not hold leaves, an edited row takes
 // back the file's values.
 class DBNavigator : public QWidget {

@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace zp::thermal;
@@ -765,7 +766,7 @@ private slots:
         DialogScript script;
         const QString catalogue = zp::desktop::catalogFolder();
         const QString path = TableFile::resolvedPath(catalogue, "materiale.dbf");
-        const QByteArray shipped = fileBytes(path);
+        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
         Tmfpereteexterior *c = mfpereteexterior();
         c->setElementName("P");
         c->show();
@@ -801,7 +802,6 @@ private slots:
         QCOMPARE(grid->position(), 0);
         QCOMPARE(script.shown().size(), 0);
         composer->close();
-        writeBytes(path, shipped);
     }
 
     // "|<", "-" and OK on a material while another program still holds the catalogue
