@@ -152,6 +152,22 @@ struct NewMaterial {
     }
 };
 
+// The layer calculator shown on wall "P" of two stored layers, brick and polystyrene
+// (nullptr when it is not shown).
+Tmfpereteexterior *calculatorOverTwoLayers()
+{
+    writeTable(projectFolder(), "tbstraturi.db",
+               {{"P", "1", "Caramida", "1800", "0,8", "9,5", "0,3", "0,38", "3,56"},
+                {"P", "2", "Polistiren", "20", "0,04", "0,3", "0,1", "2,5", "0,75"}});
+    Tmfpereteexterior *c = mfpereteexterior();
+    c->setElementName("P");
+    c->show();
+    if (!QTest::qWaitForWindowExposed(c))
+        return nullptr;
+    c->FormActivate();
+    return c;
+}
+
 } // namespace
 
 class TestLibraries : public QObject {
@@ -942,14 +958,8 @@ private slots:
     {
         QFETCH(QString, button);
         DialogScript script;
-        writeTable(projectFolder(), "tbstraturi.db",
-                   {{"P", "1", "Caramida", "1800", "0,8", "9,5", "0,3", "0,38", "3,56"},
-                    {"P", "2", "Polistiren", "20", "0,04", "0,3", "0,1", "2,5", "0,75"}});
-        Tmfpereteexterior *c = mfpereteexterior();
-        c->setElementName("P");
-        c->show();
-        QVERIFY(QTest::qWaitForWindowExposed(c));
-        c->FormActivate();
+        Tmfpereteexterior *c = calculatorOverTwoLayers();
+        QVERIFY(c);
         zp::DBGrid *grid = c->zebdbgrid1;
         QCOMPARE(grid->count(), 2);
         // The second layer's density typed over, then the first layer chosen.
@@ -982,14 +992,8 @@ private slots:
     {
         DialogScript script;
         writeTable(projectFolder(), "pereti.db", {{"P", "1", "1", "1", "1"}});
-        writeTable(projectFolder(), "tbstraturi.db",
-                   {{"P", "1", "A", "1800", "0,8", "9,5", "0,3", "0,38", "3,56"},
-                    {"P", "2", "B", "20", "0,04", "0,3", "0,1", "2,5", "0,75"}});
-        Tmfpereteexterior *c = mfpereteexterior();
-        c->setElementName("P");
-        c->show();
-        QVERIFY(QTest::qWaitForWindowExposed(c));
-        c->FormActivate();
+        Tmfpereteexterior *c = calculatorOverTwoLayers();
+        QVERIFY(c);
         QCOMPARE(c->zebdbgrid1->count(), 2);
         c->zebdbgrid1->setPosition(1);
         Tmfperetiexteriori *lib = mfperetiexteriori();

@@ -156,6 +156,19 @@ template <typename Act> void whileRefused(bool busy, const QString &folder, Act 
 
 void clickButton(DBNavigator *nav, DBNavigator::Button b) { designerinput::clickAt(nav->button(b)); }
 
+// "+", "Kept" typed and posted while another program holds the folder: the row stays in
+// memory and the grid, not in the file. Then "|<".
+void keepRowOverRefusedPost(ClientFormWithAdd &f, const DialogScript &script)
+{
+    clickButton(f.nav, DBNavigator::Insert);
+    designerinput::clickAt(f.box);
+    QVERIFY(designerinput::typeOver(QStringLiteral("Kept")));
+    whileRefused(true, f.folder, [&] { clickButton(f.nav, DBNavigator::Post); });
+    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(f.grid->count(), 3);
+    clickButton(f.nav, DBNavigator::First);
+}
+
 // The refusals a post meets: another program holds the folder, or the disk is full;
 // on a new row or on an edit of a stored row.
 void postRefusals()
@@ -1231,13 +1244,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         const QString &folder = f.folder;
         DialogScript script;
-        clickButton(f.nav, DBNavigator::Insert);
-        designerinput::clickAt(f.box);
-        QVERIFY(designerinput::typeOver(QStringLiteral("Kept")));
-        whileRefused(true, folder, [&] { clickButton(f.nav, DBNavigator::Post); });
-        QCOMPARE(script.shown().size(), 1);
-        QCOMPARE(f.grid->count(), 3);
-        clickButton(f.nav, DBNavigator::First);
+        keepRowOverRefusedPost(f, script);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(f.box->text(), QStringLiteral("Pop"));
         const QString moved = folder + QStringLiteral(".away");
         script.answer(Answer::Ok);
@@ -1286,12 +1295,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         const QString &folder = f.folder;
         DialogScript script;
-        clickButton(f.nav, DBNavigator::Insert);
-        designerinput::clickAt(f.box);
-        QVERIFY(designerinput::typeOver(QStringLiteral("Kept")));
-        whileRefused(true, folder, [&] { clickButton(f.nav, DBNavigator::Post); });
-        QCOMPARE(script.shown().size(), 1);
-        clickButton(f.nav, DBNavigator::First);
+        keepRowOverRefusedPost(f, script);
+        if (QTest::currentTestFailed())
+            return;
         const QString bad = QStringLiteral("Pop\u03c8");
         // A letter no key of the test's keyboard has, as an input method types it.
         const auto typeBad = [&] {
