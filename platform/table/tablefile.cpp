@@ -849,8 +849,6 @@ void saveTables(const QList<TableFile::Data*>& tables) {
   }
 }
 
-// ---------------------------------------------------------------- TableFile
-
 // ---------------------------------------------------------------- views
 
 struct TableFile::Views {
@@ -1234,7 +1232,8 @@ void TableFile::deleteRowTyped(int row) {
     // the file holds: a stored row is among them again, one never stored is
     // gone with every other change. Kept over the refusal (rows merged from
     // disk keep the identity of ours), the rows lack only the deleted one.
-    const bool stored = std::any_of(d_->stored.cbegin(), d_->stored.cend(), [&](const Row& r) { return r.id == gone.id; });
+    const bool stored =
+        std::any_of(d_->stored.cbegin(), d_->stored.cend(), [&](const Row& r) { return r.id == gone.id; });
     if (rowOfId(gone.id) < 0 && (stored || !d_->rows.isSharedWith(d_->stored))) {
       qsizetype at = d_->rows.size();
       for (const quint64 id : after)
