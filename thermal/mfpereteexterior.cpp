@@ -276,8 +276,9 @@ void Tmfpereteexterior::SpeedButton3Click()
     const int r = zebdbgrid1->currentRow();
     if (r < 0)
         return;
-    m_layers->deleteRow(r);
-    m_layers->save();
+    // Refused (another program holds the project folder, the disk is full), the
+    // layers stay as they were, the cells typed with them.
+    m_layers->deleteRowTyped(r);
     zebdbgrid1->refresh();
     showTotals();
 }
@@ -296,8 +297,7 @@ void Tmfpereteexterior::SpeedButton4Click()
                 return;
             }
         }
-    m_layers->save();
-    zebdbgrid1->refresh();
+    zebdbgrid1->saveTable(); // refused as busy, the cells typed stay for the next save
     showTotals();
     setWindowTitle(QStringLiteral("Rezistenta rerovia"));
 }

@@ -32,13 +32,22 @@ public:
         beginResetModel();
         endResetModel();
     }
-    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : m_grid->count(); }
+    // The model reads the rows as listed, where each now stands: a paint never
+    // re-lists them, nor reads a row gone, nor lets an error out.
+    int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_grid->m_rows.size()); }
     int columnCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : int(m_columns.size()); }
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !m_grid->table() || index.row() >= m_grid->count())
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !m_grid->table())
             return {};
-        return m_grid->table()->value(m_grid->rows().at(index.row()), m_columns.at(index.column()));
+        const int row = m_grid->shownRow(index.row());
+        if (row < 0 || index.column() < 0 || index.column() >= m_columns.size())
+            return {};
+        try {
+            return m_grid->table()->value(row, m_columns.at(index.column()));
+        } catch (...) {
+            return {}; // a field the table read again no longer has
+        }
     }
     Qt::ItemFlags flags(const QModelIndex &index) const override
     {
@@ -49,10 +58,11 @@ public:
     }
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
-        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !m_grid->table() ||
-            index.row() >= m_grid->count())
+        if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !m_grid->table())
             return false;
-        const int row = m_grid->rows().at(index.row());
+        const int row = m_grid->shownRow(index.row());
+        if (row < 0)
+            return false; // the row left the table while its cell was typed into
         const int field = m_columns.at(index.column());
         const QString text = value.toString();
         if (m_grid->table()->value(row, field) == text)
@@ -65,14 +75,21 @@ public:
             }
         }
         // A cell typed into is stored by the grid's own editor: a refusal is said here,
-        // named by its column, and the cell keeps what it held.
+        // named by its column, and the cell keeps what it held. A character the table
+        // cannot store is refused before the table is asked, which would put every
+        // row back to the file's: the cells typed and the rows kept stay.
+        const auto refuseCharacter = [&](const QString &character) {
+            const QString message = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString() +
+                                    QStringLiteral(": ") + zp::table::UnstorableText::refusal(character);
+            refuse([grid = m_grid, message] { Dialogs::error(grid->window(), message); });
+            return false;
+        };
+        if (const QString bad = zp::table::unstorableCharacter(text); !bad.isEmpty())
+            return refuseCharacter(bad);
         try {
             m_grid->table()->setValue(row, field, text);
         } catch (const zp::table::UnstorableText &e) {
-            const QString message = headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString() +
-                                    QStringLiteral(": ") + zp::table::UnstorableText::refusal(e.character());
-            refuse([grid = m_grid, message] { Dialogs::error(grid->window(), message); });
-            return false;
+            return refuseCharacter(e.character());
         } catch (...) {
             refuse([grid = m_grid, error = std::current_exception()] { reportHandlerError(grid->window(), error); });
             return false;
@@ -122,6 +139,7 @@ DBGrid::DBGrid(QWidget *parent) : QTableView(parent), m_model(new DBGridModel(th
         if (!i.isValid())
             return;
         m_pos = i.row();
+        noteCurrent();
         emit currentChanged();
         emit rowClicked();
     });
@@ -129,14 +147,16 @@ DBGrid::DBGrid(QWidget *parent) : QTableView(parent), m_model(new DBGridModel(th
         if (m_syncing || !cur.isValid() || cur.row() == m_pos)
             return;
         m_pos = cur.row();
+        noteCurrent();
         emit currentChanged();
     });
 }
 
-DBGrid::~DBGrid() = default;
+DBGrid::~DBGrid() { listenTo(nullptr); }
 
 void DBGrid::setTable(zp::table::TablePtr table, const QStringList &fields, const QStringList &captions)
 {
+    listenTo(table);
     m_table = std::move(table);
     QList<int> columns;
     QStringList heads;
@@ -180,28 +200,129 @@ void DBGrid::refresh() { reshow({currentRow()}); }
 void DBGrid::reshow(std::initializer_list<int> wanted)
 {
     const int oldPos = m_pos;
-    m_rows.clear();
-    if (m_table && m_query) {
-        for (int r : m_query(*m_table))
-            if (!m_keep || m_keep(*m_table, r))
-                m_rows.append(r);
-    } else if (m_table) {
-        const int n = m_table->rowCount();
-        m_rows.reserve(n);
-        for (int r = 0; r < n; ++r)
-            if (!m_keep || m_keep(*m_table, r))
-                m_rows.append(r);
-    }
-    m_model->rowsChanged();
+    fillRows();
     int pos = -1;
     for (int row : wanted)
         if (pos < 0 && row >= 0)
             pos = int(m_rows.indexOf(row));
-    if (pos < 0)
-        pos = oldPos;
+    place(pos < 0 ? oldPos : pos);
+    m_currentDue = false;
+    emit currentChanged();
+}
+
+void DBGrid::fillRows()
+{
+    m_stale = false;
+    QList<int> rows;
+    QList<quint64> ids;
+    const auto take = [&](int r) {
+        if (r >= 0 && r < m_table->rowCount() && (!m_keep || m_keep(*m_table, r))) {
+            rows.append(r);
+            ids.append(m_table->rowId(r));
+        }
+    };
+    try {
+        if (m_table && m_query) {
+            for (int r : m_query(*m_table))
+                take(r);
+        } else if (m_table) {
+            for (int r = 0, n = m_table->rowCount(); r < n; ++r)
+                take(r);
+        }
+    } catch (...) {
+        m_rows.clear();
+        m_ids.clear();
+        m_model->rowsChanged();
+        throw;
+    }
+    m_rows = std::move(rows);
+    m_ids = std::move(ids);
+    m_model->rowsChanged();
+}
+
+void DBGrid::place(int pos)
+{
     m_pos = m_rows.isEmpty() ? -1 : qBound(0, pos, int(m_rows.size()) - 1);
     showPosition();
-    emit currentChanged();
+    noteCurrent();
+}
+
+void DBGrid::noteCurrent()
+{
+    const int row = shownRow(m_pos);
+    m_currentId = row < 0 ? 0 : m_table->rowId(row);
+    m_currentValues = row < 0 ? QStringList() : m_table->rowValues(row);
+}
+
+int DBGrid::shownRow(int line) const
+{
+    if (!m_table || line < 0 || line >= m_rows.size())
+        return -1;
+    const int row = m_rows.at(line);
+    if (row < m_table->rowCount() && m_table->rowId(row) == m_ids.at(line))
+        return row;
+    return m_table->rowOfId(m_ids.at(line));
+}
+
+// ------------------------------------------------------------------ following the table
+
+void DBGrid::listenTo(const zp::table::TablePtr &table)
+{
+    if (m_table && m_listener)
+        m_table->removeRowsListener(std::exchange(m_listener, 0));
+    if (table)
+        m_listener = table->addRowsListener([this] { rowsChangedUnder(); });
+}
+
+void DBGrid::rowsChangedUnder()
+{
+    // Told while the table changes for someone else (a form's deletion, another
+    // form's opening): the rows are listed again when next read, and once the
+    // change is done at the latest.
+    m_stale = true;
+    if (std::exchange(m_followQueued, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_followQueued = false;
+            follow();
+            if (std::exchange(m_currentDue, false))
+                guard(this, [this] { emit currentChanged(); });
+        },
+        Qt::QueuedConnection);
+}
+
+const DBGrid &DBGrid::following() const
+{
+    if (m_stale)
+        const_cast<DBGrid *>(this)->follow();
+    return *this;
+}
+
+void DBGrid::follow()
+{
+    if (!m_stale)
+        return;
+    // The row stood on: by its identity, which survives a save's merge and a put
+    // back; else by its values (a re-read gives every row a new identity); else
+    // the row at the same place.
+    const int oldRow = m_pos >= 0 && m_pos < m_rows.size() ? m_rows.at(m_pos) : -1;
+    const quint64 oldId = m_currentId;
+    const QStringList oldValues = m_currentValues;
+    try {
+        fillRows();
+    } catch (...) {
+        // A filter that fails on the new rows shows none of them (none listed).
+    }
+    int pos = oldId ? int(m_ids.indexOf(oldId)) : -1;
+    if (pos < 0 && !oldValues.isEmpty())
+        for (int i = 0; i < m_rows.size() && pos < 0; ++i)
+            if (m_table->rowValues(m_rows.at(i)) == oldValues)
+                pos = i;
+    place(pos < 0 ? m_pos : pos);
+    if (currentRowRaw() != oldRow || m_currentId != oldId)
+        m_currentDue = true;
 }
 
 quint64 DBGrid::idOfRow(int row) const
@@ -247,7 +368,7 @@ void DBGrid::store(quint64 appended)
     reshow({rowOfId(appended), rowOfId(current)});
 }
 
-int DBGrid::currentRow() const { return m_pos >= 0 && m_pos < m_rows.size() ? m_rows.at(m_pos) : -1; }
+int DBGrid::currentRow() const { return following().currentRowRaw(); }
 
 QString DBGrid::value(const QString &field) const
 {
@@ -306,21 +427,20 @@ void DBGrid::tellEdits()
 
 void DBGrid::setPosition(int pos)
 {
-    if (m_rows.isEmpty())
+    if (isEmpty())
         return;
-    m_pos = qBound(0, pos, int(m_rows.size()) - 1);
-    showPosition();
+    place(pos);
     emit currentChanged();
 }
 
 void DBGrid::first() { setPosition(0); }
-void DBGrid::prior() { setPosition(m_pos - 1); }
-void DBGrid::next() { setPosition(m_pos + 1); }
+void DBGrid::prior() { setPosition(position() - 1); }
+void DBGrid::next() { setPosition(position() + 1); }
 void DBGrid::last() { setPosition(count() - 1); }
 
 bool DBGrid::goToTableRow(int row)
 {
-    const int pos = int(m_rows.indexOf(row));
+    const int pos = int(rows().indexOf(row));
     if (pos < 0)
         return false;
     setPosition(pos);
@@ -461,9 +581,15 @@ bool DBNavigator::doDelete()
         return false;
     if (Dialogs::ask(window(), QStringLiteral("Stergeti inregistrarea?"), Buttons::OkCancel) != Answer::Ok)
         return false;
-    auto &t = *m_grid->table();
-    t.deleteRow(m_grid->currentRow());
-    t.save();
+    // Refused as busy, for a full disk or for a folder gone, the deletion leaves the
+    // rows as they were: the row asked for, and every row kept over an earlier
+    // refusal for the next post to store; the grid stays on the row.
+    try {
+        m_grid->table()->deleteRowTyped(m_grid->currentRow());
+    } catch (...) {
+        m_grid->refresh();
+        throw;
+    }
     m_inserting = false;
     m_grid->refresh();
     emit deleted();
@@ -484,14 +610,32 @@ bool DBNavigator::doPost()
         }
     }
     auto &t = *m_grid->table();
+    // A text the table cannot store is refused before the row changes (the table
+    // would put every row back to the file's): the rows kept stay, as typed.
+    for (const DBEdit *e : std::as_const(m_edits))
+        if (const QString bad = zp::table::unstorableCharacter(e->text()); !bad.isEmpty())
+            throw zp::table::UnstorableText(t.name(), t.fieldName(t.requireFieldIndex(e->field())), e->text(), bad);
     int row = m_grid->currentRow();
+    const QStringList before = m_inserting || row < 0 ? QStringList() : t.rowValues(row);
+    quint64 appended = 0;
     try {
         if (m_inserting)
-            row = t.appendRow();
+            appended = t.rowId(row = t.appendRow());
         for (DBEdit *e : m_edits)
             t.setValue(row, e->field(), e->text());
     } catch (...) {
-        t.reload();  // nothing half-written stays in memory either
+        // Nothing half-written stays in memory: the row takes back what it held, and
+        // every other row keeps what it holds.
+        try {
+            if (appended)
+                t.deleteRow(t.rowOfId(appended));
+            else
+                for (int f = 0; f < before.size(); ++f)
+                    if (t.fields().at(f).type == zp::table::FieldType::Alpha)
+                        t.setValue(row, f, before.at(f));
+        } catch (...) {
+            t.reload();
+        }
         m_grid->refresh();
         throw;
     }

@@ -9,6 +9,15 @@
 // list, so a filtered catalogue navigates only the rows it shows. The model
 // asks for cell texts only when they are painted, so a catalogue of many
 // thousand rows refilters in a few milliseconds.
+//
+// The grid follows its table: when the table's rows change under it (read
+// again by another form's opening, put back after a refusal, merged by a
+// save, deleted by another form through the same table) the table tells it,
+// and it shows the rows the table now has, on the row it stood on while that
+// row is there (else on the row at the same place), before anything reads a
+// row of it and at the latest once the change is done; the boxes over it are
+// told then when the current row is another. Until then a paint reads each
+// row it lists where that row now stands, and nothing of a row gone.
 
 #include "platform/table/tablefile.h"
 
@@ -62,11 +71,11 @@ public:
     // so pressing the button again stores it once. Returns the table row.
     int appendRow(const QStringList &values);
 
-    int count() const { return int(m_rows.size()); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    int position() const { return m_pos; }          // index among the rows shown, -1 when empty
+    int count() const { return int(following().m_rows.size()); }
+    bool isEmpty() const { return following().m_rows.isEmpty(); }
+    int position() const { return following().m_pos; } // index among the rows shown, -1 when empty
     int currentRow() const;                          // table row, -1 when empty
-    const QList<int> &rows() const { return m_rows; }
+    const QList<int> &rows() const { return following().m_rows; }
     QString value(const QString &field) const;       // of the current row; empty when none
     QString value(int field) const;
 
@@ -85,8 +94,8 @@ public:
     // double click opens no editor; F2 or typing edits the current cell.
     void setDoubleClickPicks(bool picks);
 
-    bool atFirst() const { return m_pos <= 0; }
-    bool atLast() const { return m_pos >= count() - 1; }
+    bool atFirst() const { return position() <= 0; }
+    bool atLast() const { return position() >= count() - 1; }
     void first();
     void prior();
     void next();
@@ -106,6 +115,26 @@ protected:
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
+    // --- following the table's rows
+    void listenTo(const zp::table::TablePtr &table); // told by `table` from now on (nullptr: by none)
+    void rowsChangedUnder();                          // what the table calls
+    void follow();                                    // shows the rows the table has now
+    // The grid as it follows its table: callers of the getters read rows the table has.
+    const DBGrid &following() const;
+    void fillRows();     // the rows shown, from the table; the model shows them
+    void place(int pos); // stands on the row at `pos` (clamped), remembered by identity and values
+    void noteCurrent();  // remembers the current row by identity and values
+    // The table row shown at `line`, where it now stands; -1 when gone (the model's read).
+    int shownRow(int line) const;
+    int currentRowRaw() const { return shownRow(m_pos); }
+    int m_listener = 0;       // key of this grid among the table's views
+    bool m_stale = false;     // the table's rows changed since they were listed
+    bool m_followQueued = false;
+    bool m_currentDue = false; // currentChanged is owed for a row taken while following
+    QList<quint64> m_ids;      // identity of each row listed
+    quint64 m_currentId = 0;
+    QStringList m_currentValues;
+
     void showPosition();
     // Re-reads the rows shown; stands on the first of the `wanted` table rows
     // shown, else on the row at the same place.
@@ -161,7 +190,9 @@ private:
 // written into the current (or inserted) row by post. Delete asks first.
 // A post refused as busy, for a full disk or for a folder gone keeps the row as
 // typed, for the next post to store, however the designer moves in the grid
-// meanwhile. Cancel takes the current row back to what the file holds, whatever
+// meanwhile; a deletion so refused leaves every row as it was, the rows kept with
+// them, and a post refused for a character the table cannot store changes no row.
+// Cancel takes the current row back to what the file holds, whatever
 // moves came between: a row the file does not hold leaves, an edited row takes
 // back the file's values.
 class DBNavigator : public QWidget {

@@ -9,6 +9,7 @@
 #include <QtCore/QFileInfo>
 
 #include <QtCore/QHash>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
 
 #include <algorithm>
@@ -848,9 +849,46 @@ void saveTables(const QList<TableFile::Data*>& tables) {
   }
 }
 
+// ---------------------------------------------------------------- views
+
+struct TableFile::Views {
+  quint64 generation = 0;
+  int nextKey = 1;
+  QList<std::pair<int, RowsListener>> listeners;
+};
+
+int TableFile::addRowsListener(RowsListener listener) {
+  views_->listeners.append({views_->nextKey, std::move(listener)});
+  return views_->nextKey++;
+}
+
+void TableFile::removeRowsListener(int key) {
+  views_->listeners.removeIf([key](const auto& l) { return l.first == key; });
+}
+
+quint64 TableFile::rowsGeneration() const { return views_->generation; }
+
+void TableFile::tellViews() {
+  ++views_->generation;
+  // A view may leave while being told; and a view's trouble is its own (this
+  // runs as a change ends, also one that ends in a refusal).
+  const auto listeners = views_->listeners;
+  for (const auto& [key, listener] : listeners) try {
+      listener();
+    } catch (...) {
+    }
+}
+
+namespace {
+// Tells the table's views once the change in the scope is done, however it ends.
+auto tellingViews(TableFile& t) {
+  return qScopeGuard([&t] { t.tellViews(); });
+}
+}  // namespace
+
 // ---------------------------------------------------------------- TableFile
 
-TableFile::TableFile(std::unique_ptr<Data> d) : d_(std::move(d)) {}
+TableFile::TableFile(std::unique_ptr<Data> d) : d_(std::move(d)), views_(std::make_unique<Views>()) {}
 TableFile::~TableFile() = default;
 
 bool TableFile::exists(const QString& folder, const QString& name) {
@@ -1108,11 +1146,15 @@ namespace {
 // A text refused outside a Batch: the rows go back to what the file holds, as
 // after a failed save, so the fields set before it are not saved by a later save.
 template <class Change>
-void refusingUnstorable(TableFile::Data& d, Change change) {
+void refusingUnstorable(TableFile& t, Change change) {
+  TableFile::Data& d = t.data();
   try {
     change();
   } catch (const UnstorableText&) {
-    if (d.batchDepth == 0) d.rows = d.stored;
+    if (d.batchDepth == 0) {
+      d.rows = d.stored;
+      t.tellViews();
+    }
     throw;
   }
 }
@@ -1120,7 +1162,7 @@ void refusingUnstorable(TableFile::Data& d, Change change) {
 
 void TableFile::setValue(int row, int field, const QString& text) {
   checkRow(*d_, row);
-  refusingUnstorable(*d_, [&] { putText(*d_, d_->rows[row], field, text); });
+  refusingUnstorable(*this, [&] { putText(*d_, d_->rows[row], field, text); });
 }
 
 void TableFile::setValue(int row, const QString& field, const QString& text) {
@@ -1161,8 +1203,9 @@ void TableFile::insertRow(int row, const QStringList& values) {
     throw TableError(d_->name, ErrorReason::NoSuchRow, QStringLiteral("inregistrare inexistenta: %1").arg(row));
   if (values.size() > fieldCount())
     throw TableError(d_->name, ErrorReason::NoSuchField, QStringLiteral("prea multe valori: %1").arg(values.size()));
+  const auto told = tellingViews(*this);
   Row r = d_->blankRow();
-  refusingUnstorable(*d_, [&] {
+  refusingUnstorable(*this, [&] {
     for (int f = 0; f < values.size(); ++f)
       if (d_->fields[f].type == FieldType::Alpha) putText(*d_, r, f, values[f]);
   });
@@ -1171,13 +1214,47 @@ void TableFile::insertRow(int row, const QStringList& values) {
 
 void TableFile::deleteRow(int row) {
   checkRow(*d_, row);
+  const auto told = tellingViews(*this);
   d_->rows.removeAt(row);
 }
 
-void TableFile::deleteAll() { d_->rows.clear(); }
+void TableFile::deleteRowTyped(int row) {
+  checkRow(*d_, row);
+  const auto told = tellingViews(*this);
+  const Row gone = d_->rows[row];
+  QList<quint64> after;  // the rows that followed it, to find its place again
+  for (qsizetype i = row + 1; i < d_->rows.size(); ++i) after.append(d_->rows[i].id);
+  d_->rows.removeAt(row);
+  try {
+    saveTyped();
+  } catch (const TableError&) {
+    // A refusal that went back to the file's rows made them the list of what
+    // the file holds: a stored row is among them again, one never stored is
+    // gone with every other change. Kept over the refusal (rows merged from
+    // disk keep the identity of ours), the rows lack only the deleted one.
+    const bool stored =
+        std::any_of(d_->stored.cbegin(), d_->stored.cend(), [&](const Row& r) { return r.id == gone.id; });
+    if (rowOfId(gone.id) < 0 && (stored || !d_->rows.isSharedWith(d_->stored))) {
+      qsizetype at = d_->rows.size();
+      for (const quint64 id : after)
+        if (const int r = rowOfId(id); r >= 0) {
+          at = r;
+          break;
+        }
+      d_->rows.insert(at, gone);
+    }
+    throw;
+  }
+}
+
+void TableFile::deleteAll() {
+  const auto told = tellingViews(*this);
+  d_->rows.clear();
+}
 
 bool TableFile::revertRow(int row) {
   checkRow(*d_, row);
+  const auto told = tellingViews(*this);
   const quint64 id = d_->rows[row].id;
   const auto stored = std::find_if(d_->stored.cbegin(), d_->stored.cend(), [id](const Row& r) { return r.id == id; });
   if (stored == d_->stored.cend()) {
@@ -1201,6 +1278,7 @@ int TableFile::rowOfId(quint64 id) const {
 }
 
 void TableFile::save() {
+  const auto told = tellingViews(*this);
   if (d_->batchDepth > 0) {
     d_->batchDirty = true;
     return;
@@ -1209,6 +1287,7 @@ void TableFile::save() {
 }
 
 void TableFile::saveTyped() {
+  const auto told = tellingViews(*this);
   if (d_->batchDepth > 0) {
     d_->batchDirty = true;
     return;
@@ -1216,11 +1295,17 @@ void TableFile::saveTyped() {
   saveTable(*d_, true);
 }
 
-void TableFile::reload() { loadTable(*d_); }
+void TableFile::reload() {
+  const auto told = tellingViews(*this);
+  loadTable(*d_);
+}
 
 bool TableFile::inItsFolder() const { return inFolderNow(*d_); }
 
 void TableFile::saveTogether(const QList<TableFile*>& tables) {
+  const auto told = qScopeGuard([&tables] {
+    for (TableFile* t : tables) t->tellViews();
+  });
   QList<Data*> data;
   for (TableFile* t : tables) {
     t->d_->batchDirty = false;  // written now, with the others
@@ -1467,6 +1552,7 @@ void Batch::commit() {
   TableFile::Data& d = table_.data();
   if (--d.batchDepth == 0 && d.batchDirty) {
     d.batchDirty = false;
+    const auto told = tellingViews(table_);
     saveTable(d);  // a failure leaves the rows as the file holds them
   }
 }

@@ -19,6 +19,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -305,6 +306,24 @@ class TableFile {
   QList<int> orderedBy(QList<int> rows, const QString& field, SortAs as = SortAs::Text,
                        bool descending = false) const;
 
+  // --- views (grids and boxes over the rows)
+  // A view reads rows by number; the numbers change when rows are read again,
+  // merged or put back by a save, reverted, inserted or deleted. Each such
+  // change tells every view once it is done (also when it ends in a refusal),
+  // after raising rowsGeneration(); a view then shows the rows the table has.
+  // Values edited in place tell nobody: their rows keep their numbers.
+  using RowsListener = std::function<void()>;
+  int addRowsListener(RowsListener listener);  // the key for removeRowsListener
+  void removeRowsListener(int key);
+  quint64 rowsGeneration() const;
+  void tellViews();  // the one place views are told that the rows changed
+  // Deletes a row and writes the table at once, for a designer's deletion. A
+  // write refused as busy, for a full disk or for a folder gone (nothing
+  // written) puts the row back where it stood, with its identity, and keeps
+  // every other change, for the next save to store; any other failure leaves
+  // the rows as the file holds them, as save() does.
+  void deleteRowTyped(int row);
+
   // Internal state; public only so the backends and Cursor reach it.
   struct Data;
   Data& data() { return *d_; }
@@ -313,6 +332,8 @@ class TableFile {
 
  private:
   std::unique_ptr<Data> d_;
+  struct Views;
+  std::unique_ptr<Views> views_;
 };
 
 using TablePtr = std::shared_ptr<TableFile>;

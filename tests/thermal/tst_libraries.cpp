@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace zp::thermal;
@@ -150,6 +151,22 @@ struct NewMaterial {
         t->save();
     }
 };
+
+// The layer calculator shown on wall "P" of two stored layers, brick and polystyrene
+// (nullptr when it is not shown).
+Tmfpereteexterior *calculatorOverTwoLayers()
+{
+    writeTable(projectFolder(), "tbstraturi.db",
+               {{"P", "1", "Caramida", "1800", "0,8", "9,5", "0,3", "0,38", "3,56"},
+                {"P", "2", "Polistiren", "20", "0,04", "0,3", "0,1", "2,5", "0,75"}});
+    Tmfpereteexterior *c = mfpereteexterior();
+    c->setElementName("P");
+    c->show();
+    if (!QTest::qWaitForWindowExposed(c))
+        return nullptr;
+    c->FormActivate();
+    return c;
+}
 
 } // namespace
 
@@ -756,6 +773,92 @@ private slots:
         QCOMPARE(stored->rowValues(rows.first()).mid(0, 5), (QStringList{m.family, m.material, "20", "0,04", "0,3"}));
         QCOMPARE(c->DBEdit2->text(), m.material);
     }
+    // The layer calculator shows the catalogue; another program removes materials of the
+    // family it shows and the ceiling composer opens the catalogue (reading it again):
+    // the calculator's grid lists the materials there are, stays on the one it stood
+    // on, and paints, scrolls and moves without reading a material that is gone.
+    void calculatorGridFollowsTheCatalogueReadAgain()
+    {
+        DialogScript script;
+        const QString catalogue = zp::desktop::catalogFolder();
+        const QString path = TableFile::resolvedPath(catalogue, "materiale.dbf");
+        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
+        Tmfpereteexterior *c = mfpereteexterior();
+        c->setElementName("P");
+        c->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        c->FormActivate();
+        chooseMaterial(c->Panel2, "Polistiren expandat EPS");
+        zp::DBGrid *grid = c->DBGrid2;
+        const int shown = grid->count();
+        QVERIFY(shown >= 3);
+        designerinput::clickAt(c->DBNavigator1->button(zp::DBNavigator::Last));
+        const QString last = c->DBEdit2->text();
+        {
+            // Another program removes the family's first two materials.
+            const auto other = TableFile::openUnshared(catalogue, "materiale.dbf");
+            const QList<int> family = other->rowsWhereEqual({{"FAMILIA", c->ComboBox3->currentText()}});
+            other->deleteRow(family.at(1));
+            other->deleteRow(family.at(0));
+            other->save();
+        }
+        Tmftavan *composer = mftavan();
+        composer->show();
+        composer->FormActivate();
+        QCOMPARE(composer->Panel2->DBGrid2->table(), grid->table()); // the same catalogue, read again
+        grid->viewport()->repaint();
+        QCOMPARE(grid->count(), shown - 2);
+        QCOMPARE(grid->value("MATERIALUL"), last);
+        QApplication::processEvents();
+        QCOMPARE(c->DBEdit2->text(), last);
+        grid->scrollToTop();
+        grid->viewport()->repaint();
+        designerinput::clickAt(c->DBNavigator1->button(zp::DBNavigator::First));
+        QCOMPARE(c->DBEdit2->text(), grid->value("MATERIALUL"));
+        QCOMPARE(grid->position(), 0);
+        QCOMPARE(script.shown().size(), 0);
+        composer->close();
+    }
+
+    // "|<", "-" and OK on a material while another program still holds the catalogue
+    // folder, after a new material was kept over a refused post: the busy message, and
+    // the catalogue and the grid as they were, the kept material with them. Once the
+    // folder is free the next post stores the kept material once, and the first
+    // material is still there.
+    void refusedDeletionKeepsTheKeptMaterial()
+    {
+        using N = zp::DBNavigator;
+        const NewMaterial m;
+        Tmfpereteexterior *c = m.calculator;
+        const auto &script = m.script;
+        const int stored = TableFile::openUnshared(m.catalogue, "materiale.dbf")->rowCount();
+        const int held = holdFolderLock(m.catalogue);
+        QVERIFY(held >= 0);
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(c->DBGrid2->count(), m.shown + 1);
+        designerinput::clickAt(c->DBNavigator1->button(N::First));
+        const QString first = c->DBEdit2->text();
+        const_cast<DialogScript &>(script).answer(Answer::Ok);
+        designerinput::clickAt(c->DBNavigator1->button(N::Delete));
+        ::close(held);
+        QCOMPARE(script.shown().size(), 3); // the question, then the busy message
+        QVERIFY2(script.lastText().contains(m.catalogue), qPrintable(script.lastText()));
+        QCOMPARE(c->DBGrid2->table()->rowCount(), stored + 1);
+        QCOMPARE(c->DBGrid2->count(), m.shown + 1);
+        QCOMPARE(c->DBEdit2->text(), first);
+        c->DBGrid2->viewport()->repaint();
+        designerinput::clickAt(c->DBNavigator1->button(N::Last));
+        QCOMPARE(c->DBEdit2->text(), m.material);
+        designerinput::clickAt(c->DBNavigator1->button(N::First));
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(script.shown().size(), 3);
+        const auto after = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+        QCOMPARE(after->rowCount(), stored + 1);
+        QCOMPARE(after->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 1);
+        QCOMPARE(after->rowsWhereEqual({{"MATERIALUL", first}}).size(), 1);
+    }
+
     // A new material typed and never posted is left by a record button: the boxes show
     // the row the grid stands on, and a post then stores nothing of what was typed.
     void unpostedMaterialIsLeftByTheRecordButtons()
@@ -840,6 +943,70 @@ private slots:
         QCOMPARE(layersOf("Perete exterior 2").size(), 1);
         lib->BitBtn9->click(); // the only row
         QCOMPARE(lib->Edit1->text(), QString());
+    }
+
+    // "Sterge Stratul" and "Salveaza modificarile" refused because another program
+    // holds the project folder keep the layers and the cell the designer typed; once
+    // the folder is free, "Salveaza modificarile" stores the cell.
+    void layerButtonsRefusedAsBusyKeepTheTypedCell_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Sterge Stratul") << "SpeedButton3";
+        QTest::newRow("Salveaza modificarile") << "SpeedButton4";
+    }
+    void layerButtonsRefusedAsBusyKeepTheTypedCell()
+    {
+        QFETCH(QString, button);
+        DialogScript script;
+        Tmfpereteexterior *c = calculatorOverTwoLayers();
+        QVERIFY(c);
+        zp::DBGrid *grid = c->zebdbgrid1;
+        QCOMPARE(grid->count(), 2);
+        // The second layer's density typed over, then the first layer chosen.
+        designerinput::clickAt(grid->viewport(), grid->visualRect(grid->model()->index(1, 1)).center());
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver("25"));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        designerinput::clickAt(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+        const int held = holdFolderLock(projectFolder());
+        QVERIFY(held >= 0);
+        designerinput::clickAt(c->findChild<QToolButton *>(button));
+        ::close(held);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.lastText().contains(projectFolder()), qPrintable(script.lastText()));
+        QCOMPARE(grid->count(), 2);
+        QCOMPARE(grid->table()->value(grid->rows().at(1), "Densitate"), QString("25"));
+        QCOMPARE(grid->value("Material"), QString("Caramida"));
+        grid->viewport()->repaint();
+        QCOMPARE(TableFile::openUnshared(projectFolder(), "tbstraturi.db")->value(1, "Densitate"), QString("20"));
+        designerinput::clickAt(c->SpeedButton4); // "Salveaza modificarile"
+        QCOMPARE(script.shown().size(), 1);
+        const auto layers = layersOf("P");
+        QCOMPARE(layers.size(), 2);
+        QCOMPARE(layers.at(1).at(3), QString("25"));
+    }
+
+    // The wall library deletes a type whose layers the layer calculator lists: the
+    // calculator's grid lists none, and paints and moves without reading a layer gone.
+    void calculatorGridFollowsLayersDeletedByTheLibrary()
+    {
+        DialogScript script;
+        writeTable(projectFolder(), "pereti.db", {{"P", "1", "1", "1", "1"}});
+        Tmfpereteexterior *c = calculatorOverTwoLayers();
+        QVERIFY(c);
+        QCOMPARE(c->zebdbgrid1->count(), 2);
+        c->zebdbgrid1->setPosition(1);
+        Tmfperetiexteriori *lib = mfperetiexteriori();
+        lib->FormActivate();
+        lib->BitBtn1->click();
+        QCOMPARE(lib->Edit1->text(), QString("P"));
+        lib->BitBtn9->click();
+        c->zebdbgrid1->viewport()->repaint();
+        QCOMPARE(c->zebdbgrid1->count(), 0);
+        QCOMPARE(c->zebdbgrid1->currentRow(), -1);
+        designerinput::clickAt(c->SpeedButton6); // "Refresh"
+        QCOMPARE(c->Label37->text(), QString("0"));
+        QCOMPARE(script.shown().size(), 0);
     }
 
     void savingTwiceWritesTheSameRow()

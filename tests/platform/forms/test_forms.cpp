@@ -157,6 +157,19 @@ template <typename Act> void whileRefused(bool busy, const QString &folder, Act 
 
 void clickButton(DBNavigator *nav, DBNavigator::Button b) { designerinput::clickAt(nav->button(b)); }
 
+// "+", "Kept" typed and posted while another program holds the folder: the row stays in
+// memory and the grid, not in the file. Then "|<".
+void keepRowOverRefusedPost(ClientFormWithAdd &f, const DialogScript &script)
+{
+    clickButton(f.nav, DBNavigator::Insert);
+    designerinput::clickAt(f.box);
+    QVERIFY(designerinput::typeOver(QStringLiteral("Kept")));
+    whileRefused(true, f.folder, [&] { clickButton(f.nav, DBNavigator::Post); });
+    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(f.grid->count(), 3);
+    clickButton(f.nav, DBNavigator::First);
+}
+
 // The refusals a post meets: another program holds the folder, or the disk is full;
 // on a new row or on an edit of a stored row.
 void postRefusals()
@@ -1254,6 +1267,164 @@ private slots:
         QCOMPARE(script.shown().size(), 1);
         const QStringList expected = newRow ? QStringList{"Pop", "Ion", "C"} : QStringList{"Pop", "Vasile"};
         QCOMPARE(storedClientNames(folder), expected);
+    }
+
+    // A grid follows its table's rows, whatever changes them under it: another part
+    // of the program opening the table after another program removed rows (the shared
+    // table is read again), or another form deleting rows through the same table. It
+    // lists the rows there are, stands on the row it stood on, and its box shows that
+    // row; painting it, scrolling it and moving in it read no row that is gone.
+    void gridFollowsRowsChangedUnderIt_data()
+    {
+        QTest::addColumn<bool>("reread"); // else deleted through the same table by another form
+        QTest::newRow("read again by another opening") << true;
+        QTest::newRow("deleted by another form") << false;
+    }
+    void gridFollowsRowsChangedUnderIt()
+    {
+        QFETCH(bool, reread);
+        const QString name = QStringLiteral("clienti.dbf");
+        ClientFolder c({"A", "B", "C", "D", "E", "F"});
+        ClientForm form(c.folder, {DBNavigator::First, DBNavigator::Prior, DBNavigator::Next, DBNavigator::Last});
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        DialogScript script;
+        clickButton(form.nav, DBNavigator::Last);
+        clickButton(form.nav, DBNavigator::Prior);
+        QCOMPARE(form.box->text(), QStringLiteral("E"));
+        if (reread) {
+            auto other = table::TableFile::openUnshared(c.folder, name);
+            for (int r : {3, 2, 0})
+                other->deleteRow(r);
+            other->save();
+            QCOMPARE(table::TableFile::open(c.folder, name), form.grid->table()); // the same table, read again
+        } else {
+            const auto same = table::TableFile::open(c.folder, name);
+            for (int r : {3, 2, 0})
+                same->deleteRow(r);
+            same->save();
+        }
+        form.grid->viewport()->repaint(); // before anything else reads the grid
+        QCOMPARE(form.grid->count(), 3);
+        QCOMPARE(form.grid->value(0), QStringLiteral("E"));
+        QApplication::processEvents();
+        QCOMPARE(form.box->text(), QStringLiteral("E"));
+        QCOMPARE(form.grid->position(), 1);
+        form.grid->scrollToBottom();
+        form.grid->viewport()->repaint();
+        designerinput::clickAt(form.grid->viewport(),
+                               form.grid->visualRect(form.grid->model()->index(2, 0)).center());
+        QCOMPARE(form.box->text(), QStringLiteral("F"));
+        QVERIFY(designerinput::pressKey(Qt::Key_Up));
+        QCOMPARE(form.box->text(), QStringLiteral("E"));
+        clickButton(form.nav, DBNavigator::First);
+        QCOMPARE(form.box->text(), QStringLiteral("B"));
+        clickButton(form.nav, DBNavigator::Last);
+        QCOMPARE(form.box->text(), QStringLiteral("F"));
+        QCOMPARE(script.shown().size(), 0);
+    }
+
+    // A deletion refused because another program holds the folder, the disk is full or
+    // the folder is gone leaves the table and the grid as they were: the row asked for
+    // and a row kept over an earlier refused post are still there, the grid paints and
+    // moves over them, and the next post stores the kept row once.
+    void refusedDeletionKeepsEveryRow_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("busy") << "busy";
+        QTest::newRow("disk full") << "disk full";
+        QTest::newRow("folder gone") << "folder gone";
+    }
+    void refusedDeletionKeepsEveryRow()
+    {
+        QFETCH(QString, refusal);
+        ClientFormWithAdd f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        const QString &folder = f.folder;
+        DialogScript script;
+        keepRowOverRefusedPost(f, script);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(f.box->text(), QStringLiteral("Pop"));
+        const QString moved = folder + QStringLiteral(".away");
+        script.answer(Answer::Ok);
+        if (refusal == "folder gone") {
+            QVERIFY(QDir().rename(folder, moved));
+            clickButton(f.nav, DBNavigator::Delete);
+            QVERIFY(QDir().rename(moved, folder));
+        } else {
+            whileRefused(refusal == "busy", folder, [&] { clickButton(f.nav, DBNavigator::Delete); });
+        }
+        QCOMPARE(script.shown().size(), 3);
+        QCOMPARE(script.shown().last().kind, MessageKind::Error);
+        QCOMPARE(clientsInMemory(*f.grid->table()), (QStringList{"Pop", "Ion", "Kept"}));
+        QCOMPARE(f.grid->count(), 3);
+        QCOMPARE(f.grid->value(0), QStringLiteral("Pop"));
+        QCOMPARE(f.box->text(), QStringLiteral("Pop"));
+        f.grid->viewport()->repaint();
+        clickButton(f.nav, DBNavigator::Last);
+        QCOMPARE(f.box->text(), QStringLiteral("Kept"));
+        clickButton(f.nav, DBNavigator::First);
+        QCOMPARE(storedClientNames(folder), (QStringList{"Pop", "Ion"}));
+        // Another program lets go, the folder is back: the next post stores the kept row.
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), 3);
+        QCOMPARE(storedClientNames(folder), (QStringList{"Pop", "Ion", "Kept"}));
+        script.answer(Answer::Ok);
+        clickButton(f.nav, DBNavigator::Delete);
+        QCOMPARE(script.shown().size(), 4); // the question only
+        QCOMPARE(storedClientNames(folder), (QStringList{"Ion", "Kept"}));
+        QCOMPARE(f.box->text(), QStringLiteral("Ion"));
+    }
+
+    // A text the table cannot store, posted from a box or typed into a cell, is refused
+    // with its message and leaves every row as it was: the row kept over an earlier
+    // refused post stays, and the next post stores it once.
+    void unstorableTextKeepsRowsKeptEarlier_data()
+    {
+        QTest::addColumn<bool>("inCell"); // else posted from the box
+        QTest::newRow("box") << false;
+        QTest::newRow("cell") << true;
+    }
+    void unstorableTextKeepsRowsKeptEarlier()
+    {
+        QFETCH(bool, inCell);
+        ClientFormWithAdd f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        const QString &folder = f.folder;
+        DialogScript script;
+        keepRowOverRefusedPost(f, script);
+        if (QTest::currentTestFailed())
+            return;
+        const QString bad = QStringLiteral("Pop\u03c8");
+        // A letter no key of the test's keyboard has, as an input method types it.
+        const auto typeBad = [&] {
+            auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            QVERIFY(box);
+            box->selectAll();
+            box->insert(bad);
+        };
+        if (inCell) {
+            designerinput::clickAt(f.grid->viewport(), f.grid->visualRect(f.grid->model()->index(0, 0)).center());
+            QVERIFY(designerinput::pressKey(Qt::Key_F2));
+            typeBad();
+            QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        } else {
+            designerinput::clickAt(f.box);
+            typeBad();
+            clickButton(f.nav, DBNavigator::Post);
+            QCOMPARE(f.box->text(), bad);
+        }
+        QApplication::processEvents();
+        QCOMPARE(script.shown().size(), 2);
+        QVERIFY2(script.lastText().contains(QStringLiteral("\u03c8")), qPrintable(script.lastText()));
+        QCOMPARE(clientsInMemory(*f.grid->table()), (QStringList{"Pop", "Ion", "Kept"}));
+        QCOMPARE(f.grid->count(), 3);
+        f.grid->viewport()->repaint();
+        designerinput::clickAt(f.box);
+        QVERIFY(designerinput::typeOver(QStringLiteral("Popa")));
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(storedClientNames(folder), (QStringList{"Popa", "Ion", "Kept"}));
     }
 
     // After a post or an append whose save merged a row another program stored
