@@ -756,6 +756,125 @@ private slots:
         QCOMPARE(stored->rowValues(rows.first()).mid(0, 5), (QStringList{m.family, m.material, "20", "0,04", "0,3"}));
         QCOMPARE(c->DBEdit2->text(), m.material);
     }
+    // The catalogue folder's lock file removed while the calculator is open (a cleanup
+    // tool) and made anew by another program's save, which adds a material of the
+    // family: the post of a new material is refused, saying the folder is no longer the
+    // one the catalogue was read from and that opening the form again works; the row
+    // typed stays on screen. Shown again, the calculator works on the catalogue there
+    // now: the other program's material shows, and the next post stores the new one once.
+    void catalogueWithItsLockFileMadeAnewIsOpenedAgain()
+    {
+        using N = zp::DBNavigator;
+        const NewMaterial m;
+        const QString others = QStringLiteral("Material al altui program");
+        struct Leave {
+            QString catalogue, material;
+            ~Leave()
+            {
+                const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
+                for (int r = t->rowCount() - 1; r >= 0; --r)
+                    if (t->value(r, 1) == material)
+                        t->deleteRow(r);
+                t->save();
+            }
+        } leave{m.catalogue, others};
+        Tmfpereteexterior *c = m.calculator;
+        QVERIFY(QFile::remove(QDir(m.catalogue).filePath(zp::table::folderLockName())));
+        QCOMPARE(inChild([&] {
+                     const auto t = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+                     t->appendRow({m.family, others, "30", "0,035", "0,25"});
+                     t->save();
+                     return 0;
+                 }),
+                 0);
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(m.script.shown().size(), 1);
+        QVERIFY2(m.script.lastText().contains(
+                     QStringLiteral("materiale.dbf: dosarul %1 nu mai este cel din care a fost citita tabela")
+                         .arg(QDir::toNativeSeparators(m.catalogue))),
+                 qPrintable(m.script.lastText()));
+        QVERIFY2(m.script.lastText().contains(QStringLiteral("Deschideti din nou fereastra")),
+                 qPrintable(m.script.lastText()));
+        QCOMPARE(c->DBGrid2->count(), m.shown + 1);
+        QCOMPARE(c->DBEdit2->text(), m.material);
+
+        // Activated again (back from another window): the catalogue of the folder there now.
+        c->FormActivate();
+        QCOMPARE(c->ComboBox3->currentText(), m.family);
+        QCOMPARE(c->DBGrid2->count(), m.shown + 1);
+        QVERIFY(c->DBGrid2->table()->inItsFolder());
+        QCOMPARE(c->DBGrid2->table()->rowsWhereEqual({{"MATERIALUL", others}}).size(), 1);
+        designerinput::clickAt(c->DBNavigator1->button(N::Insert));
+        const std::pair<QLineEdit *, QString> typed[] = {
+            {c->DBEdit1, m.family}, {c->DBEdit2, m.material}, {c->DBEdit3, "20"}, {c->DBEdit4, "0,04"}, {c->DBEdit5, "0,3"}};
+        for (const auto &[box, text] : typed) {
+            designerinput::clickAt(box);
+            QVERIFY(designerinput::typeOver(text));
+        }
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(m.script.shown().size(), 1);
+        const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 1);
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", others}}).size(), 1);
+    }
+
+    // A material kept over a busy refusal; another program adds a material of the family
+    // and one of a family of its own. A family change away and back opens the catalogue
+    // again: the other program's material shows and the kept one stays; the next
+    // activation lists the new family; the next post stores the kept material once,
+    // beside the other program's.
+    void catalogueOpenedAgainShowsOtherProgramsMaterials()
+    {
+        using N = zp::DBNavigator;
+        const NewMaterial m;
+        const QString others = QStringLiteral("Material al altui program");
+        const QString newFamily = QStringLiteral("Familie a altui program");
+        struct Leave {
+            QString catalogue;
+            QStringList materials;
+            ~Leave()
+            {
+                const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
+                for (int r = t->rowCount() - 1; r >= 0; --r)
+                    if (materials.contains(t->value(r, 1)))
+                        t->deleteRow(r);
+                t->save();
+            }
+        } leave{m.catalogue, {others, newFamily}};
+        Tmfpereteexterior *c = m.calculator;
+        const int held = holdFolderLock(m.catalogue);
+        QVERIFY(held >= 0);
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        ::close(held);
+        QCOMPARE(m.script.shown().size(), 1);
+        QCOMPARE(c->DBGrid2->count(), m.shown + 1);
+        QCOMPARE(inChild([&] {
+                     const auto t = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+                     t->appendRow({m.family, others, "30", "0,035", "0,25"});
+                     t->appendRow({newFamily, newFamily, "30", "0,035", "0,25"});
+                     t->save();
+                     return 0;
+                 }),
+                 0);
+        QVERIFY(c->ComboBox3->findText(newFamily) < 0);
+        c->ComboBox3->setCurrentIndex(c->ComboBox3->findText(m.family) == 0 ? 1 : 0);
+        c->ComboBox3->setCurrentText(m.family);
+        QCOMPARE(c->DBGrid2->count(), m.shown + 2);
+        const auto &t = *c->DBGrid2->table();
+        QCOMPARE(t.rowsWhereEqual({{"MATERIALUL", others}}).size(), 1);
+        QCOMPARE(t.rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 1);
+        c->FormActivate();
+        QVERIFY(c->ComboBox3->findText(newFamily) >= 0);
+        QCOMPARE(c->ComboBox3->currentText(), m.family);
+        QVERIFY(c->DBGrid2->goToTableRow(t.rowsWhereEqual({{"MATERIALUL", m.material}}).value(0)));
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(m.script.shown().size(), 1);
+        const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 1);
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", others}}).size(), 1);
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", newFamily}}).size(), 1);
+    }
+
     // A new material typed and never posted is left by a record button: the boxes show
     // the row the grid stands on, and a post then stores nothing of what was typed.
     void unpostedMaterialIsLeftByTheRecordButtons()
