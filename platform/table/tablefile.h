@@ -45,8 +45,8 @@ enum class ErrorReason {
   Conflict,        // another program changed or removed a row this one changed; nothing written
   Busy,            // another program holds the table's folder locked for too long
   NoLock,          // the table's folder cannot be locked (no locks there); nothing written
-  FolderGone,      // the folder the table was read from is gone (a project deleted, perhaps
-                   // made again for another client); nothing written
+  FolderGone,      // the folder the table was read from is gone or no longer at its path (made
+                   // again for another client, its lock file replaced); nothing written
 };
 
 // Thrown by every table operation that fails; what() is "<table>: <reason>".
@@ -242,9 +242,9 @@ class TableFile {
   // the last read or write) are applied to its rows; an edit or delete of a row
   // the other program changed or removed throws Conflict and writes nothing.
   // When the folder is no longer the one the rows were read from or written
-  // to (another identity in its lock file, see folderlock.h), the project was
-  // deleted meanwhile, perhaps made again for another client: FolderGone,
-  // naming the folder, and nothing written. A folder renamed away and back,
+  // to (another identity in its lock file, see folderlock.h; or the lock file
+  // removed or replaced before the rename): FolderGone, naming the folder and
+  // saying whether it is gone, nothing written. A folder renamed away and back,
   // remounted or copied up by an overlay saves as before. Rows read where the
   // folder had no identity yet (a project of an earlier version) are told by
   // the folder's device, inode and birth time, or a folder that holds that

@@ -110,6 +110,23 @@ const double kPlasterLambda = 0.7, kPlasterS = 8.07;
 const double kBrickLambda = 0.77, kBrickS = 9.72;
 const double kEpsLambda = 0.036, kEpsS = 0.32;
 
+// Takes the materials out of the catalogue, whatever a test leaves.
+void removeMaterials(const QString &catalogue, const QStringList &materials)
+{
+    const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
+    for (int r = t->rowCount() - 1; r >= 0; --r)
+        if (materials.contains(t->value(r, 1)))
+            t->deleteRow(r);
+    t->save();
+}
+
+// Materials another program adds during a test, taken out again when it ends.
+struct OtherMaterials {
+    QString catalogue;
+    QStringList materials;
+    ~OtherMaterials() { removeMaterials(catalogue, materials); }
+};
+
 // The layer calculator of wall "P" shown, its catalogue panel on the family of expanded
 // polystyrene, "+" pressed and a new material of that family typed into the boxes,
 // not yet posted. The catalogue goes on without that material, whatever a test leaves.
@@ -131,6 +148,12 @@ struct NewMaterial {
         chooseMaterial(c->Panel2, "Polistiren expandat EPS");
         family = c->ComboBox3->currentText();
         shown = c->DBGrid2->count();
+        typeIn();
+    }
+    // "+" pressed and the material typed into the boxes.
+    void typeIn() const
+    {
+        Tmfpereteexterior *c = calculator;
         designerinput::clickAt(c->DBNavigator1->button(zp::DBNavigator::Insert));
         const std::pair<QLineEdit *, QString> typed[] = {
             {c->DBEdit1, family}, {c->DBEdit2, material}, {c->DBEdit3, "20"}, {c->DBEdit4, "0,04"}, {c->DBEdit5, "0,3"}};
@@ -143,11 +166,7 @@ struct NewMaterial {
     ~NewMaterial()
     {
         zp::table::setWriteHook({});
-        const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
-        for (int r = t->rowCount() - 1; r >= 0; --r)
-            if (t->value(r, 1) == material)
-                t->deleteRow(r);
-        t->save();
+        removeMaterials(catalogue, {material});
     }
 };
 
@@ -767,17 +786,7 @@ private slots:
         using N = zp::DBNavigator;
         const NewMaterial m;
         const QString others = QStringLiteral("Material al altui program");
-        struct Leave {
-            QString catalogue, material;
-            ~Leave()
-            {
-                const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
-                for (int r = t->rowCount() - 1; r >= 0; --r)
-                    if (t->value(r, 1) == material)
-                        t->deleteRow(r);
-                t->save();
-            }
-        } leave{m.catalogue, others};
+        const OtherMaterials leave{m.catalogue, {others}};
         Tmfpereteexterior *c = m.calculator;
         QVERIFY(QFile::remove(QDir(m.catalogue).filePath(zp::table::folderLockName())));
         QCOMPARE(inChild([&] {
@@ -804,13 +813,8 @@ private slots:
         QCOMPARE(c->DBGrid2->count(), m.shown + 1);
         QVERIFY(c->DBGrid2->table()->inItsFolder());
         QCOMPARE(c->DBGrid2->table()->rowsWhereEqual({{"MATERIALUL", others}}).size(), 1);
-        designerinput::clickAt(c->DBNavigator1->button(N::Insert));
-        const std::pair<QLineEdit *, QString> typed[] = {
-            {c->DBEdit1, m.family}, {c->DBEdit2, m.material}, {c->DBEdit3, "20"}, {c->DBEdit4, "0,04"}, {c->DBEdit5, "0,3"}};
-        for (const auto &[box, text] : typed) {
-            designerinput::clickAt(box);
-            QVERIFY(designerinput::typeOver(text));
-        }
+        m.typeIn();
+        QCOMPARE(c->DBEdit2->text(), m.material);
         designerinput::clickAt(c->DBNavigator2->button(N::Post));
         QCOMPARE(m.script.shown().size(), 1);
         const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
@@ -829,18 +833,7 @@ private slots:
         const NewMaterial m;
         const QString others = QStringLiteral("Material al altui program");
         const QString newFamily = QStringLiteral("Familie a altui program");
-        struct Leave {
-            QString catalogue;
-            QStringList materials;
-            ~Leave()
-            {
-                const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
-                for (int r = t->rowCount() - 1; r >= 0; --r)
-                    if (materials.contains(t->value(r, 1)))
-                        t->deleteRow(r);
-                t->save();
-            }
-        } leave{m.catalogue, {others, newFamily}};
+        const OtherMaterials leave{m.catalogue, {others, newFamily}};
         Tmfpereteexterior *c = m.calculator;
         const int held = holdFolderLock(m.catalogue);
         QVERIFY(held >= 0);

@@ -595,17 +595,22 @@ private slots:
             other->appendRow({"2", "", "Dus", "2", "0,2"});
             other->save();
         }
-        const QByteArray before = [&] {
+        auto stored = [&] {
             QFile file(leave.path);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }();
+        };
+        const QByteArray before = stored();
         enum { Last = 3, Post = 5 };
+        // "+", a new type typed, "v".
+        auto postNewType = [f] {
+            f->DBNavigator2->click();
+            f->DBEdit1->setText(QStringLiteral("Spalator"));
+            f->DBEdit2->setText(QStringLiteral("1,5"));
+            f->DBEdit3->setText(QStringLiteral("0,15"));
+            f->DBNavigator1[Post]->click();
+        };
         zp::DialogScript script;
-        f->DBNavigator2->click();
-        f->DBEdit1->setText(QStringLiteral("Spalator"));
-        f->DBEdit2->setText(QStringLiteral("1,5"));
-        f->DBEdit3->setText(QStringLiteral("0,15"));
-        f->DBNavigator1[Post]->click();
+        postNewType();
         f->DBNavigator2->click();
         QCOMPARE(script.texts().size(), 2);
         for (const QString &said : script.texts())
@@ -613,23 +618,16 @@ private slots:
                                        .arg(QDir::toNativeSeparators(catalogue))),
                      qPrintable(said));
         QCOMPARE(f->DBEdit1->text(), QStringLiteral("Spalator"));
-        QFile file(leave.path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), before);
-        file.close();
+        QCOMPARE(stored(), before);
 
         activate(f);
         f->DBNavigator1[Last]->click();
         QCOMPARE(f->DBEdit1->text(), QStringLiteral("Dus"));
-        f->DBNavigator2->click();
-        f->DBEdit1->setText(QStringLiteral("Spalator"));
-        f->DBEdit2->setText(QStringLiteral("1,5"));
-        f->DBEdit3->setText(QStringLiteral("0,15"));
-        f->DBNavigator1[Post]->click();
+        postNewType();
         QCOMPARE(script.texts().size(), 2);
-        const auto stored = TableFile::openUnshared(catalogue, name);
-        QCOMPARE(stored->rowCount(), 3);
-        QCOMPARE(stored->rowsWhereEqual({{"TIP", "Spalator"}}).size(), 1);
+        const auto types = TableFile::openUnshared(catalogue, name);
+        QCOMPARE(types->rowCount(), 3);
+        QCOMPARE(types->rowsWhereEqual({{"TIP", "Spalator"}}).size(), 1);
     }
 };
 
