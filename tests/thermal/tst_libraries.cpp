@@ -775,6 +775,25 @@ private slots:
         QCOMPARE(stored->rowValues(rows.first()).mid(0, 5), (QStringList{m.family, m.material, "20", "0,04", "0,3"}));
         QCOMPARE(c->DBEdit2->text(), m.material);
     }
+    // A new material typed and never posted is left by a record button: the boxes show
+    // the row the grid stands on, and a post then stores nothing of what was typed.
+    void unpostedMaterialIsLeftByTheRecordButtons()
+    {
+        using N = zp::DBNavigator;
+        const NewMaterial m;
+        Tmfpereteexterior *c = m.calculator;
+        const int before = TableFile::openUnshared(m.catalogue, "materiale.dbf")->rowCount();
+        designerinput::clickAt(c->DBNavigator1->button(N::Last));
+        QCOMPARE(c->DBGrid2->count(), m.shown);
+        QCOMPARE(c->DBEdit2->text(), c->DBGrid2->value("MATERIALUL"));
+        QVERIFY(c->DBEdit2->text() != m.material);
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(m.script.shown().size(), 0);
+        const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+        QCOMPARE(stored->rowCount(), before);
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 0);
+    }
+
     // The catalogue folder's lock file removed while the calculator is open (a cleanup
     // tool) and made anew by another program's save, which adds a material of the
     // family: the post of a new material is refused, saying the folder is no longer the
@@ -866,25 +885,6 @@ private slots:
         QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 1);
         QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", others}}).size(), 1);
         QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", newFamily}}).size(), 1);
-    }
-
-    // A new material typed and never posted is left by a record button: the boxes show
-    // the row the grid stands on, and a post then stores nothing of what was typed.
-    void unpostedMaterialIsLeftByTheRecordButtons()
-    {
-        using N = zp::DBNavigator;
-        const NewMaterial m;
-        Tmfpereteexterior *c = m.calculator;
-        const int before = TableFile::openUnshared(m.catalogue, "materiale.dbf")->rowCount();
-        designerinput::clickAt(c->DBNavigator1->button(N::Last));
-        QCOMPARE(c->DBGrid2->count(), m.shown);
-        QCOMPARE(c->DBEdit2->text(), c->DBGrid2->value("MATERIALUL"));
-        QVERIFY(c->DBEdit2->text() != m.material);
-        designerinput::clickAt(c->DBNavigator2->button(N::Post));
-        QCOMPARE(m.script.shown().size(), 0);
-        const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
-        QCOMPARE(stored->rowCount(), before);
-        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 0);
     }
 
     // ---------------------------------------------------------------- wall and floor libraries
