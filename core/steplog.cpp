@@ -37,7 +37,9 @@ void StepLog::close() {
 void StepLog::append(const QString &step) {
     if (!table_)
         throw CoreError(QStringLiteral("Alegeti un client din baza de date"));
-    table_->reload(); // another writer of the same project may have appended meanwhile
+    // Another writer of the same project may have appended meanwhile; the log
+    // follows the project at its path, also one made again.
+    table_->reopen();
     const int row = table_->appendRow();
     table_->setValue(row, 0, step);
     writingLog(folder_, [&] { table_->save(); });

@@ -113,8 +113,9 @@ void showChoiceForm(zp::Form *form, const zp::core::OpenRequest &rq)
 
 void showParts(DBGrid *grid)
 {
+    // Opening re-reads a list another program changed, keeping the rows kept
+    // over a refused save.
     const auto parts = openOrCreateTable(projectFolder(), kPartsTable);
-    parts->reload();
     grid->setTable(parts);
     grid->last();
 }

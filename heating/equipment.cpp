@@ -294,13 +294,17 @@ QStringList partsLine(const QString &name, const QString &count, const QString &
 
 void appendPartsLine(const QString &folder, const QStringList &line)
 {
+    // Opening re-reads a list another program changed, keeping the rows a grid
+    // kept over a refused save.
     const auto parts = openOrCreateTable(folder, kPartsTable);
-    parts->reload();
-    parts->appendRow(line);
+    const quint64 id = parts->rowId(parts->appendRow(line));
     try {
-        parts->save();
+        parts->saveTyped();
     } catch (...) {
-        parts->reload();
+        // The line is an action: refused, it leaves memory (appended again, it is
+        // stored once); rows kept over an earlier refusal stay for their save.
+        if (const int row = parts->rowOfId(id); row >= 0)
+            parts->deleteRow(row);
         throw;
     }
 }

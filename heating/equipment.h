@@ -143,7 +143,8 @@ bool isWallHung(const QString &kind);
 QStringList emptyPartsLine();
 // A parts line of one chosen product: name, count, unit price and code.
 QStringList partsLine(const QString &name, const QString &count, const QString &price, const QString &code);
-// Appends a line to the parts list of the project and saves it.
+// Appends a line to the parts list of the project and saves it. Refused, the line
+// leaves memory; rows a grid kept over an earlier refusal stay.
 void appendPartsLine(const QString &folder, const QStringList &line);
 
 // ---- Pumps

@@ -83,8 +83,7 @@ void Tmfpompe::FormActivate()
     if (!zp::thermal::requireProject(this))
         return;
     dataSheetFolder = askDataSheetFolder(this);
-    if (!catalogue->table())
-        openPumpCatalogue();
+    openPumpCatalogue(true);
     ComboBox2->clear();
     ComboBox3->clear();
     const QString folder = projectFolder();

@@ -177,9 +177,11 @@ bool PumpChoiceForm::eventFilter(QObject *watched, QEvent *event)
     return zp::Form::eventFilter(watched, event);
 }
 
-void PumpChoiceForm::openPumpCatalogue()
+void PumpChoiceForm::openPumpCatalogue(bool showing)
 {
-    if (!catalogueGrid->table())
+    // Kept for the run; opened again at a showing once its folder is no longer the one
+    // it was read from (its lock file made anew, say), whose saves are refused.
+    if (!catalogueGrid->table() || (showing && !catalogueGrid->table()->inItsFolder()))
         catalogueGrid->setTable(openCatalogue(QString::fromLatin1(kPumpCatalogue)));
 }
 

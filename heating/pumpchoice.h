@@ -67,8 +67,9 @@ protected:
     // Lays the form out: the form's own selection panel, the catalogue, the
     // confirmation panel and the diagram (with `titles` above it, may be null).
     void arrange(QWidget *selection, bool selectionFirst, QWidget *titles);
-    // Opens pompe.db into the grid when it is not open yet.
-    void openPumpCatalogue();
+    // Opens pompe.db into the grid when it is not open yet; at a showing of the
+    // form also when its folder is no longer the one it was read from.
+    void openPumpCatalogue(bool showing = false);
     // Fills the series list with the series that deliver the head and flow.
     void listSeries(double head_m, double flow_m3h);
     // Appends the current pump to the project's parts list with this flow.

@@ -58,7 +58,7 @@ void WorkRegister::load()
     // Rows a snapshot still holds are never read over: the register is read
     // into a table of its own, one no other part of the program re-reads.
     if (m_table && m_table.use_count() == 1) {
-        m_table->reload();
+        m_table->reopen(); // read at the window's activation: the register there now
         return;
     }
     const QString name = QString::fromLatin1(registerFileName);

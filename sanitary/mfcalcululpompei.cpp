@@ -81,7 +81,7 @@ void Tmfcalcululpompei::FormActivate()
 {
     if (!zp::thermal::requireProject(this))
         return;
-    openPumpCatalogue();
+    openPumpCatalogue(true);
     Panel8->hide();
     TankPumpHandover &h = ctx().part<TankPumpHandover>();
     if (h.pumpFromTank) {

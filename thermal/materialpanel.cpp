@@ -98,9 +98,10 @@ MaterialPanel::MaterialPanel(QWidget *parent, const QStringList &families, const
     });
     connect(DBNavigator2, &zp::DBNavigator::posted, this, &MaterialPanel::catalogueChanged);
     connect(DBNavigator1, &zp::DBNavigator::deleted, this, &MaterialPanel::catalogueChanged);
+    // After a post or a deletion the catalogue is opened again (and the family list
+    // refilled when the panel lists the catalogue's families).
     connect(this, &MaterialPanel::catalogueChanged, this, [this] {
-        if (m_ownFamilies)
-            zp::guard(this, [this] { refillFamilies(); });
+        zp::guard(this, [this] { m_ownFamilies ? refillFamilies() : openCatalogue(); });
     });
 }
 
@@ -108,17 +109,31 @@ void MaterialPanel::addLine(QWidget *w) { m_right->addWidget(w, m_nextRow++, 0, 
 
 void MaterialPanel::openCatalogue()
 {
-    if (DBGrid2->isOpen())
+    // Opened again every time: the catalogue shared in the program is re-read when
+    // another program changed it (its new materials show), keeping materials kept
+    // over a busy or full-disk refusal; a catalogue whose folder is no longer the one
+    // it was read from (its lock file made anew) gives way to the folder's now.
+    // Boxes typed into and not yet posted keep the catalogue as it is.
+    const zp::table::TablePtr before = DBGrid2->table();
+    if (before && DBNavigator2->pending())
         return;
-    DBGrid2->setTable(TableFile::open(zp::desktop::catalogFolder(), kMaterials),
-                      {QStringLiteral("MATERIALUL"), QStringLiteral("CONDUCTIV"), QStringLiteral("ASIM")},
+    const quint64 current = before && DBGrid2->currentRow() >= 0 ? before->rowId(DBGrid2->currentRow()) : 0;
+    const auto catalogue = TableFile::open(zp::desktop::catalogFolder(), kMaterials);
+    if (catalogue == before) {
+        // Re-read or not, the grid stays on the material it stood on.
+        DBGrid2->refresh();
+        DBGrid2->goToTableRow(catalogue->rowOfId(current));
+        return;
+    }
+    DBGrid2->setTable(catalogue, {QStringLiteral("MATERIALUL"), QStringLiteral("CONDUCTIV"), QStringLiteral("ASIM")},
                       {QStringLiteral("Materialul"), QStringLiteral("Lambda"), QStringLiteral("s")});
     DBGrid2->setColumnWidth(0, 260);
     const QList<zp::DBEdit *> edits = {DBEdit1, DBEdit2, DBEdit3, DBEdit4, DBEdit5};
     for (int i = 0; i < edits.size(); ++i)
         edits[i]->bind(DBGrid2, kFields[i]);
+    // The family filter stays in force across openings.
     if (!ComboBox3->currentText().isEmpty())
-        applyFamily();
+        filterOnFamily();
 }
 
 void MaterialPanel::refillFamilies()
@@ -134,8 +149,12 @@ void MaterialPanel::refillFamilies()
 
 void MaterialPanel::applyFamily()
 {
-    if (!DBGrid2->isOpen())
-        return openCatalogue();
+    openCatalogue();
+    filterOnFamily();
+}
+
+void MaterialPanel::filterOnFamily()
+{
     const QString family = ComboBox3->currentText();
     DBGrid2->setFilter([family](const TableFile &t, int r) { return t.value(r, 0) == family; });
 }

@@ -44,9 +44,11 @@ public:
     // Adds a widget on a line of its own under the thickness.
     void addLine(QWidget *w);
 
-    void openCatalogue();              // once; the filter of the family box applies
-    void refillFamilies();             // the catalogue's distinct families, keeping the chosen one
-    void applyFamily();                // filter on the family box's text
+    // Opens the catalogue again (every activation, family change and post): see
+    // TableFile::open. The filter of the family box applies.
+    void openCatalogue();
+    void refillFamilies();             // opened again; its distinct families, keeping the chosen one
+    void applyFamily();                // opened again, filtered on the family box's text
 
     // The current material's λ and s (W/mK, W/m²K), or a message.
     struct Material {
@@ -63,6 +65,7 @@ signals:
 
 private:
     QString checkRow() const;
+    void filterOnFamily();
     bool m_ownFamilies;
     QGridLayout *m_right = nullptr;
     int m_nextRow = 0;

@@ -122,7 +122,14 @@ void Tmfclima::openCatalogue()
     DBEdit2->bind(zebdbgrid1, kFieldZone);
 }
 
-void Tmfclima::FormActivate() { openCatalogue(); }
+void Tmfclima::FormActivate()
+{
+    // Kept for the run; opened again at a showing once its folder is no longer the one
+    // it was read from (its lock file made anew, say), whose saves are refused.
+    if (zebdbgrid1->isOpen() && !zebdbgrid1->table()->inItsFolder())
+        zebdbgrid1->close();
+    openCatalogue();
+}
 
 void Tmfclima::fillFromCurrent()
 {

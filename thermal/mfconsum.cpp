@@ -230,7 +230,10 @@ void Tmfconsum::FormActivate()
     Panel1->hide();
     for (QLineEdit *e : {DBEdit1, DBEdit2, DBEdit3})
         e->setEnabled(false);
-    if (!tbdebite_) {
+    // Open from the first showing for the run; opened again at a showing once its folder
+    // is no longer the one it was read from (its lock file made anew, say), whose saves
+    // are refused: the row typed and refused stays on screen until then.
+    if (!tbdebite_ || !tbdebite_->table().inItsFolder()) {
         const QString catalogue = zp::desktop::catalogFolder();
         if (TableFile::exists(catalogue, QString::fromLatin1(kReceiverCatalogue))) {
             tbdebite_ = Cursor::open(catalogue, QString::fromLatin1(kReceiverCatalogue));

@@ -97,7 +97,8 @@ void Tmftavan::Edit1Change()
 
 void Tmftavan::BitBtn2Click()
 {
-    Panel2->openCatalogue();
+    if (!Panel2->DBGrid2->isOpen())
+        Panel2->openCatalogue();
     QString problem;
     const auto material = Panel2->currentMaterial(problem);
     const auto d = material ? Panel2->thickness(problem) : std::nullopt;

@@ -681,7 +681,8 @@ void DBNavigator::leaveTyped()
 void DBNavigator::doRefresh()
 {
     if (m_grid && m_grid->table()) {
-        m_grid->table()->reload();
+        // The designer's refresh is an opening: a project made again shows the new client's rows.
+        m_grid->table()->reopen();
         m_grid->refresh();
     }
 }

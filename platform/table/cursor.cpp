@@ -344,7 +344,7 @@ void Cursor::refresh() {
   cancel();
   const quint64 id = bookmark();
   const int before = clampedRow();
-  table_->reload();
+  table_->reopen();
   const int again = table_->rowOfId(id);
   row_ = again >= 0 ? again : before;
   row_ = clampedRow();

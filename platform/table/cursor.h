@@ -66,7 +66,9 @@ class Cursor : public QObject {
   void cancel();  // drop the pending row
   void del();     // delete the current row and write the table
   void deleteAll();
-  // Re-reads the table from disk and keeps the position where possible.
+  // Re-reads the table from disk and keeps the position where possible: the
+  // designer's refresh, an opening (TableFile::reopen): a project made again
+  // shows the folder there now.
   void refresh();
 
   // --- searching

@@ -45,6 +45,7 @@ struct Held {
   dev_t dev;
   ino_t ino;
   bool exclusive;
+  int fd;  // the lock file locked
 };
 thread_local std::vector<Held> tHeld;
 
@@ -213,8 +214,14 @@ QByteArray folderToken(const QString& folder) {
 }
 
 void refuseFolderGone(const QString& table, const QString& folder) {
+  struct stat st {};
+  const bool there = ::stat(path8(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode);
   throw TableError(table, ErrorReason::FolderGone,
-                   QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata")
+                   (there ? QStringLiteral("dosarul %1 nu mai este cel din care a fost citita tabela (a fost facut "
+                                           "din nou sau fisierul lui de blocare a fost inlocuit); tabela nu a fost "
+                                           "salvata. Deschideti din nou fereastra: ea va lucra in dosarul aflat "
+                                           "acum la aceasta cale")
+                          : QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata"))
                        .arg(QDir::toNativeSeparators(folder)));
 }
 
@@ -447,7 +454,7 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
   }
   outer_ = true;
   exclusive_ = exclusive;
-  tHeld.push_back({st.st_dev, st.st_ino, exclusive});
+  tHeld.push_back({st.st_dev, st.st_ino, exclusive, fd_});
   if (!exclusive) return;
   giveToken(fd_);
   if (pairPending(folder))
@@ -468,6 +475,20 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
              QStringLiteral("o salvare neterminata din dosarul %1 nu a putut fi incheiata"), folder, e);
     }
   dropTemporaries(folder);
+}
+
+void checkLockStillHeld(const QString& table, const QString& folder) {
+  struct stat st {};
+  if (::stat(path8(folder).constData(), &st) != 0) refuseFolderGone(table, folder);
+  for (const Held& held : tHeld) {
+    if (held.dev != st.st_dev || held.ino != st.st_ino || held.fd < 0) continue;
+    struct stat locked {}, named {};
+    const QByteArray lockFile = path8(QDir(folder).filePath(folderLockName()));
+    if (::fstat(held.fd, &locked) != 0 || ::lstat(lockFile.constData(), &named) != 0 || !sameFile(locked, named))
+      refuseFolderGone(table, folder);
+    return;
+  }
+  refuseFolderGone(table, folder);  // another folder is at the path now
 }
 
 bool FolderLock::removeLockFile() {

@@ -99,9 +99,21 @@ QByteArray folderToken(const QString& folder);
 // program, one this user may only read, a file system without locks).
 void markFolder(const QString& folder);
 
-// Refuses a save whose folder is gone, naming the folder as a busy refusal
-// does: "dosarul <folder> nu mai exista; tabela nu a fost salvata" (FolderGone).
+// Refuses a save whose folder is gone, or is no longer the one the table was
+// read from (made again, or its lock file removed or replaced), naming the
+// folder as a busy refusal does (FolderGone): "dosarul <folder> nu mai
+// exista; tabela nu a fost salvata" for a folder no longer there, else that
+// it is no longer the folder the table was read from and that opening the
+// form again works on the folder there now.
 [[noreturn]] void refuseFolderGone(const QString& table, const QString& folder);
+
+// Right before a save renames its files in, under the folder's lock: the lock
+// file at the folder's path is still the one this thread locked. One removed
+// meanwhile without the lock (a cleanup tool, a user) or put in anew locks out
+// nobody: another program may be saving at the same time under the lock of
+// the new file, and one of the two saves would be lost. The save is refused
+// then (refuseFolderGone) and writes nothing; so is one whose folder is gone.
+void checkLockStillHeld(const QString& table, const QString& folder);
 
 // Syncs a folder's entries (renames, new files); 0 or the errno of a failure.
 int syncFolder(const QString& folder);

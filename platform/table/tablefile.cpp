@@ -410,6 +410,7 @@ QList<FileStamp> atomicReplace(const QString& table, const QString& folder, QLis
       putJournal(true);
       journalIn = true;
     }
+    checkLockStillHeld(table, folder);
     for (PendingFile& f : files) {
       step(WriteStep::Rename);
       if (::rename(QFile::encodeName(f.tmp).constData(), QFile::encodeName(f.path).constData()) != 0)
@@ -662,6 +663,14 @@ bool sameContent(const Row& a, const Row& b) {
   const qsizetype n = std::max(a.pictures.size(), b.pictures.size());
   for (qsizetype i = 0; i < n; ++i)
     if (a.pictures.value(i) != b.pictures.value(i)) return false;
+  return true;
+}
+
+// True when the rows in memory are the rows as last read or written.
+bool sameRows(const QList<Row>& rows, const QList<Row>& stored) {
+  if (rows.size() != stored.size()) return false;
+  for (qsizetype i = 0; i < rows.size(); ++i)
+    if (rows[i].id != stored[i].id || !sameContent(rows[i], stored[i])) return false;
   return true;
 }
 
@@ -936,7 +945,7 @@ std::shared_ptr<TableFile> TableFile::open(const QString& folder, const QString&
     // made again) stays with whoever holds it, bound to that folder; the
     // table of the folder there now is read afresh.
     if (inFolderNow(shared->data())) {
-      if (!shared->inBatch() && fileStamp(path) != shared->data().stamp) shared->reload();
+      if (!shared->inBatch() && fileStamp(path) != shared->data().stamp) shared->rereadKeeping();
       return shared;
     }
   }
@@ -1295,9 +1304,48 @@ void TableFile::saveTyped() {
   saveTable(*d_, true);
 }
 
-void TableFile::reload() {
+// Every re-read and merge puts its rows in here, and the views are told.
+void TableFile::replaceRows(Data&& fresh) {
   const auto told = tellingViews(*this);
-  loadTable(*d_);
+  *d_ = std::move(fresh);
+}
+
+void TableFile::reload() {
+  // The folder is no longer the one the rows came from: nothing of the folder
+  // there now comes in, and the saves stay refused.
+  Data fresh = *d_;
+  if (inFolderNow(*d_)) {
+    loadTable(fresh);
+    // A folder swapped in between the look and the read: its rows stay out.
+    if (!folderOfRows(*d_, fresh.folderId)) fresh = *d_;
+  }
+  fresh.rows = fresh.stored;
+  replaceRows(std::move(fresh));
+}
+
+void TableFile::reopen() {
+  Data fresh = *d_;
+  loadTable(fresh);
+  replaceRows(std::move(fresh));
+}
+
+void TableFile::rereadKeeping() {
+  // Merged also without changes of its own: the rows the file still holds keep
+  // their identity, so a view stays on its row.
+  Data fresh = *d_;
+  try {
+    mergeWithDisk(fresh);
+  } catch (const TableError& e) {
+    if (e.reason() != ErrorReason::Conflict) throw;
+    // A change of a row the other program changed or removed: the rows stay
+    // as they are, and the next save merges them and says so. With no change
+    // of its own (a file of another layout) the table takes the file's rows.
+    if (!sameRows(d_->rows, d_->stored)) return;
+    fresh = *d_;
+    loadTable(fresh);
+  }
+  if (!folderOfRows(*d_, fresh.folderId)) return;  // a folder swapped in meanwhile
+  replaceRows(std::move(fresh));
 }
 
 bool TableFile::inItsFolder() const { return inFolderNow(*d_); }

@@ -46,8 +46,8 @@ enum class ErrorReason {
   Conflict,        // another program changed or removed a row this one changed; nothing written
   Busy,            // another program holds the table's folder locked for too long
   NoLock,          // the table's folder cannot be locked (no locks there); nothing written
-  FolderGone,      // the folder the table was read from is gone (a project deleted, perhaps
-                   // made again for another client); nothing written
+  FolderGone,      // the folder the table was read from is gone or no longer at its path (made
+                   // again for another client, its lock file replaced); nothing written
 };
 
 // Thrown by every table operation that fails; what() is "<table>: <reason>".
@@ -156,9 +156,14 @@ class TableFile {
   // Opens and reads the whole table; throws TableError (NotFound, Corrupt,
   // WrongPassword, MissingBlob, Permission, ...). A table already open in the
   // program is shared, not read twice: every form that opens it works on the
-  // same rows (re-read first when another program changed the file). A table
-  // read from a folder no longer at that path is not: the table of the
-  // folder there now is read into a new object.
+  // same rows. When another program changed the file it is re-read first, and
+  // what this program has not saved yet (rows kept over a refused save) is
+  // applied to the file's rows as a save merges it, so nothing kept is
+  // dropped and the next save overwrites nothing the other program stored;
+  // changes a save would refuse as a conflict leave the rows as they are,
+  // for that save to say so. A table read from a folder no longer at that
+  // path is not shared: the table of the folder there now is read into a
+  // new object.
   static std::shared_ptr<TableFile> open(const QString& folder, const QString& name);
   // Reads the file into a table of its own, shared with nobody (checks, tools).
   static std::shared_ptr<TableFile> openUnshared(const QString& folder, const QString& name);
@@ -238,9 +243,9 @@ class TableFile {
   // the last read or write) are applied to its rows; an edit or delete of a row
   // the other program changed or removed throws Conflict and writes nothing.
   // When the folder is no longer the one the rows were read from or written
-  // to (another identity in its lock file, see folderlock.h), the project was
-  // deleted meanwhile, perhaps made again for another client: FolderGone,
-  // naming the folder, and nothing written. A folder renamed away and back,
+  // to (another identity in its lock file, see folderlock.h; or the lock file
+  // removed or replaced before the rename): FolderGone, naming the folder and
+  // saying whether it is gone, nothing written. A folder renamed away and back,
   // remounted or copied up by an overlay saves as before. Rows read where the
   // folder had no identity yet (a project of an earlier version) are told by
   // the folder's device, inode and birth time, or a folder that holds that
@@ -263,15 +268,24 @@ class TableFile {
   // opened or saved). Written at once, even inside a Batch. A failure names
   // every table and leaves each one's rows as its file holds them.
   static void saveTogether(const QList<TableFile*>& tables);
-  // Re-reads the table from its file, dropping unsaved changes: the file at
-  // its path, so that a designer's refresh of a form whose project was made
-  // again shows the folder there now, and saves into it from then on.
+  // Re-reads the table from its file, dropping unsaved changes. Only from the
+  // folder its rows were read from or written to: when the folder at its path
+  // is no longer that one (the project deleted, perhaps made again for another
+  // client; its lock file removed or replaced), nothing is read, the rows go
+  // back to what the file held when last read or written, and the table stays
+  // bound to that folder, so its saves keep being refused. A re-read made
+  // without the designer asking (after a refusal or a failure) is this one.
   void reload();
+  // Reads the table afresh from the folder now at its path, dropping unsaved
+  // changes, as an opening does: for what the designer opens or refreshes
+  // (a form's explicit refresh, a register read at a window's activation),
+  // which from then on works on, and saves into, the project there now.
+  void reopen();
   // True while the folder at the table's path is the one its rows were read
   // from or written to; false once the project was deleted, perhaps made
-  // again for another client: its saves are refused, and open() gives the
-  // new folder's table as another object. A form that keeps a table between
-  // showings opens it afresh then.
+  // again for another client, or its lock file was replaced: its saves are
+  // refused, and open() gives the new folder's table as another object. A
+  // form that keeps a table between showings opens it afresh then.
   bool inItsFolder() const;
   bool inBatch() const;
 
@@ -331,6 +345,12 @@ class TableFile {
   explicit TableFile(std::unique_ptr<Data> d);
 
  private:
+  // Puts rows read or merged anew in place of the rows in memory: every
+  // re-read of the table (reload, reopen, the merge of an opening) goes
+  // through here.
+  void replaceRows(Data&& fresh);
+  // The re-read of an opening that finds the file changed (see open()).
+  void rereadKeeping();
   std::unique_ptr<Data> d_;
   struct Views;
   std::unique_ptr<Views> views_;

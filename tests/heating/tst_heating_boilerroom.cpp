@@ -20,6 +20,7 @@
 #include "platform/forms/numberbox.h"
 #include "tests/designerinput.h"
 #include "tests/taborder.h"
+#include "platform/table/tabledata.h"
 #include "tests/platform/table/tablehelpers.h"
 
 #include <QAbstractItemModel>
@@ -752,6 +753,43 @@ private slots:
                                  "Calorifere", "Pompe", "Teava", "Fitinguri", "Boilere si SCP"})
             QTest::newRow(form) << QString::fromLatin1(form);
     }
+    // The parts list shared in the program holds a line kept over a refused save (the
+    // disk full); another program appends a line. Showing the list and appending a
+    // chosen product's line re-read it keeping the kept line: it stays on screen, and
+    // the append stores every line, the other program's too, the kept one once.
+    void partsListReReadKeepsTheKeptLine()
+    {
+        const QString name = QString::fromLatin1(kPartsTable);
+        const auto held = TableFile::open(folder(), name);
+        held->appendRow(partsLine(QStringLiteral("Linie pastrata"), "1", "10", "K1"));
+        zp::table::setWriteHook([](zp::table::WriteStep s) {
+            if (s == zp::table::WriteStep::Write)
+                throw int(ENOSPC);
+        });
+        QCOMPARE(reasonOf([&] { held->saveTyped(); }), std::optional(zp::table::ErrorReason::DiskFull));
+        zp::table::setWriteHook({});
+        QCOMPARE(inChild([&] {
+                     const auto t = TableFile::openUnshared(folder(), name);
+                     t->appendRow(partsLine(QStringLiteral("Linia altui program"), "1", "20", "O1"));
+                     t->save();
+                     return 0;
+                 }),
+                 0);
+        auto equipment = [](const zp::table::TableFile &t) {
+            QStringList out;
+            for (int r = 0; r < t.rowCount(); ++r)
+                out << t.value(r, part::Echipament);
+            return out;
+        };
+        zp::DBGrid grid;
+        showParts(&grid);
+        QCOMPARE(grid.table(), held);
+        QCOMPARE(equipment(*held), (QStringList{"Linia altui program", "Linie pastrata"}));
+        appendPartsLine(folder(), partsLine(QStringLiteral("Cazan ales"), "1", "1000", "C1"));
+        QCOMPARE(equipment(*TableFile::openUnshared(folder(), name)),
+                 (QStringList{"Linia altui program", "Linie pastrata", "Cazan ales"}));
+    }
+
     void tabFollowsTheWindow()
     {
         QFETCH(QString, form);

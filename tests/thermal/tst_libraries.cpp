@@ -111,6 +111,23 @@ const double kPlasterLambda = 0.7, kPlasterS = 8.07;
 const double kBrickLambda = 0.77, kBrickS = 9.72;
 const double kEpsLambda = 0.036, kEpsS = 0.32;
 
+// Takes the materials out of the catalogue, whatever a test leaves.
+void removeMaterials(const QString &catalogue, const QStringList &materials)
+{
+    const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
+    for (int r = t->rowCount() - 1; r >= 0; --r)
+        if (materials.contains(t->value(r, 1)))
+            t->deleteRow(r);
+    t->save();
+}
+
+// Materials another program adds during a test, taken out again when it ends.
+struct OtherMaterials {
+    QString catalogue;
+    QStringList materials;
+    ~OtherMaterials() { removeMaterials(catalogue, materials); }
+};
+
 // The layer calculator of wall "P" shown, its catalogue panel on the family of expanded
 // polystyrene, "+" pressed and a new material of that family typed into the boxes,
 // not yet posted. The catalogue goes on without that material, whatever a test leaves.
@@ -132,6 +149,12 @@ struct NewMaterial {
         chooseMaterial(c->Panel2, "Polistiren expandat EPS");
         family = c->ComboBox3->currentText();
         shown = c->DBGrid2->count();
+        typeIn();
+    }
+    // "+" pressed and the material typed into the boxes.
+    void typeIn() const
+    {
+        Tmfpereteexterior *c = calculator;
         designerinput::clickAt(c->DBNavigator1->button(zp::DBNavigator::Insert));
         const std::pair<QLineEdit *, QString> typed[] = {
             {c->DBEdit1, family}, {c->DBEdit2, material}, {c->DBEdit3, "20"}, {c->DBEdit4, "0,04"}, {c->DBEdit5, "0,3"}};
@@ -144,11 +167,7 @@ struct NewMaterial {
     ~NewMaterial()
     {
         zp::table::setWriteHook({});
-        const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
-        for (int r = t->rowCount() - 1; r >= 0; --r)
-            if (t->value(r, 1) == material)
-                t->deleteRow(r);
-        t->save();
+        removeMaterials(catalogue, {material});
     }
 };
 
@@ -876,6 +895,99 @@ private slots:
         const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
         QCOMPARE(stored->rowCount(), before);
         QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 0);
+    }
+
+    // The catalogue folder's lock file removed while the calculator is open (a cleanup
+    // tool) and made anew by another program's save, which adds a material of the
+    // family: the post of a new material is refused, saying the folder is no longer the
+    // one the catalogue was read from and that opening the form again works; the row
+    // typed stays on screen. Shown again, the calculator works on the catalogue there
+    // now: the other program's material shows, and the next post stores the new one once.
+    void catalogueWithItsLockFileMadeAnewIsOpenedAgain()
+    {
+        using N = zp::DBNavigator;
+        const NewMaterial m;
+        const QString others = QStringLiteral("Material al altui program");
+        const OtherMaterials leave{m.catalogue, {others}};
+        Tmfpereteexterior *c = m.calculator;
+        QVERIFY(QFile::remove(QDir(m.catalogue).filePath(zp::table::folderLockName())));
+        QCOMPARE(inChild([&] {
+                     const auto t = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+                     t->appendRow({m.family, others, "30", "0,035", "0,25"});
+                     t->save();
+                     return 0;
+                 }),
+                 0);
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(m.script.shown().size(), 1);
+        QVERIFY2(m.script.lastText().contains(
+                     QStringLiteral("materiale.dbf: dosarul %1 nu mai este cel din care a fost citita tabela")
+                         .arg(QDir::toNativeSeparators(m.catalogue))),
+                 qPrintable(m.script.lastText()));
+        QVERIFY2(m.script.lastText().contains(QStringLiteral("Deschideti din nou fereastra")),
+                 qPrintable(m.script.lastText()));
+        QCOMPARE(c->DBGrid2->count(), m.shown + 1);
+        QCOMPARE(c->DBEdit2->text(), m.material);
+
+        // Activated again (back from another window): the catalogue of the folder there now.
+        c->FormActivate();
+        QCOMPARE(c->ComboBox3->currentText(), m.family);
+        QCOMPARE(c->DBGrid2->count(), m.shown + 1);
+        QVERIFY(c->DBGrid2->table()->inItsFolder());
+        QCOMPARE(c->DBGrid2->table()->rowsWhereEqual({{"MATERIALUL", others}}).size(), 1);
+        m.typeIn();
+        QCOMPARE(c->DBEdit2->text(), m.material);
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(m.script.shown().size(), 1);
+        const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 1);
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", others}}).size(), 1);
+    }
+
+    // A material kept over a busy refusal; another program adds a material of the family
+    // and one of a family of its own. A family change away and back opens the catalogue
+    // again: the other program's material shows and the kept one stays; the next
+    // activation lists the new family; the next post stores the kept material once,
+    // beside the other program's.
+    void catalogueOpenedAgainShowsOtherProgramsMaterials()
+    {
+        using N = zp::DBNavigator;
+        const NewMaterial m;
+        const QString others = QStringLiteral("Material al altui program");
+        const QString newFamily = QStringLiteral("Familie a altui program");
+        const OtherMaterials leave{m.catalogue, {others, newFamily}};
+        Tmfpereteexterior *c = m.calculator;
+        const int held = holdFolderLock(m.catalogue);
+        QVERIFY(held >= 0);
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        ::close(held);
+        QCOMPARE(m.script.shown().size(), 1);
+        QCOMPARE(c->DBGrid2->count(), m.shown + 1);
+        QCOMPARE(inChild([&] {
+                     const auto t = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+                     t->appendRow({m.family, others, "30", "0,035", "0,25"});
+                     t->appendRow({newFamily, newFamily, "30", "0,035", "0,25"});
+                     t->save();
+                     return 0;
+                 }),
+                 0);
+        QVERIFY(c->ComboBox3->findText(newFamily) < 0);
+        c->ComboBox3->setCurrentIndex(c->ComboBox3->findText(m.family) == 0 ? 1 : 0);
+        c->ComboBox3->setCurrentText(m.family);
+        QCOMPARE(c->DBGrid2->count(), m.shown + 2);
+        const auto &t = *c->DBGrid2->table();
+        QCOMPARE(t.rowsWhereEqual({{"MATERIALUL", others}}).size(), 1);
+        QCOMPARE(t.rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 1);
+        c->FormActivate();
+        QVERIFY(c->ComboBox3->findText(newFamily) >= 0);
+        QCOMPARE(c->ComboBox3->currentText(), m.family);
+        QVERIFY(c->DBGrid2->goToTableRow(t.rowsWhereEqual({{"MATERIALUL", m.material}}).value(0)));
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(m.script.shown().size(), 1);
+        const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 1);
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", others}}).size(), 1);
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", newFamily}}).size(), 1);
     }
 
     // ---------------------------------------------------------------- wall and floor libraries

@@ -684,7 +684,8 @@ private slots:
         typeColumn(*left, "Hol", "3");
         type(left->Edit14, "35");
         left->SpeedButton24->click();
-        QVERIFY2(script.lastText().contains(QStringLiteral("nu mai exista")), qPrintable(script.lastText()));
+        QVERIFY2(script.lastText().contains(QStringLiteral("nu mai este cel din care a fost citita tabela")),
+                 qPrintable(script.lastText()));
         const QList<QStringList> stored = storedElements();
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.value(0).value(element::Denumire), QString("Pardoseala"));

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "core/menuwiring.h"
+#include "platform/desktop/folders.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/guard.h"
@@ -616,6 +617,74 @@ private slots:
         activate(f);
         QCOMPARE(f->StringGrid1->rowCountTotal(), 2 + 2);
         QCOMPARE(f->StringGrid1->cell(0, 2), QStringLiteral("Sala"));
+    }
+
+    // The receivers' catalogue is kept for the run. Its folder's lock file removed while
+    // the form is open (a cleanup tool) and made anew by another program's save, which
+    // adds a type: the post of a new type is refused, saying the folder is no longer the
+    // one the catalogue was read from, and so is "+" (it posts the pending row first);
+    // the row typed stays in the boxes. Shown again, the form works on the catalogue
+    // there now, with the other program's type, and stores a new type once.
+    void receiverCatalogueWithItsLockFileMadeAnewIsOpenedAgain()
+    {
+        const QString catalogue = zp::desktop::catalogFolder();
+        const QString name = QString::fromLatin1(kReceiverCatalogue);
+        QVERIFY(QDir().mkpath(catalogue));
+        struct Leave {
+            QString path;
+            ~Leave() { QFile::remove(path); }
+        } leave{QDir(catalogue).filePath(name)};
+        QFile::remove(leave.path);
+        {
+            const auto t = TableFile::create(catalogue, name,
+                                             zp::table::alphaFields({{"NR", 4}, {"GRUPA", 10}, {"TIP", 40},
+                                                                     {"ECHIV", 10}, {"DEBIT", 10}}));
+            t->appendRow({"1", "", "Lavoar", "1", "0,1"});
+            t->save();
+        }
+        Tmfconsum *f = mfconsum();
+        activate(f);
+        f->supplyButtons[0]->click();
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("Lavoar"));
+        QVERIFY(QFile::remove(QDir(catalogue).filePath(zp::table::folderLockName())));
+        {
+            const auto other = TableFile::openUnshared(catalogue, name);
+            other->appendRow({"2", "", "Dus", "2", "0,2"});
+            other->save();
+        }
+        auto stored = [&] {
+            QFile file(leave.path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = stored();
+        enum { Last = 3, Post = 5 };
+        // "+", a new type typed, "v".
+        auto postNewType = [f] {
+            f->DBNavigator2->click();
+            f->DBEdit1->setText(QStringLiteral("Spalator"));
+            f->DBEdit2->setText(QStringLiteral("1,5"));
+            f->DBEdit3->setText(QStringLiteral("0,15"));
+            f->DBNavigator1[Post]->click();
+        };
+        zp::DialogScript script;
+        postNewType();
+        f->DBNavigator2->click();
+        QCOMPARE(script.texts().size(), 2);
+        for (const QString &said : script.texts())
+            QVERIFY2(said.contains(QStringLiteral("dosarul %1 nu mai este cel din care a fost citita tabela")
+                                       .arg(QDir::toNativeSeparators(catalogue))),
+                     qPrintable(said));
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("Spalator"));
+        QCOMPARE(stored(), before);
+
+        activate(f);
+        f->DBNavigator1[Last]->click();
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("Dus"));
+        postNewType();
+        QCOMPARE(script.texts().size(), 2);
+        const auto types = TableFile::openUnshared(catalogue, name);
+        QCOMPARE(types->rowCount(), 3);
+        QCOMPARE(types->rowsWhereEqual({{"TIP", "Spalator"}}).size(), 1);
     }
 };
 

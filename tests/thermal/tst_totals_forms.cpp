@@ -275,6 +275,71 @@ private slots:
         QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('\n')));
     }
 
+    // The form holds "Pop Ion"'s additions (Birou saved); another program deletes the
+    // project and makes the client again, whose table holds other rooms, or Birou too
+    // (777). Saving and deleting, each clicked twice, are refused every time, saying the
+    // folder is no longer the one the table was read from; the new client's table stays
+    // as it is. Opening the form again works on the new client's table.
+    void projectMadeAgainTakesNoClick_data()
+    {
+        QTest::addColumn<bool>("sameRoom");
+        QTest::newRow("other rooms") << false;
+        QTest::newRow("the same room") << true;
+    }
+    void projectMadeAgainTakesNoClick()
+    {
+        QFETCH(bool, sameRoom);
+        birouFromCompensationToStoredRow();
+        Tmffinal *f = mffinal();
+        // The new client's table, as another program leaves it in the folder made again.
+        QTemporaryDir other;
+        {
+            const auto t = TableFile::create(other.path(), QString::fromLatin1(kAdditionsTable), additionsFields());
+            for (const char *room : {"Sufragerie", "Dormitor", "Birou"}) {
+                if (!sameRoom && QByteArray(room) == "Birou")
+                    continue;
+                QStringList r(AdditionsFieldCount);
+                r[AddRoom] = QString::fromLatin1(room);
+                r[AddTotal] = QStringLiteral("777");
+                t->appendRow(r);
+            }
+            t->save();
+        }
+        const QString path = dir_.filePath(QString::fromLatin1(kAdditionsTable));
+        QVERIFY(QDir(dir_.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(dir_.path()));
+        QVERIFY(QFile::copy(QDir(other.path()).filePath(QString::fromLatin1(kAdditionsTable)), path));
+        auto stored = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray bytes = stored();
+        QVERIFY(!bytes.isEmpty());
+
+        zp::DialogScript script;
+        const QString said = QStringLiteral("nu mai este cel din care a fost citita tabela");
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            click(f, "BitBtn1");
+            click(f, "SpeedButton11");
+            QCOMPARE(script.texts().size(), attempt);
+            QVERIFY2(script.lastText().contains(said), qPrintable(script.lastText()));
+            QCOMPARE(stored(), bytes);
+        }
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            script.answer(zp::Answer::Yes);
+            const qsizetype before = script.texts().size();
+            click(f, "SpeedButton12");
+            QVERIFY(script.texts().size() > before);
+            QVERIFY2(script.lastText().contains(said), qPrintable(script.lastText()));
+            QCOMPARE(stored(), bytes);
+        }
+
+        // Opened again, the form works on the new client's table.
+        activate(f);
+        click(f, "SpeedButton9");
+        QCOMPARE(child<QLabel>(f, "Label14")->text(), QString::fromLatin1(sameRoom ? "Birou" : "Dormitor"));
+    }
+
     void acChosenByTheDesignerIsKept_data()
     {
         QTest::addColumn<QString>("typed");

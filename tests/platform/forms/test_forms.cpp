@@ -1140,7 +1140,9 @@ private slots:
             writeBytes(QDir(folder).filePath(name), newClient);
         }
         DialogScript script;
-        const QString said = QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata")
+        // A folder made again is no longer the one the table was read from; a folder gone is gone.
+        const QString said = (madeAgain ? QStringLiteral("dosarul %1 nu mai este cel din care a fost citita tabela")
+                                        : QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata"))
                                  .arg(QDir::toNativeSeparators(folder));
         for (int post = 1; post <= 2; ++post) {
             clickAt(nav->button(DBNavigator::Post));

@@ -211,7 +211,8 @@ class TestFolderIdentity : public QObject {
         reason = e.reason();
         message = e.message();
       }
-      QVERIFY2(message.contains(QStringLiteral("dosarul %1 nu mai exista").arg(folder)), qPrintable(message));
+      QVERIFY2(message.contains(QStringLiteral("dosarul %1 nu mai este cel din care a fost citita tabela").arg(folder)),
+               qPrintable(message));
       QCOMPARE(reason, std::optional<ErrorReason>(ErrorReason::FolderGone));
       QCOMPARE(filesOf(folder), newClient);
     }

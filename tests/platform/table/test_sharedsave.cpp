@@ -841,7 +841,7 @@ class TestSharedSave : public QObject {
     };
     change();
     const auto [reason, message] = refusal();
-    const QString said = QStringLiteral("dosarul %1 nu mai exista; tabela nu a fost salvata")
+    const QString said = QStringLiteral("dosarul %1 nu mai este cel din care a fost citita tabela")
                              .arg(QDir::toNativeSeparators(folder));
     QVERIFY2(message.contains(said), qPrintable(message));
     QCOMPARE(reason, std::optional<ErrorReason>(ErrorReason::FolderGone));
@@ -863,6 +863,141 @@ class TestSharedSave : public QObject {
     TableFile::saveTogether({lines.get(), rooms.get()});
     QCOMPARE(pairOnDisk(folder), newTables ? std::make_pair(5, 4) : std::make_pair(1, 1));
     QCOMPARE(onDisk(folder, kRooms).count(QStringLiteral("camera noua")), 1);
+  }
+
+  // A save refused because the project was made again, then the re-read a
+  // form makes without the designer asking (after the refusal, or a Batch left
+  // without commit): nothing of the new client's folder comes in, the table
+  // stays bound to the folder it was read from and every later save is
+  // refused, writing nothing, also of a row the new client has too. The
+  // designer's opening (reopen) reads the new client's rows and saves there.
+  void reReadAfterARefusalStaysWithItsFolder_data() {
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("re-read after the refusal") << false;
+    QTest::newRow("batch left without commit") << true;
+  }
+  void reReadAfterARefusalStaysWithItsFolder() {
+    QFETCH(bool, batch);
+    QTemporaryDir tmp;
+    const QString folder = tmp.path() + QStringLiteral("/Pop Ion");
+    QVERIFY(QDir().mkpath(folder));
+    savePair(folder, 1);  // the first client's room: "camera 0"
+    auto rooms = TableFile::open(folder, kRooms);
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(billpair::savePairElsewhere(folder, 3));  // the new client's rooms: "camera 0" to "camera 2"
+    const QMap<QString, QByteArray> newClient = filesOf(folder);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      if (batch) {
+        Batch b(rooms);
+        rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("camera noua")});
+        rooms->save();
+      } else {
+        rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("camera noua")});
+        QCOMPARE(reasonOf([&] { rooms->save(); }), std::optional<ErrorReason>(ErrorReason::FolderGone));
+        rooms->reload();
+      }
+      QCOMPARE(column(*rooms, 1), QStringList{QStringLiteral("camera 0")});
+      QVERIFY(!rooms->inItsFolder());
+      QCOMPARE(filesOf(folder), newClient);
+    }
+    // A row of the same content as the new client's first: refused too.
+    rooms->setValue(0, 1, QStringLiteral("camera schimbata"));
+    QCOMPARE(reasonOf([&] { rooms->save(); }), std::optional<ErrorReason>(ErrorReason::FolderGone));
+    QCOMPARE(filesOf(folder), newClient);
+
+    rooms->reopen();
+    QCOMPARE(rooms->rowCount(), 3);
+    rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("camera noua")});
+    rooms->save();
+    QCOMPARE(onDisk(folder, kRooms).size(), 4);
+  }
+
+  // Rows A, B and a row kept over a refused save (disk full, or busy); another
+  // program adds "Other"; another part of this program opens the table: the
+  // shared table is re-read keeping the kept row, and its next save stores
+  // every row, the other program's too. A kept edit of a row the other
+  // program changed stays as typed, and the save says it conflicts.
+  void openingKeepsRowsKeptOverARefusal_data() {
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("row kept") << false;
+    QTest::newRow("edit of a row the other program changed") << true;
+  }
+  void openingKeepsRowsKeptOverARefusal() {
+    QFETCH(bool, edit);
+    const QString name = QStringLiteral("keep.dbf");
+    elements(name);
+    auto t = TableFile::open(dir(), name);
+    if (edit)
+      t->setValue(0, 1, QStringLiteral("Kept"));
+    else
+      t->appendRow({QStringLiteral("Hol"), QStringLiteral("Kept")});
+    setWriteHook([](WriteStep s) {
+      if (s == WriteStep::Write) throw int(ENOSPC);
+    });
+    QCOMPARE(reasonOf([&] { t->saveTyped(); }), std::optional<ErrorReason>(ErrorReason::DiskFull));
+    setWriteHook({});
+    if (edit)
+      QVERIFY(inChild([&] {
+                auto other = TableFile::openUnshared(dir(), name);
+                other->setValue(0, 1, QStringLiteral("Other"));
+                other->save();
+                return 0;
+              }) == 0);
+    else
+      QVERIFY(runOther(dir(), name, QStringLiteral("Other")));
+
+    QCOMPARE(TableFile::open(dir(), name), t);
+    if (edit) {
+      QCOMPARE(t->value(0, 1), QStringLiteral("Kept"));
+      QCOMPARE(reasonOf([&] { t->save(); }), std::optional<ErrorReason>(ErrorReason::Conflict));
+      QCOMPARE(onDisk(dir(), name).value(0), QStringLiteral("Other"));
+      return;
+    }
+    const QStringList all{QStringLiteral("Perete exterior"), QStringLiteral("Fereastra exterioara"),
+                          QStringLiteral("Pardoseala"), QStringLiteral("Other 0"), QStringLiteral("Kept")};
+    QCOMPARE(column(*t, 1), all);
+    t->save();
+    QCOMPARE(onDisk(dir(), name), all);
+  }
+
+  // The folder's lock file removed without the lock (a cleanup tool) and put
+  // in anew by another program, which holds the new one, while a save is
+  // writing its temporary: right before its rename the save finds that the
+  // lock file at the path is not the one it holds, and is refused saying so;
+  // nothing is written and the typed row stays.
+  void lockFileReplacedBeforeTheRenameIsRefused() {
+    QTemporaryDir tmp;
+    const QString folder = tmp.path() + QStringLiteral("/Pop Ion");
+    QVERIFY(QDir().mkpath(folder));
+    savePair(folder, 1);
+    auto rooms = TableFile::open(folder, kRooms);
+    rooms->appendRow({QStringLiteral("Hol"), QStringLiteral("camera noua")});
+    const QMap<QString, QByteArray> before = filesOf(folder);
+    int other = -1;
+    setWriteHook([&](WriteStep s) {
+      if (s != WriteStep::Sync || other >= 0) return;
+      QFile::remove(QDir(folder).filePath(folderLockName()));
+      other = holdLock(folder);
+    });
+    QString message = QStringLiteral("saved");
+    std::optional<ErrorReason> reason;
+    try {
+      rooms->saveTyped();
+    } catch (const TableError& e) {
+      reason = e.reason();
+      message = e.message();
+    }
+    setWriteHook({});
+    if (other >= 0) ::close(other);
+    QVERIFY(other >= 0);
+    QCOMPARE(reason, std::optional<ErrorReason>(ErrorReason::FolderGone));
+    QVERIFY2(message.contains(QStringLiteral("dosarul %1 nu mai este cel din care a fost citita tabela")
+                                  .arg(QDir::toNativeSeparators(folder))),
+             qPrintable(message));
+    QCOMPARE(filesOf(folder), before);
+    QVERIFY(leftovers(folder).isEmpty());
+    QCOMPARE(rooms->rowCount(), 2);
   }
 
   // A folder that holds the very files the rows were read from saves as
