@@ -5,7 +5,9 @@
 #include "platform/desktop/folders.h"
 #include "platform/desktop/launch.h"
 #include "platform/forms/dialogs.h"
+#include "platform/table/folderlock.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -100,6 +102,20 @@ void projectStarted() {
     for (const QString &t : targets)
         if (const ProjectStart letGo = projectStartReactions().value(t))
             letGo();
+}
+
+bool isCurrentProjectFolder(const QString &folder) {
+    const Context &c = ctx();
+    if (c.projectFolder.isEmpty() || QDir::cleanPath(c.projectFolder) != QDir::cleanPath(folder))
+        return false;
+    return c.projectIdentity.isEmpty() || QString::fromLatin1(zp::table::folderToken(folder)) == c.projectIdentity;
+}
+
+void projectBecameCurrent(const QString &folder, bool sameProject) {
+    zp::table::markFolder(folder);
+    ctx().projectIdentity = QString::fromLatin1(zp::table::folderToken(folder));
+    if (!sameProject)
+        projectStarted();
 }
 
 bool startItemProgram(const MenuItem &item, const QString &programFolder, QWidget *owner) {

@@ -33,17 +33,6 @@ namespace reg = zp::core::reg;
 
 namespace zp::core {
 
-namespace {
-// The folder of the current project chosen again, and not made again since it was chosen
-// (a folder made again at its path has another identity in its lock file): the same project.
-bool isCurrentProject(const QString &folder) {
-    const Context &c = ctx();
-    if (!c.projectSelected || c.projectFolder.isEmpty() || QDir::cleanPath(c.projectFolder) != QDir::cleanPath(folder))
-        return false;
-    return c.projectIdentity.isEmpty() || QString::fromLatin1(table::folderToken(folder)) == c.projectIdentity;
-}
-} // namespace
-
 // The register's rows for the grid, read straight from the table.
 class RegisterModel : public QAbstractTableModel {
 public:
@@ -408,7 +397,7 @@ void Tmfinitializare::SpeedButton1Click() {
     }
 
     int existing = 0;
-    const bool sameProject = isCurrentProject(folder);
+    const bool sameProject = c.projectSelected && isCurrentProjectFolder(folder);
     if (hasSavedProject(folder)) {
         const Answer a = Dialogs::ask(this,
                                       QStringLiteral("Deja exista un proiect salvat pentru ") + DBEdit1->text() +
@@ -438,13 +427,10 @@ void Tmfinitializare::SpeedButton1Click() {
     c.projectFolder = folder;
     c.clientFolder = folder;
     c.clientName = clientDisplayName(surname, firstName);
-    zp::table::markFolder(folder);
-    c.projectIdentity = QString::fromLatin1(zp::table::folderToken(folder));
     // Another project: the forms that hold work of the previous one let go of it, and the
     // main window's next activation lists the new project's rooms, also in floor heating.
     // The same project chosen again keeps everything the forms hold.
-    if (!sameProject)
-        projectStarted();
+    projectBecameCurrent(folder, sameProject);
     if (Tmfdesign *main = mfdesign())
         main->setClient(c.clientName);
     close();

@@ -387,6 +387,7 @@ void Tmfinitializare::SpeedButton2Click() {
         Dialogs::warning(this, QStringLiteral("Nu am reusit sa creez dosarul %1.").arg(folder));
         return;
     }
+    const bool sameProject = zp::core::isCurrentProjectFolder(folder);
     ctx().projectFolder = folder;
     ctx().clientSurname = surname;
     ctx().clientFirstName = firstName;
@@ -396,6 +397,8 @@ void Tmfinitializare::SpeedButton2Click() {
     // The designer chooses the kind of quick sizing inside the quick design window.
     ctx().quickForDwellings = 0;
     ctx().quickForAssociations = 0;
+    // Another client's project: what the forms hold of the previous one goes.
+    zp::core::projectBecameCurrent(folder, sameProject);
     zp::core::OpenRequest rq;
     rq.owner = this;
     zp::core::openTarget(QStringLiteral("mfrapid"), rq);

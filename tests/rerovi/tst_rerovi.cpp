@@ -20,6 +20,7 @@
 #include "rerovi/mfacces.h"
 #include "rerovi/mfgestiune.h"
 #include "rerovi/mfinitializare.h"
+#include "rerovi/programforms.h"
 #include "thermal/accessories.h"
 #include "thermal/heatreports.h"
 #include "thermal/hotwater.h"
@@ -27,6 +28,7 @@
 #include "thermal/mfconsum.h"
 #include "thermal/mfrapid.h"
 #include "thermal/quicksizing.h"
+#include "thermal/roomhandover.h"
 
 #include <QComboBox>
 #include <cerrno>
@@ -179,6 +181,50 @@ private slots:
         QCOMPARE(ctx().quickForDwellings, 0);
         QCOMPARE(ctx().quickForAssociations, 0);
         QCOMPARE(ctx().existingProjectOpened, 0);
+    }
+
+    // The quick sizing of another client starts from nothing the forms held of the client
+    // before (the wind term and outdoor temperature the room forms hand on); the same client
+    // again, or a click through the records and back, keeps them. A folder made again at the
+    // path is another project.
+    void anotherClientIsAProjectStart_data() {
+        QTest::addColumn<QString>("moves"); // record buttons clicked before the second choice
+        QTest::addColumn<bool>("madeAgain");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("another client") << ">" << false << true;
+        QTest::newRow("same client again") << "" << false << false;
+        QTest::newRow("away and back") << "><" << false << false;
+        QTest::newRow("same client, folder made again") << "" << true << true;
+    }
+    void anotherClientIsAProjectStart() {
+        QFETCH(QString, moves);
+        QFETCH(bool, madeAgain);
+        QFETCH(bool, started);
+        // The forms of the program as it ships, the quick sizing still counted by the probe.
+        rerovi::registerProgramForms();
+        registerOpener(QStringLiteral("mfrapid"), [this](const OpenRequest &) { opened_ << QStringLiteral("mfrapid"); });
+        auto *w = rerovi::mfinitializare();
+        w->FormActivate();
+        DialogScript script;
+        w->SpeedButton2Click();
+        const QString first = ctx().projectFolder;
+        zp::thermal::RoomHandover &h = zp::thermal::roomHandover();
+        h.buildingWindValue = 4.5;
+        h.outdoorTemperatureText = QStringLiteral("-18");
+        const int starts = ctx().projectStarts;
+
+        for (const QChar m : moves)
+            (m == QLatin1Char('>') ? w->DBNavigator5 : w->DBNavigator4)->click();
+        if (madeAgain) {
+            QVERIFY(QDir(first).removeRecursively());
+            QVERIFY(QDir().mkpath(first));
+        }
+        w->SpeedButton2Click();
+        QCOMPARE(opened_.size(), 2);
+        QCOMPARE(ctx().projectFolder == first, moves != QLatin1String(">"));
+        QCOMPARE(ctx().projectStarts, starts + (started ? 1 : 0));
+        QCOMPARE(h.buildingWindValue, started ? 0.0 : 4.5);
+        QCOMPARE(h.outdoorTemperatureText, started ? QString() : QStringLiteral("-18"));
     }
 
     void savedProjectIsAskedForOnce_data() {
