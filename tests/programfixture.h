@@ -1,7 +1,7 @@
 #pragma once
 // The program as it ships, driven headless: a seeded data root with one client whose project
-// holds a room with an element and its additions row and a quick-sizing table, the main
-// window over it, and a way to trigger an entry and see what it showed.
+// holds its building data, a room with an element and its additions row and a quick-sizing
+// table, the main window over it, and a way to trigger an entry and see what it showed.
 //
 // Used by the tests that walk every menu entry and quick-access button.
 
@@ -84,7 +84,7 @@ inline QStringList additionsRow()
 }
 
 // A fresh data root seeded as the program seeds it, and the client's project in the given
-// state; returns the project folder. The context holds the chosen client as the register
+// state, its building data saved; returns the project folder. The context holds the chosen client as the register
 // leaves it.
 inline QString makeProject(State state)
 {
@@ -94,6 +94,7 @@ inline QString makeProject(State state)
     zp::desktop::seedProgramFolder(zp::desktop::Program::Plenora);
     const QString project = QDir(program).filePath(kClient);
     zp::core::createProjectTables(project);
+    writeRows(project, QString::fromLatin1(zp::thermal::kBuildingTable), {quickfixture::buildingRow()});
     writeRows(project, QString::fromLatin1(zp::thermal::kElementTable), {elementRow()});
     writeRows(project, QString::fromLatin1(zp::thermal::kAdditionsTable), {additionsRow()}, zp::thermal::additionsFields());
     if (state == State::Detailed) {

@@ -252,6 +252,14 @@ void StringGrid::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
+// A grid with no current cell that takes the focus (its window activated again, Tab)
+// stands on its first cell, so the keys have a cell to move from; the designer chose none.
+void StringGrid::focusInEvent(QFocusEvent *event)
+{
+    const QScopedValueRollback<bool> quiet(m_settingCurrent, true);
+    QTableView::focusInEvent(event);
+}
+
 void StringGrid::clearCurrentCell()
 {
     m_settingCurrent = true;

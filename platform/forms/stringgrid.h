@@ -5,8 +5,9 @@
 // the designer clicks it (or presses Enter on it) while it is current already.
 // Filling the grid chooses nothing: when rows or columns go and the current
 // cell with them, the current cell moves without a word (or goes, when it
-// would land on a fixed cell). A list filled anew (emptied, or its rows put
-// in) shows its first column again, wherever the designer had scrolled.
+// would land on a fixed cell); nor does the focus coming to a grid with no
+// current cell. A list filled anew (emptied, or its rows put in) shows its
+// first column again, wherever the designer had scrolled.
 //
 // The texts live in the grid's own model, one list per row, so that a list of
 // tens of thousands of rows is put in by sharing the lists handed over; the
@@ -120,6 +121,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     friend class StringGridModel;

@@ -63,16 +63,20 @@ inline QStringList additionsRow(const QString &room, const QString &total, const
     return r;
 }
 
+// The building data of a project in Cluj, saved as the designer saves them in the room form.
+inline QStringList buildingRow()
+{
+    return {QStringLiteral("II"), QStringLiteral("-18"), QStringLiteral("2"), QStringLiteral("In afara Localitatii"),
+            QStringLiteral("13,39"), QStringLiteral("4"), QStringLiteral("Cluj"), QString()};
+}
+
 // Empties the folder and writes the office project into it; makes it the current project.
 inline void writeOfficeProject(const QString &folder)
 {
     using namespace zp::thermal;
     for (const QString &f : QDir(folder).entryList(QDir::Files))
         QFile::remove(QDir(folder).filePath(f));
-    writeRows(folder, QString::fromLatin1(kBuildingTable),
-              {{QStringLiteral("II"), QStringLiteral("-18"), QStringLiteral("2"),
-                QStringLiteral("In afara Localitatii"), QStringLiteral("13,39"), QStringLiteral("4"),
-                QStringLiteral("Cluj"), QString()}});
+    writeRows(folder, QString::fromLatin1(kBuildingTable), {buildingRow()});
     writeRows(folder, QString::fromLatin1(kElementTable),
               {elementRow(QStringLiteral("1"), QStringLiteral("Birou"), QStringLiteral("Perete exterior"), QStringLiteral("230")),
                elementRow(QStringLiteral("1"), QStringLiteral("Birou"), QStringLiteral("Fereastra exterioara"), QStringLiteral("120")),

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -1051,6 +1052,48 @@ private slots:
         designerinput::clickAt(g.viewport(), cellAt(0, 3));
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.last(), (QList<QVariant>{0, 3}));
+    }
+
+    // A grid left with no current cell (a refill) chooses nothing when the focus comes back
+    // to it: by Tab, or with its window activated again after another one; a click then
+    // chooses the row clicked.
+    void stringGridFocusBackChoosesNothing()
+    {
+        QWidget window;
+        auto *box = new QLineEdit(&window);
+        auto *g = new StringGrid(&window);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(g);
+        g->setColCount(2);
+        g->setFixedCols(0);
+        g->setRowTexts(0, {{"A1", "1"}, {"A2", "2"}, {"A3", "3"}});
+        g->setFixedRows(0);
+        window.resize(300, 250);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy spy(g, &StringGrid::selectCell);
+        const auto cellAt = [g](int col, int row) { return g->visualRect(g->model()->index(row, col)).center(); };
+        designerinput::clickAt(g->viewport(), cellAt(0, 2));
+        QCOMPARE(spy.count(), 1);
+        g->clearCurrentCell();
+        box->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), g);
+        QCOMPARE(spy.count(), 1);
+        g->clearCurrentCell();
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), g);
+        QCOMPARE(spy.count(), 1);
+        designerinput::clickAt(g->viewport(), cellAt(0, 1));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.last(), (QList<QVariant>{0, 1}));
     }
 
     // A post refused because another program holds the folder, or because the disk is
