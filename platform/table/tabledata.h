@@ -128,8 +128,9 @@ void storeTable(TableFile::Data& d);  // write d atomically
 // The save path of a loaded table: under the folder's lock, merges this
 // program's changes onto the file when another program changed it since it
 // was read, then writes; on any failure the rows go back to what the file holds
-// (with `keepTyped`, except after a Busy or DiskFull refusal that wrote nothing).
-void saveTable(TableFile::Data& d, bool keepTyped = false);
+// (with `keepTyped`, except after a Busy, FolderGone or DiskFull refusal that
+// wrote nothing; `keptTyped`, when given, tells which of the two happened).
+void saveTable(TableFile::Data& d, bool keepTyped = false, bool* keptTyped = nullptr);
 // The save of several tables of one folder as one (TableFile::saveTogether).
 void saveTables(const QList<TableFile::Data*>& tables);
 

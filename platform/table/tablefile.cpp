@@ -803,7 +803,7 @@ bool inFolderNow(const TableFile::Data& d) {
 
 }  // namespace
 
-void saveTable(TableFile::Data& d, bool keepTyped) {
+void saveTable(TableFile::Data& d, bool keepTyped, bool* keptTyped) {
   try {
     FolderLock lock(d.name, d.folder);
     if (!folderOfRows(d, folderIdOf(d.folder))) refuseFolderGone(d.name, d.folder);
@@ -816,6 +816,7 @@ void saveTable(TableFile::Data& d, bool keepTyped) {
     const bool keep = keepTyped && (e.reason() == ErrorReason::Busy || e.reason() == ErrorReason::FolderGone ||
                                     (e.reason() == ErrorReason::DiskFull && fileStamp(d.path()) == d.stamp &&
                                      !pairPending(d.folder)));
+    if (keptTyped) *keptTyped = keep;
     if (!keep) d.rows = d.stored;  // memory shows what the file holds
     throw;
   } catch (...) {
@@ -861,7 +862,6 @@ void saveTables(const QList<TableFile::Data*>& tables) {
 // ---------------------------------------------------------------- views
 
 struct TableFile::Views {
-  quint64 generation = 0;
   int nextKey = 1;
   QList<std::pair<int, RowsListener>> listeners;
 };
@@ -875,10 +875,7 @@ void TableFile::removeRowsListener(int key) {
   views_->listeners.removeIf([key](const auto& l) { return l.first == key; });
 }
 
-quint64 TableFile::rowsGeneration() const { return views_->generation; }
-
 void TableFile::tellViews() {
-  ++views_->generation;
   // A view may leave while being told; and a view's trouble is its own (this
   // runs as a change ends, also one that ends in a refusal).
   const auto listeners = views_->listeners;
@@ -1234,16 +1231,18 @@ void TableFile::deleteRowTyped(int row) {
   QList<quint64> after;  // the rows that followed it, to find its place again
   for (qsizetype i = row + 1; i < d_->rows.size(); ++i) after.append(d_->rows[i].id);
   d_->rows.removeAt(row);
+  if (d_->batchDepth > 0) {
+    d_->batchDirty = true;
+    return;
+  }
+  bool kept = false;
   try {
-    saveTyped();
+    saveTable(*d_, true, &kept);
   } catch (const TableError&) {
-    // A refusal that went back to the file's rows made them the list of what
-    // the file holds: a stored row is among them again, one never stored is
-    // gone with every other change. Kept over the refusal (rows merged from
-    // disk keep the identity of ours), the rows lack only the deleted one.
-    const bool stored =
-        std::any_of(d_->stored.cbegin(), d_->stored.cend(), [&](const Row& r) { return r.id == gone.id; });
-    if (rowOfId(gone.id) < 0 && (stored || !d_->rows.isSharedWith(d_->stored))) {
+    // Kept over the refusal (rows merged from disk keep the identity of ours),
+    // the rows lack only the deleted one; put back to the file's, they hold it
+    // again if it was stored.
+    if (kept && rowOfId(gone.id) < 0) {
       qsizetype at = d_->rows.size();
       for (const quint64 id : after)
         if (const int r = rowOfId(id); r >= 0) {
@@ -1287,20 +1286,20 @@ int TableFile::rowOfId(quint64 id) const {
 }
 
 void TableFile::save() {
-  const auto told = tellingViews(*this);
   if (d_->batchDepth > 0) {
-    d_->batchDirty = true;
+    d_->batchDirty = true;  // the rows stay as they are until the commit
     return;
   }
+  const auto told = tellingViews(*this);
   saveTable(*d_);
 }
 
 void TableFile::saveTyped() {
-  const auto told = tellingViews(*this);
   if (d_->batchDepth > 0) {
-    d_->batchDirty = true;
+    d_->batchDirty = true;  // the rows stay as they are until the commit
     return;
   }
+  const auto told = tellingViews(*this);
   saveTable(*d_, true);
 }
 

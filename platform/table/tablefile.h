@@ -323,13 +323,12 @@ class TableFile {
   // --- views (grids and boxes over the rows)
   // A view reads rows by number; the numbers change when rows are read again,
   // merged or put back by a save, reverted, inserted or deleted. Each such
-  // change tells every view once it is done (also when it ends in a refusal),
-  // after raising rowsGeneration(); a view then shows the rows the table has.
+  // change tells every view once it is done (also when it ends in a refusal);
+  // a view then shows the rows the table has.
   // Values edited in place tell nobody: their rows keep their numbers.
   using RowsListener = std::function<void()>;
   int addRowsListener(RowsListener listener);  // the key for removeRowsListener
   void removeRowsListener(int key);
-  quint64 rowsGeneration() const;
   void tellViews();  // the one place views are told that the rows changed
   // Deletes a row and writes the table at once, for a designer's deletion. A
   // write refused as busy, for a full disk or for a folder gone (nothing
