@@ -101,7 +101,12 @@ QList<QToolButton *> RegisterWindow::makeNavigator(
             if (!commitPending())
                 return;
             const quint64 keep = currentRow() >= 0 ? m_cursor->table().rowId(currentRow()) : 0;
-            m_cursor->refresh();
+            try {
+                m_cursor->refresh();
+            } catch (...) {
+                relist(keep); // said once the list shows the rows the table has
+                throw;
+            }
             relist(keep);
         });
     });

@@ -301,10 +301,12 @@ void appendPartsLine(const QString &folder, const QStringList &line)
     try {
         parts->saveTyped();
     } catch (...) {
-        // The line is an action: refused, it leaves memory (appended again, it is
-        // stored once); rows kept over an earlier refusal stay for their save.
+        // The line is an action: refused with nothing written, it leaves memory
+        // (appended again, it is stored once); rows kept over an earlier refusal
+        // stay for their save. Stored by a save that refused another row's change,
+        // it stays: the file holds it.
         if (const int row = parts->rowOfId(id); row >= 0)
-            parts->deleteRow(row);
+            parts->revertRow(row);
         throw;
     }
 }

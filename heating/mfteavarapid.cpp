@@ -174,8 +174,14 @@ void Tmfteavarapid::navigate(const QString &button)
         if (c.isEmpty() || !zp::Dialogs::askYesNo(this, QStringLiteral("Stergeti inregistrarea?")))
             return;
         c.del();
-    } else if (button == QLatin1String("nbRefresh"))
-        c.refresh();
+    } else if (button == QLatin1String("nbRefresh")) {
+        try {
+            c.refresh();
+        } catch (...) {
+            load(); // said once the list shows the rows the table has
+            throw;
+        }
+    }
     load();
 }
 

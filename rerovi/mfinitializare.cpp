@@ -249,7 +249,13 @@ void Tmfinitializare::FormActivate() {
         connect(m_cursor.get(), &Cursor::afterScroll, this, [this] { loadControls(); });
         connect(m_cursor.get(), &Cursor::dataChanged, this, [this] { showCount(); });
     } else {
-        m_cursor->refresh();
+        try {
+            m_cursor->refresh();
+        } catch (...) {
+            loadControls(); // said once the boxes show the rows the table has
+            showCount();
+            throw;
+        }
     }
     const zp::table::TableFile &t = m_cursor->table();
     int again = before >= 0 && before < t.rowCount() && t.rowValues(before) == current ? before : -1;

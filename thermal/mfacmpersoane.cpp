@@ -182,7 +182,17 @@ void Tmfacmpersoane::navigatorClick(int button)
     case Edit: tbacm_->edit(); return;
     case Post: postBoxes(); break;
     case Cancel: tbacm_->cancel(); break;
-    case Refresh: tbacm_->refresh(); fillGrid(); break;
+    case Refresh:
+        try {
+            tbacm_->refresh();
+        } catch (...) {
+            // Said once the grid and the boxes show the rows the table has.
+            fillGrid();
+            showRow();
+            throw;
+        }
+        fillGrid();
+        break;
     }
     showRow();
     if (tbacm_->row() >= 0)

@@ -681,8 +681,16 @@ void DBNavigator::leaveTyped()
 void DBNavigator::doRefresh()
 {
     if (m_grid && m_grid->table()) {
-        // The designer's refresh is an opening: a project made again shows the new client's rows.
-        m_grid->table()->reopen();
+        // The designer's refresh is an opening: rows kept over a refused post stay, merged
+        // with what other programs stored; a project made again shows the new client's
+        // rows. Either way the refusal to say (a kept change in conflict, rows kept for
+        // the folder before) comes once the grid shows the rows the table has.
+        try {
+            m_grid->table()->reopen();
+        } catch (...) {
+            m_grid->refresh();
+            throw;
+        }
         m_grid->refresh();
     }
 }

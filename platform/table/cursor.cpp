@@ -344,13 +344,23 @@ void Cursor::refresh() {
   cancel();
   const quint64 id = bookmark();
   const int before = clampedRow();
-  table_->reopen();
-  const int again = table_->rowOfId(id);
-  row_ = again >= 0 ? again : before;
-  row_ = clampedRow();
-  remember();
-  rowsChanged();
-  emit afterScroll();
+  auto follow = [&] {
+    const int again = table_->rowOfId(id);
+    row_ = again >= 0 ? again : before;
+    row_ = clampedRow();
+    remember();
+    rowsChanged();
+    emit afterScroll();
+  };
+  try {
+    table_->reopen();
+  } catch (...) {
+    // Said once the cursor stands on the rows the table has (a kept change in
+    // conflict, rows kept for a folder made again).
+    follow();
+    throw;
+  }
+  follow();
 }
 
 bool Cursor::locate(const FieldValues& equal, Qt::CaseSensitivity cs) {

@@ -37,6 +37,10 @@ constexpr qsizetype kNameMax = 255;
 // and how long it is: 32 hexadecimal digits and a line end.
 constexpr off_t kTokenAt = 16;
 constexpr qsizetype kTokenSize = 32;
+// Where the folder's change count lies (past the identity and its line end):
+// 16 hexadecimal digits and a line end.
+constexpr off_t kChangesAt = 64;
+constexpr qsizetype kChangesSize = 16;
 
 QByteArray path8(const QString& p) { return QFile::encodeName(p); }
 
@@ -153,17 +157,35 @@ Got takeInTurn(int fd, short type, const QDeadlineTimer& deadline) {
   return got;
 }
 
-// The identity written at kTokenAt of the lock file `fd`; empty when none.
-QByteArray tokenOf(int fd) {
-  char buf[kTokenSize] = {};
+bool hexDigits(const char* p, qsizetype n) {
+  for (qsizetype i = 0; i < n; ++i)
+    if (!((p[i] >= '0' && p[i] <= '9') || (p[i] >= 'a' && p[i] <= 'f'))) return false;
+  return true;
+}
+
+// The identity and the change count of the lock file `fd`, in one read.
+LockFileMarks marksOf(int fd) {
+  char buf[kChangesAt + kChangesSize - kTokenAt] = {};
   ssize_t n;
   do n = ::pread(fd, buf, sizeof buf, kTokenAt);
   while (n < 0 && errno == EINTR);
-  if (n != kTokenSize) return {};
-  const QByteArray token(buf, kTokenSize);
-  for (const char c : token)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return {};
-  return token;
+  LockFileMarks marks;
+  if (n >= kTokenSize && hexDigits(buf, kTokenSize)) marks.token = QByteArray(buf, kTokenSize);
+  const char* count = buf + (kChangesAt - kTokenAt);
+  if (n == ssize_t(sizeof buf) && hexDigits(count, kChangesSize))
+    marks.changes = QByteArray(count, kChangesSize).toULongLong(nullptr, 16);
+  return marks;
+}
+
+// The identity written at kTokenAt of the lock file `fd`; empty when none.
+QByteArray tokenOf(int fd) { return marksOf(fd).token; }
+
+bool putChanges(int fd, quint64 count) {
+  const QByteArray text = QByteArray::number(count, 16).rightJustified(kChangesSize, '0') + '\n';
+  ssize_t n;
+  do n = ::pwrite(fd, text.constData(), size_t(text.size()), kChangesAt);
+  while (n < 0 && errno == EINTR);
+  return n == text.size();
 }
 
 // Gives the folder of the lock file `fd`, held exclusively, its identity when
@@ -205,13 +227,17 @@ void dropTemporaries(const QString& folder) {
 
 int lockDeadlineMs() { return kDeadlineMs; }
 
-QByteArray folderToken(const QString& folder) {
+LockFileMarks lockFileMarks(const QString& folder) {
   const int fd = ::open(path8(QDir(folder).filePath(folderLockName())).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return {};
-  QByteArray token = tokenOf(fd);
+  LockFileMarks marks = marksOf(fd);
   ::close(fd);
-  return token;
+  return marks;
 }
+
+QByteArray folderToken(const QString& folder) { return lockFileMarks(folder).token; }
+
+std::optional<quint64> folderChanges(const QString& folder) { return lockFileMarks(folder).changes; }
 
 void refuseFolderGone(const QString& table, const QString& folder) {
   struct stat st {};
@@ -457,6 +483,9 @@ FolderLock::FolderLock(const QString& table, const QString& folder, LockFor purp
   tHeld.push_back({st.st_dev, st.st_ino, exclusive, fd_});
   if (!exclusive) return;
   giveToken(fd_);
+  // A writer stopped between the two steps of its count left it odd.
+  if (const std::optional<quint64> count = marksOf(fd_).changes; count && *count % 2 != 0)
+    putChanges(fd_, *count + 1);
   if (pairPending(folder))
     if (const int e = completePair(folder)) {
       if (purpose == LockFor::Reading) {
@@ -489,6 +518,24 @@ void checkLockStillHeld(const QString& table, const QString& folder) {
     return;
   }
   refuseFolderGone(table, folder);  // another folder is at the path now
+}
+
+FolderChange::FolderChange(const QString& folder) {
+  struct stat st {};
+  if (::stat(path8(folder).constData(), &st) != 0) throw int(errno);
+  for (const Held& held : tHeld)
+    if (held.dev == st.st_dev && held.ino == st.st_ino && held.exclusive) fd_ = held.fd;
+  if (fd_ < 0) throw int(ENOLCK);  // a replace is made under the exclusive lock only
+  before_ = marksOf(fd_).changes.value_or(0);
+  before_ += before_ % 2;
+  if (!putChanges(fd_, before_ + 1)) throw int(errno ? errno : EIO);
+}
+
+FolderChange::~FolderChange() { end(); }
+
+std::optional<quint64> FolderChange::end() {
+  if (!after_) after_ = putChanges(fd_, before_ + 2) ? std::optional<quint64>(before_ + 2) : std::nullopt;
+  return *after_;
 }
 
 bool FolderLock::removeLockFile() {

@@ -94,6 +94,45 @@ int lockDeadlineMs();
 // one that cannot be read). Read without the lock: once given it never
 // changes.
 QByteArray folderToken(const QString& folder);
+
+// The folder's change count, kept in its lock file past the identity. Every
+// replace of the folder's files advances it under the exclusive lock: to an
+// odd number before its first rename, to the next even number once its
+// renames are done or given up (FolderChange). A table that notes the count
+// before it reads its file, or after it writes it, sees at any later count
+// that another program may have replaced the file since, however coarse the
+// file system's times and however soon it gives an inode again; a count
+// noted while odd never comes back. Nothing when the lock file holds none
+// (none there, one of an earlier version that counts nothing, one that
+// cannot be read): the file's stamp alone tells then.
+struct LockFileMarks {
+  QByteArray token;                // folderToken
+  std::optional<quint64> changes;  // the change count
+};
+// Read without the lock, in one read of the lock file.
+LockFileMarks lockFileMarks(const QString& folder);
+std::optional<quint64> folderChanges(const QString& folder);
+
+// One replace of a folder's files counted in its change count; made under the
+// exclusive lock of the folder right before the first rename (throws errno
+// when the count cannot be written: nothing is renamed then), ended once the
+// renames are done or given up, at the latest when it goes.
+class FolderChange {
+ public:
+  explicit FolderChange(const QString& folder);
+  ~FolderChange();
+  FolderChange(const FolderChange&) = delete;
+  FolderChange& operator=(const FolderChange&) = delete;
+  quint64 before() const { return before_; }  // the count the change started from
+  // The count once the change is counted; nothing when it could not be written
+  // (the next holder of the lock then advances the odd count it finds).
+  std::optional<quint64> end();
+
+ private:
+  int fd_ = -1;
+  quint64 before_ = 0;
+  std::optional<std::optional<quint64>> after_;
+};
 // Gives the folder its identity when it has none and the exclusive lock can
 // be had at once; otherwise leaves it as it is (a folder held by another
 // program, one this user may only read, a file system without locks).

@@ -5,6 +5,7 @@
 #include "platform/table/tablefile.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zp::table {
@@ -83,7 +84,9 @@ struct FolderId {
   QByteArray token;   // empty: the folder had no identity
   bool operator==(const FolderId&) const = default;
 };
-FolderId folderIdOf(const QString& folder);  // not known when the folder is missing
+// Not known when the folder is missing. `changes`, when given, takes the
+// folder's change count (folderChanges), read with the identity.
+FolderId folderIdOf(const QString& folder, std::optional<quint64>* changes = nullptr);
 
 struct TableFile::Data {
   QString folder;
@@ -99,6 +102,9 @@ struct TableFile::Data {
   bool batchDirty = false;
   ParadoxMeta px;
   FileStamp stamp;       // of the file as last read or written
+  // The folder's change count (folderlock.h) taken before the file was last
+  // read, or once it was written; nothing where the lock file keeps none.
+  std::optional<quint64> folderChanges;
   FolderId folderId;     // of its folder then, taken before the file was read or written
   QByteArray mbPlain;    // Paradox: the .MB as last read or written, decrypted
   QList<char> dbfTypes;  // dBase field types as read ('C' for every field we create)

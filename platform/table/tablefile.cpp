@@ -3,6 +3,7 @@
 #include "platform/table/folderlock.h"
 #include "platform/table/layouts.h"
 #include "platform/table/tabledata.h"
+#include "platform/table/tablemerge.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -336,6 +337,10 @@ QString backupOf(const QString& path) {
   }
 }
 
+// The other tables this program holds of a folder it just replaced files of
+// (see the definition).
+void followOwnChange(const QString& folder, quint64 before, quint64 after, const QList<PendingFile>& written);
+
 // What a failed replace of several files left, for its message.
 QString pairOld() { return QStringLiteral("tabelele au ramas cum erau"); }
 QString pairForward() {
@@ -354,9 +359,15 @@ QString pairBack() {
 // program killed among the renames has its replace completed when the
 // folder is next locked (folderlock.h), and a rename that fails has the old
 // files put back. The files must be in `folder`; the folder's lock is held
-// throughout. Returns the stamp of every file as written.
-QList<FileStamp> atomicReplace(const QString& table, const QString& folder, QList<PendingFile> files) {
+// throughout. The folder's change count goes past the replace (FolderChange);
+// `changesAfter`, when given, takes it. Returns the stamp of every file as
+// written.
+QList<FileStamp> atomicReplace(const QString& table, const QString& folder, QList<PendingFile> files,
+                               std::optional<quint64>* changesAfter = nullptr) {
   const FolderLock lock(table, folder);
+  // Counted from right before the first rename until the files are settled,
+  // whichever way the replace ends.
+  std::optional<FolderChange> change;
   const bool several = files.size() > 1;
   const QString journal = QDir(folder).filePath(pairJournalName());
   QString journalTmp;
@@ -411,6 +422,7 @@ QList<FileStamp> atomicReplace(const QString& table, const QString& folder, QLis
       journalIn = true;
     }
     checkLockStillHeld(table, folder);
+    change.emplace(folder);
     for (PendingFile& f : files) {
       step(WriteStep::Rename);
       if (::rename(QFile::encodeName(f.tmp).constData(), QFile::encodeName(f.path).constData()) != 0)
@@ -440,6 +452,9 @@ QList<FileStamp> atomicReplace(const QString& table, const QString& folder, QLis
     }
     throw;
   }
+  const std::optional<quint64> after = change->end();
+  if (changesAfter) *changesAfter = after;
+  if (after) followOwnChange(folder, change->before(), *after, files);
   return stamps;
 }
 
@@ -526,10 +541,13 @@ FileStamp fileStamp(const QString& path) {
   return stampOf(st);
 }
 
-FolderId folderIdOf(const QString& folder) {
+FolderId folderIdOf(const QString& folder, std::optional<quint64>* changes) {
+  if (changes) changes->reset();
   struct statx st {};
   if (::statx(AT_FDCWD, QFile::encodeName(folder).constData(), 0, STATX_INO | STATX_BTIME, &st) != 0) return {};
-  FolderId id{quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), quint64(st.stx_ino), 0, folderToken(folder)};
+  LockFileMarks marks = lockFileMarks(folder);
+  if (changes) *changes = marks.changes;
+  FolderId id{quint64(makedev(st.stx_dev_major, st.stx_dev_minor)), quint64(st.stx_ino), 0, std::move(marks.token)};
   if (st.stx_mask & STATX_BTIME) id.bornNs = qint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
   return id;
 }
@@ -562,10 +580,13 @@ void loadTable(TableFile::Data& d) {
   // folder they were not read from and writes nothing. A folder without its
   // identity gets one now when it can (before this thread holds it shared),
   // so that the rows are bound to it from the first read.
-  FolderId folder = folderIdOf(d.folder);
+  // The folder's change count too, before the file: a save of another
+  // program that comes between shows in the count this table notes.
+  std::optional<quint64> changes;
+  FolderId folder = folderIdOf(d.folder, &changes);
   if (folder.inode != 0 && folder.token.isEmpty()) {
     markFolder(d.folder);
-    folder = folderIdOf(d.folder);
+    folder = folderIdOf(d.folder, &changes);
   }
   // A table with a .MB companion is read under the folder's lock (shared with
   // other readers), so that its two files come from one save; so is a folder
@@ -598,6 +619,7 @@ void loadTable(TableFile::Data& d) {
   fresh.batchDepth = d.batchDepth;
   fresh.batchDirty = d.batchDirty;
   fresh.stamp = file.stamp();
+  fresh.folderChanges = changes;
   fresh.folderId = folder;
   fresh.stored = fresh.rows;
   d = std::move(fresh);
@@ -635,8 +657,10 @@ TableWrite prepareStore(const TableFile::Data& d) {
   return w;
 }
 
-void finishStore(TableFile::Data& d, TableWrite& w, const FileStamp& stamp, const FolderId& folder) {
+void finishStore(TableFile::Data& d, TableWrite& w, const FileStamp& stamp, const FolderId& folder,
+                 const std::optional<quint64>& changes) {
   d.stamp = stamp;
+  d.folderChanges = changes;
   d.folderId = folder;
   if (d.format == Format::Paradox) {
     d.mbPlain = std::move(w.pictures.mbPlain);
@@ -652,127 +676,12 @@ void storeTable(TableFile::Data& d) {
   // Under the lock, which gives a folder without its identity one.
   const FolderLock lock(d.name, d.folder);
   const FolderId folder = folderIdOf(d.folder);  // before the write, as a read takes it
-  const QList<FileStamp> stamps = atomicReplace(d.name, d.folder, w.files);
-  finishStore(d, w, stamps.back(), folder);
+  std::optional<quint64> changes;
+  const QList<FileStamp> stamps = atomicReplace(d.name, d.folder, w.files, &changes);
+  finishStore(d, w, stamps.back(), folder, changes);
 }
 
 namespace {
-
-bool sameContent(const Row& a, const Row& b) {
-  if (a.record != b.record) return false;
-  const qsizetype n = std::max(a.pictures.size(), b.pictures.size());
-  for (qsizetype i = 0; i < n; ++i)
-    if (a.pictures.value(i) != b.pictures.value(i)) return false;
-  return true;
-}
-
-// True when the rows in memory are the rows as last read or written.
-bool sameRows(const QList<Row>& rows, const QList<Row>& stored) {
-  if (rows.size() != stored.size()) return false;
-  for (qsizetype i = 0; i < rows.size(); ++i)
-    if (rows[i].id != stored[i].id || !sameContent(rows[i], stored[i])) return false;
-  return true;
-}
-
-// Re-reads the file another program changed and applies to its rows what this
-// program changed since its last read or write: rows that are new here go in
-// before the row they stood before (at the end when that row is gone), edits
-// and deletes go to the same row of the file. A stored row is found in the
-// file by its content (the n-th of equal rows by the n-th). An edit or delete
-// whose row the other program changed or removed throws Conflict; then the
-// table holds the file's rows and nothing is written.
-void mergeWithDisk(TableFile::Data& d) {
-  TableFile::Data fresh;
-  fresh.folder = d.folder;
-  fresh.name = d.name;
-  fresh.format = d.format;
-  fresh.nextId = d.nextId;
-  try {
-    loadTable(fresh);
-  } catch (const TableError& e) {
-    if (e.reason() == ErrorReason::NotFound) return;  // removed: this program's rows make it anew
-    throw;
-  }
-
-  // The file's row that each of our stored rows still is.
-  QHash<QByteArray, QList<int>> byRecord;
-  for (int i = 0; i < fresh.rows.size(); ++i) byRecord[fresh.rows[i].record].append(i);
-  QHash<quint64, int> freshOf;  // stored id -> row of the file
-  QHash<QByteArray, int> taken;
-  for (const Row& r : d.stored) {
-    const QList<int> candidates = byRecord.value(r.record);
-    int& next = taken[r.record];
-    while (next < candidates.size() && !sameContent(fresh.rows[candidates[next]], r)) ++next;
-    if (next < candidates.size()) freshOf.insert(r.id, candidates[next++]);
-  }
-  QList<Row> base = fresh.rows;  // the file's rows, ours keeping their identity
-  QHash<int, quint64> idOfFresh;
-  for (auto it = freshOf.cbegin(); it != freshOf.cend(); ++it) idOfFresh.insert(it.value(), it.key());
-  quint64 nextId = d.nextId;
-  for (int i = 0; i < base.size(); ++i) base[i].id = idOfFresh.contains(i) ? idOfFresh.value(i) : nextId++;
-
-  // What this program changed since the rows were read or written.
-  QHash<quint64, int> storedAt;
-  for (int i = 0; i < d.stored.size(); ++i) storedAt.insert(d.stored[i].id, i);
-  QSet<quint64> kept;
-  QList<Row> edited;
-  QList<std::pair<Row, quint64>> added;  // the new row, the stored row it stands before (0: end)
-  // The first stored row after each row, found in one pass from the end
-  // (scanning forward for every new row cost the square of their number).
-  std::vector<quint64> storedAfter(size_t(d.rows.size()), 0);
-  quint64 next = 0;
-  for (qsizetype i = d.rows.size() - 1; i >= 0; --i) {
-    storedAfter[size_t(i)] = next;
-    if (storedAt.contains(d.rows[i].id)) next = d.rows[i].id;
-  }
-  for (int i = 0; i < d.rows.size(); ++i) {
-    const Row& r = d.rows[i];
-    if (storedAt.contains(r.id)) {
-      kept.insert(r.id);
-      if (!sameContent(r, d.stored[storedAt.value(r.id)])) edited.append(r);
-      continue;
-    }
-    added.append({r, storedAfter[size_t(i)]});
-  }
-  QList<quint64> deleted;
-  for (const Row& r : d.stored)
-    if (!kept.contains(r.id)) deleted.append(r.id);
-
-  const bool conflict =
-      fresh.fields != d.fields ||
-      std::any_of(edited.begin(), edited.end(), [&](const Row& r) { return !freshOf.contains(r.id); }) ||
-      std::any_of(deleted.begin(), deleted.end(), [&](quint64 id) { return !freshOf.contains(id); });
-
-  // From here on the table stands on the file's rows.
-  d.fields = fresh.fields;
-  d.offsets = fresh.offsets;
-  d.recordSize = fresh.recordSize;
-  d.px = fresh.px;
-  d.mbPlain = fresh.mbPlain;
-  d.dbfTypes = fresh.dbfTypes;
-  d.stamp = fresh.stamp;
-  d.folderId = fresh.folderId;
-  d.nextId = nextId;
-  d.rows = base;
-  d.stored = base;
-  if (conflict) throw TableError(d.name, ErrorReason::Conflict);
-
-  auto at = [&](quint64 id) {
-    for (int i = 0; i < d.rows.size(); ++i)
-      if (d.rows[i].id == id) return i;
-    return -1;
-  };
-  for (quint64 id : deleted) d.rows.removeAt(at(id));
-  for (const Row& r : edited) {
-    Row& target = d.rows[at(r.id)];
-    target.record = r.record;
-    target.pictures = r.pictures;
-  }
-  for (const auto& [row, anchor] : added) {
-    const int before = anchor == 0 ? -1 : at(anchor);
-    d.rows.insert(before < 0 ? d.rows.size() : before, row);
-  }
-}
 
 // Under the folder's lock, before anything is merged or written: the folder
 // of the table's name is the one its rows were read from or written to. Its
@@ -806,9 +715,14 @@ bool inFolderNow(const TableFile::Data& d) {
 void saveTable(TableFile::Data& d, bool keepTyped, bool* keptTyped) {
   try {
     FolderLock lock(d.name, d.folder);
-    if (!folderOfRows(d, folderIdOf(d.folder))) refuseFolderGone(d.name, d.folder);
-    if (fileStamp(d.path()) != d.stamp) mergeWithDisk(d);
-    storeTable(d);
+    std::optional<quint64> changes;
+    if (!folderOfRows(d, folderIdOf(d.folder, &changes))) refuseFolderGone(d.name, d.folder);
+    // Changes that conflict with the other program's leave memory; every
+    // other change is stored, and the refusal names both.
+    MergeOutcome merged;
+    if (changedOnDisk(d, changes)) merged = mergeWithDisk(d);
+    if (merged.refused.isEmpty() || !sameRows(d.rows, d.stored)) storeTable(d);
+    if (!merged.refused.isEmpty()) throw conflictRefusal(d.name, merged);
   } catch (const TableError& e) {
     // Refused with nothing written (busy, folder gone: before the merge; disk
     // full: the file is still the one the rows were read or merged from), so
@@ -836,22 +750,30 @@ void saveTables(const QList<TableFile::Data*>& tables) {
       if (QDir(d->folder) != QDir(folder))
         throw TableError(label, ErrorReason::Unsupported, QStringLiteral("tabelele nu sunt in acelasi dosar"));
     FolderLock lock(label, folder);
-    const FolderId now = folderIdOf(folder);
+    std::optional<quint64> changes;
+    const FolderId now = folderIdOf(folder, &changes);
     for (const TableFile::Data* d : tables)
       if (!folderOfRows(*d, now)) refuseFolderGone(label, folder);
+    // Tables saved together are one change: a conflict in any of them
+    // refuses it whole, nothing written.
     for (TableFile::Data* d : tables)
-      if (fileStamp(d->path()) != d->stamp) mergeWithDisk(*d);
+      if (changedOnDisk(*d, changes))
+        if (const MergeOutcome merged = mergeWithDisk(*d); !merged.refused.isEmpty())
+          throw TableError(label, ErrorReason::Conflict,
+                           TableError(label, ErrorReason::Conflict).detail() + QStringLiteral(": ") +
+                               merged.refused.join(QStringLiteral("; ")));
     std::vector<TableWrite> writes;
     QList<PendingFile> files;
     for (const TableFile::Data* d : tables) {
       writes.push_back(prepareStore(*d));
       files += writes.back().files;
     }
-    const QList<FileStamp> stamps = atomicReplace(label, folder, files);
+    std::optional<quint64> after;
+    const QList<FileStamp> stamps = atomicReplace(label, folder, files, &after);
     qsizetype last = -1;
     for (size_t i = 0; i < writes.size(); ++i) {
       last += writes[i].files.size();
-      finishStore(*tables[qsizetype(i)], writes[i], stamps[last], now);
+      finishStore(*tables[qsizetype(i)], writes[i], stamps[last], now, after);
     }
   } catch (...) {
     for (TableFile::Data* d : tables) d->rows = d->stored;
@@ -921,6 +843,25 @@ QString tableKey(const QString& path) {
   return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
+// A replace of this program's own took the folder's change count from
+// `before` to `after`: the tables it holds of that folder that were current
+// at `before` are current still, but for the files it wrote; they note
+// `after`, so that they are not read again for a change they know.
+void followOwnChange(const QString& folder, quint64 before, quint64 after, const QList<PendingFile>& written) {
+  const QString here = QDir::cleanPath(folder);
+  for (const std::weak_ptr<TableFile>& open : std::as_const(openTables())) {
+    const std::shared_ptr<TableFile> t = open.lock();
+    if (!t) continue;
+    TableFile::Data& d = t->data();
+    if (d.folderChanges != before || QDir::cleanPath(d.folder) != here) continue;
+    if (std::any_of(written.begin(), written.end(), [&](const PendingFile& f) {
+          return QFileInfo(f.path).fileName().compare(d.name, Qt::CaseInsensitive) == 0;
+        }))
+      continue;
+    d.folderChanges = after;
+  }
+}
+
 std::shared_ptr<TableFile> readTable(const QString& path) {
   auto d = std::make_unique<TableFile::Data>();
   d->folder = QFileInfo(path).absolutePath();
@@ -942,7 +883,8 @@ std::shared_ptr<TableFile> TableFile::open(const QString& folder, const QString&
     // made again) stays with whoever holds it, bound to that folder; the
     // table of the folder there now is read afresh.
     if (inFolderNow(shared->data())) {
-      if (!shared->inBatch() && fileStamp(path) != shared->data().stamp) shared->rereadKeeping();
+      if (!shared->inBatch() && changedOnDisk(shared->data(), folderChanges(shared->data().folder)))
+        shared->rereadKeeping();
       return shared;
     }
   }
@@ -1322,28 +1264,68 @@ void TableFile::reload() {
   replaceRows(std::move(fresh));
 }
 
+namespace {
+// The table's rows merged with its file's as an opening does (see open()):
+// the rows the file still holds keep their identity, so a view stays on its
+// row, and this program's unsaved changes go onto the file's rows. False,
+// `refused` naming them, when a kept change conflicts with the other
+// program's: nothing is read then, for the next save to say so. With no
+// change of its own a table whose file has another layout takes the file's
+// rows.
+bool mergedKeeping(const TableFile::Data& d, TableFile::Data& fresh, QStringList& refused) {
+  fresh = d;
+  try {
+    refused = mergeWithDisk(fresh).refused;
+    return refused.isEmpty();
+  } catch (const TableError& e) {
+    if (e.reason() != ErrorReason::Conflict) throw;
+    if (!sameRows(d.rows, d.stored)) {
+      refused = {QStringLiteral("campurile tabelei au fost schimbate de alt program")};
+      return false;
+    }
+    fresh = d;
+    loadTable(fresh);
+    return true;
+  }
+}
+}  // namespace
+
 void TableFile::reopen() {
+  const bool keeping = !sameRows(d_->rows, d_->stored);
+  if (inFolderNow(*d_)) {
+    if (!QFileInfo::exists(d_->path())) throw TableError(d_->name, ErrorReason::NotFound);
+    Data fresh;
+    QStringList refused;
+    if (!mergedKeeping(*d_, fresh, refused))
+      throw TableError(d_->name, ErrorReason::Conflict,
+                       QStringLiteral("tabela nu a fost citita din nou: alt program a modificat sau a sters intre "
+                                      "timp inregistrarea unei modificari nesalvate (%1); salvati sau anulati "
+                                      "modificarea, apoi cititi din nou tabela")
+                           .arg(refused.join(QStringLiteral("; "))));
+    if (folderOfRows(*d_, fresh.folderId)) {
+      replaceRows(std::move(fresh));
+      return;
+    }
+    // A folder swapped in between the look and the read: read as another one.
+  }
+  // The folder at the path is another one (made again): its rows, as an
+  // opening reads them; what was kept for the folder before is not its own.
   Data fresh = *d_;
   loadTable(fresh);
   replaceRows(std::move(fresh));
+  if (keeping)
+    throw TableError(d_->name, ErrorReason::FolderGone,
+                     QStringLiteral("dosarul %1 a fost facut din nou; tabela a fost citita din dosarul aflat acum la "
+                                    "aceasta cale, iar modificarile nesalvate, pastrate pentru dosarul de dinainte, "
+                                    "nu au fost salvate in el")
+                         .arg(QDir::toNativeSeparators(d_->folder)));
 }
 
 void TableFile::rereadKeeping() {
-  // Merged also without changes of its own: the rows the file still holds keep
-  // their identity, so a view stays on its row.
-  Data fresh = *d_;
-  try {
-    mergeWithDisk(fresh);
-  } catch (const TableError& e) {
-    if (e.reason() != ErrorReason::Conflict) throw;
-    // A change of a row the other program changed or removed: the rows stay
-    // as they are, and the next save merges them and says so. With no change
-    // of its own (a file of another layout) the table takes the file's rows.
-    if (!sameRows(d_->rows, d_->stored)) return;
-    fresh = *d_;
-    loadTable(fresh);
-  }
-  if (!folderOfRows(*d_, fresh.folderId)) return;  // a folder swapped in meanwhile
+  Data fresh;
+  QStringList refused;
+  if (!mergedKeeping(*d_, fresh, refused)) return;  // the next save says so
+  if (!folderOfRows(*d_, fresh.folderId)) return;   // a folder swapped in meanwhile
   replaceRows(std::move(fresh));
 }
 

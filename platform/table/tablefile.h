@@ -156,7 +156,8 @@ class TableFile {
   // Opens and reads the whole table; throws TableError (NotFound, Corrupt,
   // WrongPassword, MissingBlob, Permission, ...). A table already open in the
   // program is shared, not read twice: every form that opens it works on the
-  // same rows. When another program changed the file it is re-read first, and
+  // same rows. When another program changed the file (as a save tells it) it
+  // is re-read first, and
   // what this program has not saved yet (rows kept over a refused save) is
   // applied to the file's rows as a save merges it, so nothing kept is
   // dropped and the next save overwrites nothing the other program stored;
@@ -238,10 +239,15 @@ class TableFile {
 
   // --- writing
   // Writes the whole table atomically (deferred when a Batch is open). When
-  // another program changed the file since it was read, the file is read again
-  // and this program's changes (rows appended, inserted, edited, deleted since
-  // the last read or write) are applied to its rows; an edit or delete of a row
-  // the other program changed or removed throws Conflict and writes nothing.
+  // another program changed the file since it was read (its stamp, or the
+  // folder's change count kept in its lock file, see folderlock.h), the file
+  // is read again and this program's changes (rows appended, inserted,
+  // edited, deleted since the last read or write) are applied to its rows.
+  // A change that conflicts with the other program's (an edit of a row it
+  // changed otherwise or removed, a deletion of a row it changed) is refused
+  // and leaves memory, its row showing the file's; every other change is
+  // stored by the same save, and Conflict is thrown naming both. An edit the
+  // file already holds, or a deletion of a row it no longer holds, is done.
   // When the folder is no longer the one the rows were read from or written
   // to (another identity in its lock file, see folderlock.h; or the lock file
   // removed or replaced before the rename): FolderGone, naming the folder and
@@ -252,7 +258,8 @@ class TableFile {
   // very file; the save gives the folder its identity, which decides from
   // then on.
   // On any failure the rows in memory go back to what the file holds, so a
-  // retry never stores a change twice.
+  // retry never stores a change twice; after a Conflict they are what the
+  // save stored.
   void save();
   // As save(), for rows the designer typed into a grid or a form's boxes: a
   // save refused because another program holds the folder (Busy), the folder
@@ -276,10 +283,16 @@ class TableFile {
   // bound to that folder, so its saves keep being refused. A re-read made
   // without the designer asking (after a refusal or a failure) is this one.
   void reload();
-  // Reads the table afresh from the folder now at its path, dropping unsaved
-  // changes, as an opening does: for what the designer opens or refreshes
-  // (a form's explicit refresh, a register read at a window's activation),
-  // which from then on works on, and saves into, the project there now.
+  // Reads the table afresh from the folder now at its path, as an opening
+  // does: for what the designer opens or refreshes (a form's explicit
+  // refresh, a register read at a window's activation), which from then on
+  // works on, and saves into, the project there now. In the folder the rows
+  // came from, this program's unsaved changes (rows kept over a refused
+  // save) are merged with the file's rows as open() merges them; when one of
+  // them conflicts with another program's change nothing is read and
+  // Conflict says so. From a folder made again its rows are read, and
+  // unsaved changes, kept for the folder before, are dropped: FolderGone says
+  // so once the rows are read.
   void reopen();
   // True while the folder at the table's path is the one its rows were read
   // from or written to; false once the project was deleted, perhaps made

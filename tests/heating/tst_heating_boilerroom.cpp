@@ -790,6 +790,43 @@ private slots:
                  (QStringList{"Linia altui program", "Linie pastrata", "Cazan ales"}));
     }
 
+    // A kept price of a line that another program removed meanwhile conflicts; the
+    // chosen product's line appended then is stored by the same save, which refuses
+    // only the price. The line stays in the list: the next append neither removes it
+    // from the file nor stores it twice.
+    void partsLineStoredBesideAConflictStays()
+    {
+        const QString name = QString::fromLatin1(kPartsTable);
+        auto stored = [this] {
+            QStringList out;
+            for (const QStringList &line : parts())
+                out << line.value(part::Echipament);
+            return out;
+        };
+        const QStringList before = stored();
+        appendPartsLine(folder(), partsLine(QStringLiteral("Linie veche"), "1", "10", "V1"));
+        const int old = before.size();
+        const auto held = TableFile::open(folder(), name);
+        held->setValue(old, part::Echipament, QStringLiteral("Linie veche schimbata"));
+        zp::table::setWriteHook([](zp::table::WriteStep s) {
+            if (s == zp::table::WriteStep::Write)
+                throw int(ENOSPC);
+        });
+        QCOMPARE(reasonOf([&] { held->saveTyped(); }), std::optional(zp::table::ErrorReason::DiskFull));
+        zp::table::setWriteHook({});
+        QCOMPARE(inChild([&] {
+                     const auto t = TableFile::openUnshared(folder(), name);
+                     t->deleteRow(old);
+                     t->save();
+                     return 0;
+                 }),
+                 0);
+        QCOMPARE(reasonOf([&] { appendPartsLine(folder(), partsLine(QStringLiteral("Cazan ales"), "1", "1000", "C1")); }),
+                 std::optional(zp::table::ErrorReason::Conflict));
+        appendPartsLine(folder(), partsLine(QStringLiteral("Pompa aleasa"), "1", "500", "P1"));
+        QCOMPARE(stored(), before + QStringList({"Cazan ales", "Pompa aleasa"}));
+    }
+
     void tabFollowsTheWindow()
     {
         QFETCH(QString, form);

@@ -1200,17 +1200,83 @@ private slots:
         }
         if (!madeAgain)
             return;
-        // Refreshed, the form shows the new client's rows; a new row posts into them.
+        // Refreshed, the form shows the new client's rows, saying that what was kept
+        // for the deleted project was not stored in the new one; a new row posts into them.
         clickAt(nav->button(DBNavigator::Refresh));
-        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().size(), 3);
+        QVERIFY2(script.lastText().contains(QStringLiteral("dosarul %1 a fost facut din nou")
+                                                .arg(QDir::toNativeSeparators(folder))),
+                 qPrintable(script.lastText()));
         QCOMPARE(grid->count(), 2);
+        QCOMPARE(fileBytes(QDir(folder).filePath(name)), newClient);
         clickAt(nav->button(DBNavigator::Insert));
         clickAt(box);
         QVERIFY(typeOver(QStringLiteral("Marin")));
         clickAt(nav->button(DBNavigator::Post));
-        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().size(), 3);
         QCOMPARE(storedClientNames(folder), QStringList({"Pop", "Radu", "Marin"}));
         QCOMPARE(box->text(), QStringLiteral("Marin"));
+    }
+
+    // A post refused as busy keeps what was typed; another program stores a row
+    // meanwhile; the designer refreshes. The kept row stays in memory, grid and box,
+    // merged with the other program's row, and the next post stores it once. A kept
+    // edit of a row the other program changed meanwhile is not read over: the refresh
+    // says so and the box keeps it; the post then refuses it, naming it, and the row
+    // shows what the other program stored.
+    void refreshKeepsRowsKeptOverARefusal_data()
+    {
+        QTest::addColumn<bool>("newRow");
+        QTest::newRow("new row, another program appends") << true;
+        QTest::newRow("edit, another program changes the row") << false;
+    }
+    void refreshKeepsRowsKeptOverARefusal()
+    {
+        QFETCH(bool, newRow);
+        using namespace designerinput;
+        ClientFolder f({QStringLiteral("Pop")});
+        ClientForm form(f.folder, {DBNavigator::Insert, DBNavigator::Post, DBNavigator::Refresh});
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        DialogScript script;
+        if (newRow)
+            clickAt(form.nav->button(DBNavigator::Insert));
+        clickAt(form.box);
+        QVERIFY(typeOver(QStringLiteral("TYPED")));
+        const int held = holdFolderLock(f.folder);
+        QVERIFY(held >= 0);
+        clickAt(form.nav->button(DBNavigator::Post));
+        ::close(held);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(form.box->text(), QStringLiteral("TYPED"));
+        {
+            const auto other = table::TableFile::openUnshared(f.folder, QStringLiteral("clienti.dbf"));
+            if (newRow)
+                other->appendRow({QStringLiteral("B-ROW")});
+            else
+                other->setValue(0, 0, QStringLiteral("B-ROW"));
+            other->save();
+        }
+        clickAt(form.nav->button(DBNavigator::Refresh));
+        if (newRow) {
+            QCOMPARE(script.shown().size(), 1);
+            QCOMPARE(clientsInMemory(*form.grid->table()), (QStringList{"Pop", "B-ROW", "TYPED"}));
+            QCOMPARE(form.grid->count(), 3);
+            QCOMPARE(form.box->text(), QStringLiteral("TYPED"));
+            clickAt(form.nav->button(DBNavigator::Post));
+            QCOMPARE(script.shown().size(), 1);
+            QCOMPARE(storedClientNames(f.folder), (QStringList{"Pop", "B-ROW", "TYPED"}));
+            return;
+        }
+        QCOMPARE(script.shown().size(), 2);
+        QVERIFY2(script.lastText().contains(QStringLiteral("tabela nu a fost citita din nou")), qPrintable(script.lastText()));
+        QCOMPARE(form.box->text(), QStringLiteral("TYPED"));
+        clickAt(form.nav->button(DBNavigator::Post));
+        QCOMPARE(script.shown().size(), 3);
+        QVERIFY2(script.lastText().contains(QStringLiteral("modificarea nu a fost salvata: modificarea inregistrarii \"TYPED\"")),
+                 qPrintable(script.lastText()));
+        QCOMPARE(storedClientNames(f.folder), QStringList{"B-ROW"});
+        QCOMPARE(clientsInMemory(*form.grid->table()), QStringList{"B-ROW"});
+        QCOMPARE(form.box->text(), QStringLiteral("B-ROW"));
     }
 
     // A row a button appends is an action, not typed work: refused as busy or for a

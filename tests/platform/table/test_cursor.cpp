@@ -277,6 +277,31 @@ class TestCursor : public QObject {
 
   // ---------------------------------------------------------------- batch
 
+  // A refresh keeps the row kept over a refused save (the folder held by
+  // another program), merged with a row another program stored meanwhile; the
+  // cursor stays on it, and the next save stores every row once.
+  void refreshKeepsTheRowKeptOverARefusal() {
+    auto t = rooms("kept.dbf");
+    const int row = t->appendRow({"Birou", "Pastrat", "1"});
+    const int held = holdFolderLock(dir());
+    QVERIFY(held >= 0);
+    QCOMPARE(reasonOf([&] { t->saveTyped(); }), std::optional(ErrorReason::Busy));
+    ::close(held);
+    {
+      auto other = TableFile::openUnshared(dir(), "kept.dbf");
+      other->appendRow({"Hol", "Altul", "2"});
+      other->save();
+    }
+    Cursor c(t);
+    c.moveTo(row);
+    c.refresh();
+    QCOMPARE(c.value("DENUMIRE"), QStringLiteral("Pastrat"));
+    QCOMPARE(t->rowCount(), 7);
+    t->save();
+    const auto stored = TableFile::openUnshared(dir(), "kept.dbf");
+    QCOMPARE(column(*stored, stored->allRows(), "DENUMIRE").mid(5), (QStringList{"Altul", "Pastrat"}));
+  }
+
   void batchWritesOnceAtCommit() {
     auto t = rooms("batch.db");
     const QByteArray before = fileBytes(t->path());

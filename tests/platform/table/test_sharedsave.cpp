@@ -247,45 +247,70 @@ class TestSharedSave : public QObject {
              (QStringList{"primul", "inainte de fereastra", "Fereastra modificata"}));
   }
 
-  // An edit or delete of a row the other program changed or removed is
-  // refused, naming the table; nothing is written and memory shows the file.
-  void changeOfRowGoneIsRefused_data() {
-    QTest::addColumn<bool>("otherDeletes");
-    QTest::addColumn<bool>("mineDeletes");
-    QTest::newRow("edit of a deleted row") << true << false;
-    QTest::newRow("delete of a deleted row") << true << true;
-    QTest::newRow("edit of an edited row") << false << false;
-    QTest::newRow("delete of an edited row") << false << true;
+  // Only the change that conflicts with the other program's is refused and
+  // named: an edit of a row it deleted or changed otherwise, a deletion of a
+  // row it changed. That change leaves memory, its row showing the file's;
+  // the row typed besides is stored by the same save, and the refusal says
+  // so. A deletion the other program made too, or an edit it made alike, is
+  // done. The next save refuses nothing and stores nothing twice.
+  void onlyTheConflictingChangeIsRefused_data() {
+    QTest::addColumn<QString>("other");  // "delete", or the text B gives row 1
+    QTest::addColumn<QString>("mine");   // "delete", or the text A gives row 1
+    QTest::addColumn<QString>("refused");  // the refused change as named, empty when none
+    QTest::addColumn<QStringList>("stored");
+    const QStringList deleted{"Perete exterior", "Pardoseala", "nou"};
+    const QStringList byB{"Perete exterior", "schimbat de B", "Pardoseala", "nou"};
+    QTest::newRow("edit of a deleted row")
+        << "delete" << "schimbat de A" << "modificarea inregistrarii \"Baie, schimbat de A\"" << deleted;
+    QTest::newRow("delete of a deleted row") << "delete" << "delete" << QString() << deleted;
+    QTest::newRow("edit of an edited row")
+        << "schimbat de B" << "schimbat de A" << "modificarea inregistrarii \"Baie, schimbat de A\"" << byB;
+    QTest::newRow("delete of an edited row")
+        << "schimbat de B" << "delete" << "stergerea inregistrarii \"Baie, Fereastra exterioara\"" << byB;
+    QTest::newRow("the same edit") << "la fel" << "la fel" << QString()
+                                   << QStringList{"Perete exterior", "la fel", "Pardoseala", "nou"};
   }
-  void changeOfRowGoneIsRefused() {
-    QFETCH(bool, otherDeletes);
-    QFETCH(bool, mineDeletes);
-    auto mine = elements("c.dbf");
-    auto other = TableFile::openUnshared(dir(), "c.dbf");
-    if (otherDeletes)
-      other->deleteRow(1);
+  void onlyTheConflictingChangeIsRefused() {
+    QFETCH(QString, other);
+    QFETCH(QString, mine);
+    QFETCH(QString, refused);
+    QFETCH(QStringList, stored);
+    auto t = elements("c.dbf");
+    auto b = TableFile::openUnshared(dir(), "c.dbf");
+    if (other == QLatin1String("delete"))
+      b->deleteRow(1);
     else
-      other->setValue(1, 1, "schimbat de B");
-    other->save();
-    const QByteArray before = fileBytes(QDir(dir()).filePath("c.dbf"));
-    if (mineDeletes)
-      mine->deleteRow(1);
+      b->setValue(1, 1, other);
+    b->save();
+    const quint64 row1 = t->rowId(1);
+    if (mine == QLatin1String("delete"))
+      t->deleteRow(1);
     else
-      mine->setValue(1, 1, "schimbat de A");
-    mine->appendRow({"Hol", "nu ajunge"});
+      t->setValue(1, 1, mine);
+    t->appendRow({"Hol", "nou"});
+    QString said;
     try {
-      mine->save();
-      QFAIL("the save should be refused");
+      t->save();
     } catch (const TableError& e) {
       QCOMPARE(e.reason(), ErrorReason::Conflict);
-      QVERIFY(e.message().startsWith("c.dbf: "));
+      said = e.message();
     }
-    QCOMPARE(fileBytes(QDir(dir()).filePath("c.dbf")), before);
-    QCOMPARE(column(*mine, 1), onDisk(dir(), "c.dbf"));
-    // The next change goes onto the file's rows.
-    mine->appendRow({"Hol", "dupa"});
-    mine->save();
-    QCOMPARE(onDisk(dir(), "c.dbf").last(), QStringLiteral("dupa"));
+    if (refused.isEmpty()) {
+      QCOMPARE(said, QString());
+    } else {
+      QVERIFY2(said.startsWith("c.dbf: inregistrarea a fost modificata sau stearsa de alt program intre timp; "
+                               "modificarea nu a fost salvata: " + refused + "."),
+               qPrintable(said));
+      QVERIFY2(said.endsWith("Celelalte modificari au fost salvate: inregistrarea noua \"Hol, nou\""), qPrintable(said));
+    }
+    QCOMPARE(onDisk(dir(), "c.dbf"), stored);
+    QCOMPARE(column(*t, 1), stored);  // memory shows what the file holds
+    // A row the other program changed in place shows as the same row.
+    if (other != QLatin1String("delete") && mine != QLatin1String("delete"))
+      QCOMPARE(t->value(t->rowOfId(row1), 1), other);
+    t->appendRow({"Hol", "dupa"});
+    t->save();
+    QCOMPARE(onDisk(dir(), "c.dbf"), stored + QStringList{"dupa"});
   }
 
   // A cursor on a stale table appends after the other program's row and
@@ -331,6 +356,48 @@ class TestSharedSave : public QObject {
     QCOMPARE(rows.size(), 5);
     QVERIFY(rows.contains(QStringLiteral("B 0")));
     QVERIFY(rows.contains(QStringLiteral("A")));
+  }
+
+  // A file system with one-second times that gives an inode again at once
+  // brings a file saved twice by another program back to the stamp this
+  // program read (made equal here on purpose: the tests may not mount one).
+  // The folder's change count still tells: this program's save merges the
+  // other's two edits, and an opening reads them.
+  void changeWithTheStampReadIsSeen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("opening");  // TableFile::open rather than a save
+    QTest::newRow("dBase, save") << "m.dbf" << false;
+    QTest::newRow("Paradox, save") << "m.db" << false;
+    QTest::newRow("dBase, opening") << "m.dbf" << true;
+  }
+  void changeWithTheStampReadIsSeen() {
+    QFETCH(QString, name);
+    QFETCH(bool, opening);
+    elements(name);
+    auto mine = TableFile::open(dir(), name);
+    QCOMPARE(inChild([&] {
+               auto b = TableFile::openUnshared(dir(), name);
+               b->setValue(1, 1, QStringLiteral("Fereastra de la B"));
+               b->save();
+               b->setValue(2, 1, QStringLiteral("Pardoseala de la B"));
+               b->save();
+               return 0;
+             }),
+             0);
+    const FileStamp now = fileStamp(QDir(dir()).filePath(name));
+    QCOMPARE(now.size, mine->data().stamp.size);  // saves of the same size
+    mine->data().stamp = now;
+    const QStringList byB{"Perete exterior", "Fereastra de la B", "Pardoseala de la B"};
+    if (opening) {
+      QCOMPARE(TableFile::open(dir(), name), mine);
+      QCOMPARE(column(*mine, 1), byB);
+      return;
+    }
+    mine->setValue(0, 1, QStringLiteral("Perete de la A"));
+    mine->save();
+    const QStringList all{"Perete de la A", "Fereastra de la B", "Pardoseala de la B"};
+    QCOMPARE(onDisk(dir(), name), all);
+    QCOMPARE(column(*mine, 1), all);
   }
 
   // A program that saves without a pause does not keep a waiting one out:
