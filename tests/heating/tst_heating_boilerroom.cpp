@@ -104,6 +104,17 @@ class TestHeatingBoilerRoom : public QObject {
         return out;
     }
 
+    // A save of the typed rows refused for a full disk: they stay in memory, kept.
+    static void keptOverAFullDisk(zp::table::TableFile &t)
+    {
+        zp::table::setWriteHook([](zp::table::WriteStep s) {
+            if (s == zp::table::WriteStep::Write)
+                throw int(ENOSPC);
+        });
+        QCOMPARE(reasonOf([&] { t.saveTyped(); }), std::optional(zp::table::ErrorReason::DiskFull));
+        zp::table::setWriteHook({});
+    }
+
     // The pump catalogue form over these rows, shown and activated.
     Tmfdatepompe *shownPumpCatalogue(const QList<QStringList> &rows)
     {
@@ -762,12 +773,7 @@ private slots:
         const QString name = QString::fromLatin1(kPartsTable);
         const auto held = TableFile::open(folder(), name);
         held->appendRow(partsLine(QStringLiteral("Linie pastrata"), "1", "10", "K1"));
-        zp::table::setWriteHook([](zp::table::WriteStep s) {
-            if (s == zp::table::WriteStep::Write)
-                throw int(ENOSPC);
-        });
-        QCOMPARE(reasonOf([&] { held->saveTyped(); }), std::optional(zp::table::ErrorReason::DiskFull));
-        zp::table::setWriteHook({});
+        keptOverAFullDisk(*held);
         QCOMPARE(inChild([&] {
                      const auto t = TableFile::openUnshared(folder(), name);
                      t->appendRow(partsLine(QStringLiteral("Linia altui program"), "1", "20", "O1"));
@@ -808,12 +814,7 @@ private slots:
         const int old = before.size();
         const auto held = TableFile::open(folder(), name);
         held->setValue(old, part::Echipament, QStringLiteral("Linie veche schimbata"));
-        zp::table::setWriteHook([](zp::table::WriteStep s) {
-            if (s == zp::table::WriteStep::Write)
-                throw int(ENOSPC);
-        });
-        QCOMPARE(reasonOf([&] { held->saveTyped(); }), std::optional(zp::table::ErrorReason::DiskFull));
-        zp::table::setWriteHook({});
+        keptOverAFullDisk(*held);
         QCOMPARE(inChild([&] {
                      const auto t = TableFile::openUnshared(folder(), name);
                      t->deleteRow(old);
