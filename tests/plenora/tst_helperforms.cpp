@@ -9,7 +9,10 @@
 #include "plenora/programforms.h"
 #include "platform/forms/dbcontrols.h"
 #include "thermal/elementlibrary.h"
+#include "thermal/compensation.h"
 #include "thermal/libraryhandover.h"
+#include "thermal/mfadaoscompensare.h"
+#include "thermal/mffinal.h"
 #include "thermal/roomhandover.h"
 #include "thermal/roomtables.h"
 #include "thermal/mfdate.h"
@@ -740,6 +743,65 @@ private slots:
         QCOMPARE(layersOf(rus, element), 1);
         QCOMPARE(layersOf(pop, element), 1);
         QVERIFY(!fresh->DBEdit41->text().isEmpty());
+    }
+
+    // The compensation form of the main window's room and the additions form its
+    // "Continuare" shows, then a client chosen in the register. Another client: both were
+    // the previous project's room and close, and the room figures go. The same client
+    // again: both stay as they are.
+    void aClientChangeClosesTheRoomsAdditions_data()
+    {
+        QTest::addColumn<bool>("same");
+        QTest::newRow("another client") << false;
+        QTest::newRow("same client again") << true;
+    }
+    void aClientChangeClosesTheRoomsAdditions()
+    {
+        QFETCH(bool, same);
+        secondClient();
+        zp::DialogScript script; // "Nu" to every question
+        programfixture::activate(main, QStringLiteral("AdaosurideCompensare1"));
+        auto *compensation = qobject_cast<Tmfadaoscompensare *>(shownWindow(QStringLiteral("mfadaoscompensare")));
+        QVERIFY(compensation);
+        QApplication::setActiveWindow(compensation);
+        clickAt(compensation->BitBtn1); // "Continuare"
+        QPointer<Tmffinal> additions = qobject_cast<Tmffinal *>(shownWindow(QStringLiteral("mffinal")));
+        QVERIFY(additions);
+        QCOMPARE(additions->Label14->text(), QStringLiteral("Birou"));
+        const auto &summary = zp::core::ctx().part<zp::thermal::RoomSummary>();
+        QCOMPARE(summary.transmissionLoss_W, 230.0);
+
+        QVERIFY(chooseInRegister(same ? QStringLiteral("Pop") : QStringLiteral("Rus"), script));
+        QCOMPARE(compensation->isVisible(), same);
+        QCOMPARE(additions->isVisible(), same);
+        QCOMPARE(summary.transmissionLoss_W, same ? 230.0 : 0.0);
+        QCOMPARE(summary.room, same ? QStringLiteral("Birou") : QString());
+    }
+
+    // The data view read once, then its project made again by another program without its
+    // element table: the view's next activation fails, says so, and leaves no row of the
+    // project read before to pick or to try in the calculator.
+    void aFailedReadOfTheDataViewLeavesNoRows()
+    {
+        zp::DialogScript script; // "Nu" to every question
+        programfixture::activate(main, QStringLiteral("DateleCamerelor1"));
+        auto *view = qobject_cast<Tmfdate *>(shownWindow(QStringLiteral("mfdate")));
+        QVERIFY(view);
+        QApplication::setActiveWindow(view);
+        QCOMPARE(view->zebdbgrid1->cell(1, 1), QStringLiteral("Birou"));
+        QApplication::setActiveWindow(main);
+        const QString folder = zp::core::ctx().projectFolder;
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(folder));
+        programfixture::writeRows(folder, QString::fromLatin1(zp::thermal::kBuildingTable), {quickfixture::buildingRow()});
+        QApplication::setActiveWindow(view);
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY2(script.lastText().contains(QString::fromLatin1(zp::thermal::kElementTable)), qPrintable(script.lastText()));
+        QCOMPARE(view->zebdbgrid1->cell(1, 1), QString());
+        QCOMPARE(view->currentElement(), -1);
+        simulateOnFirstRow(view);
+        QVERIFY(!shownWindow(QStringLiteral("mfpereteexterior")));
+        QCOMPARE(zp::thermal::libraryHandover().layerCalcFromRoomData, 0);
     }
 };
 
