@@ -256,6 +256,14 @@ class TestHelperForms : public QObject {
         return QTest::qWaitForWindowActive(main);
     }
 
+    // The rows of a client change: another client chosen, or the same client again.
+    static void clientChangeRows()
+    {
+        QTest::addColumn<bool>("same");
+        QTest::newRow("another client") << false;
+        QTest::newRow("same client again") << true;
+    }
+
     // The rows of a project's table, as stored.
     static QList<QStringList> storedRows(const QString &folder, const QString &table)
     {
@@ -618,12 +626,7 @@ private slots:
     // flags 0, the awaited result cancelled), nothing is written into either project, the
     // view shows the new client's rows and its "Simulare" serves the row chosen there. The
     // same client again: the calculator goes on serving the row chosen before.
-    void aClientChangeEndsTheDataViewsSimulation_data()
-    {
-        QTest::addColumn<bool>("same");
-        QTest::newRow("another client") << false;
-        QTest::newRow("same client again") << true;
-    }
+    void aClientChangeEndsTheDataViewsSimulation_data() { clientChangeRows(); }
     void aClientChangeEndsTheDataViewsSimulation()
     {
         QFETCH(bool, same);
@@ -681,12 +684,7 @@ private slots:
     // form, of the previous project, opens the calculator no more and says why, while a
     // cooling-load form opened now works in the new project. The same client again: the
     // calculator goes on serving the form.
-    void aClientChangeEndsTheCalculatorOfACoolingForm_data()
-    {
-        QTest::addColumn<bool>("same");
-        QTest::newRow("another client") << false;
-        QTest::newRow("same client again") << true;
-    }
+    void aClientChangeEndsTheCalculatorOfACoolingForm_data() { clientChangeRows(); }
     void aClientChangeEndsTheCalculatorOfACoolingForm()
     {
         QFETCH(bool, same);
@@ -749,12 +747,7 @@ private slots:
     // "Continuare" shows, then a client chosen in the register. Another client: both were
     // the previous project's room and close, and the room figures go. The same client
     // again: both stay as they are.
-    void aClientChangeClosesTheRoomsAdditions_data()
-    {
-        QTest::addColumn<bool>("same");
-        QTest::newRow("another client") << false;
-        QTest::newRow("same client again") << true;
-    }
+    void aClientChangeClosesTheRoomsAdditions_data() { clientChangeRows(); }
     void aClientChangeClosesTheRoomsAdditions()
     {
         QFETCH(bool, same);

@@ -78,6 +78,22 @@ QStringList elementRow(const QString &room, const QString &kind, const QString &
             QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("20"), dT, qt, QStringLiteral("tip"), joint};
 }
 
+// A room's additions row with the figures the form stores, its volume and QTOTAL given.
+QStringList storedAdditionsRow(const QString &room, const QString &volume, const QString &total = QString())
+{
+    QStringList r(AdditionsFieldCount);
+    r[AddRoom] = room;
+    r[AddJointSum] = QStringLiteral("0");
+    r[AddOrientation] = QStringLiteral("0");
+    r[AddCoefficient] = QStringLiteral("0,157");
+    r[AddHeightFactor] = QStringLiteral("1");
+    r[AddAirChanges] = QStringLiteral("0,5");
+    r[AddAirDensity] = QStringLiteral("1,2");
+    r[AddVolume] = volume;
+    r[AddTotal] = total;
+    return r;
+}
+
 } // namespace
 
 class TestTotalsForms : public QObject {
@@ -122,19 +138,8 @@ class TestTotalsForms : public QObject {
         QTemporaryDir other;
         {
             const auto t = TableFile::create(other.path(), QString::fromLatin1(kAdditionsTable), additionsFields());
-            for (const QString &room : rooms) {
-                QStringList r(AdditionsFieldCount);
-                r[AddRoom] = room;
-                r[AddJointSum] = QStringLiteral("0");
-                r[AddOrientation] = QStringLiteral("0");
-                r[AddCoefficient] = QStringLiteral("0,1570");
-                r[AddHeightFactor] = QStringLiteral("1");
-                r[AddAirChanges] = QStringLiteral("0,5");
-                r[AddAirDensity] = QStringLiteral("1,2");
-                r[AddVolume] = QStringLiteral("40");
-                r[AddTotal] = QStringLiteral("777");
-                t->appendRow(r);
-            }
+            for (const QString &room : rooms)
+                t->appendRow(storedAdditionsRow(room, QStringLiteral("40"), QStringLiteral("777")));
             t->save();
         }
         if (!elements.isEmpty()) {
@@ -584,18 +589,8 @@ private slots:
         QFETCH(QString, storedRoom);
         QFETCH(QString, storedVolume);
         QFETCH(bool, warned);
-        if (!storedRoom.isEmpty()) {
-            QStringList r(AdditionsFieldCount);
-            r[AddRoom] = storedRoom;
-            r[AddJointSum] = QStringLiteral("0");
-            r[AddOrientation] = QStringLiteral("0");
-            r[AddCoefficient] = QStringLiteral("0,157");
-            r[AddHeightFactor] = QStringLiteral("1");
-            r[AddAirChanges] = QStringLiteral("0,5");
-            r[AddAirDensity] = QStringLiteral("1,2");
-            r[AddVolume] = storedVolume;
-            writeRows(kAdditionsTable, {r});
-        }
+        if (!storedRoom.isEmpty())
+            writeRows(kAdditionsTable, {storedAdditionsRow(storedRoom, storedVolume)});
         zp::DialogScript script;
         ctx().currentRoomName = room;
         Tmfadaoscompensare *c = mfadaoscompensare();
