@@ -6,6 +6,7 @@
 #include "cooling/coolingrows.h"
 #include "core/context.h"
 #include "core/menuwiring.h"
+#include "core/projectidentity.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
@@ -19,6 +20,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -666,6 +668,8 @@ void Tmfaporturidecaldura::openTables()
     if (folder.isEmpty())
         throw std::runtime_error("Alegeti un client din baza de date");
     const CoolingTables tables = openOrCreateCoolingTables(folder);
+    m_projectFolder = folder;
+    m_projectIdentity = zp::core::ctx().projectIdentity;
     m_elements = tables.elements;
     m_motors = tables.motors;
     m_lamps = tables.lamps;
@@ -964,8 +968,27 @@ void Tmfaporturidecaldura::DBComboBox2Change()
     elementHeatChange();
 }
 
+bool Tmfaporturidecaldura::ofCurrentProject() const
+{
+    const zp::core::Context &c = zp::core::ctx();
+    if (m_projectFolder.isEmpty() || m_projectFolder != c.projectFolder)
+        return false;
+    // Without an identity (no client chosen in the register yet) the folder decides.
+    return m_projectIdentity.isEmpty() || c.projectIdentity.isEmpty() ||
+           zp::core::sameFolderIdentity(m_projectIdentity, c.projectIdentity);
+}
+
 void Tmfaporturidecaldura::DBEdit35DblClick()
 {
+    // The layer calculator works in the current project: the form of a project chosen
+    // before keeps its own tables, but takes no layers from it.
+    if (!ofCurrentProject()) {
+        Dialogs::info(this, QStringLiteral("Aceasta fereastra apartine proiectului ales inainte (%1). Calculatorul de "
+                                           "straturi lucreaza in proiectul curent: deschideti din nou calculul "
+                                           "aporturilor de caldura din meniul Climatizare.")
+                                .arg(QFileInfo(m_projectFolder).fileName()));
+        return;
+    }
     if (DBEdit15->text().trimmed().isEmpty()) {
         Dialogs::info(this, QStringLiteral("Completati numele elementului constructiv"));
         return;

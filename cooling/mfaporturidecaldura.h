@@ -161,8 +161,12 @@ private:
     QString checkMotor() const;
     QString checkLamp() const;
     void panelChanged() { m_panelComputed = false; }
+    // True while the project whose tables the form keeps is still the current one.
+    bool ofCurrentProject() const;
 
     zp::table::TablePtr m_elements, m_motors, m_lamps;
+    QString m_projectFolder;   // the project the tables were opened in
+    QString m_projectIdentity; // its identity as the register chose it
     // Working values of this instance.
     double m_peakCAz = -100;
     bool m_peakKnown = false;

@@ -42,8 +42,8 @@ struct Context {
     int newClientPending = 0;     // 1 from "O noua inregistrare" until "Selectioneaza" saves that row
     int projectStarts = 0;        // projects the register started in this run: each choice of another client,
                                   // or of the folder of the project before made again, is a new project
-    QString projectIdentity;      // identity of projectFolder when the register chose it (kept in the folder's
-                                  // lock file); empty when the folder could be given none
+    QString projectIdentity;      // identity of projectFolder when the register chose it (core::folderIdentity:
+                                  // its lock file's, and its device, inode and birth time); empty before
 
     // ---- Mode values the main menu sets before it shows a form ----
     int floorHeatingMode = 0;     // 1 = the room list opens the floor-heating form; activation only copies the client

@@ -2,6 +2,7 @@
 
 #include "core/context.h"
 #include "core/menumap.h"
+#include "core/projectidentity.h"
 #include "platform/desktop/folders.h"
 #include "platform/desktop/launch.h"
 #include "platform/forms/dialogs.h"
@@ -108,12 +109,14 @@ bool isCurrentProjectFolder(const QString &folder) {
     const Context &c = ctx();
     if (c.projectFolder.isEmpty() || QDir::cleanPath(c.projectFolder) != QDir::cleanPath(folder))
         return false;
-    return c.projectIdentity.isEmpty() || QString::fromLatin1(zp::table::folderToken(folder)) == c.projectIdentity;
+    // A folder that could be given no identity in its lock file (read-only, its lock busy at
+    // the choice) is told by its device, inode and birth time from a folder made later here.
+    return c.projectIdentity.isEmpty() || sameFolderIdentity(c.projectIdentity, folderIdentity(folder));
 }
 
 void projectBecameCurrent(const QString &folder, bool sameProject) {
     zp::table::markFolder(folder);
-    ctx().projectIdentity = QString::fromLatin1(zp::table::folderToken(folder));
+    ctx().projectIdentity = folderIdentity(folder);
     if (!sameProject)
         projectStarted();
 }

@@ -92,7 +92,7 @@ void unregisterProjectStart(const QString &target);
 // (projectStarts) and runs every registered reaction, in the order of their targets.
 void projectStarted();
 // True when `folder` is the current project's folder chosen again, not made again since it
-// became current (a folder made again at its path has another identity in its lock file).
+// became current (a folder made again at its path is another folder: core::folderIdentity).
 bool isCurrentProjectFolder(const QString &folder);
 // `folder` has become the current project's (the context already names it): its identity is
 // remembered and, unless the same project was chosen again, the forms let go of the previous one.

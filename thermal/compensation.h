@@ -39,6 +39,8 @@ struct ElementRow {
 // The room summary handed from the compensation form to the room additions.
 struct RoomSummary {
     QString room;                        // the room these figures belong to
+    QString folderIdentity;              // of the project folder they were read from
+                                         // (core::folderIdentity); empty while none was read
     double totalArea_m2 = 0;             // A
     double transmissionLoss_W = 0;       // QT
     double maxTempDifference_K = 0;      // largest temperature difference

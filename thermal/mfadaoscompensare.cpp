@@ -3,6 +3,7 @@
 
 #include "core/context.h"
 #include "core/menuwiring.h"
+#include "core/projectidentity.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
@@ -123,12 +124,15 @@ void Tmfadaoscompensare::FormActivate()
             e->setText(QStringLiteral("1"));
         StringGrid1->clearCells();
         StringGrid1->setRowCountTotal(kElementLines);
-        s.exteriorWallCount = 0;
         Label2->setText(room);
         acByHand_ = false;
 
-        const RoomElementSums sums = sumRoomElements(room, readRoomElements(ctx().projectFolder, room));
+        // A read that fails leaves no figure of the room read before: nothing is computed
+        // or stored from figures the project does not hold.
+        forgetSummary();
         s.room = room;
+        const RoomElementSums sums = sumRoomElements(room, readRoomElements(ctx().projectFolder, room));
+        s.folderIdentity = zp::core::folderIdentity(ctx().projectFolder);
         s.maxTempDifference_K = sums.maxTempDifference_K;
         s.exteriorOpeningArea_m2 = sums.exteriorOpeningArea_m2;
         s.interiorOpeningArea_m2 = sums.interiorOpeningArea_m2;
@@ -155,6 +159,21 @@ void Tmfadaoscompensare::FormActivate()
         QScopedValueRollback<bool> quiet(loading_, true);
         Edit4->setText(formatFixed(*ac, 2));
     }
+}
+
+void Tmfadaoscompensare::forgetSummary()
+{
+    RoomSummary &s = summary();
+    const QString savedAc = s.savedCompensationText;
+    s = RoomSummary{};
+    s.savedCompensationText = savedAc;
+}
+
+void Tmfadaoscompensare::letGoOfProject()
+{
+    forgetSummary();
+    if (isVisible())
+        close();
 }
 
 void Tmfadaoscompensare::showMeanResistance()
@@ -261,5 +280,9 @@ Tmfadaoscompensare *mfadaoscompensare()
 void zp::thermal::openers::in_mfadaoscompensare() {
     zp::core::registerOpener(QStringLiteral("mfadaoscompensare"), [](const zp::core::OpenRequest &rq) {
         showAsRequested(mfadaoscompensare(), rq);
+    });
+    zp::core::registerProjectStart(QStringLiteral("mfadaoscompensare"), [] {
+        if (Tmfadaoscompensare *f = zp::existingForm<Tmfadaoscompensare>())
+            f->letGoOfProject();
     });
 }

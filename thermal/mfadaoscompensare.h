@@ -40,9 +40,14 @@ public:
     void CheckBox1Click();
     void BitBtn1Click();
     void BitBtn2Click();
+    // Another project started: the room and its figures were the previous project's. The
+    // room summary goes and the form closes; its next showing reads the project then current.
+    void letGoOfProject();
 
 private:
     void showMeanResistance();
+    // The room summary holds no figure of any room (the floor-heating tick's Ac text stays).
+    void forgetSummary();
     zp::thermal::RoomSummary &summary() const;
 
     bool loading_ = false;  // activation is setting the boxes: change rules wait

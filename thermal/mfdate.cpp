@@ -215,11 +215,33 @@ void Tmfdate::FormActivate()
         return;
     }
     simulating_ = false;
+    readElements(folder);
+}
+
+void Tmfdate::forgetRows()
+{
     areaSum_ = 0;
     Label2->setText(QStringLiteral("0"));
+    elements_.reset();
+    additions_.reset();
+    shown_.clear();
+    current_ = -1;
+    currentAddition_ = -1;
+    openedFolder_.clear();
+    filterRoom_.reset();
+    {
+        QScopedValueRollback<bool> quiet(loading_, true);
+        zebdbgrid1->setRowTexts(1, {});
+        zebdbgrid2->setRowTexts(1, {});
+    }
+}
+
+void Tmfdate::readElements(const QString &folder)
+{
+    // A read that fails leaves no row of the project read before to pick from or write to.
+    forgetRows();
     elements_ = TableFile::open(folder, QString::fromLatin1(kElementTable));
     openedFolder_ = folder;
-    filterRoom_.reset();
     shown_ = elements_->allRows();
     current_ = shown_.isEmpty() ? -1 : shown_.first();
     // Opened for a room (not from the menu): stand on that room's first row,
@@ -231,8 +253,22 @@ void Tmfdate::FormActivate()
             current_ = rows.first();
     }
     fillElements();
-    currentAddition_ = -1;
     reopenAdditions(folder);
+}
+
+void Tmfdate::letGoOfProject()
+{
+    // The calculator serves the view no more (it closes at the project start itself).
+    if (simulating_)
+        cancelPickOf(PickKind::LayerCalculator, this);
+    simulating_ = false;
+    libraryHandover().layerCalcFromRoomData = 0;
+    roomHandover().subtractPickMode = 0;
+    forgetRows(); // the next opening reads the project now current
+    // On screen, the view shows the new project's rows at once; a read that fails is told
+    // in the view's own words and ends nothing else of the project start.
+    if (isVisible() && !ctx().projectFolder.isEmpty())
+        zp::guard(this, [this] { readElements(ctx().projectFolder); });
 }
 
 void Tmfdate::reopenAdditions(const QString &folder)
@@ -349,11 +385,14 @@ void Tmfdate::Simulare1Click()
     l.roomDataValue = elements_->value(current_, element::Tipul);
     l.layerCalcFromRoomData = 1;
     simulating_ = true;
-    // The result goes to the row "Simulare" was chosen on, whatever is current when it comes.
+    // The result goes to the row "Simulare" was chosen on, whatever is current when it comes,
+    // and only while the view still shows the rows of that reading of the table: a row's
+    // identity holds within one table object alone.
     const quint64 id = elements_->rowId(current_);
+    const std::weak_ptr<TableFile> chosenIn = elements_;
     QPointer<Tmfdate> self(this);
-    awaitPick(PickKind::LayerCalculator, this, [self, id](const ElementPick &pick) {
-        if (!self || !self->elements_)
+    awaitPick(PickKind::LayerCalculator, this, [self, id, chosenIn](const ElementPick &pick) {
+        if (!self || !self->elements_ || self->elements_ != chosenIn.lock())
             return;
         zp::guard(self, [&] {
             const int row = self->elements_->rowOfId(id);
@@ -494,5 +533,9 @@ Tmfdate *mfdate() { return zp::formInstance<Tmfdate>(); }
 void zp::thermal::openers::in_mfdate() {
     zp::core::registerOpener(QStringLiteral("mfdate"), [](const zp::core::OpenRequest &rq) {
         zp::thermal::bits::showOver(mfdate(), rq);
+    });
+    zp::core::registerProjectStart(QStringLiteral("mfdate"), [] {
+        if (Tmfdate *f = zp::existingForm<Tmfdate>())
+            f->letGoOfProject();
     });
 }

@@ -54,6 +54,11 @@ public:
     void DBNavigator1Click(int button);
     void DBNavigator2Click(int button);
 
+    // Another project started: "Simulare" and the pick of areas end, and the view shows the
+    // rows of the project now current (read again when it is on screen, at its next opening
+    // otherwise).
+    void letGoOfProject();
+
     double subtractedAreaSum() const { return areaSum_; }
     // The element rows the upper grid shows, in order.
     const QList<int> &shownElements() const { return shown_; }
@@ -66,6 +71,11 @@ protected:
     void openerClosed() override;
 
 private:
+    // Holds no row of any project: no sum, no rows shown.
+    void forgetRows();
+    // Reads the project's element rows anew (the activation that does not come back from
+    // "Simulare").
+    void readElements(const QString &folder);
     // Reopens tbadaosuri.dbf in the lower grid when the project holds it.
     void reopenAdditions(const QString &folder);
     // Hands the picked sum to the room form when it awaits one.

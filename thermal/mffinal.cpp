@@ -3,6 +3,7 @@
 
 #include "core/context.h"
 #include "core/menuwiring.h"
+#include "core/projectidentity.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
@@ -263,14 +264,41 @@ int Tmffinal::rowOfRoom(const QString &room) const
     return -1;
 }
 
+bool Tmffinal::summaryOfThisFolder(bool tell)
+{
+    const RoomSummary &s = ctx().part<RoomSummary>();
+    if (table_ && zp::core::sameFolderIdentity(s.folderIdentity, tableIdentity_))
+        return true;
+    if (tell)
+        zp::Dialogs::warning(this, QStringLiteral("Cifrele incaperii %1 nu au fost citite din dosarul proiectului "
+                                              "acestei tabele (dosarul a fost facut din nou sau a fost ales alt "
+                                              "client); din ele nu se calculeaza si nu se salveaza nimic. Luati "
+                                              "din nou incaperea din fereastra ei de compensare (\"Continuare\").")
+                                   .arg(s.room.isEmpty() ? Label14->text() : s.room));
+    return false;
+}
+
+bool Tmffinal::onShownRoomsRow(const QString &advice)
+{
+    if (row_ >= 0 && row_ < table_->rowCount() && zp::table::sameAsStored(table_->value(row_, AddRoom), Label14->text()))
+        return true;
+    zp::Dialogs::warning(this, QStringLiteral("Incaperea %1 nu are inca adaosurile salvate.").arg(Label14->text()) + advice);
+    return false;
+}
+
 void Tmffinal::FormActivate()
 {
+    // An activation that fails holds no table to save into or delete from.
+    table_.reset();
+    tableIdentity_.clear();
+    row_ = -1;
     if (!requireProject(this))
         return;
     const QString room = ctx().currentRoomName;
     const RoomSummary &s = ctx().part<RoomSummary>();
     table_ = zp::table::TableFile::openOrCreate(ctx().projectFolder, QString::fromLatin1(kAdditionsTable),
                                                 additionsFields());
+    tableIdentity_ = zp::core::folderIdentity(ctx().projectFolder);
     row_ = table_->rowCount() > 0 ? 0 : -1;
     if (room != lastRoom_)
         resetRoomBoxes();
@@ -287,6 +315,21 @@ void Tmffinal::FormActivate()
     for (QLineEdit *box : orientationBoxes_) {
         box->setText(QStringLiteral("0"));
         paint(box, Qt::white);
+    }
+    if (!summaryOfThisFolder(false)) {
+        // The room's figures were gathered in another folder (the project's folder made
+        // again, another client chosen): nothing is shown from them; the table's rows are
+        // shown as its navigation shows them, the first one first.
+        jointSum_m_ = 0;
+        Label16->clear();
+        if (row_ >= 0) {
+            showRow(row_);
+            return;
+        }
+        Label14->setText(room);
+        for (QLineEdit *e : {Edit20, Edit21, Edit22, Edit23, Edit7, Edit8})
+            e->clear();
+        return;
     }
     Edit5->setText(QStringLiteral("1"));
     StringGrid1->clearCurrentCell(); // E is back at 1: the grid shows no factor chosen
@@ -375,6 +418,8 @@ double Tmffinal::windTerm() const
 
 void Tmffinal::BitBtn1Click()
 {
+    if (!summaryOfThisFolder(true))
+        return;
     if (Edit1->text().isEmpty()) {
         zp::Dialogs::info(this, QStringLiteral("Trebuie sa alegeti rosturile elementelor mobile"));
         return;
@@ -430,7 +475,7 @@ void Tmffinal::writeRow(int row, const QStringList &values)
 
 void Tmffinal::SpeedButton11Click()
 {
-    if (!table_)
+    if (!table_ || !summaryOfThisFolder(true))
         return;
     const QStringList values = additionsRowValues(formTexts());
     // One row per room: a room that has its row is updated in place.
@@ -445,12 +490,8 @@ void Tmffinal::SpeedButton10Click()
 {
     if (!table_ || table_->rowCount() == 0)
         return;
-    if (row_ < 0 || table_->value(row_, AddRoom) != Label14->text()) {
-        zp::Dialogs::warning(this, QStringLiteral("Incaperea %1 nu are inca adaosurile salvate. Folositi "
-                                                  "\"Salveaza noua incapere\".")
-                                       .arg(Label14->text()));
+    if (!onShownRoomsRow(QStringLiteral(" Folositi \"Salveaza noua incapere\".")))
         return;
-    }
     writeRow(row_, additionsRowValues(formTexts()));
 }
 
@@ -502,6 +543,9 @@ void Tmffinal::SpeedButton12Click()
 {
     if (!table_ || table_->rowCount() == 0 || row_ < 0)
         return;
+    // Only the stored additions of the room shown are deleted.
+    if (!onShownRoomsRow(QString()))
+        return;
     if (!zp::Dialogs::askYesNo(this, QStringLiteral("Aceasta actiune va sterge din baza de date calculul de "
                                                     "adaosuri a camerei. Stergem?")))
         return;
@@ -522,6 +566,15 @@ void Tmffinal::SpeedButton1Click()
     hide();
 }
 
+void Tmffinal::letGoOfProject()
+{
+    table_.reset();
+    tableIdentity_.clear();
+    row_ = -1;
+    if (isVisible())
+        hide();
+}
+
 Tmffinal *mffinal()
 {
     return zp::formInstance<Tmffinal>();
@@ -531,5 +584,9 @@ Tmffinal *mffinal()
 void zp::thermal::openers::in_mffinal() {
     zp::core::registerOpener(QStringLiteral("mffinal"), [](const zp::core::OpenRequest &rq) {
         showAsRequested(mffinal(), rq);
+    });
+    zp::core::registerProjectStart(QStringLiteral("mffinal"), [] {
+        if (Tmffinal *f = zp::existingForm<Tmffinal>())
+            f->letGoOfProject();
     });
 }

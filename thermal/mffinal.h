@@ -74,6 +74,9 @@ public:
 
     // The table's current row (-1 while the table is empty), for tests.
     int currentRow() const { return row_; }
+    // Another project started: the form's room and table were the previous project's. The
+    // form closes, holding no table; its next showing reads the project then current.
+    void letGoOfProject();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,10 +88,17 @@ private:
     zp::thermal::AdditionsTexts formTexts() const;
     void writeRow(int row, const QStringList &values);
     int rowOfRoom(const QString &room) const;
+    // True when the room summary was gathered in the folder this form's table was read
+    // from; otherwise, with `tell`, says the room must be taken again.
+    bool summaryOfThisFolder(bool tell);
+    // True when the table's current row is the row of the room the form shows; otherwise
+    // says the room has no stored additions (`advice` after it) and returns false.
+    bool onShownRoomsRow(const QString &advice);
     double windTerm() const;
 
     std::array<QLineEdit *, 8> orientationBoxes_{};
     zp::table::TablePtr table_;
+    QString tableIdentity_;      // of the folder table_ was opened in (core::folderIdentity)
     int row_ = -1;
     long double jointSum_m_ = 0; // running sum of the chosen joints
     QString lastRoom_;           // room of the previous activation

@@ -176,6 +176,15 @@ void Tmfpereteexterior::openerClosed()
     l.layerCalcForCooling = 0;
 }
 
+void Tmfpereteexterior::letGoOfProject()
+{
+    openerClosed();
+    zebdbgrid1->close();
+    m_layers.reset();
+    if (isVisible())
+        close();
+}
+
 void Tmfpereteexterior::openLayers()
 {
     m_layers = TableFile::openOrCreate(projectFolder(), kLayers);
@@ -353,5 +362,9 @@ void zp::thermal::openers::in_mfpereteexterior() {
     zp::core::registerOpener(QStringLiteral("mfpereteexterior"), [](const zp::core::OpenRequest &rq) {
         mfpereteexterior()->serve(rq.owner);
         showOver(mfpereteexterior(), rq);
+    });
+    zp::core::registerProjectStart(QStringLiteral("mfpereteexterior"), [] {
+        if (Tmfpereteexterior *f = zp::existingForm<Tmfpereteexterior>())
+            f->letGoOfProject();
     });
 }

@@ -76,6 +76,10 @@ public:
     // A service to another form ends first: its flag back to 0, its awaited result and
     // its write-back dropped. The data view sets its flag before it opens the calculator.
     void serve(QWidget *opener);
+    // Another project started: the calculator closes as when the form it serves closes
+    // (both flags 0, the awaited result and the write-back dropped) and lets go of the
+    // previous project's layers; its next opening reads the project now current.
+    void letGoOfProject();
 
 public slots:
     void DBNavigator2Click();

@@ -10,6 +10,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/numberbox.h"
 #include "platform/forms/stringgrid.h"
+#include "platform/table/folderlock.h"
 #include "platform/table/tablefile.h"
 #include "tests/designerinput.h"
 #include "tests/taborder.h"
@@ -29,6 +30,9 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace zp::core;
 using zp::Answer;
@@ -178,6 +182,68 @@ private slots:
         zp::FormRegistry::destroyAll();
         delete main;
         main = nullptr;
+    }
+
+    // A project whose folder could be given no identity (another program held its lock at
+    // the choice) is still told from a folder made later at its path: choosing it then starts
+    // a project. The same folder chosen again, its lock still held or its identity given
+    // since, is the same project.
+    void projectWithoutIdentityIsNotAFolderMadeAgain_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("made again") << "made again" << 2;
+        QTest::newRow("chosen again, its lock still held") << "held" << 1;
+        QTest::newRow("chosen again, its identity given since") << "identity" << 1;
+    }
+    void projectWithoutIdentityIsNotAFolderMadeAgain() {
+        QFETCH(QString, then);
+        QFETCH(int, starts);
+        seed({{"Alfa", "Beta", "", "Amanuntit"}});
+        const QString folder = projectOf(QStringLiteral("Alfa Beta"));
+        createProjectTables(folder);
+        const QString lockFile = QDir(folder).filePath(zp::table::folderLockName());
+        QVERIFY(QFile::remove(lockFile));
+        // Another program's save under way holds the lock byte of a lock file without identity.
+        int held = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        QVERIFY(held >= 0);
+        const auto release = qScopeGuard([&held] {
+            if (held >= 0)
+                ::close(held);
+        });
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = 1;
+        fl.l_len = 1;
+        QVERIFY(::fcntl(held, F_OFD_SETLK, &fl) == 0);
+        int started = 0;
+        registerProjectStart(QStringLiteral("proba"), [&started] { ++started; });
+        const auto unregister = qScopeGuard([] { unregisterProjectStart(QStringLiteral("proba")); });
+        DialogScript script;
+        script.answer(Answer::Ok).answer(Answer::Ok); // "Deja exista un proiect salvat ..."
+        auto choose = [this] {
+            Tmfinitializare *f = form();
+            stand(f, QStringLiteral("Alfa"));
+            f->SpeedButton1Click();
+        };
+        choose();
+        QCOMPARE(started, 1);
+        QCOMPARE(ctx().projectFolder, folder);
+        QVERIFY(zp::table::folderToken(folder).isEmpty()); // no identity in its lock file
+        if (then != QLatin1String("held")) {
+            ::close(held);
+            held = -1;
+        }
+        if (then == QLatin1String("made again")) {
+            QVERIFY(QDir(folder).removeRecursively());
+            createProjectTables(folder);
+        } else if (then == QLatin1String("identity")) {
+            zp::table::markFolder(folder);
+            QVERIFY(!zp::table::folderToken(folder).isEmpty());
+        }
+        choose();
+        QCOMPARE(started, starts);
+        QCOMPARE(script.texts().size(), 2);
     }
 
     void emptyRegister() {

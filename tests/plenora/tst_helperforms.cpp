@@ -4,10 +4,16 @@
 // in them. Driven from the main window's menu, with the designer's clicks and keys.
 #include "../programfixture.h"
 #include "cooling/mfaporturidecaldura.h"
+#include "core/coretables.h"
+#include "core/mfinitializare.h"
 #include "plenora/programforms.h"
 #include "platform/forms/dbcontrols.h"
 #include "thermal/elementlibrary.h"
+#include "thermal/compensation.h"
 #include "thermal/libraryhandover.h"
+#include "thermal/mfadaoscompensare.h"
+#include "thermal/mffinal.h"
+#include "thermal/roomhandover.h"
 #include "thermal/roomtables.h"
 #include "thermal/mfdate.h"
 #include "thermal/mfpereteexterior.h"
@@ -169,9 +175,31 @@ class TestHelperForms : public QObject {
     static void openDataViewCalculator(Tmfprincipal *room)
     {
         doubleClickAt(room->Edit9);
-        auto *view = qobject_cast<Tmfdate *>(shownWindow(QStringLiteral("mfdate")));
-        if (!view)
-            return;
+        if (auto *view = qobject_cast<Tmfdate *>(shownWindow(QStringLiteral("mfdate"))))
+            simulateOnFirstRow(view);
+    }
+
+    // A new cooling-load form from the menu, with a new element "Perete sud", facing south,
+    // an exterior wall of two layers, typed in it; null when none showed.
+    Tmfaporturidecaldura *coolingElementWithLayers()
+    {
+        programfixture::activate(main, QStringLiteral("Aportdecaldura1"));
+        auto *cooling = qobject_cast<Tmfaporturidecaldura *>(shownWindow(QStringLiteral("mfaporturidecaldura")));
+        m_cooling = cooling;
+        if (!cooling)
+            return nullptr;
+        clickAt(cooling->DBNavigator5->button(zp::DBNavigator::Insert));
+        typeInto(cooling->DBEdit15, QStringLiteral("Perete sud"));
+        typeInto(cooling->DBComboBox1, QStringLiteral("S"));
+        typeInto(cooling->DBComboBox2, QStringLiteral("Perete exterior"));
+        typeInto(cooling->DBEdit35, QStringLiteral("2"));
+        return cooling;
+    }
+
+    // "Simulare" on the first element row of the calculation data view, as the designer
+    // chooses it: a click on the row, the context menu, its entry.
+    static void simulateOnFirstRow(Tmfdate *view)
+    {
         QTableView *grid = view->zebdbgrid1;
         const QRect cell = grid->visualRect(grid->model()->index(1, 1));
         clickAt(grid->viewport(), cell.center());
@@ -180,6 +208,79 @@ class TestHelperForms : public QObject {
             return;
         QAction *simulate = view->PopupMenu1->findChild<QAction *>(QStringLiteral("Simulare1"));
         clickAt(view->PopupMenu1, view->PopupMenu1->actionGeometry(simulate).center());
+    }
+
+    // A second client in the register beside "Pop Ion": "Rus Ana", whose project holds the
+    // room Hol with an exterior wall "Zid 25" (Ro 1,6, QT 111 W). Returns her project folder.
+    static QString secondClient()
+    {
+        namespace reg = zp::core::reg;
+        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        const auto r = zp::core::openRegister(program);
+        for (const auto &[surname, firstName] : {std::pair{"Pop", "Ion"}, {"Rus", "Ana"}}) {
+            const int row = r->appendRow();
+            r->setValue(row, reg::Numele, QString::fromLatin1(surname));
+            r->setValue(row, reg::Prenumele, QString::fromLatin1(firstName));
+            r->setValue(row, reg::Tipul, QStringLiteral("Amanuntit"));
+        }
+        r->save();
+        const QString folder = zp::core::projectFolderFor(program, QStringLiteral("Rus"), QStringLiteral("Ana"));
+        zp::core::createProjectTables(folder);
+        QStringList wall = quickfixture::elementRow(QStringLiteral("1"), QStringLiteral("Hol"),
+                                                    QStringLiteral("Perete exterior"), QStringLiteral("111"));
+        wall[zp::thermal::element::Tipul] = QStringLiteral("Zid 25");
+        programfixture::writeRows(folder, QString::fromLatin1(zp::thermal::kBuildingTable), {quickfixture::buildingRow()});
+        programfixture::writeRows(folder, QString::fromLatin1(zp::thermal::kElementTable), {wall});
+        return folder;
+    }
+
+    // The client of a family name chosen in the register from the main window's menu, as the
+    // designer does it: "Cautare", "Selectioneaza", the saved project continued. True when
+    // the register closed and the main window is active again.
+    bool chooseInRegister(const QString &surname, zp::DialogScript &script)
+    {
+        programfixture::activate(main, QStringLiteral("Proiecte1"));
+        Tmfinitializare *f = mfinitializare();
+        QApplication::setActiveWindow(f);
+        if (!QTest::qWaitForWindowActive(f))
+            return false;
+        script.text(surname);
+        clickAt(f->SpeedButton7);
+        if (f->DBEdit1->text() != surname)
+            return false;
+        script.answer(zp::Answer::Ok); // "Deja exista un proiect salvat ..."
+        clickAt(f->SpeedButton1);
+        if (f->isVisible())
+            return false;
+        QApplication::setActiveWindow(main);
+        return QTest::qWaitForWindowActive(main);
+    }
+
+    // The rows of a client change: another client chosen, or the same client again.
+    static void clientChangeRows()
+    {
+        QTest::addColumn<bool>("same");
+        QTest::newRow("another client") << false;
+        QTest::newRow("same client again") << true;
+    }
+
+    // The rows of a project's table, as stored.
+    static QList<QStringList> storedRows(const QString &folder, const QString &table)
+    {
+        const auto t = zp::table::TableFile::openUnshared(folder, table);
+        QList<QStringList> rows;
+        for (int r = 0; r < t->rowCount(); ++r)
+            rows << t->rowValues(r);
+        return rows;
+    }
+
+    // The layers of a project stored under an element's name.
+    static int layersOf(const QString &folder, const QString &element)
+    {
+        int n = 0;
+        for (const QStringList &row : storedRows(folder, QStringLiteral("tbstraturi.db")))
+            n += row.value(0) == element ? 1 : 0;
+        return n;
     }
 
     // Opens the calculator by `path`, runs `inCalculator` in it, and lets the form that
@@ -195,15 +296,9 @@ class TestHelperForms : public QObject {
         };
         zp::DialogScript script; // "Nu" to every question: no identical element, no wall library
         if (path == Path::CoolingClosed || path == Path::CoolingClosedUnderIt) {
-            programfixture::activate(main, QStringLiteral("Aportdecaldura1"));
-            auto *cooling = qobject_cast<Tmfaporturidecaldura *>(shownWindow(QStringLiteral("mfaporturidecaldura")));
-            m_cooling = cooling;
+            Tmfaporturidecaldura *cooling = coolingElementWithLayers();
             if (!cooling)
                 return calc;
-            clickAt(cooling->DBNavigator5->button(zp::DBNavigator::Insert));
-            typeInto(cooling->DBEdit15, QStringLiteral("Perete sud"));
-            typeInto(cooling->DBComboBox2, QStringLiteral("Perete exterior"));
-            typeInto(cooling->DBEdit35, QStringLiteral("2"));
             doubleClickAt(cooling->DBEdit35);
             if (shownIn(cooling)) {
                 inCalculator(calc);
@@ -524,6 +619,182 @@ private slots:
         QVERIFY2(!aboveAll, "the helper is kept above every program's windows");
         QVERIFY2(shown, "the helper was freed with the room form");
         QVERIFY(!shown->isVisible());
+    }
+
+    // "Simulare" of the calculation data view opened from the menu, then a client chosen in
+    // the register. Another client: the calculator closes as when the view closes (both
+    // flags 0, the awaited result cancelled), nothing is written into either project, the
+    // view shows the new client's rows and its "Simulare" serves the row chosen there. The
+    // same client again: the calculator goes on serving the row chosen before.
+    void aClientChangeEndsTheDataViewsSimulation_data() { clientChangeRows(); }
+    void aClientChangeEndsTheDataViewsSimulation()
+    {
+        QFETCH(bool, same);
+        using zp::thermal::libraryHandover;
+        const QString elements = QString::fromLatin1(zp::thermal::kElementTable);
+        const QString pop = zp::core::ctx().projectFolder;
+        const QString rus = secondClient();
+        const QList<QStringList> popBefore = storedRows(pop, elements);
+        const QList<QStringList> rusBefore = storedRows(rus, elements);
+        zp::DialogScript script; // "Nu" to every question
+        programfixture::activate(main, QStringLiteral("DateleCamerelor1"));
+        auto *view = qobject_cast<Tmfdate *>(shownWindow(QStringLiteral("mfdate")));
+        QVERIFY(view);
+        QApplication::setActiveWindow(view);
+        simulateOnFirstRow(view);
+        QPointer<Tmfpereteexterior> calc = qobject_cast<Tmfpereteexterior *>(shownWindow(QStringLiteral("mfpereteexterior")));
+        QVERIFY(calc);
+        QCOMPARE(calc->Label45->text(), QStringLiteral("Zid 30"));
+
+        QVERIFY(chooseInRegister(same ? QStringLiteral("Pop") : QStringLiteral("Rus"), script));
+        QCOMPARE(calc->isVisible(), same);
+        QCOMPARE(libraryHandover().layerCalcFromRoomData, same ? 1 : 0);
+        QCOMPARE(zp::thermal::pickAwaited(zp::thermal::PickKind::LayerCalculator), same);
+        QCOMPARE(storedRows(pop, elements), popBefore);
+        QCOMPARE(storedRows(rus, elements), rusBefore);
+        QString room = QStringLiteral("Birou");
+        if (!same) {
+            // The designer comes back to the view: it shows the new client's rows, and its
+            // "Simulare" serves the row chosen among them.
+            QApplication::setActiveWindow(view);
+            QCOMPARE(view->zebdbgrid1->cell(1, 1), QStringLiteral("Hol"));
+            QCOMPARE(view->zebdbgrid1->cell(1, 2), QString());
+            simulateOnFirstRow(view);
+            QVERIFY(calc->isVisible());
+            QCOMPARE(calc->Label45->text(), QStringLiteral("Zid 25"));
+            room = QStringLiteral("Hol");
+        }
+        QApplication::setActiveWindow(calc);
+        clickAt(calc->SpeedButton5); // "Iesire"
+        const QList<QStringList> popAfter = storedRows(pop, elements);
+        const QList<QStringList> rusAfter = storedRows(rus, elements);
+        const QList<QStringList> &changed = same ? popAfter : rusAfter;
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed[0][zp::thermal::element::RezistO], QStringLiteral("0,169"));
+        QCOMPARE(same ? rusAfter : popAfter, same ? rusBefore : popBefore);
+        QVERIFY2(script.texts().contains(QStringLiteral("Reluati adaosurile de compensare pentru camera ") + room),
+                 qPrintable(script.texts().join('\n')));
+        QApplication::setActiveWindow(view); // back in the view, which the calculator serves no more
+        QCOMPARE(libraryHandover().layerCalcFromRoomData, 0);
+    }
+
+    // The calculator opened from the layer count of a cooling-load form, a layer added, then
+    // a client chosen in the register. Another client: the calculator closes with both flags
+    // 0, no layer goes into the new client's table and nothing back into the old form; that
+    // form, of the previous project, opens the calculator no more and says why, while a
+    // cooling-load form opened now works in the new project. The same client again: the
+    // calculator goes on serving the form.
+    void aClientChangeEndsTheCalculatorOfACoolingForm_data() { clientChangeRows(); }
+    void aClientChangeEndsTheCalculatorOfACoolingForm()
+    {
+        QFETCH(bool, same);
+        using zp::thermal::libraryHandover;
+        const QString element = QStringLiteral("Perete sud");
+        const QString pop = zp::core::ctx().projectFolder;
+        const QString rus = secondClient();
+        zp::DialogScript script; // "Nu" to every question
+        QPointer<Tmfaporturidecaldura> cooling = coolingElementWithLayers();
+        QVERIFY(cooling);
+        doubleClickAt(cooling->DBEdit35);
+        QPointer<Tmfpereteexterior> calc = qobject_cast<Tmfpereteexterior *>(shownWindow(QStringLiteral("mfpereteexterior")));
+        QVERIFY(calc);
+        QCOMPARE(calc->Label45->text(), element);
+        clickAt(calc->BitBtn2); // a layer of the current material
+        QVERIFY2(layersOf(pop, element) == 1, qPrintable(script.texts().join('\n') + calc->Label37->text()));
+        const QString resistance = cooling->DBEdit41->text();
+        const QString damping = cooling->DBEdit38->text();
+
+        QVERIFY(chooseInRegister(same ? QStringLiteral("Pop") : QStringLiteral("Rus"), script));
+        QCOMPARE(calc->isVisible(), same);
+        QCOMPARE(libraryHandover().layerCalcForCooling, same ? 1 : 0);
+        QCOMPARE(cooling->DBEdit41->text(), resistance);
+        QCOMPARE(cooling->DBEdit38->text(), damping);
+        QCOMPARE(layersOf(rus, element), 0);
+        if (same) {
+            QApplication::setActiveWindow(calc);
+            clickAt(calc->BitBtn2);
+            clickAt(calc->SpeedButton5); // "Iesire": ΣR and n go back into the form
+            QCOMPARE(layersOf(pop, element), 2);
+            QVERIFY(cooling->DBEdit41->text() != resistance);
+            QVERIFY(!cooling->DBEdit41->text().isEmpty());
+            return;
+        }
+        // The form of the previous project opens no calculator.
+        script.clear();
+        QApplication::setActiveWindow(cooling);
+        doubleClickAt(cooling->DBEdit35);
+        QVERIFY(!calc->isVisible());
+        QCOMPARE(libraryHandover().layerCalcForCooling, 0);
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY2(script.lastText().contains(QStringLiteral("apartine proiectului ales inainte (Pop Ion)")),
+                 qPrintable(script.lastText()));
+        QCOMPARE(layersOf(pop, element), 1);
+        QCOMPARE(layersOf(rus, element), 0);
+        // A cooling-load form opened now stores its layers in the new client's project.
+        closeBox(cooling);
+        QPointer<Tmfaporturidecaldura> fresh = coolingElementWithLayers();
+        QVERIFY(fresh);
+        doubleClickAt(fresh->DBEdit35);
+        QVERIFY(calc->isVisible());
+        clickAt(calc->BitBtn2);
+        clickAt(calc->SpeedButton5);
+        QCOMPARE(layersOf(rus, element), 1);
+        QCOMPARE(layersOf(pop, element), 1);
+        QVERIFY(!fresh->DBEdit41->text().isEmpty());
+    }
+
+    // The compensation form of the main window's room and the additions form its
+    // "Continuare" shows, then a client chosen in the register. Another client: both were
+    // the previous project's room and close, and the room figures go. The same client
+    // again: both stay as they are.
+    void aClientChangeClosesTheRoomsAdditions_data() { clientChangeRows(); }
+    void aClientChangeClosesTheRoomsAdditions()
+    {
+        QFETCH(bool, same);
+        secondClient();
+        zp::DialogScript script; // "Nu" to every question
+        programfixture::activate(main, QStringLiteral("AdaosurideCompensare1"));
+        auto *compensation = qobject_cast<Tmfadaoscompensare *>(shownWindow(QStringLiteral("mfadaoscompensare")));
+        QVERIFY(compensation);
+        QApplication::setActiveWindow(compensation);
+        clickAt(compensation->BitBtn1); // "Continuare"
+        QPointer<Tmffinal> additions = qobject_cast<Tmffinal *>(shownWindow(QStringLiteral("mffinal")));
+        QVERIFY(additions);
+        QCOMPARE(additions->Label14->text(), QStringLiteral("Birou"));
+        const auto &summary = zp::core::ctx().part<zp::thermal::RoomSummary>();
+        QCOMPARE(summary.transmissionLoss_W, 230.0);
+
+        QVERIFY(chooseInRegister(same ? QStringLiteral("Pop") : QStringLiteral("Rus"), script));
+        QCOMPARE(compensation->isVisible(), same);
+        QCOMPARE(additions->isVisible(), same);
+        QCOMPARE(summary.transmissionLoss_W, same ? 230.0 : 0.0);
+        QCOMPARE(summary.room, same ? QStringLiteral("Birou") : QString());
+    }
+
+    // The data view read once, then its project made again by another program without its
+    // element table: the view's next activation fails, says so, and leaves no row of the
+    // project read before to pick or to try in the calculator.
+    void aFailedReadOfTheDataViewLeavesNoRows()
+    {
+        zp::DialogScript script; // "Nu" to every question
+        programfixture::activate(main, QStringLiteral("DateleCamerelor1"));
+        auto *view = qobject_cast<Tmfdate *>(shownWindow(QStringLiteral("mfdate")));
+        QVERIFY(view);
+        QApplication::setActiveWindow(view);
+        QCOMPARE(view->zebdbgrid1->cell(1, 1), QStringLiteral("Birou"));
+        QApplication::setActiveWindow(main);
+        const QString folder = zp::core::ctx().projectFolder;
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(folder));
+        programfixture::writeRows(folder, QString::fromLatin1(zp::thermal::kBuildingTable), {quickfixture::buildingRow()});
+        QApplication::setActiveWindow(view);
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY2(script.lastText().contains(QString::fromLatin1(zp::thermal::kElementTable)), qPrintable(script.lastText()));
+        QCOMPARE(view->zebdbgrid1->cell(1, 1), QString());
+        QCOMPARE(view->currentElement(), -1);
+        simulateOnFirstRow(view);
+        QVERIFY(!shownWindow(QStringLiteral("mfpereteexterior")));
+        QCOMPARE(zp::thermal::libraryHandover().layerCalcFromRoomData, 0);
     }
 };
 

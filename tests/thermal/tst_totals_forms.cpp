@@ -78,6 +78,22 @@ QStringList elementRow(const QString &room, const QString &kind, const QString &
             QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("20"), dT, qt, QStringLiteral("tip"), joint};
 }
 
+// A room's additions row with the figures the form stores, its volume and QTOTAL given.
+QStringList storedAdditionsRow(const QString &room, const QString &volume, const QString &total = QString())
+{
+    QStringList r(AdditionsFieldCount);
+    r[AddRoom] = room;
+    r[AddJointSum] = QStringLiteral("0");
+    r[AddOrientation] = QStringLiteral("0");
+    r[AddCoefficient] = QStringLiteral("0,157");
+    r[AddHeightFactor] = QStringLiteral("1");
+    r[AddAirChanges] = QStringLiteral("0,5");
+    r[AddAirDensity] = QStringLiteral("1,2");
+    r[AddVolume] = volume;
+    r[AddTotal] = total;
+    return r;
+}
+
 } // namespace
 
 class TestTotalsForms : public QObject {
@@ -111,6 +127,35 @@ class TestTotalsForms : public QObject {
     {
         const auto t = TableFile::open(dir_.path(), QString::fromLatin1(kResultTable));
         return t->rowCount() == 1 ? t->rowValues(0) : QStringList();
+    }
+
+    // Another program deletes the project's folder and makes it again, holding the additions
+    // rows of `rooms` (QTOTAL 777) and, unless `elements` is empty, those element rows.
+    void makeFolderAgain(const QStringList &rooms, const QList<QStringList> &elements)
+    {
+        QVERIFY(QDir(dir_.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(dir_.path()));
+        QTemporaryDir other;
+        {
+            const auto t = TableFile::create(other.path(), QString::fromLatin1(kAdditionsTable), additionsFields());
+            for (const QString &room : rooms)
+                t->appendRow(storedAdditionsRow(room, QStringLiteral("40"), QStringLiteral("777")));
+            t->save();
+        }
+        if (!elements.isEmpty()) {
+            const auto t = TableFile::openOrCreate(other.path(), QString::fromLatin1(kElementTable));
+            for (const QStringList &r : elements)
+                t->appendRow(r);
+            t->save();
+        }
+        for (const QString &f : QDir(other.path()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(other.filePath(f), dir_.filePath(f)));
+    }
+
+    QByteArray storedAdditions() const
+    {
+        QFile file(dir_.filePath(QString::fromLatin1(kAdditionsTable)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
 private slots:
@@ -340,6 +385,120 @@ private slots:
         QCOMPARE(child<QLabel>(f, "Label14")->text(), QString::fromLatin1(sameRoom ? "Birou" : "Dormitor"));
     }
 
+    // The form opened for a room without stored additions stands on the table's first row,
+    // another room's: "Sterge incaperea" says the room shown has none stored and deletes
+    // nothing. Navigated to a stored room, it deletes that room's row after asking.
+    void deletionTakesOnlyTheRoomShown()
+    {
+        zp::DialogScript script;
+        birouFromCompensationToStoredRow();
+        ctx().currentRoomName = QStringLiteral("Hol");
+        activate(mfadaoscompensare());
+        click(mfadaoscompensare(), "BitBtn1");
+        Tmffinal *f = mffinal();
+        activate(f);
+        QCOMPARE(child<QLabel>(f, "Label14")->text(), QStringLiteral("Hol"));
+        const QByteArray before = storedAdditions();
+        script.clear();
+        script.answer(zp::Answer::Yes);
+        click(f, "SpeedButton12");
+        QCOMPARE(script.texts(), QStringList{QStringLiteral("Incaperea Hol nu are inca adaosurile salvate.")});
+        QCOMPARE(storedAdditions(), before);
+        // The designer goes to the stored room and deletes it.
+        script.clear();
+        click(f, "SpeedButton2");
+        QCOMPARE(child<QLabel>(f, "Label14")->text(), QStringLiteral("Birou"));
+        script.answer(zp::Answer::Yes);
+        click(f, "SpeedButton12");
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY(script.lastText().startsWith(QStringLiteral("Aceasta actiune va sterge")));
+        QCOMPARE(TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable))->rowCount(), 0);
+    }
+
+    // Birou gathered by the compensation form and shown in the additions form, then the
+    // project's folder made again by another program for a client whose rooms are
+    // Sufragerie and Dormitor. The additions form activated again shows the new table's rows
+    // as its navigation does and refuses to compute or store Birou's figures, which the new
+    // folder does not hold; the rows stay as they are. A room of the new folder (Bucatarie)
+    // taken from the compensation form is computed and stored.
+    void projectMadeAgainComputesNothingFromTheOldRoom()
+    {
+        zp::DialogScript script;
+        ctx().currentRoomName = QStringLiteral("Birou");
+        activate(mfadaoscompensare());
+        click(mfadaoscompensare(), "BitBtn1");
+        Tmffinal *f = mffinal();
+        activate(f);
+        QCOMPARE(child<QLabel>(f, "Label14")->text(), QStringLiteral("Birou"));
+        makeFolderAgain({QStringLiteral("Sufragerie"), QStringLiteral("Dormitor")},
+                        {elementRow("Bucatarie", "Perete exterior", "Sud", "5", "2,5", "12,5", "40", "300"),
+                         elementRow("Bucatarie", "Pardoseala", "-", "5", "4", "20", "5", "100")});
+        const QByteArray bytes = storedAdditions();
+
+        activate(f);
+        QCOMPARE(child<QLabel>(f, "Label14")->text(), QStringLiteral("Sufragerie"));
+        QCOMPARE(text(f, "Edit8"), QStringLiteral("777"));
+        script.clear();
+        click(f, "BitBtn1");
+        click(f, "SpeedButton11");
+        QCOMPARE(script.texts().size(), 2);
+        for (const QString &said : script.texts())
+            QVERIFY2(said.startsWith(QStringLiteral("Cifrele incaperii Birou nu au fost citite")), qPrintable(said));
+        QCOMPARE(text(f, "Edit8"), QStringLiteral("777"));
+        QCOMPARE(storedAdditions(), bytes);
+
+        // Bucatarie taken from the compensation form: computed and stored in a row of its own.
+        script.clear();
+        ctx().currentRoomName = QStringLiteral("Bucatarie");
+        activate(mfadaoscompensare());
+        click(mfadaoscompensare(), "BitBtn1");
+        activate(f);
+        QCOMPARE(child<QLabel>(f, "Label14")->text(), QStringLiteral("Bucatarie"));
+        QCOMPARE(text(f, "Edit18"), QStringLiteral("50"));
+        click(f, "BitBtn1");
+        QVERIFY2(!text(f, "Edit8").isEmpty(), qPrintable(script.texts().join('\n')));
+        click(f, "SpeedButton11");
+        const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(t->value(2, AddRoom), QStringLiteral("Bucatarie"));
+        QCOMPARE(t->value(0, AddTotal), QStringLiteral("777"));
+        QCOMPARE(t->value(1, AddTotal), QStringLiteral("777"));
+        QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('\n')));
+    }
+
+    // Dormitor gathered and shown, then the project made again without element rows: the
+    // compensation form's activation fails and leaves no figure of Dormitor behind.
+    // "Continuare" is refused, and the additions form computes and stores nothing.
+    void failedCompensationLeavesNoFigures()
+    {
+        zp::DialogScript script;
+        ctx().currentRoomName = QStringLiteral("Birou");
+        Tmfadaoscompensare *c = mfadaoscompensare();
+        activate(c);
+        click(c, "BitBtn1");
+        Tmffinal *f = mffinal();
+        activate(f);
+        makeFolderAgain({}, {});
+        const QByteArray bytes = storedAdditions();
+        script.clear();
+        activate(c);
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY2(script.lastText().contains(QStringLiteral("datecalcul.dbf")), qPrintable(script.lastText()));
+        QCOMPARE(ctx().part<RoomSummary>().transmissionLoss_W, 0.0);
+        QCOMPARE(ctx().part<RoomSummary>().totalArea_m2, 0.0);
+        f->hide();
+        click(c, "BitBtn1");
+        QCOMPARE(script.texts().size(), 2);
+        QVERIFY(!f->isVisible());
+        // The additions form opened anyway: nothing computed, nothing stored.
+        activate(f);
+        click(f, "BitBtn1");
+        click(f, "SpeedButton11");
+        QCOMPARE(script.texts().size(), 4);
+        QVERIFY(text(f, "Edit8").isEmpty());
+        QCOMPARE(storedAdditions(), bytes);
+    }
+
     void acChosenByTheDesignerIsKept_data()
     {
         QTest::addColumn<QString>("typed");
@@ -430,18 +589,8 @@ private slots:
         QFETCH(QString, storedRoom);
         QFETCH(QString, storedVolume);
         QFETCH(bool, warned);
-        if (!storedRoom.isEmpty()) {
-            QStringList r(AdditionsFieldCount);
-            r[AddRoom] = storedRoom;
-            r[AddJointSum] = QStringLiteral("0");
-            r[AddOrientation] = QStringLiteral("0");
-            r[AddCoefficient] = QStringLiteral("0,157");
-            r[AddHeightFactor] = QStringLiteral("1");
-            r[AddAirChanges] = QStringLiteral("0,5");
-            r[AddAirDensity] = QStringLiteral("1,2");
-            r[AddVolume] = storedVolume;
-            writeRows(kAdditionsTable, {r});
-        }
+        if (!storedRoom.isEmpty())
+            writeRows(kAdditionsTable, {storedAdditionsRow(storedRoom, storedVolume)});
         zp::DialogScript script;
         ctx().currentRoomName = room;
         Tmfadaoscompensare *c = mfadaoscompensare();
