@@ -169,6 +169,21 @@ class TestFloorForm : public QObject {
         QTest::mouseClick(spacing, Qt::LeftButton);
     }
 
+    // The program's register made afresh with these clients (family name, first name), each
+    // with a detailed project.
+    void writeRegister(const QString &program, const QList<QStringList> &clients)
+    {
+        if (zp::table::TableFile::exists(program, QStringLiteral("proiecte.dbf")))
+            QVERIFY(QFile::remove(zp::table::TableFile::open(program, QStringLiteral("proiecte.dbf"))->path()));
+        auto reg = zp::core::openRegister(program);
+        for (const QStringList &r : clients) {
+            const int row = reg->appendRow();
+            reg->setValue(row, zp::core::reg::Numele, r[0]);
+            reg->setValue(row, zp::core::reg::Prenumele, r[1]);
+            reg->setValue(row, zp::core::reg::Tipul, QStringLiteral("Amanuntit"));
+        }
+        reg->save();
+    }
     // The form on screen and active, its room type and pipe chosen and a covering, as the
     // designer sets them; then the first zone picked with a floor temperature of the table.
     void readyToDesign()
@@ -694,20 +709,9 @@ private slots:
         const QString after = program + QLatin1Char('/') + client;
         for (const QString &folder : {before, after})
             QDir(folder).removeRecursively();
-        {
-            if (zp::table::TableFile::exists(program, QStringLiteral("proiecte.dbf")))
-                QVERIFY(QFile::remove(zp::table::TableFile::open(program, QStringLiteral("proiecte.dbf"))->path()));
-            auto reg = zp::core::openRegister(program);
-            for (const QStringList &r : QList<QStringList>{{"Popescu", "Ion"}, {"Vasile", "Ana"}}) {
-                if (how == QLatin1String("made") && r[0] == QLatin1String("Vasile"))
-                    continue; // deleted from the register; its folder stays
-                const int row = reg->appendRow();
-                reg->setValue(row, zp::core::reg::Numele, r[0]);
-                reg->setValue(row, zp::core::reg::Prenumele, r[1]);
-                reg->setValue(row, zp::core::reg::Tipul, QStringLiteral("Amanuntit"));
-            }
-            reg->save();
-        }
+        // Vasile Ana "made": deleted from the register, its folder stays.
+        writeRegister(program, how == QLatin1String("made") ? QList<QStringList>{{"Popescu", "Ion"}}
+                                                            : QList<QStringList>{{"Popescu", "Ion"}, {"Vasile", "Ana"}});
         zp::core::createProjectTables(before);
         floortest::writeExample(before, QStringLiteral("Birou"));
         if (after != before) {
@@ -897,18 +901,7 @@ private slots:
         const QString second = program + QStringLiteral("/Vasile Ana");
         for (const QString &folder : {first, second})
             QDir(folder).removeRecursively();
-        if (zp::table::TableFile::exists(program, QStringLiteral("proiecte.dbf")))
-            QVERIFY(QFile::remove(zp::table::TableFile::open(program, QStringLiteral("proiecte.dbf"))->path()));
-        {
-            auto reg = zp::core::openRegister(program);
-            for (const QStringList &r : QList<QStringList>{{"Popescu", "Ion"}, {"Vasile", "Ana"}}) {
-                const int row = reg->appendRow();
-                reg->setValue(row, zp::core::reg::Numele, r[0]);
-                reg->setValue(row, zp::core::reg::Prenumele, r[1]);
-                reg->setValue(row, zp::core::reg::Tipul, QStringLiteral("Amanuntit"));
-            }
-            reg->save();
-        }
+        writeRegister(program, {{"Popescu", "Ion"}, {"Vasile", "Ana"}});
         for (const QString &folder : {first, second}) {
             zp::core::createProjectTables(folder);
             floortest::writeExample(folder, QStringLiteral("Birou"));
