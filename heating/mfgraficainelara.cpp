@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace zp::heating;
 using zp::table::TableFile;
 using zp::thermal::named;
@@ -49,7 +51,11 @@ QImage drawRingDiagram(const RingDiagram &d)
         p.setPen(QPen(pt.supply ? Qt::blue : Qt::red, 3));
         p.drawEllipse(QRect(QPoint(pt.x - 2, pt.y - 2), QPoint(pt.x + 2, pt.y + 2)));
         p.setPen(Qt::black);
-        p.drawText(QPoint(pt.x, pt.y + 3 + p.fontMetrics().ascent()), pt.label);
+        // The H text starts under its point; one that would run past the picture's right
+        // edge (the last return points, near x 400) ends at the edge instead.
+        const int width = p.fontMetrics().horizontalAdvance(pt.label);
+        const int x = std::max(0, std::min(pt.x, img.width() - 2 - width));
+        p.drawText(QPoint(x, pt.y + 3 + p.fontMetrics().ascent()), pt.label);
     }
     return img;
 }

@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace zp::heating;
 using zp::Dialogs;
 using zp::table::TableFile;
@@ -46,6 +48,19 @@ double numberOrZero(const QString &text)
 {
     return zp::text::parseFloat(text.trimmed().isEmpty() ? QStringLiteral("0") : text);
 }
+
+// Two stored figures are the same number, or, when either is none, the same text.
+bool sameFigure(const QString &a, const QString &b)
+{
+    double x = 0, y = 0;
+    if (zp::text::tryParseFloat(a.trimmed(), x) && zp::text::tryParseFloat(b.trimmed(), y))
+        return x == y;
+    return a.trimmed() == b.trimmed();
+}
+
+const QString kModifyLoadedRow =
+    QStringLiteral("Pentru a modifica o inregistrare, incarcati-o cu butoanele de navigare, apasati \"Valideaza "
+                   "inregistrarea\" si alegeti Nu, inainte de calculul caderii de presiune.");
 
 const QString kSupply = QStringLiteral("Tur");
 const QString kReturn = QStringLiteral("Retur");
@@ -429,7 +444,7 @@ void SegmentForm::ComboBox2Change()
 void SegmentForm::DBGrid2CellClick(int row, int)
 {
     navigation_ = false;
-    loadedForModify_ = false;
+    leaveLoadedRow();
     if (!table_ || row < 0 || row >= table_->rowCount())
         return;
     if (!material_) {
@@ -676,7 +691,7 @@ void SegmentForm::Label22Click()
         clearFittingList();
         return;
     }
-    loadedForModify_ = false;
+    leaveLoadedRow();
     if (final || (ring && membershipPending_)) {
         appendMembership(key, receptorName_, ring ? QString() : membershipDescription());
         membershipPending_ = false;
@@ -736,13 +751,21 @@ void SegmentForm::SpeedButton7Click()
     if (!Dialogs::askYesNo(this, QStringLiteral("Doriti sa calculati caderea de presiune pentru tronsonul ") +
                                      Edit1->text() + QStringLiteral(" ?")))
         return;
-    loadedForModify_ = false;
     const QString key = segmentKey();
     const QList<int> rows = table_->rowsWhereEqual({{table_->fieldName(seg::Nume), key}});
     if (rows.isEmpty())
         throw HeatingError(QStringLiteral("Tronsonul %1 nu are inregistrari: instalati intai fitingurile "
                                           "tronsonului.")
                                .arg(key));
+    // Z and H are computed with the pipe and the length of the boxes: they belong only to
+    // rows that hold them. A pipe or length changed in the boxes is stored first.
+    if (!std::all_of(rows.cbegin(), rows.cend(), [this](int r) { return holdsPipeOfBoxes(r); })) {
+        Dialogs::info(this, QStringLiteral("Inregistrarile tronsonului %1 au alta teava sau alta lungime decat cele "
+                                           "din casete: memorati intai tronsonul cu \"Valideaza inregistrarea\", "
+                                           "apoi calculati caderea de presiune. Nu s-a memorat nimic.")
+                                .arg(key));
+        return;
+    }
     QList<double> zetas;
     for (int r : rows)
         zetas.append(numberOrZero(table_->value(r, seg::Rezistenta)));
@@ -764,6 +787,7 @@ void SegmentForm::SpeedButton7Click()
     }
     table_->save();
     batch.commit();
+    leaveLoadedRow(true);
     justCalculated_ = true;
     segmentClosed_ = true; // a repeated pressure step of this segment keeps its largest H
     currentId_ = table_->rowId(rows.first());
@@ -795,7 +819,14 @@ void SegmentForm::SpeedButton5Click()
     // Only a row the boxes show as it was loaded may be rewritten: after a pick, an
     // install or a pressure step the boxes hold the segment's sums, not that row.
     if (modify && (!loadedForModify_ || r < 0)) {
-        Dialogs::info(this, QStringLiteral("Alegeti intai inregistrarea de modificat."));
+        Dialogs::info(this, leftByPressureStep_
+                                ? QStringLiteral("Calculul caderii de presiune a memorat deja Z si H in toate "
+                                                 "inregistrarile tronsonului %1: nu mai este nimic de validat. ")
+                                          .arg(segmentKey()) +
+                                      kModifyLoadedRow
+                                : QStringLiteral("Un clic in tabel alege un receptor sau un tronson din aval, nu "
+                                                 "inregistrarea de modificat. ") +
+                                      kModifyLoadedRow);
         return;
     }
     // A new row is named by the segment key; the tree keeps a modified row's name as the
@@ -842,7 +873,7 @@ void SegmentForm::SpeedButton5Click()
     }
     justCalculated_ = false;
     segmentClosed_ = true;
-    loadedForModify_ = false;
+    leaveLoadedRow();
     Edit1->clear();
     ComboBox2->setCurrentIndex(0);
     fillTreeGrid();
@@ -862,7 +893,7 @@ void SegmentForm::SpeedButton6Click()
     table_->deleteRow(r);
     table_->save();
     segmentClosed_ = true;
-    loadedForModify_ = false;
+    leaveLoadedRow();
     currentId_ = table_->rowCount() > 0 ? table_->rowId(qMax(0, r - 1)) : 0;
     fillTreeGrid();
     if (!currentId_)
@@ -914,6 +945,23 @@ void SegmentForm::loadRow(int row)
         ComboBox3->setCurrentText(table_->value(row, seg::Camera)); // saved again by a modification
     pipeCode_ = table_->value(row, network_ == Network::Ring ? seg::RingCod : int(seg::Cod));
     loadedForModify_ = true;
+    leftByPressureStep_ = false;
+}
+
+void SegmentForm::leaveLoadedRow(bool byPressureStep)
+{
+    loadedForModify_ = false;
+    leftByPressureStep_ = byPressureStep;
+}
+
+bool SegmentForm::holdsPipeOfBoxes(int row) const
+{
+    if (table_->value(row, seg::Diametrul).trimmed() != Edit[2]->text().trimmed())
+        return false;
+    for (const auto &[box, field] : {std::pair{3, int(seg::Lungime)}, {10, int(seg::Viteza)}, {11, int(seg::R)}})
+        if (!sameFigure(table_->value(row, field), Edit[box]->text()))
+            return false;
+    return true;
 }
 
 void SegmentForm::SpeedButton8Click()
@@ -928,7 +976,7 @@ void SegmentForm::startVisit()
 {
     downstream_.reset();
     segmentClosed_ = true;
-    loadedForModify_ = false;
+    leaveLoadedRow();
     pendingFitting_.reset();
     // The fittings of an earlier visit are not this visit's: the list starts empty.
     nextFittingRow_ = 1;

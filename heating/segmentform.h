@@ -97,6 +97,10 @@ private:
     void dropPipeFilter();
     void fillTreeGrid();
     void loadRow(int row);
+    // The boxes no longer hold the row as it was loaded: save may not modify it.
+    void leaveLoadedRow(bool byPressureStep = false);
+    // Whether the stored row holds the pipe and the length the boxes show.
+    bool holdsPipeOfBoxes(int row) const;
     void takeFitting();
     QStringList segmentValues(const QString &name, const QString &fitting, const QString &count,
                               const QString &resistance, const QString &price) const;
@@ -140,6 +144,8 @@ private:
     // The boxes hold the current row as navigation or delete's reload brought it, with
     // no pick, fitting install or pressure step since: only then may save modify it.
     bool loadedForModify_ = false;
+    // The boxes left the loaded row by a pressure step, which stored the segment's Z and H.
+    bool leftByPressureStep_ = false;
     bool navigation_ = false;
     quint64 currentId_ = 0; // the receptor or segment row chosen, by identity
 };

@@ -404,7 +404,11 @@ ZoneDesign designZone(const QStringList &rowIn, Pipe pipe, Covering covering, in
         d.refusal = QStringLiteral("Suprafata zonei %1 este zero sau negativa: recalculati zonele").arg(name);
         return d;
     }
-    const double ti = parseFloat(interiorTemp);
+    double ti = 0; // °C
+    if (!text::tryParseFloat(interiorTemp.trimmed(), ti)) {
+        d.refusal = kNoInteriorTemperature;
+        return d;
+    }
     const double tF = zoneCellNumber(row, ZcFloorTemp, false);
 
     const double tm = ti + c->a[covering] * q + c->b[covering];

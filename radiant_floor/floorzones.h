@@ -137,6 +137,7 @@ inline const QString kHotFloorWarning =
 inline const QString kHotContourWarning =
     QStringLiteral("Atentie, temperatura medie a pardoselii este prea mare pentru zona de contur");
 inline const QString kNoFloorTemperature = QStringLiteral("Trebuie determinata temperatura medie a pardoselii");
+inline const QString kNoInteriorTemperature = QStringLiteral("Trebuie introdusa temperatura interioara");
 inline const QString kNoTemperatureDrop =
     QStringLiteral("Caderea de temperatura rezulta zero sau negativa: alegeti alt pas sau alta pardoseala");
 
@@ -151,8 +152,9 @@ struct ZoneDesign {
 };
 // Designs one zone row for a pipe spacing and covering: tm, pipe length, downward flux, heat
 // given, temperature drop, flow and the spacing text. Refuses (with the message) a row with
-// no floor temperature, an area of 0 or less, an unreadable flux, or a drop of 0 or less.
-// Throws ConvertError for an interior or floor temperature that is no number.
+// no floor temperature, an area of 0 or less, an unreadable flux, an interior temperature
+// that is no number (an empty one included), or a drop of 0 or less. Throws ConvertError for
+// a floor temperature that is no number.
 ZoneDesign designZone(const QStringList &row, Pipe pipe, Covering covering, int spacing_mm,
                       const QString &interiorTemp, const QString &roomType);
 

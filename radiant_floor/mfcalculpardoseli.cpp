@@ -470,6 +470,23 @@ void Tmfcalculpardoseli::showRoomFigures(const Zoning &z, bool sameRoom)
     showFigure(Edit2, areaShown_, z.heatNeed ? z.floorArea.value_or(QString()) : QString(), sameRoom);
 }
 
+void Tmfcalculpardoseli::showInteriorTemperature(const std::optional<QString> &ti, bool sameRoom)
+{
+    if (ti) {
+        Edit3->setText(*ti);
+        return;
+    }
+    if (sameRoom)
+        return;
+    {
+        // Emptied without its change, which would ask for a room type; its candidates go below.
+        const QSignalBlocker quiet(Edit3);
+        Edit3->clear();
+    }
+    for (int c = 0; c < StringGrid6->colCount(); ++c)
+        StringGrid6->setCell(c, 0, QString());
+}
+
 void Tmfcalculpardoseli::askForArea(const Zoning &z, bool sameRoom)
 {
     if (z.noExteriorElements && !sameRoom)
@@ -489,8 +506,10 @@ void Tmfcalculpardoseli::loadZones(bool sameRoom)
     // The figures of the room's tables: they are not kept in the zone file. Tables that
     // cannot be read leave no figure of theirs or of another room, only what was typed.
     showRoomFigures(Zoning{}, sameRoom);
+    showInteriorTemperature(std::nullopt, sameRoom);
     const Zoning z = zoneRoom(folder(), room());
     showRoomFigures(z, sameRoom);
+    showInteriorTemperature(z.interiorTemp, sameRoom);
     askForArea(z, sameRoom);
 }
 
@@ -515,8 +534,7 @@ void Tmfcalculpardoseli::zoneTheRoom(bool sameRoom)
     } else {
         setZoneRows(z.zones, 1, kGridRows);
     }
-    if (z.interiorTemp)
-        Edit3->setText(*z.interiorTemp);
+    showInteriorTemperature(z.interiorTemp, sameRoom);
     showRoomFigures(z, sameRoom);
     heldKey_ = heldRoomKey(folder(), room());
     keptZones_ = zoneContent(gridRows());
@@ -558,13 +576,7 @@ void Tmfcalculpardoseli::letGoOfProject()
         box->clear();
     needShown_.clear();
     areaShown_.clear();
-    {
-        // Emptied without its change, which would ask for a room type; its candidates go below.
-        const QSignalBlocker quiet(Edit3);
-        Edit3->clear();
-    }
-    for (int c = 0; c < StringGrid6->colCount(); ++c)
-        StringGrid6->setCell(c, 0, QString());
+    showInteriorTemperature(std::nullopt, false);
     Edit4->clear();
     Edit5->clear();
 }
@@ -600,7 +612,11 @@ void Tmfcalculpardoseli::BitBtn3Click()
 
 void Tmfcalculpardoseli::fillCandidates()
 {
-    const QStringList row = candidateRow(Edit3->text(), roomTypeText());
+    // Without an interior temperature the room has no candidates yet.
+    double ti = 0; // °C
+    const QStringList row = zp::text::tryParseFloat(Edit3->text().trimmed(), ti)
+                                ? candidateRow(Edit3->text(), roomTypeText())
+                                : QStringList(17);
     for (int c = 0; c < 17; ++c)
         StringGrid6->setCell(c, 0, row[c]);
 }

@@ -131,6 +131,9 @@ private:
     void showRoomFigures(const zp::radiant::Zoning &z, bool sameRoom);
     // One of those boxes; `shown` is the figure last set into it from the tables.
     void showFigure(zp::NumberBox *box, QString &shown, const QString &fromTables, bool sameRoom);
+    // Edit3 from the room's element rows (`ti`, °C); without one, a room the form takes anew
+    // starts with none (never another room's) and the room held keeps what Edit3 shows.
+    void showInteriorTemperature(const std::optional<QString> &ti, bool sameRoom);
     // Asks for the floor area of a room without exterior elements that the form takes anew.
     void askForArea(const zp::radiant::Zoning &z, bool sameRoom);
     void handOver();

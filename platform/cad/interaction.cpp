@@ -78,39 +78,48 @@ namespace {
 
 using State = Interaction::State;
 
-// Two clicks give the two control points of a line or box shape.
+// Two clicks give the two control points of a line or box shape. The first click is the
+// anchor: the shape spans it and the pointer while the rubber band follows the pointer, in
+// whichever direction the pointer goes, and spans it and the second click when stored.
 struct DrawSizedState : State {
     ObjectPtr obj;
     bool first = true;
+    QPointF anchor; // drawing units
     DrawSizedState(Interaction& i, ObjectPtr o) : State(i, StateKind::DrawSized), obj(std::move(o)) {}
     QString description() const override
     {
         return first ? QStringLiteral("Alegeti primul colt") : QStringLiteral("Alegeti al doilea colt");
+    }
+    // The shape from `a` to `b`. A box keeps its smallest corner as its first control
+    // point, so it is first shrunk onto `a` and then stretched to `b`.
+    void span(QPointF a, QPointF b)
+    {
+        obj->moveReferenceTo(a);
+        obj->setControlPoint(1, a);
+        obj->setControlPoint(1, b);
     }
     void press(QPointF p) override
     {
         click(p);
         if (first) {
             obj->setLayer(drawing() ? drawing()->currentLayer() : 0);
-            obj->moveReferenceTo(p);
-            obj->setControlPoint(1, p);
+            anchor = p;
+            span(anchor, p);
             first = false;
             describe();
             return;
         }
-        obj->setControlPoint(1, p);
-        if (auto corners = takeCornerOverride()) {
-            obj->moveReferenceTo(corners->first);
-            obj->setControlPoint(1, corners->first);
-            obj->setControlPoint(1, corners->second);
-        }
+        if (auto corners = takeCornerOverride())
+            span(corners->first, corners->second);
+        else
+            span(anchor, p);
         add(std::move(obj));
         done();
     }
     void move(QPointF p) override
     {
         if (!first)
-            obj->setControlPoint(1, p);
+            span(anchor, p);
     }
     void paint(QPainter& pt, const ViewMapping& m) override
     {

@@ -5,12 +5,14 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTranslator>
 
 namespace zp {
@@ -80,17 +82,36 @@ void markDialog(QWidget *dialog, QWidget *over)
     dialog->setProperty("zpDialogOver", QVariant::fromValue<QObject *>(windowOf(over)));
 }
 
-// Wide enough for the whole caption in the window manager's title bar: the
+// The width (px) the whole caption takes in the window manager's title bar: the
 // text in a bold title font, and room for the bar's icon and buttons.
-void fitCaption(QDialog &dlg)
+int captionWidth(const QDialog &dlg)
 {
     QFont title = dlg.font();
     title.setBold(true);
-    const int needed = QFontMetrics(title).horizontalAdvance(dlg.windowTitle()) + 160; // px
+    return QFontMetrics(title).horizontalAdvance(dlg.windowTitle()) + 160;
+}
+
+// Wide enough for the whole caption in the window manager's title bar.
+void fitCaption(QDialog &dlg)
+{
+    const int needed = captionWidth(dlg); // px
     dlg.setMinimumWidth(std::max(dlg.minimumWidth(), needed));
     // A dialog whose layout sets its size (the input box) follows its widest box.
     if (auto *box = dlg.findChild<QLineEdit *>())
         box->setMinimumWidth(std::max(box->minimumWidth(), needed - 40));
+}
+
+// A message box takes the size of its layout as it shows: a spacer across the layout keeps
+// it wide enough for its whole caption.
+void fitMessageCaption(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const QMargins m = grid->contentsMargins();
+    grid->addItem(new QSpacerItem(captionWidth(box) - m.left() - m.right(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QMessageBox::Icon iconOf(MessageKind k)
@@ -159,6 +180,7 @@ Answer showBox(QWidget *over, MessageKind kind, Buttons buttons, const QString &
         break;
     }
     }
+    fitMessageCaption(box);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
     for (const auto &p : map)

@@ -20,6 +20,7 @@
 #include "platform/forms/stringgrid.h"
 #include "platform/report/render.h"
 #include "platform/table/tablefile.h"
+#include "platform/text/numbers.h"
 #include "tests/designerinput.h"
 
 #include <QAction>
@@ -81,6 +82,33 @@ class TestPlanEditor : public QObject {
         tool("AddLineBtn")->click();
         click(a);
         click(b);
+    }
+    // The pointer moved over the view to `pixel`, as the window system delivers it: to the
+    // window, which hands it to the control under the point.
+    void pointerTo(QPoint pixel) {
+        QTest::mouseMove(main->windowHandle(), designerinput::pointInWindow(view(), pixel));
+        QApplication::processEvents();
+    }
+    // Whether the view shows anything but its white background within a pixel of `at`.
+    bool inkNear(const QImage &shown, QPoint at) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (shown.rect().contains(p) && shown.pixelColor(p) != QColor(Qt::white))
+                    return true;
+            }
+        return false;
+    }
+    // The view shows a shape spanning the pixels `a` and `b`: ink at the middle of each side
+    // of their rectangle (an ellipse touches its box there too).
+    void showsShapeSpanning(QPoint a, QPoint b, const char *when) {
+        const QImage shown = view()->grab().toImage();
+        const int midX = (a.x() + b.x()) / 2, midY = (a.y() + b.y()) / 2;
+        for (const QPoint p : {QPoint(a.x(), midY), QPoint(b.x(), midY), QPoint(midX, a.y()), QPoint(midX, b.y())})
+            QVERIFY2(inkNear(shown, p), qPrintable(QStringLiteral("%1: nothing drawn at (%2, %3)")
+                                                       .arg(QLatin1String(when))
+                                                       .arg(p.x())
+                                                       .arg(p.y())));
     }
     QList<qint32> rowIds() {
         QList<qint32> ids;
@@ -179,6 +207,93 @@ private slots:
         QCOMPARE(main->LocalCAD->objectCount(), 1);
         QCOMPARE(int(main->LocalCAD->object(0)->kind()), kind);
         QCOMPARE(main->objectRows(), (QList<ObjectRow>{{0, QStringLiteral("Perete exterior")}}));
+    }
+
+    // A rectangle or circle drawn the way a designer drags: a click, the pointer moved in
+    // steps, a key pressed in the view, the second corner clicked (or typed with "Aseaza un
+    // punct" after the pointer went elsewhere). The rubber band and the stored shape span the
+    // first click and the second corner in every direction; the framing's rubber band does too.
+    void sizedShapesKeepTheFirstCorner_data() {
+        QTest::addColumn<QString>("tool"); // a tool button, or "framing"
+        QTest::addColumn<QPoint>("towards"); // view pixels from the first click to the second corner
+        QTest::addColumn<bool>("keepAspect");
+        QTest::addColumn<bool>("typedCorner");
+        QTest::addColumn<bool>("rightAngles");
+        const QList<std::pair<const char *, QPoint>> directions = {
+            {"right-down", QPoint(200, 150)}, {"left-up", QPoint(-200, -150)},
+            {"left-down", QPoint(-200, 150)}, {"right-up", QPoint(200, -150)}};
+        for (const char *tool : {"AddFrameBtn", "AddRectangleBtn", "AddEllipseBtn", "AddFillEllipseBtn"})
+            for (const auto &[name, d] : directions)
+                QTest::addRow("%s %s", tool, name) << tool << d << true << false << false;
+        for (const auto &[name, d] : directions) {
+            QTest::addRow("AddFrameBtn %s, aspect not kept", name) << "AddFrameBtn" << d << false << false << false;
+            QTest::addRow("AddFillEllipseBtn %s, corner typed", name)
+                << "AddFillEllipseBtn" << d << true << true << false;
+            QTest::addRow("framing %s", name) << "framing" << d << true << false << false;
+        }
+        QTest::newRow("AddRectangleBtn left-up, right angles") << "AddRectangleBtn" << QPoint(-200, -150) << true
+                                                               << false << true;
+    }
+    void sizedShapesKeepTheFirstCorner() {
+        QFETCH(QString, tool);
+        QFETCH(QPoint, towards);
+        QFETCH(bool, keepAspect);
+        QFETCH(bool, typedCorner);
+        QFETCH(bool, rightAngles);
+        if (!keepAspect) {
+            main->runEntry(QStringLiteral("Keepaspect1"));
+            const QSize s = view()->size();
+            view()->setVisibleWindow(QRectF(0, 0, 2 * s.width(), s.height())); // 2 units per pixel across
+        }
+        if (rightAngles)
+            main->runEntry(QStringLiteral("Useorto1"));
+        DialogScript s;
+        const bool framing = tool == QLatin1String("framing");
+        if (framing) {
+            s.answer(Answer::Ok);
+            main->runEntry(QStringLiteral("Incadreazaimagineadefundal1"));
+        } else {
+            s.text(QStringLiteral("Perete exterior"));
+            designerinput::clickAt(main->findChild<QToolButton *>(tool));
+        }
+        QCOMPARE(main->LocalPrg->state(), StateKind::DrawSized);
+        const QPoint a(300, 200);
+        // With right angles the second corner stays on the first click's line.
+        const QPoint b = a + (rightAngles ? QPoint(towards.x(), 0) : towards);
+        pointerTo(a);
+        designerinput::clickAt(view(), a);
+        for (const double f : {0.25, 0.5, 1.2, 1.0})
+            pointerTo(a + towards * f);
+        showsShapeSpanning(a, b, "after the pointer moves");
+        QVERIFY(designerinput::pressKey(Qt::Key_Shift));
+        showsShapeSpanning(a, b, "after a key in the view");
+        QPointF corner = view()->toWorld(QPointF(b));
+        if (typedCorner) {
+            pointerTo(a - towards / 2); // the pointer goes elsewhere before the point is typed
+            const QString x = QString::number(corner.x(), 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+            const QString y = QString::number(corner.y(), 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+            s.text(x).text(y);
+            QVERIFY(main->runEntry(QStringLiteral("Setpoint1")));
+            corner = QPointF(zp::text::parseFloat(x), zp::text::parseFloat(y));
+        } else {
+            designerinput::clickAt(view(), b);
+        }
+        QCOMPARE(main->LocalCAD->objectCount(), 1);
+        const QRectF stored = main->LocalCAD->object(0)->box();
+        const QSize size = view()->size();
+        const QRectF expected = framing ? QRectF(view()->toWorld(QPointF(0, size.height())),
+                                                 view()->toWorld(QPointF(size.width(), 0)))
+                                                .normalized()
+                                        : QRectF(view()->toWorld(QPointF(a)), corner).normalized();
+        for (const auto &[got, want] : {std::pair{stored.left(), expected.left()}, {stored.right(), expected.right()},
+                                        {stored.top(), expected.top()}, {stored.bottom(), expected.bottom()}})
+            QVERIFY2(std::abs(got - want) < 1e-6,
+                     qPrintable(QStringLiteral("stored (%1, %2)-(%3, %4), expected (%5, %6)-(%7, %8)")
+                                    .arg(stored.left()).arg(stored.top()).arg(stored.right()).arg(stored.bottom())
+                                    .arg(expected.left()).arg(expected.top()).arg(expected.right())
+                                    .arg(expected.bottom())));
+        if (!framing)
+            QCOMPARE(main->objectRows(), (QList<ObjectRow>{{0, QStringLiteral("Perete exterior")}}));
     }
 
     void textToolAndEditingByDoubleClick() {

@@ -26,9 +26,12 @@
 #include "platform/forms/stringgrid.h"
 #include "rerovi/clients.h"
 #include "rerovi/mfgestiune.h"
+#include "tests/designerinput.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +124,22 @@ bool installShippedCopper()
     return QFile::copy(TableFile::resolvedPath(shipped, QStringLiteral("teavacupru.db")),
                        QDir(folder).filePath(QStringLiteral("teavacupru.db")));
 }
+
+// What "Valideaza" → Nu says when the boxes hold no row loaded to modify.
+const QString kHowToModify = QStringLiteral(
+    "Pentru a modifica o inregistrare, incarcati-o cu butoanele de navigare, apasati \"Valideaza inregistrarea\" si "
+    "alegeti Nu, inainte de calculul caderii de presiune.");
+QString refusedAfterPressureStep(const QString &key)
+{
+    return QStringLiteral("Calculul caderii de presiune a memorat deja Z si H in toate inregistrarile tronsonului "
+                          "%1: nu mai este nimic de validat. ")
+               .arg(key) +
+           kHowToModify;
+}
+const QString kRefusedAfterPick =
+    QStringLiteral("Un clic in tabel alege un receptor sau un tronson din aval, nu inregistrarea de modificat. ") +
+    kHowToModify;
+const QString kSaveQuestion = QStringLiteral("YES - pentru o noua inregistrare. NO - pentru modificare. ");
 
 } // namespace
 
@@ -329,6 +348,22 @@ class TestHeatingNetworks : public QObject {
         for (int r = 1; r < f->StringGrid1->rowCountTotal(); ++r)
             if (f->StringGrid1->cell(2, r).isEmpty() && !f->StringGrid1->cell(0, r).isEmpty())
                 f->StringGrid1->setCell(2, r, count);
+    }
+
+    // The form on screen and active, as the designer works in it.
+    SegmentForm *onScreen(SegmentForm *f)
+    {
+        f->show();
+        if (!QTest::qWaitForWindowActive(f))
+            qWarning("the segment form is not active");
+        return f;
+    }
+
+    // A click on a row of the segment table.
+    void clickTableRow(SegmentForm *f, int row)
+    {
+        QTableWidget *g = f->DBGrid2;
+        designerinput::clickAt(g->viewport(), g->visualItemRect(g->item(row, 0)).center());
     }
 
     int shownPipeRows(const SegmentForm *f) const
@@ -1443,7 +1478,7 @@ private slots:
         zp::DialogScript script;
         script.answer(zp::Answer::No);
         f->SpeedButton5Click();
-        QCOMPARE(script.lastText(), QStringLiteral("Alegeti intai inregistrarea de modificat."));
+        QCOMPARE(script.lastText(), pickAfterLoad ? kRefusedAfterPick : refusedAfterPressureStep(f->segmentKey()));
         for (int k = 0; k < 3; ++k)
             QVERIFY2(fileBytes(folder(), tables[k]) == before[k], tables[k]);
         QCOMPARE(f->Edit1->text(), name);
@@ -1480,7 +1515,96 @@ private slots:
         f->Edit1->setText(ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru"));
         script.answer(zp::Answer::No);
         f->SpeedButton5Click();
-        QCOMPARE(script.lastText(), QStringLiteral("Alegeti intai inregistrarea de modificat."));
+        QCOMPARE(script.lastText(), kRefusedAfterPick);
+    }
+
+    // The designer at the sized segment's form, on screen: "|<" loads the segment's first row,
+    // then "Δp" (answered Da) or a click on another row of the table (answered Da), then "✓"
+    // answered Nu. The refusal says why and what to do, and nothing is written; done as told
+    // ("|<", "✓" → Nu), the row is modified in place and no second row of the segment appears.
+    void refusedModificationSaysWhatToDo_data()
+    {
+        QTest::addColumn<bool>("ring");
+        QTest::addColumn<bool>("pressureStep");
+        QTest::newRow("tree, after the pressure step") << false << true;
+        QTest::newRow("ring, after the pressure step") << true << true;
+        QTest::newRow("tree, after a click in the table") << false << false;
+        QTest::newRow("ring, after a click in the table") << true << false;
+    }
+    void refusedModificationSaysWhatToDo()
+    {
+        QFETCH(bool, ring);
+        QFETCH(bool, pressureStep);
+        SegmentForm *f = onScreen(oneSizedSegment(ring ? SegmentForm::Network::Ring : SegmentForm::Network::Tree));
+        const QString key = ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru");
+        zp::DialogScript script;
+        designerinput::clickAt(f->SpeedButton[1]); // "|<"
+        QCOMPARE(f->Edit1->text(), key);
+        script.answer(zp::Answer::Yes).answer(zp::Answer::Yes);
+        if (pressureStep)
+            designerinput::clickAt(f->SpeedButton[7]); // "Δp"
+        else
+            clickTableRow(f, 1);
+        const QByteArray stored = fileBytes(folder(), segmentTable(f));
+        const int rows = f->table()->rowCount();
+        script.clear();
+        script.answer(zp::Answer::No);
+        designerinput::clickAt(f->SpeedButton[5]); // "✓"
+        QCOMPARE(script.texts(), (QStringList{kSaveQuestion, pressureStep ? refusedAfterPressureStep(key)
+                                                                         : kRefusedAfterPick}));
+        QVERIFY(fileBytes(folder(), segmentTable(f)) == stored);
+        script.clear();
+        designerinput::clickAt(f->SpeedButton[1]);
+        script.answer(zp::Answer::No);
+        designerinput::clickAt(f->SpeedButton[5]);
+        QCOMPARE(script.texts(), QStringList{kSaveQuestion});
+        QCOMPARE(f->table()->rowCount(), rows);
+        QCOMPARE(segmentRows(key, segmentTable(f)).size(), 1);
+    }
+
+    // A length changed in the boxes of a loaded row: "Δp" stores nothing into the segment's
+    // rows, which keep the old length, and says to store the segment first; stored with
+    // "✓" → Nu and loaded again, "Δp" stores the figures of the new length.
+    void pressureStepStoresOnlyIntoRowsOfItsPipe_data() { treeAndRing(); }
+    void pressureStepStoresOnlyIntoRowsOfItsPipe()
+    {
+        QFETCH(bool, ring);
+        SegmentForm *f = onScreen(oneSizedSegment(ring ? SegmentForm::Network::Ring : SegmentForm::Network::Tree));
+        const QString key = ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru");
+        const QString question = QStringLiteral("Doriti sa calculati caderea de presiune pentru tronsonul ") + key +
+                                 QStringLiteral(" ?");
+        zp::DialogScript script;
+        designerinput::clickAt(f->SpeedButton[1]); // "|<"
+        designerinput::clickAt(f->Edit[3]);
+        QVERIFY(designerinput::typeOver(QStringLiteral("7")));
+        QCOMPARE(f->Edit[3]->text(), QStringLiteral("7"));
+        const QByteArray stored = fileBytes(folder(), segmentTable(f));
+        const QString z = f->Edit[12]->text(), h = f->Edit[13]->text();
+        script.answer(zp::Answer::Yes);
+        designerinput::clickAt(f->SpeedButton[7]); // "Δp"
+        QCOMPARE(script.texts(),
+                 (QStringList{question, QStringLiteral("Inregistrarile tronsonului %1 au alta teava sau alta lungime "
+                                                       "decat cele din casete: memorati intai tronsonul cu \"Valideaza "
+                                                       "inregistrarea\", apoi calculati caderea de presiune. Nu s-a "
+                                                       "memorat nimic.")
+                                            .arg(key)}));
+        QVERIFY(fileBytes(folder(), segmentTable(f)) == stored);
+        QCOMPARE(f->Edit[12]->text(), z);
+        QCOMPARE(f->Edit[13]->text(), h);
+        script.clear();
+        script.answer(zp::Answer::No);
+        designerinput::clickAt(f->SpeedButton[5]); // "✓" → Nu: the loaded row takes the length
+        QCOMPARE(script.texts(), QStringList{kSaveQuestion});
+        designerinput::clickAt(f->SpeedButton[1]);
+        script.clear();
+        script.answer(zp::Answer::Yes);
+        designerinput::clickAt(f->SpeedButton[7]);
+        QCOMPARE(script.texts(), QStringList{question});
+        const QList<QStringList> rows = segmentRows(key, segmentTable(f));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][seg::Lungime], QStringLiteral("7"));
+        QCOMPARE(rows[0][seg::Z], QStringLiteral("108,9275"));
+        QCOMPARE(rows[0][seg::Hpres], QStringLiteral("318,9275")); // 7 x 30 + Z
     }
 
     // Balancing: a fitting row shows its segment's first row with an H.
@@ -1511,6 +1635,40 @@ private slots:
         f->BitBtn2Click();
         QCOMPARE(f->Panel2->text(),
                  QStringLiteral("Tronsonul T1 Cupru este corect dimensionat fata de tronsonul T2 Cupru"));
+    }
+
+    // The H beside the rightmost return point (x 400 of the 440-pixel picture) shows whole;
+    // the point stays where it is.
+    void ringDiagramShowsTheLastHWhole()
+    {
+        auto ring = openOrCreateTable(folder(), kRingTable);
+        QStringList v(seg::RingFieldCount);
+        v[seg::Nume] = QStringLiteral("R1 Cupru");
+        v[seg::TipTronson] = QStringLiteral("Retur");
+        v[seg::Hpres] = QStringLiteral("538,770625");
+        ring->appendRow(v);
+        ring->save();
+        Tmfgraficainelara *f = mfgraficainelara();
+        activate(f);
+        QCOMPARE(f->diagram().points.size(), 1);
+        QCOMPARE(f->diagram().points[0].x, 400);
+        QCOMPARE(f->diagram().points[0].y, 40);
+        const QImage img = f->picture();
+        QCOMPARE(img.pixelColor(400, 38), QColor(Qt::red)); // the top of its circle
+        // The label's ink: the rows under the point, right of the vertical axis.
+        const QFontMetrics fm{QFont()};
+        int left = img.width(), right = -1;
+        for (int y = 43; y < 43 + fm.height() + 2 && y < img.height(); ++y)
+            for (int x = 45; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const int advance = fm.horizontalAdvance(v[seg::Hpres]);
+        QVERIFY2(right >= 0, "no label drawn");
+        QVERIFY2(right < img.width() - 1, qPrintable(QStringLiteral("label reaches the edge at %1").arg(right)));
+        QVERIFY2(right - left + 1 >= advance * 8 / 10,
+                 qPrintable(QStringLiteral("label %1 px wide of %2").arg(right - left + 1).arg(advance)));
     }
 
     // The ring diagram: one point per segment, drawn afresh; nothing sized gives the axes and a message.

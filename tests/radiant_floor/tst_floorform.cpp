@@ -169,6 +169,34 @@ class TestFloorForm : public QObject {
         QTest::mouseClick(spacing, Qt::LeftButton);
     }
 
+    // The program's register made afresh with these clients (family name, first name), each
+    // with a detailed project.
+    void writeRegister(const QString &program, const QList<QStringList> &clients)
+    {
+        if (zp::table::TableFile::exists(program, QStringLiteral("proiecte.dbf")))
+            QVERIFY(QFile::remove(zp::table::TableFile::open(program, QStringLiteral("proiecte.dbf"))->path()));
+        auto reg = zp::core::openRegister(program);
+        for (const QStringList &r : clients) {
+            const int row = reg->appendRow();
+            reg->setValue(row, zp::core::reg::Numele, r[0]);
+            reg->setValue(row, zp::core::reg::Prenumele, r[1]);
+            reg->setValue(row, zp::core::reg::Tipul, QStringLiteral("Amanuntit"));
+        }
+        reg->save();
+    }
+    // The form on screen and active, its room type and pipe chosen and a covering, as the
+    // designer sets them; then the first zone picked with a floor temperature of the table.
+    void readyToDesign()
+    {
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        prepare(QStringLiteral("17x2"), QStringLiteral("Parchet"));
+        f->StringGrid5->setCurrentCell(0, 1);
+        f->StringGrid6->setCurrentCell(3, 1); // "Contur" 24,3
+        QCOMPARE(row(1)[ZcFloorTemp], QStringLiteral("24,3"));
+    }
+
 private slots:
     void initTestCase() { zp::radiant::registerForms(); }
     void init()
@@ -681,20 +709,9 @@ private slots:
         const QString after = program + QLatin1Char('/') + client;
         for (const QString &folder : {before, after})
             QDir(folder).removeRecursively();
-        {
-            if (zp::table::TableFile::exists(program, QStringLiteral("proiecte.dbf")))
-                QVERIFY(QFile::remove(zp::table::TableFile::open(program, QStringLiteral("proiecte.dbf"))->path()));
-            auto reg = zp::core::openRegister(program);
-            for (const QStringList &r : QList<QStringList>{{"Popescu", "Ion"}, {"Vasile", "Ana"}}) {
-                if (how == QLatin1String("made") && r[0] == QLatin1String("Vasile"))
-                    continue; // deleted from the register; its folder stays
-                const int row = reg->appendRow();
-                reg->setValue(row, zp::core::reg::Numele, r[0]);
-                reg->setValue(row, zp::core::reg::Prenumele, r[1]);
-                reg->setValue(row, zp::core::reg::Tipul, QStringLiteral("Amanuntit"));
-            }
-            reg->save();
-        }
+        // Vasile Ana "made": deleted from the register, its folder stays.
+        writeRegister(program, how == QLatin1String("made") ? QList<QStringList>{{"Popescu", "Ion"}}
+                                                            : QList<QStringList>{{"Popescu", "Ion"}, {"Vasile", "Ana"}});
         zp::core::createProjectTables(before);
         floortest::writeExample(before, QStringLiteral("Birou"));
         if (after != before) {
@@ -810,6 +827,106 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(main));
         QCOMPARE(column(main->StringGrid3, 0), rooms);
         QCOMPARE(column(main->StringGrid4, 0), handedOver);
+    }
+
+    // A room whose zone file is loaded takes the interior temperature of its own element
+    // rows: the first room of a run, and a room after another one at 18 °C. A click on a
+    // spacing label then designs its zone with it: tm = ti + 0,2 × 100 + 1,8.
+    void loadedZonesTakeTheRoomsInteriorTemperature_data()
+    {
+        QTest::addColumn<bool>("afterAnotherRoom");
+        QTest::newRow("first room of the run") << false;
+        QTest::newRow("after a room at 18 degrees") << true;
+    }
+    void loadedZonesTakeTheRoomsInteriorTemperature()
+    {
+        QFETCH(bool, afterAnotherRoom);
+        DialogScript script;
+        saveZoneFile(project, QStringLiteral("Birou"),
+                     QList<QStringList>{zoneGridTitles()} + zoneRoom(project, QStringLiteral("Birou")).zones);
+        if (afterAnotherRoom) {
+            floortest::writeElements(project, {{"Hol", "Perete exterior", "Est", "3", "2,5", "150", "18"}});
+            floortest::writeTotals(project, {{"Hol", "25", "600"}});
+            openRoom(QStringLiteral("Hol"));
+            QCOMPARE(f->Edit3->text(), QStringLiteral("18"));
+        }
+        openRoom(QStringLiteral("Birou"));
+        QCOMPARE(column(f->StringGrid5, 0), (QStringList{"Zona", "Zona 1", "Zona 2", "Central"}));
+        QCOMPARE(f->Edit3->text(), QStringLiteral("20"));
+        readyToDesign();
+        designerinput::clickAt(f->Label64); // "l=160"
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(row(1)[ZcAgentTemp], QStringLiteral("41,8"));
+        QCOMPARE(row(1)[ZcSpacing], QStringLiteral("160 mm"));
+    }
+
+    // The interior temperature emptied or typed as no number: a click on a spacing label
+    // asks for it and changes nothing; typed again, the next click designs the zone.
+    void designAsksForTheInteriorTemperature_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("emptied") << "";
+        QTest::newRow("commas") << ",,";
+    }
+    void designAsksForTheInteriorTemperature()
+    {
+        QFETCH(QString, typed);
+        DialogScript script;
+        openRoom(QStringLiteral("Birou"));
+        readyToDesign();
+        designerinput::clickAt(f->Edit3);
+        QVERIFY(designerinput::pressKey(Qt::Key_A, Qt::ControlModifier));
+        QVERIFY(designerinput::pressKey(Qt::Key_Backspace));
+        QVERIFY(designerinput::type(typed));
+        QCOMPARE(f->Edit3->text(), typed);
+        const QList<QStringList> shown = f->gridRows();
+        script.clear();
+        designerinput::clickAt(f->Label64);
+        QCOMPARE(script.texts(), QStringList{kNoInteriorTemperature});
+        QCOMPARE(f->gridRows(), shown);
+        designerinput::clickAt(f->Edit3);
+        QVERIFY(designerinput::typeOver(QStringLiteral("20")));
+        script.clear();
+        designerinput::clickAt(f->Label64);
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(row(1)[ZcSpacing], QStringLiteral("160 mm"));
+    }
+
+    // Client A with its room's zones saved, client B, client A again, the room confirmed: the
+    // zone file loads with the room's interior temperature, and a spacing label designs.
+    void zoneFileAfterTheClientChangedTwice()
+    {
+        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        const QString first = program + QStringLiteral("/Popescu Ion");
+        const QString second = program + QStringLiteral("/Vasile Ana");
+        for (const QString &folder : {first, second})
+            QDir(folder).removeRecursively();
+        writeRegister(program, {{"Popescu", "Ion"}, {"Vasile", "Ana"}});
+        for (const QString &folder : {first, second}) {
+            zp::core::createProjectTables(folder);
+            floortest::writeExample(folder, QStringLiteral("Birou"));
+        }
+        DialogScript script;
+        ctx().floorHeatingMode = 0;
+        main->show();
+        chooseClient(script, QStringLiteral("Popescu"), QStringLiteral("Ion"), false);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QVERIFY(main->runEntry(QStringLiteral("PardoseliRevurov1")));
+        pickRoom(script, 1);
+        designerinput::clickAt(f->BitBtn4); // "Salveaza"
+        QVERIFY(zoneFileExists(first, QStringLiteral("Birou")));
+        chooseClient(script, QStringLiteral("Vasile"), QStringLiteral("Ana"), false);
+        QCOMPARE(ctx().projectFolder, second);
+        chooseClient(script, QStringLiteral("Popescu"), QStringLiteral("Ion"), false);
+        QCOMPARE(ctx().projectFolder, first);
+        pickRoom(script, 1);
+        QCOMPARE(f->Edit3->text(), QStringLiteral("20"));
+        script.clear();
+        readyToDesign();
+        designerinput::clickAt(f->Label64);
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(row(1)[ZcSpacing], QStringLiteral("160 mm"));
     }
 
     void saveRefusesAnUnnamedZone()

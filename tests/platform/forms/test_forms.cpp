@@ -399,6 +399,31 @@ private slots:
         QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 
+    // A message box with a short text still shows the program's whole name as its caption.
+    void messageBoxShowsItsWholeCaption()
+    {
+        const QString before = QApplication::applicationDisplayName();
+        QApplication::setApplicationDisplayName(QStringLiteral("Zantrel_Plenora"));
+        Tmfsample a;
+        a.show();
+        QString caption;
+        int width = 0, needed = 0;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *dlg = QApplication::activeModalWidget()) {
+                caption = dlg->windowTitle();
+                QFont bold = dlg->font();
+                bold.setBold(true);
+                needed = QFontMetrics(bold).horizontalAdvance(caption) + 100;
+                width = dlg->width();
+                QTest::keyClick(dlg, Qt::Key_Escape);
+            }
+        });
+        Dialogs::info(&a, QStringLiteral("Gata."));
+        QApplication::setApplicationDisplayName(before);
+        QCOMPARE(caption, QStringLiteral("Zantrel_Plenora"));
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    }
+
     // Escape closes no form: it reaches the form only when the control with the focus has
     // nothing open to close, and the form then stays as it is. A drop-down, a cell being
     // edited and a message box still close on Escape; a dialog whose Escape is its "Cancel"
