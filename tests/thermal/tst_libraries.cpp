@@ -89,24 +89,18 @@ void addLayer(Tmfpereteexterior *c, const QString &material, const QString &thic
     c->BitBtn2->click();
 }
 
-QList<QStringList> layersOf(const QString &element)
+// The layers of an element as the program holds them, or as the file holds them.
+QList<QStringList> layersOf(const QString &element, bool asTheFileHolds = false)
 {
     QList<QStringList> rows;
-    const auto t = TableFile::open(projectFolder(), "tbstraturi.db");
+    const auto t = asTheFileHolds ? TableFile::openUnshared(projectFolder(), "tbstraturi.db")
+                                  : TableFile::open(projectFolder(), "tbstraturi.db");
     for (int r : t->rowsWhereEqual({{"Nume", element}}))
         rows << t->rowValues(r);
     return rows;
 }
 
-// The layers of an element as the file holds them.
-QList<QStringList> storedLayersOf(const QString &element)
-{
-    QList<QStringList> rows;
-    const auto t = TableFile::openUnshared(projectFolder(), "tbstraturi.db");
-    for (int r : t->rowsWhereEqual({{"Nume", element}}))
-        rows << t->rowValues(r);
-    return rows;
-}
+QList<QStringList> storedLayersOf(const QString &element) { return layersOf(element, true); }
 
 void writeTable(const QString &folder, const QString &name, const QList<QStringList> &rows)
 {
