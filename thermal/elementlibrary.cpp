@@ -356,6 +356,19 @@ QString ElementLibrary::checkBoxes(int ownRow) const
     return {};
 }
 
+// A text the table cannot hold is refused, naming its box, before any row changes: the
+// table would put every row back to the file's, and a correction kept over a refused save
+// would be lost with them.
+void ElementLibrary::refuseUnstorableBoxes() const
+{
+    QList<QLineEdit *> boxes = {Edit1, Edit4, Edit2, Edit3};
+    if (m_kind != Kind::Ceilings)
+        boxes << Edit5;
+    for (int f = 0; f < boxes.size(); ++f)
+        if (const QString bad = zp::table::unstorableCharacter(boxes[f]->text()); !bad.isEmpty())
+            throw zp::table::UnstorableText(m_table->name(), m_table->fieldName(f), boxes[f]->text(), bad);
+}
+
 void ElementLibrary::storeRow(int row)
 {
     m_table->setValue(row, Denumirea, Edit1->text());
@@ -373,6 +386,7 @@ void ElementLibrary::BitBtn7Click()
         Dialogs::info(this, problem);
         return;
     }
+    refuseUnstorableBoxes();
     QStringList values = {Edit1->text(), Edit4->text(), Edit2->text(), Edit3->text()};
     if (m_kind != Kind::Ceilings)
         values << Edit5->text();
@@ -394,16 +408,18 @@ void ElementLibrary::BitBtn8Click()
     const QString oldName = m_table->value(row, Denumirea);
     const QString newName = Edit1->text();
     const quint64 id = m_table->rowId(row);
+    refuseUnstorableBoxes();
     storeRow(row);
     DBGrid1->saveTable();
-    // The layers follow a renamed type.
+    // The layers follow a renamed type. Refused as busy (or for a full disk), the new
+    // name stays on them in memory, with every layer kept before, for the next save.
     if (m_kind != Kind::Ceilings && oldName != newName.trimmed() && TableFile::exists(zp::core::ctx().projectFolder, kLayers)) {
-        const auto layers = TableFile::open(zp::core::ctx().projectFolder, kLayers);
-        const QList<int> own = layers->rowsWhereEqual({{QStringLiteral("Nume"), oldName}});
+        m_layers = TableFile::open(zp::core::ctx().projectFolder, kLayers);
+        const QList<int> own = m_layers->rowsWhereEqual({{QStringLiteral("Nume"), oldName}});
         if (!own.isEmpty()) {
             for (int r : own)
-                layers->setValue(r, 0, newName);
-            layers->save();
+                m_layers->setValue(r, 0, newName);
+            m_layers->saveTyped();
         }
     }
     // The edited row stays current, wherever rows another program stored meanwhile put
@@ -422,21 +438,37 @@ void ElementLibrary::BitBtn9Click()
         return;
     const QString name = m_table->value(row, Denumirea);
     const int pos = DBGrid1->position();
-    m_table->deleteRow(row);
-    m_table->save();
-    // The type's layers go with it, in one write of the layer table (ceilings store none).
-    const QString folder = zp::core::ctx().projectFolder;
-    if (m_kind != Kind::Ceilings && TableFile::exists(folder, kLayers)) {
-        const auto layers = TableFile::open(folder, kLayers);
-        const QList<int> own = layers->rowsWhereEqual({{QStringLiteral("Nume"), name}});
-        for (auto it = own.crbegin(); it != own.crend(); ++it)
-            layers->deleteRow(*it);
-        if (!own.isEmpty())
-            layers->save();
+    // Refused as busy (or for a full disk), the type comes back where it stood and every
+    // row kept over an earlier refusal stays, for the next save to store.
+    try {
+        m_table->deleteRowTyped(row);
+    } catch (...) {
+        DBGrid1->refresh();
+        throw;
     }
-    DBGrid1->refresh();
-    DBGrid1->setPosition(qMax(0, pos - 1));
-    loadCurrent();
+    const auto showPrevious = [this, pos] {
+        DBGrid1->refresh();
+        DBGrid1->setPosition(qMax(0, pos - 1));
+        loadCurrent();
+    };
+    // The type's layers go with it, in one write of the layer table (ceilings store none).
+    // That write refused as busy (or for a full disk), the layers stay deleted in memory,
+    // with every layer kept before, and the next save of the layers stores it.
+    const QString folder = zp::core::ctx().projectFolder;
+    try {
+        if (m_kind != Kind::Ceilings && TableFile::exists(folder, kLayers)) {
+            m_layers = TableFile::open(folder, kLayers);
+            const QList<int> own = m_layers->rowsWhereEqual({{QStringLiteral("Nume"), name}});
+            for (auto it = own.crbegin(); it != own.crend(); ++it)
+                m_layers->deleteRow(*it);
+            if (!own.isEmpty())
+                m_layers->saveTyped();
+        }
+    } catch (...) {
+        showPrevious();
+        throw;
+    }
+    showPrevious();
 }
 
 void ElementLibrary::BitBtn10Click()
@@ -449,6 +481,7 @@ void ElementLibrary::BitBtn10Click()
     }
     DBGrid1->close();
     m_table.reset();
+    m_layers.reset();
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5})
         e->clear();
     close();

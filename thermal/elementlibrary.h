@@ -67,10 +67,14 @@ private:
     void enableNavigation(bool firstPrior, bool nextLast);
     void step(int direction);
     QString checkBoxes(int ownRow) const;
+    void refuseUnstorableBoxes() const;
     void storeRow(int row);
     void checkCondensation();
     void handCeilingBack(bool chosen);
     int fieldCount() const;
     Kind m_kind;
     zp::table::TablePtr m_table;
+    // The layers (tbstraturi.db) once a rename or deletion changed them: held, so that a
+    // change refused as busy stays in memory for the next save of the layers.
+    zp::table::TablePtr m_layers;
 };

@@ -16,7 +16,9 @@
 #include "thermal/roomhandover.h"
 #include "thermal/surfacetable.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -129,7 +131,13 @@ QString Tmfpereteexterior::projectFolder() const
     return f;
 }
 
-void Tmfpereteexterior::setElementName(const QString &name) { Label45->setText(name); }
+void Tmfpereteexterior::setElementName(const QString &name)
+{
+    const bool another = name != Label45->text();
+    Label45->setText(name);
+    if (another && m_shown)
+        listLayers();
+}
 
 void Tmfpereteexterior::openForCooling(const QString &elementName, const QString &surfaceCoefficient,
                                        QObject *requester, CoolingWriteBack writeBack, QWidget *over)
@@ -187,25 +195,106 @@ void Tmfpereteexterior::letGoOfProject()
 
 void Tmfpereteexterior::openLayers()
 {
-    m_layers = TableFile::openOrCreate(projectFolder(), kLayers);
-    const QString name = Label45->text();
-    // The layers of an element are the rows of exactly its name.
-    zebdbgrid1->setTable(m_layers,
+    const zp::table::TablePtr layers = TableFile::openOrCreate(projectFolder(), kLayers);
+    if (layers != m_layers || !m_shown) {
+        if (m_layers)
+            m_layers->removeRowsListener(m_layersListener);
+        m_layers = layers;
+        // The grid follows the layers however they change: re-read, merged by a save,
+        // deleted by the wall library.
+        QPointer<Tmfpereteexterior> self(this);
+        m_layersListener = m_layers->addRowsListener([self] {
+            if (self)
+                self->showLayers(true);
+        });
+        m_shown = TableFile::openUnshared(m_layers->folder(), m_layers->name());
+        m_shownIds.clear();
+        m_shownBase.clear();
+        listLayers();
+    } else if (m_dropTyped || m_shownElement != Label45->text()) {
+        listLayers();
+    } else {
+        showLayers(true); // the calculator's own activation keeps what was typed
+    }
+    m_dropTyped = false;
+}
+
+void Tmfpereteexterior::listLayers()
+{
+    showLayers(false);
+    zebdbgrid1->setTable(m_shown,
                          {QStringLiteral("Material"), QStringLiteral("Densitate"), QStringLiteral("Conductivitate"),
                           QStringLiteral("Asimilare"), QStringLiteral("Grosime"), QStringLiteral("Rezistenta"),
                           QStringLiteral("Inertia"), QStringLiteral("amortizarea")},
                          {QStringLiteral("material"), QStringLiteral("densitate"), QStringLiteral("conductivitate"),
                           QStringLiteral("asimilare"), QStringLiteral("grosime"), QStringLiteral("rezistenta"),
                           QStringLiteral("inertia"), QStringLiteral("amortizarea")});
-    zebdbgrid1->setFilter([name](const TableFile &t, int r) { return t.value(r, Nume) == name; });
     zebdbgrid1->setColumnWidth(0, 220);
+}
+
+void Tmfpereteexterior::showLayers(bool keepTyped)
+{
+    if (!m_layers || !m_shown)
+        return;
+    // The cells typed since each layer was shown, by the layer's identity.
+    QHash<quint64, QHash<int, QString>> typed;
+    if (keepTyped)
+        for (int i = 0; i < m_shownIds.size() && i < m_shown->rowCount(); ++i)
+            for (int f = 0; f < m_shown->fieldCount(); ++f)
+                if (const QString v = m_shown->value(i, f); v != m_shownBase.at(i).value(f))
+                    typed[m_shownIds.at(i)].insert(f, v);
+    // The layers of an element are the rows of exactly its name.
+    const QString name = Label45->text();
+    QList<quint64> ids;
+    QList<QStringList> base;
+    for (int r = 0; r < m_layers->rowCount(); ++r)
+        if (m_layers->value(r, Nume) == name) {
+            ids << m_layers->rowId(r);
+            base << m_layers->rowValues(r);
+        }
+    const auto shownValues = [&](int i) {
+        QStringList values = base.at(i).mid(0, m_shown->fieldCount());
+        const auto cells = typed.value(ids.at(i));
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+            if (it.key() < values.size())
+                values[it.key()] = it.value();
+        return values;
+    };
+    if (ids == m_shownIds && m_shown->rowCount() == ids.size()) {
+        // The same layers: their cells take their values anew, and the grid stays as it is.
+        for (int i = 0; i < ids.size(); ++i) {
+            const QStringList values = shownValues(i);
+            for (int f = 0; f < values.size(); ++f)
+                if (m_shown->value(i, f) != values.at(f))
+                    m_shown->setValue(i, f, values.at(f));
+        }
+        zebdbgrid1->viewport()->update();
+    } else {
+        const quint64 current = currentLayerId();
+        m_shownIds.clear(); // no layer is current while the rows are listed anew
+        m_shown->deleteAll();
+        for (int i = 0; i < ids.size(); ++i)
+            m_shown->appendRow(shownValues(i));
+        if (current && ids.contains(current))
+            zebdbgrid1->goToTableRow(int(ids.indexOf(current)));
+    }
+    m_shownIds = ids;
+    m_shownBase = base;
+    m_shownElement = name;
+}
+
+quint64 Tmfpereteexterior::currentLayerId() const
+{
+    const int r = zebdbgrid1->table() == m_shown ? zebdbgrid1->currentRow() : -1;
+    return r >= 0 && r < m_shownIds.size() ? m_shownIds.at(r) : 0;
 }
 
 void Tmfpereteexterior::showTotals()
 {
     std::vector<StoredLayer> layers;
-    for (int r : zebdbgrid1->rows())
-        layers.push_back({m_layers->value(r, Rezistenta), m_layers->value(r, Inertia), m_layers->value(r, Amortizarea)});
+    if (m_shown)
+        for (int r : zebdbgrid1->rows())
+            layers.push_back({m_shown->value(r, Rezistenta), m_shown->value(r, Inertia), m_shown->value(r, Amortizarea)});
     const LayerTotals t = totalsOfLayers(layers);
     Label37->setText(layers.empty() ? QStringLiteral("0") : twoDecimals(t.resistance_m2K_W, 10));
     Label41->setText(layers.empty() ? QStringLiteral("0") : twoDecimals(t.inertiaD));
@@ -276,39 +365,72 @@ void Tmfpereteexterior::BitBtn2Click()
     row[Rezistenta] = twoDecimals(r);
     row[Inertia] = twoDecimals(inertia);
     row[Amortizarea] = damping; // empty outside cooling mode
-    zebdbgrid1->appendRow(row);
+    // A text the table cannot hold is refused before the layers change: every layer kept
+    // over an earlier refusal stays.
+    for (int f = 0; f < row.size(); ++f)
+        if (const QString bad = zp::table::unstorableCharacter(row.at(f)); !bad.isEmpty())
+            throw zp::table::UnstorableText(m_layers->name(), m_layers->fieldName(f), row.at(f), bad);
+    // The layer alone is stored, with the layers kept over an earlier refusal; the cells
+    // typed into the grid stay as typed. Refused, the layer leaves again, so pressing the
+    // button again adds it once.
+    const quint64 id = m_layers->rowId(m_layers->appendRow(row));
+    try {
+        m_layers->saveTyped();
+    } catch (...) {
+        if (const int r = m_layers->rowOfId(id); r >= 0)
+            m_layers->deleteRow(r);
+        throw;
+    }
+    zebdbgrid1->goToTableRow(int(m_shownIds.indexOf(id)));
     showTotals();
 }
 
 void Tmfpereteexterior::SpeedButton3Click()
 {
-    const int r = zebdbgrid1->currentRow();
+    const int r = m_layers ? m_layers->rowOfId(currentLayerId()) : -1;
     if (r < 0)
         return;
     // Refused (another program holds the project folder, the disk is full), the
     // layers stay as they were, the cells typed with them.
     m_layers->deleteRowTyped(r);
-    zebdbgrid1->refresh();
     showTotals();
 }
 
 void Tmfpereteexterior::SpeedButton4Click()
 {
-    if (!m_layers)
+    if (!m_layers || !m_shown)
         return;
     // Edited cells are stored only when every number of the element still reads as one.
     for (int r : zebdbgrid1->rows())
         for (int f : {Densitate, Conductivitate, Asimilare, Grosime, Rezistenta, Inertia}) {
-            const QString v = m_layers->value(r, f);
+            const QString v = m_shown->value(r, f);
             if (!v.trimmed().isEmpty() && !isNumber(v)) {
                 Dialogs::info(this, QStringLiteral("Valoarea '%1' din coloana %2 nu este un numar")
-                                        .arg(v, m_layers->fieldName(f).toLower()));
+                                        .arg(v, m_shown->fieldName(f).toLower()));
                 return;
             }
         }
-    zebdbgrid1->saveTable(); // refused as busy, the cells typed stay for the next save
+    // The cells typed go into the layers and are stored with them. Refused as busy (or for
+    // a full disk), they stay in the layers for the next save; otherwise they stay typed.
+    for (int i = 0; i < m_shownIds.size() && i < m_shown->rowCount(); ++i)
+        if (const int r = m_layers->rowOfId(m_shownIds.at(i)); r >= 0)
+            for (int f = 0; f < m_shown->fieldCount(); ++f)
+                if (const QString v = m_shown->value(i, f); v != m_shownBase.at(i).value(f))
+                    m_layers->setValue(r, f, v);
+    m_layers->saveTyped();
     showTotals();
     setWindowTitle(QStringLiteral("Rezistenta rerovia"));
+}
+
+void Tmfpereteexterior::FormClose()
+{
+    // An editor still open is left without storing its text.
+    if (QWidget *editor = zebdbgrid1->indexWidget(zebdbgrid1->currentIndex())) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(editor, &escape);
+    }
+    m_dropTyped = true;
+    showLayers(false);
 }
 
 void Tmfpereteexterior::SpeedButton6Click()

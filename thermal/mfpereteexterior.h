@@ -94,16 +94,34 @@ public slots:
 protected:
     // The form served closed: the service ends, both flags back to 0.
     void openerClosed() override;
+    // The cells typed into the grid and not saved go back to their stored values.
+    void FormClose() override;
 
 private:
     enum class Service { None, Element, RoomData, Cooling };
     void leaveService();
     QString projectFolder() const;
     void openLayers();
+    // The grid lists the element's layers anew, from its first; the cells typed and not
+    // saved go back to their stored values.
+    void listLayers();
+    // The grid shows the element's layers as tbstraturi.db holds them in memory, with
+    // the cells typed into it over them (dropped when `keepTyped` is false).
+    void showLayers(bool keepTyped);
+    quint64 currentLayerId() const; // identity in m_layers of the grid's layer; 0 for none
     void showTotals();
     void closeWithResults(bool validate);
 
     zp::table::TablePtr m_layers;
+    // What the grid shows: the element's layers copied from m_layers, and the cells typed
+    // into the grid. A table of its own that is never saved, so that a typed cell is
+    // stored only by "Salveaza modificarile", never by another save of the layers.
+    zp::table::TablePtr m_shown;
+    QList<quint64> m_shownIds;      // of each row of m_shown, the layer's identity in m_layers
+    QList<QStringList> m_shownBase; // of each row of m_shown, the layer as m_layers held it
+    QString m_shownElement;
+    int m_layersListener = 0;
+    bool m_dropTyped = false; // closed since: the typed cells go at the next opening
     QPointer<QWidget> m_served; // the window of the form served
     Service m_service = Service::None;
     QPointer<QObject> m_coolingRequester;

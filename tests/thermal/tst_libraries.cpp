@@ -39,6 +39,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,14 +89,18 @@ void addLayer(Tmfpereteexterior *c, const QString &material, const QString &thic
     c->BitBtn2->click();
 }
 
-QList<QStringList> layersOf(const QString &element)
+// The layers of an element as the program holds them, or as the file holds them.
+QList<QStringList> layersOf(const QString &element, bool asTheFileHolds = false)
 {
     QList<QStringList> rows;
-    const auto t = TableFile::open(projectFolder(), "tbstraturi.db");
+    const auto t = asTheFileHolds ? TableFile::openUnshared(projectFolder(), "tbstraturi.db")
+                                  : TableFile::open(projectFolder(), "tbstraturi.db");
     for (int r : t->rowsWhereEqual({{"Nume", element}}))
         rows << t->rowValues(r);
     return rows;
 }
+
+QList<QStringList> storedLayersOf(const QString &element) { return layersOf(element, true); }
 
 void writeTable(const QString &folder, const QString &name, const QList<QStringList> &rows)
 {
@@ -185,6 +190,49 @@ Tmfpereteexterior *calculatorOverTwoLayers()
         return nullptr;
     c->FormActivate();
     return c;
+}
+
+// The element library of a form name.
+ElementLibrary *libraryNamed(const QString &form)
+{
+    if (form == "mfperetiexteriori")
+        return mfperetiexteriori();
+    if (form == "mfpardoseli")
+        return mfpardoseli();
+    return mftavane();
+}
+
+// The designer's text typed over the whole text of a box.
+void typeInto(QWidget *box, const QString &text)
+{
+    designerinput::clickAt(box);
+    QVERIFY(designerinput::typeOver(text));
+}
+
+// A character no key of QTest gives, sent as the keyboard sends it to the focus widget.
+void typeCharacter(const QString &character)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, character);
+    QApplication::sendEvent(focus, &key);
+}
+
+// The calculator's grid: the cell of `line` and `column` typed over with the editor F2
+// opens, closed by Enter or left open.
+void typeLayerCell(zp::DBGrid *grid, int line, int column, const QString &text, bool enter)
+{
+    designerinput::clickAt(grid->viewport(), grid->visualRect(grid->model()->index(line, column)).center());
+    QVERIFY(designerinput::pressKey(Qt::Key_F2));
+    QVERIFY(designerinput::typeOver(text));
+    if (enter)
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+}
+
+// The text the calculator's grid shows in a cell.
+QString shownCell(zp::DBGrid *grid, int line, int column)
+{
+    return grid->model()->index(line, column).data().toString();
 }
 
 } // namespace
@@ -1008,9 +1056,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, table);
         DialogScript script;
-        ElementLibrary *lib = form == "mfperetiexteriori" ? static_cast<ElementLibrary *>(mfperetiexteriori())
-                              : form == "mfpardoseli"     ? static_cast<ElementLibrary *>(mfpardoseli())
-                                                          : static_cast<ElementLibrary *>(mftavane());
+        ElementLibrary *lib = libraryNamed(form);
         lib->show();
         QVERIFY(QTest::qWaitForWindowExposed(lib));
         lib->FormActivate();
@@ -1098,6 +1144,104 @@ private slots:
         QCOMPARE(layers.at(1).at(3), QString("25"));
     }
 
+    // A thickness typed into the calculator's grid and not saved is stored by no other
+    // save of the layers: the calculator closed with the wall library ("Inapoi"), by
+    // "Iesire" or by its close box, another wall's layer then stores the file's 0,3, and
+    // the calculator on "Zid 30" shows 0,3 again.
+    void typedLayerCellGoesWithTheCalculator_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("Inapoi, the cell closed by Enter") << "Inapoi" << true;
+        QTest::newRow("Inapoi, the editor left open") << "Inapoi" << false;
+        QTest::newRow("Iesire") << "Iesire" << true;
+        QTest::newRow("close box, the editor left open") << "close box" << false;
+    }
+    void typedLayerCellGoesWithTheCalculator()
+    {
+        QFETCH(QString, closing);
+        QFETCH(bool, enter);
+        DialogScript script;
+        writeTable(projectFolder(), "pereti.db", {{"Zid 30", "1", "0,5", "1", "1"}});
+        writeTable(projectFolder(), "tbstraturi.db",
+                   {{"Zid 30", "1", "Caramida", "1800", "0,8", "9,5", "0,3", "0,38", "3,56"}});
+        Tmfperetiexteriori *lib = mfperetiexteriori();
+        lib->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lib));
+        lib->FormActivate();
+        designerinput::clickAt(lib->BitBtn1);
+        QCOMPARE(lib->Edit1->text(), QString("Zid 30"));
+        designerinput::clickAt(lib->BitBtn3); // "Ro"
+        Tmfpereteexterior *c = mfpereteexterior();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        c->FormActivate();
+        QCOMPARE(c->zebdbgrid1->count(), 1);
+        typeLayerCell(c->zebdbgrid1, 0, 4, "9", enter); // "grosime"
+        if (closing == "Inapoi")
+            designerinput::clickAt(lib->BitBtn10);
+        else if (closing == "Iesire")
+            designerinput::clickAt(c->SpeedButton5);
+        else
+            designerinput::closeBox(c);
+        QVERIFY(!c->isVisible());
+        QCOMPARE(storedLayersOf("Zid 30").first().at(6), QString("0,3"));
+        // "Perete nou" → "Ro" → "Calculeaza si valideaza stratul selectat".
+        // Back to the wall library (shown again after "Inapoi").
+        lib->show();
+        lib->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(lib));
+        lib->FormActivate();
+        typeInto(lib->Edit1, "Perete nou");
+        designerinput::clickAt(lib->BitBtn3);
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        c->FormActivate();
+        QCOMPARE(c->Label45->text(), QString("Perete nou"));
+        addLayer(c, "Cărămidă plină (zidărie)", "30", "cm");
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(storedLayersOf("Perete nou").size(), 1);
+        QCOMPARE(storedLayersOf("Zid 30").size(), 1);
+        QCOMPARE(storedLayersOf("Zid 30").first().at(6), QString("0,3"));
+        // The calculator on "Zid 30" again: the thickness as stored.
+        c->setElementName("Zid 30");
+        c->FormActivate();
+        QCOMPARE(shownCell(c->zebdbgrid1, 0, 4), QString("0,3"));
+        QCOMPARE(c->Label37->text(), QString("0,38"));
+    }
+
+    // The wall library deletes another type while the calculator shows "Zid 30" with a
+    // thickness typed and not saved: the deletion does not store it; the calculator goes
+    // on showing it, and "Salveaza modificarile" stores it.
+    void typedLayerCellStaysOutOfTheLibrarysSaves()
+    {
+        DialogScript script;
+        writeTable(projectFolder(), "pereti.db", {{"Zid 30", "1", "0,5", "1", "1"}, {"Altul", "1", "0,5", "1", "1"}});
+        writeTable(projectFolder(), "tbstraturi.db",
+                   {{"Zid 30", "1", "Caramida", "1800", "0,8", "9,5", "0,3", "0,38", "3,56"},
+                    {"Altul", "1", "Caramida", "1800", "0,8", "9,5", "0,1", "0,13", "1,19"}});
+        Tmfperetiexteriori *lib = mfperetiexteriori();
+        lib->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lib));
+        lib->FormActivate();
+        designerinput::clickAt(lib->BitBtn1);
+        designerinput::clickAt(lib->BitBtn3); // "Ro" on "Zid 30"
+        Tmfpereteexterior *c = mfpereteexterior();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        c->FormActivate();
+        typeLayerCell(c->zebdbgrid1, 0, 4, "9", true);
+        designerinput::clickAt(lib->BitBtn6); // "Altul"
+        QCOMPARE(lib->Edit1->text(), QString("Altul"));
+        designerinput::clickAt(lib->BitBtn9);
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(storedLayersOf("Altul").size(), 0);
+        QCOMPARE(storedLayersOf("Zid 30").first().at(6), QString("0,3"));
+        QCOMPARE(shownCell(c->zebdbgrid1, 0, 4), QString("9"));
+        c->FormActivate(); // back to the calculator: its own activation keeps the cell
+        QCOMPARE(shownCell(c->zebdbgrid1, 0, 4), QString("9"));
+        designerinput::clickAt(c->SpeedButton4); // "Salveaza modificarile"
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(storedLayersOf("Zid 30").first().at(6), QString("9"));
+    }
+
     // The wall library deletes a type whose layers the layer calculator lists: the
     // calculator's grid lists none, and paints and moves without reading a layer gone.
     void calculatorGridFollowsLayersDeletedByTheLibrary()
@@ -1172,6 +1316,123 @@ private slots:
         QCOMPARE(t->rowCount(), 3);
         QCOMPARE(t->rowValues(1).mid(0, 3), QStringList({"C", "1", "2,6"}));
         QCOMPARE(t->rowValues(2).mid(0, 3), QStringList({"D", "1", "1"}));
+    }
+
+    // A correction refused as busy stays on screen; a rename with a character the table
+    // cannot hold, or a deletion refused as busy, keeps it; the next save stores it once.
+    void correctionKeptOverARefusalOutlivesTheNextRefusal_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("refusal");
+        for (const auto &[form, table] : {std::pair{"mfpardoseli", "pardoseli.db"}, {"mfperetiexteriori", "pereti.db"},
+                                          {"mftavane", "tavane.db"}}) {
+            QTest::addRow("%s, a rename with λ", table) << form << table << "rename";
+            QTest::addRow("%s, a deletion refused as busy", table) << form << table << "delete";
+        }
+    }
+    void correctionKeptOverARefusalOutlivesTheNextRefusal()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, table);
+        QFETCH(QString, refusal);
+        DialogScript script;
+        const int fields = table == "tavane.db" ? 4 : 5;
+        const QStringList one = {"1", "1", "1", "1"};
+        writeTable(projectFolder(), table,
+                   {(QStringList{"A"} + one).mid(0, fields), (QStringList{"B"} + one).mid(0, fields),
+                    (QStringList{"C"} + one).mid(0, fields)});
+        ElementLibrary *lib = libraryNamed(form);
+        lib->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lib));
+        lib->FormActivate();
+        const auto roOf = [lib](const QString &name) {
+            const TableFile &t = *lib->DBGrid1->table();
+            return t.value(rowOf(t, "Denumirea", name), 2);
+        };
+        designerinput::clickAt(lib->BitBtn6);
+        QCOMPARE(lib->Edit1->text(), QString("C"));
+        typeInto(lib->Edit2, "2,5");
+        int held = holdFolderLock(projectFolder());
+        QVERIFY(held >= 0);
+        designerinput::clickAt(lib->BitBtn8); // "Salveaza modificarile"
+        ::close(held);
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.lastText().contains(projectFolder()), qPrintable(script.lastText()));
+        QCOMPARE(roOf("C"), QString("2,5"));
+        if (refusal == "rename") {
+            designerinput::clickAt(lib->BitBtn2);
+            QCOMPARE(lib->Edit1->text(), QString("B"));
+            typeInto(lib->Edit1, "B ");
+            typeCharacter(QStringLiteral("λ"));
+            designerinput::clickAt(lib->BitBtn8);
+            QCOMPARE(script.lastText(), QStringLiteral("Denumirea: caracterul \"λ\" nu poate fi pastrat in tabela"));
+            QCOMPARE(lib->Edit1->text(), QStringLiteral("B λ"));
+        } else {
+            designerinput::clickAt(lib->BitBtn1);
+            QCOMPARE(lib->Edit1->text(), QString("A"));
+            held = holdFolderLock(projectFolder());
+            QVERIFY(held >= 0);
+            designerinput::clickAt(lib->BitBtn9); // "Strege inregistrarea"
+            ::close(held);
+            QVERIFY2(script.lastText().contains(projectFolder()), qPrintable(script.lastText()));
+            QCOMPARE(lib->DBGrid1->count(), 3);
+        }
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(roOf("C"), QString("2,5"));
+        // The next save, of A, stores the correction of C once.
+        designerinput::clickAt(lib->BitBtn1);
+        QCOMPARE(lib->Edit1->text(), QString("A"));
+        typeInto(lib->Edit2, "3");
+        designerinput::clickAt(lib->BitBtn8);
+        QCOMPARE(script.shown().size(), 2);
+        const auto stored = TableFile::openUnshared(projectFolder(), table);
+        QCOMPARE(stored->rowCount(), 3);
+        QCOMPARE(stored->rowValues(0).mid(0, 3), QStringList({"A", "1", "3"}));
+        QCOMPARE(stored->rowValues(1).mid(0, 3), QStringList({"B", "1", "1"}));
+        QCOMPARE(stored->rowValues(2).mid(0, 3), QStringList({"C", "1", "2,5"}));
+    }
+
+    // A wall type deleted while its layers cannot be written (a full disk): the type is
+    // gone, its layers are gone from memory, and the next save of the layers (a layer of
+    // another wall) stores their deletion once.
+    void wallDeletionRefusedAtItsLayersIsStoredByTheNextSave()
+    {
+        DialogScript script;
+        writeTable(projectFolder(), "pereti.db", {{"P", "1", "1", "1", "1"}, {"Q", "1", "1", "1", "1"}});
+        writeTable(projectFolder(), "tbstraturi.db",
+                   {{"P", "1", "Caramida", "1800", "0,8", "9,5", "0,3", "0,38", "3,56"},
+                    {"Q", "1", "Caramida", "1800", "0,8", "9,5", "0,1", "0,13", "1,19"},
+                    {"P", "2", "Polistiren", "20", "0,04", "0,3", "0,1", "2,5", "0,75"}});
+        Tmfperetiexteriori *lib = mfperetiexteriori();
+        lib->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lib));
+        lib->FormActivate();
+        designerinput::clickAt(lib->BitBtn1);
+        QCOMPARE(lib->Edit1->text(), QString("P"));
+        int writes = 0;
+        zp::table::setWriteHook([&writes](zp::table::WriteStep s) {
+            if (s == zp::table::WriteStep::Write && ++writes == 2)
+                throw int(ENOSPC); // the layers' write, after the type's
+        });
+        designerinput::clickAt(lib->BitBtn9);
+        zp::table::setWriteHook({});
+        QCOMPARE(script.shown().size(), 1);
+        QVERIFY2(script.lastText().startsWith("tbstraturi.db"), qPrintable(script.lastText()));
+        QCOMPARE(TableFile::openUnshared(projectFolder(), "pereti.db")->rowCount(), 1);
+        QCOMPARE(lib->Edit1->text(), QString("Q"));
+        QCOMPARE(TableFile::openUnshared(projectFolder(), "tbstraturi.db")->rowCount(), 3);
+        // A layer of Q: the layers' next save.
+        designerinput::clickAt(lib->BitBtn3);
+        Tmfpereteexterior *c = mfpereteexterior();
+        QVERIFY(QTest::qWaitForWindowExposed(c));
+        c->FormActivate();
+        addLayer(c, "Cărămidă plină (zidărie)", "30", "cm");
+        QCOMPARE(script.shown().size(), 1);
+        const auto stored = TableFile::openUnshared(projectFolder(), "tbstraturi.db");
+        QCOMPARE(stored->rowCount(), 2);
+        QCOMPARE(stored->rowsWhereEqual({{"Nume", "P"}}).size(), 0);
+        QCOMPARE(stored->rowsWhereEqual({{"Nume", "Q"}}).size(), 2);
     }
 
     void libraryChecksItsBoxes_data()
