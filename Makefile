@@ -1,9 +1,11 @@
-# The two commands of the suite: `make run` and `make test`.
+# The two commands of the suite: `make run` and `make test`; `make sanitize` runs the
+# same suite built with the address and undefined-behaviour sanitizers.
 BUILD ?= build
+SANITIZE_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test clean
+.PHONY: all setup configure build run test sanitize clean
 
 all: build
 
@@ -21,6 +23,9 @@ run: build
 
 test: build
 	bash scripts/test $(BUILD)
+
+sanitize: setup
+	bash scripts/sanitize $(SANITIZE_BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

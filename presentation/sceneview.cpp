@@ -69,6 +69,10 @@ SceneView::SceneView(QWidget *parent) : QOpenGLWidget(parent)
 SceneView::~SceneView()
 {
     releaseGl();
+    // The widget's own destructor destroys the context after this one has run: the
+    // view is gone by then and has nothing left to release.
+    if (QOpenGLContext *gl = context())
+        disconnect(gl, &QOpenGLContext::aboutToBeDestroyed, this, &SceneView::releaseGl);
 }
 
 void SceneView::initializeGL()

@@ -192,14 +192,21 @@ QImage scanPicture(const QString &source, QString *error, const std::shared_ptr<
     if (s != SANE_STATUS_GOOD)
         return fail(QStringLiteral("Scanerul %1 nu poate fi deschis: %2").arg(source, statusText(s)));
 
-    // The cancel of another thread reaches the library through this watcher.
+    // The cancel of another thread reaches the library through this watcher while the
+    // scan waits in a read. The library's other calls on the handle are never made at
+    // the same time as that cancel: a cancel in the middle of a start would leave the
+    // reader the library starts for the pass running, unwaited for, after the library
+    // is left. A scan cancelled between passes starts no other.
+    std::mutex calls;
     std::atomic<bool> done{false};
     std::thread watcher;
     if (cancelled)
         watcher = std::thread([&] {
             while (!done.load()) {
                 if (cancelled->load()) {
-                    sane().cancel(handle);
+                    std::lock_guard callsLock(calls);
+                    if (!done.load())
+                        sane().cancel(handle);
                     return;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -218,9 +225,16 @@ QImage scanPicture(const QString &source, QString *error, const std::shared_ptr<
     std::vector<SANE_Byte> buffer(64 * 1024);
     SANE_Parameters p{};
     do {
-        s = sane().start(handle);
-        if (s == SANE_STATUS_GOOD)
-            s = sane().getParameters(handle, &p);
+        {
+            std::lock_guard callsLock(calls);
+            if (cancelled && cancelled->load()) {
+                s = SANE_STATUS_CANCELLED;
+                break;
+            }
+            s = sane().start(handle);
+            if (s == SANE_STATUS_GOOD)
+                s = sane().getParameters(handle, &p);
+        }
         if (s != SANE_STATUS_GOOD)
             break;
         QByteArray raw;
@@ -248,18 +262,50 @@ QImage scanPicture(const QString &source, QString *error, const std::shared_ptr<
     return image;
 }
 
-ScanJob::ScanJob(QString source, QObject *parent)
-    : QObject(parent), m_source(std::move(source)), m_cancel(std::make_shared<std::atomic<bool>>(false)) {}
+namespace {
+// The jobs of the program, for its end.
+QList<ScanJob *> &jobs() {
+    static QList<ScanJob *> all;
+    return all;
+}
+} // namespace
 
-ScanJob::~ScanJob() { cancel(); }
+ScanJob::ScanJob(QString source, QObject *parent)
+    : QObject(parent), m_source(std::move(source)), m_cancel(std::make_shared<std::atomic<bool>>(false)) {
+    jobs().append(this);
+}
+
+ScanJob::~ScanJob() {
+    cancel();
+    waitForThread();
+    jobs().removeOne(this);
+}
+
+void ScanJob::waitForThread() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+// At the program's end (the application object going away) every scan still under
+// way is cancelled and waited for, so that no thread is in the library while the
+// program leaves it.
+void ScanJob::endAll() {
+    for (ScanJob *job : jobs()) {
+        job->cancel();
+        job->waitForThread();
+    }
+}
 
 void ScanJob::start() {
+    static const bool endRegistered = (qAddPostRoutine(&ScanJob::endAll), true);
+    Q_UNUSED(endRegistered);
+    waitForThread();
     m_running = true;
     m_cancel->store(false);
     QPointer<ScanJob> self(this);
     const QString source = m_source;
     const auto cancel = m_cancel;
-    std::thread([self, source, cancel] {
+    m_thread = std::thread([self, source, cancel] {
         QString error;
         const QImage image = scanPicture(source, &error, cancel);
         QMetaObject::invokeMethod(
@@ -270,7 +316,7 @@ void ScanJob::start() {
                 }
             },
             Qt::QueuedConnection);
-    }).detach();
+    });
 }
 
 void ScanJob::cancel() { m_cancel->store(true); }

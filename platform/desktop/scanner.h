@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace zp::desktop {
 
@@ -30,6 +31,8 @@ QList<ScanSource> scanSources(QString *error = nullptr);
 QImage scanPicture(const QString &source, QString *error, const std::shared_ptr<std::atomic<bool>> &cancelled = {});
 
 // One scan on a worker thread. finished() arrives on the thread that started it.
+// A job that goes away, and the program's end, cancel the scan and wait until the
+// library has returned and been left.
 class ScanJob : public QObject {
     Q_OBJECT
 public:
@@ -43,9 +46,13 @@ signals:
     void finished(const QImage &image, const QString &error);
 
 private:
+    void waitForThread();
+    static void endAll();
+
     QString m_source;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     bool m_running = false;
+    std::thread m_thread;
 };
 
 } // namespace zp::desktop

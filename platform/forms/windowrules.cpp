@@ -107,6 +107,10 @@ public:
                 menu->installEventFilter(this);
             break;
         case QEvent::FocusOut: {
+            // A box that has the focus when it is destroyed loses it from the widget's
+            // destructor, when it is a line box no more: there is no text to show then.
+            if (watched == m_box && !qobject_cast<QLineEdit *>(watched))
+                break;
             // Another box or button took the focus (not a menu, not another window).
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,6 +34,10 @@ QImage redCorner() {
     image.fill(Qt::white);
     image.setPixel(0, 0, qRgb(255, 0, 0));
     return image;
+}
+// The threads of the test program now.
+int threadCount() {
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 bool allOf(const QImage &image, QRgb colour) {
     for (int y = 0; y < image.height(); ++y)
@@ -377,6 +382,30 @@ private slots:
         QVERIFY(done.wait(20000));
         QCOMPARE(script.lastText(), QStringLiteral("Scanarea a fost anulata."));
         QCOMPARE(f.picture().size(), QSize(200, 200));
+    }
+
+    void closingTheWindowDuringAScanWaitsForTheLibrary() {
+        // A slow scan: the library's reader waits a tenth of a second before each buffer.
+        configureScanner({{"resolution", "300.0"}, {"mode", "Color"}, {"depth", "16"},
+                          {"read-delay", "true"}, {"read-delay-duration", "100000"}});
+        const int before = threadCount();
+        OpenRequest rq;
+        openTarget(QStringLiteral("mfdesenare"), rq);
+        QPointer<Tmfdesenare> f;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<Tmfdesenare *>(w); window && window->isVisible())
+                f = window;
+        QVERIFY(f);
+        f->setScanSource(QStringLiteral("test:0"));
+        f->Scaneaza1Click();
+        QVERIFY(f->scanning());
+        // The scan's thread, the watcher of its cancel and the library's reader are at work.
+        QTRY_VERIFY(threadCount() >= before + 3);
+        const int during = threadCount();
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f);
+        QCOMPARE(threadCount(), during - 3);
     }
 
     void noSourceSaysSo() {

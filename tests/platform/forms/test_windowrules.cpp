@@ -562,6 +562,27 @@ private slots:
         QCOMPARE(f.Edit2->cursorPosition(), 0);
     }
 
+    void aFocusedBoxThatGoesAwayIsLeftAlone()
+    {
+        // The form takes away the box the designer is typing in (a row's box made again):
+        // the box loses the focus from its destructor, when there is no line box left
+        // to show the start of.
+        Tmfsample f;
+        QVERIFY(showActive(&f));
+        QVERIFY(giveFocus(&f, f.Edit3));
+        QVERIFY(designerinput::type(kLong));
+        QCOMPARE(f.Edit3->cursorPosition(), kLong.size());
+        int moves = 0;
+        connect(f.Edit3, &QLineEdit::cursorPositionChanged, &f, [&moves] { ++moves; });
+        delete f.Edit3;
+        f.Edit3 = nullptr;
+        QCOMPARE(moves, 0);
+        // The designer goes on in another box.
+        designerinput::clickAt(f.Edit2);
+        QVERIFY(designerinput::type(QStringLiteral("12")));
+        QCOMPARE(f.Edit2->text(), QStringLiteral("12"));
+    }
+
     void tooltipShowsTheWholeNumber_data()
     {
         QTest::addColumn<QString>("box");

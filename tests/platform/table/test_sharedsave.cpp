@@ -684,6 +684,9 @@ class TestSharedSave : public QObject {
   // the save is refused with a message naming the folder and nothing is
   // written; reading, even a table read under the lock, goes on.
   void folderWithoutLocksIsNeverWritten() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the other program runs with a preloaded library, which the address sanitizer's runtime refuses to follow");
+#endif
     QTemporaryDir tmp;
     const QString folder = tmp.path();
     {
