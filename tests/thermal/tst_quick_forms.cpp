@@ -296,6 +296,75 @@ private slots:
         f->close();
     }
 
+    // "+" opens a row to type into, and a click stores nothing: a new row whose boxes are
+    // left empty is dropped whatever ends it (a cell chosen, a record button, "Valideaza",
+    // "Valideaza aceasta alegere"), and never reaches the table; a new row with the
+    // persons typed is stored once.
+    void newRowLeftEmptyIsNotStored_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("persons"); // typed into the new row
+        QTest::newRow("cell chosen") << "cell" << "";
+        QTest::newRow("record button") << "next" << "";
+        QTest::newRow("Valideaza") << "post" << "";
+        QTest::newRow("Valideaza aceasta alegere") << "validate" << "";
+        QTest::newRow("persons typed, Valideaza") << "post" << "3";
+    }
+    void newRowLeftEmptyIsNotStored()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, persons);
+        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        QFile::remove(TableFile::resolvedPath(dir_.path(), QString::fromLatin1(kPersonsTable)));
+        writeRows(program, QString::fromLatin1(kPersonsTable),
+                  {{QStringLiteral("Locuinte"), QStringLiteral("60"), QString()},
+                   {QStringLiteral("Hoteluri"), QStringLiteral("100"), QString()},
+                   {QStringLiteral("Birouri"), QStringLiteral("5"), QString()}},
+                  zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
+        const auto stored = [this] {
+            QStringList out;
+            const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kPersonsTable));
+            for (int r = 0; r < t->rowCount(); ++r)
+                out << t->value(r, PeDestination).trimmed() + QLatin1Char('/') + t->value(r, PeLitres).trimmed() +
+                           QLatin1Char('/') + t->value(r, PePersons).trimmed();
+            return out;
+        };
+        const QStringList before = {"Locuinte/60/", "Hoteluri/100/", "Birouri/5/"};
+        Tmfacmpersoane *f = mfacmpersoane();
+        f->show();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        activate(f);
+        zp::DialogScript script;
+        zp::StringGrid *g = f->DBGrid1;
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(2, 1)).center()); // "Totalapa"
+        QCOMPARE(f->DBEdit1->text().trimmed(), QStringLiteral("100"));
+        designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("DBNavigator1_4"))); // "+"
+        QCOMPARE(stored(), before);
+        QCOMPARE(f->DBEdit1->text(), QString());
+        QCOMPARE(f->DBEdit3->text(), QString());
+        if (!persons.isEmpty()) {
+            designerinput::clickAt(f->DBEdit3);
+            QVERIFY(designerinput::typeOver(persons));
+        }
+        if (end == QLatin1String("cell"))
+            designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(3, 1)).center());
+        else if (end == QLatin1String("next"))
+            designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("DBNavigator1_2")));
+        else if (end == QLatin1String("post"))
+            designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("DBNavigator1_7")));
+        else
+            designerinput::clickAt(f->SpeedButton1);
+        QCOMPARE(script.shown().size(), 0);
+        QStringList expected = before;
+        if (!persons.isEmpty())
+            expected.insert(1, QStringLiteral("//") + persons);
+        QCOMPARE(stored(), expected);
+        QCOMPARE(f->tbacm()->state(), zp::table::Cursor::State::Browse);
+        QCOMPARE(f->DBEdit1->text().trimmed(), f->tbacm()->value(PeLitres).trimmed());
+        f->close();
+    }
+
     // A confirmed delete takes the row with what its boxes held: no message about a box of
     // the row that is gone, and the boxes show the row that takes its place.
     void deletedRowTakesItsTypedBoxes()
