@@ -66,6 +66,27 @@ class TestQuickForms : public QObject {
             });
     }
 
+    // The persons form shown and activated on a project whose table is copied from a
+    // template of three destinations (Locuinte 60, Hoteluri 100, Birouri 5); nullptr when
+    // it does not come up active.
+    Tmfacmpersoane *personsFormOnThreeDestinations()
+    {
+        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        QFile::remove(TableFile::resolvedPath(dir_.path(), QString::fromLatin1(kPersonsTable)));
+        writeRows(program, QString::fromLatin1(kPersonsTable),
+                  {{QStringLiteral("Locuinte"), QStringLiteral("60"), QString()},
+                   {QStringLiteral("Hoteluri"), QStringLiteral("100"), QString()},
+                   {QStringLiteral("Birouri"), QStringLiteral("5"), QString()}},
+                  zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
+        Tmfacmpersoane *f = mfacmpersoane();
+        f->show();
+        QApplication::setActiveWindow(f);
+        if (!QTest::qWaitForWindowActive(f))
+            return nullptr;
+        activate(f);
+        return f;
+    }
+
 private slots:
     void init()
     {
@@ -253,18 +274,8 @@ private slots:
     void personsGoToTheHighlightedRow()
     {
         QFETCH(QString, step);
-        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
-        QFile::remove(TableFile::resolvedPath(dir_.path(), QString::fromLatin1(kPersonsTable)));
-        writeRows(program, QString::fromLatin1(kPersonsTable),
-                  {{QStringLiteral("Locuinte"), QStringLiteral("60"), QString()},
-                   {QStringLiteral("Hoteluri"), QStringLiteral("100"), QString()},
-                   {QStringLiteral("Birouri"), QStringLiteral("5"), QString()}},
-                  zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
-        Tmfacmpersoane *f = mfacmpersoane();
-        f->show();
-        QApplication::setActiveWindow(f);
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        activate(f);
+        Tmfacmpersoane *f = personsFormOnThreeDestinations();
+        QVERIFY(f);
         zp::StringGrid *g = f->DBGrid1;
         designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(3, 0)).center());
         QCOMPARE(f->DBEdit1->text().trimmed(), QStringLiteral("5"));
@@ -314,13 +325,8 @@ private slots:
     {
         QFETCH(QString, end);
         QFETCH(QString, persons);
-        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
-        QFile::remove(TableFile::resolvedPath(dir_.path(), QString::fromLatin1(kPersonsTable)));
-        writeRows(program, QString::fromLatin1(kPersonsTable),
-                  {{QStringLiteral("Locuinte"), QStringLiteral("60"), QString()},
-                   {QStringLiteral("Hoteluri"), QStringLiteral("100"), QString()},
-                   {QStringLiteral("Birouri"), QStringLiteral("5"), QString()}},
-                  zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
+        Tmfacmpersoane *f = personsFormOnThreeDestinations();
+        QVERIFY(f);
         const auto stored = [this] {
             QStringList out;
             const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kPersonsTable));
@@ -330,11 +336,6 @@ private slots:
             return out;
         };
         const QStringList before = {"Locuinte/60/", "Hoteluri/100/", "Birouri/5/"};
-        Tmfacmpersoane *f = mfacmpersoane();
-        f->show();
-        QApplication::setActiveWindow(f);
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        activate(f);
         zp::DialogScript script;
         zp::StringGrid *g = f->DBGrid1;
         designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(2, 1)).center()); // "Totalapa"
