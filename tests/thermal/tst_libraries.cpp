@@ -223,6 +223,39 @@ private slots:
         QCOMPARE(zonePicks().climateZone, QString("3"));
     }
 
+    // The localities opened again at an activation, after a cleanup tool removed the
+    // program folder's lock file, stand on the locality chosen; one another program
+    // deleted meanwhile leaves none chosen, the boxes empty.
+    void climatePickerOpenedAgainStandsOnTheLocalityChosen_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("lock file removed") << false;
+        QTest::newRow("lock file removed, the locality deleted") << true;
+    }
+    void climatePickerOpenedAgainStandsOnTheLocalityChosen()
+    {
+        QFETCH(bool, deleted);
+        DialogScript script;
+        const QString path = TableFile::resolvedPath(programFolder(), "temperaturi.db");
+        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
+        Tmfclima *f = mfclima();
+        f->FormActivate();
+        clickRow(f->zebdbgrid1, rowOf(*f->zebdbgrid1->table(), "Localitatea", "Cluj-Napoca"));
+        QVERIFY(f->zebdbgrid1->position() > 0);
+        if (deleted) {
+            const auto other = TableFile::openUnshared(programFolder(), "temperaturi.db");
+            other->deleteRow(rowOf(*other, "Localitatea", "Cluj-Napoca"));
+            other->save();
+        }
+        QVERIFY(QFile::remove(QDir(programFolder()).filePath(zp::table::folderLockName())));
+        f->FormActivate();
+        QVERIFY(f->zebdbgrid1->table()->inItsFolder());
+        QCOMPARE(f->zebdbgrid1->value(0), deleted ? QString() : QString("Cluj-Napoca"));
+        QCOMPARE(f->DBEdit3->text(), deleted ? QString() : QString("Cluj-Napoca"));
+        QCOMPARE(f->DBEdit1->text(), deleted ? QString() : QString("-18"));
+        QCOMPARE(script.shown().size(), 0);
+    }
+
     void climatePickerRefusesAnIncompleteChoice()
     {
         DialogScript script;
