@@ -50,6 +50,24 @@ void activate(zp::Form *form)
 
 HotWaterHandover &hw() { return ctx().part<HotWaterHandover>(); }
 
+// The receivers' catalogue of the catalogue folder holding these rows, removed when the
+// test ends.
+struct ReceiverCatalogue {
+    QString path = QDir(zp::desktop::catalogFolder()).filePath(QString::fromLatin1(kReceiverCatalogue));
+    explicit ReceiverCatalogue(const QList<QStringList> &rows)
+    {
+        QDir().mkpath(zp::desktop::catalogFolder());
+        QFile::remove(path);
+        const auto t = TableFile::create(zp::desktop::catalogFolder(), QString::fromLatin1(kReceiverCatalogue),
+                                         zp::table::alphaFields({{"NR", 4}, {"GRUPA", 10}, {"TIP", 40},
+                                                                 {"ECHIV", 10}, {"DEBIT", 10}}));
+        for (const QStringList &r : rows)
+            t->appendRow(r);
+        t->save();
+    }
+    ~ReceiverCatalogue() { QFile::remove(path); }
+};
+
 } // namespace
 
 class TestQuickForms : public QObject {
@@ -689,6 +707,51 @@ private slots:
         QCOMPARE(f->StringGrid1->cell(0, 2), QStringLiteral("Sala"));
     }
 
+    // The receivers' catalogue opened again at an activation, after a cleanup tool removed
+    // its folder's lock file, stands on the type chosen; a type another program deleted
+    // meanwhile shows none. A new type left by a record button, or posted with empty
+    // boxes, is not stored.
+    void receiverCatalogueOpenedAgainStandsOnTheTypeChosen_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("lock file removed") << false;
+        QTest::newRow("lock file removed, the type deleted") << true;
+    }
+    void receiverCatalogueOpenedAgainStandsOnTheTypeChosen()
+    {
+        QFETCH(bool, deleted);
+        const QString catalogue = zp::desktop::catalogFolder();
+        const QString name = QString::fromLatin1(kReceiverCatalogue);
+        const ReceiverCatalogue leave({{"1", "", "Lavoar", "1", "0,1"}, {"2", "", "Dus", "2", "0,2"}});
+        enum { Next = 2, Post = 5 };
+        Tmfconsum *f = mfconsum();
+        zp::DialogScript script;
+        activate(f);
+        f->supplyButtons[0]->click();
+        f->DBNavigator1[Next]->click();
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("Dus"));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("Dus"));
+        if (deleted) {
+            const auto other = TableFile::openUnshared(catalogue, name);
+            other->deleteRow(1);
+            other->save();
+        }
+        QVERIFY(QFile::remove(QDir(catalogue).filePath(zp::table::folderLockName())));
+        activate(f);
+        QVERIFY(f->tbdebite()->table().inItsFolder());
+        QCOMPARE(f->DBEdit1->text(), deleted ? QString() : QStringLiteral("Dus"));
+        QCOMPARE(f->DBEdit2->text(), deleted ? QString() : QStringLiteral("2"));
+        // "+" then a record button, and "+" then "v" with nothing typed: no type is stored.
+        const int types = deleted ? 1 : 2;
+        f->DBNavigator2->click();
+        f->DBNavigator1[Next]->click();
+        f->DBNavigator2->click();
+        f->DBNavigator1[Post]->click();
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(TableFile::openUnshared(catalogue, name)->rowCount(), types);
+        QCOMPARE(f->tbdebite()->state(), zp::table::Cursor::State::Browse);
+    }
+
     // The receivers' catalogue is kept for the run. Its folder's lock file removed while
     // the form is open (a cleanup tool) and made anew by another program's save, which
     // adds a type: the post of a new type is refused, saying the folder is no longer the
@@ -699,19 +762,7 @@ private slots:
     {
         const QString catalogue = zp::desktop::catalogFolder();
         const QString name = QString::fromLatin1(kReceiverCatalogue);
-        QVERIFY(QDir().mkpath(catalogue));
-        struct Leave {
-            QString path;
-            ~Leave() { QFile::remove(path); }
-        } leave{QDir(catalogue).filePath(name)};
-        QFile::remove(leave.path);
-        {
-            const auto t = TableFile::create(catalogue, name,
-                                             zp::table::alphaFields({{"NR", 4}, {"GRUPA", 10}, {"TIP", 40},
-                                                                     {"ECHIV", 10}, {"DEBIT", 10}}));
-            t->appendRow({"1", "", "Lavoar", "1", "0,1"});
-            t->save();
-        }
+        const ReceiverCatalogue leave({{"1", "", "Lavoar", "1", "0,1"}});
         Tmfconsum *f = mfconsum();
         activate(f);
         f->supplyButtons[0]->click();
