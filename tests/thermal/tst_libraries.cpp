@@ -911,6 +911,53 @@ private slots:
         QCOMPARE(after->rowsWhereEqual({{"MATERIALUL", first}}).size(), 1);
     }
 
+    // A new material typed and not posted stays in the calculator's boxes while another
+    // program changes the catalogue (a material inserted first, or the first one
+    // deleted) and the ceiling composer opens it: the navigator is still inserting, and
+    // the post stores the material typed once, and no copy of another.
+    void typedMaterialStaysWhenAnotherFormOpensTheCatalogue_data()
+    {
+        QTest::addColumn<bool>("insertFirst"); // else the first material deleted
+        QTest::newRow("a material inserted first") << true;
+        QTest::newRow("the first material deleted") << false;
+    }
+    void typedMaterialStaysWhenAnotherFormOpensTheCatalogue()
+    {
+        QFETCH(bool, insertFirst);
+        using N = zp::DBNavigator;
+        const QString path = TableFile::resolvedPath(zp::desktop::catalogFolder(), "materiale.dbf");
+        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
+        const NewMaterial m;
+        Tmfpereteexterior *c = m.calculator;
+        const QString shownBefore = c->DBGrid2->value("MATERIALUL");
+        int copiesBefore = 0;
+        {
+            const auto other = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+            if (insertFirst)
+                other->insertRow(0, {m.family, "Material al altui program", "30", "0,035", "0,25"});
+            else
+                other->deleteRow(0);
+            other->save();
+            copiesBefore = int(other->rowsWhereEqual({{"MATERIALUL", shownBefore}}).size());
+        }
+        Tmftavan *composer = mftavan();
+        composer->show();
+        composer->FormActivate();
+        QApplication::processEvents();
+        c->FormActivate(); // the calculator's own activation
+        QApplication::processEvents();
+        QCOMPARE(c->DBEdit2->text(), m.material);
+        QCOMPARE(c->DBEdit4->text(), QString("0,04"));
+        QVERIFY(c->DBNavigator2->inserting());
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(m.script.shown().size(), 0);
+        const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 1);
+        QCOMPARE(int(stored->rowsWhereEqual({{"MATERIALUL", shownBefore}}).size()), copiesBefore);
+        QCOMPARE(c->DBEdit2->text(), m.material);
+        composer->close();
+    }
+
     // A new material typed and never posted is left by a record button: the boxes show
     // the row the grid stands on, and a post then stores nothing of what was typed.
     void unpostedMaterialIsLeftByTheRecordButtons()
