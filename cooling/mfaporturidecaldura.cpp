@@ -1165,6 +1165,11 @@ void Tmfaporturidecaldura::BitBtn3Click()
 
 void Tmfaporturidecaldura::BitBtn4Click()
 {
+    // The report prints the boxes as they stand: a number box holding anything but a
+    // number is refused first, naming it, and nothing is posted or printed.
+    for (const QLineEdit *e : findChildren<QLineEdit *>())
+        if (zp::isNumberBox(e) && !e->isReadOnly() && !e->text().trimmed().isEmpty())
+            zp::boxNumber(e);
     if (!postPending())
         return;
     previewCoolingReports(this);

@@ -98,6 +98,9 @@ void CatalogueForm::FormActivate()
 {
     if (spec_.table.isEmpty())
         return;
+    // Boxes typed into and not yet posted keep the catalogue and the row they were typed over.
+    if (DBGrid1->table() && DBNavigator1->pending())
+        return;
     const auto t = openCatalogue(spec_.table);
     t->reload();
     DBGrid1->setTable(t, spec_.columns);
@@ -249,6 +252,8 @@ Tmfdatepompe::Tmfdatepompe(QWidget *parent)
 
 void Tmfdatepompe::FormActivate()
 {
+    if (DBGrid1->table() && DBNavigator1->pending())
+        return;
     CatalogueForm::FormActivate();
     DBGrid1->first();
 }

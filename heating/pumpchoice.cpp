@@ -48,6 +48,8 @@ PumpChoiceForm::PumpChoiceForm(const QString &gridName, const std::array<const c
     auto *cg = new QGridLayout(cataloguePanel_);
     catalogueGrid = named(new DBGrid(this), gridName);
     catalogueGrid->hide(); // the boxes show the current row; the grid keeps the position and filter
+    // The pump chosen stays chosen: gone from the catalogue, none is.
+    catalogueGrid->setKeepsChoice(true);
     using B = DBNavigator;
     DBNavigator1 = new DBNavigator(this, {B::First, B::Prior, B::Next, B::Last, B::Insert, B::Delete, B::Edit, B::Post});
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
@@ -180,9 +182,12 @@ bool PumpChoiceForm::eventFilter(QObject *watched, QEvent *event)
 void PumpChoiceForm::openPumpCatalogue(bool showing)
 {
     // Kept for the run; opened again at a showing once its folder is no longer the one
-    // it was read from (its lock file made anew, say), whose saves are refused.
-    if (!catalogueGrid->table() || (showing && !catalogueGrid->table()->inItsFolder()))
+    // it was read from (its lock file made anew, say), whose saves are refused: on the
+    // pump chosen, unless a pump typed and not yet posted keeps the table it was typed in.
+    if (!catalogueGrid->table())
         catalogueGrid->setTable(openCatalogue(QString::fromLatin1(kPumpCatalogue)));
+    else if (showing && !catalogueGrid->table()->inItsFolder() && !DBNavigator1->pending())
+        catalogueGrid->replaceTable(openCatalogue(QString::fromLatin1(kPumpCatalogue)));
 }
 
 void PumpChoiceForm::listSeries(double head_m, double flow_m3h)

@@ -35,6 +35,8 @@ MaterialPanel::MaterialPanel(QWidget *parent, const QStringList &families, const
     left->addWidget(ComboBox3);
     DBGrid2 = named(new zp::DBGrid(this), "DBGrid2");
     DBGrid2->setMinimumHeight(140);
+    // The material chosen stays chosen: gone from the catalogue, none is.
+    DBGrid2->setKeepsChoice(true);
     left->addWidget(DBGrid2);
     cv->addLayout(left, 3);
 
@@ -117,12 +119,15 @@ void MaterialPanel::openCatalogue()
     const zp::table::TablePtr before = DBGrid2->table();
     if (before && DBNavigator2->pending())
         return;
-    const quint64 current = before && DBGrid2->currentRow() >= 0 ? before->rowId(DBGrid2->currentRow()) : 0;
     const auto catalogue = TableFile::open(zp::desktop::catalogFolder(), kMaterials);
+    // Re-read or given anew, the grid stays on the material it stood on (within the
+    // family), or on none when that material is no longer in the catalogue.
     if (catalogue == before) {
-        // Re-read or not, the grid stays on the material it stood on.
         DBGrid2->refresh();
-        DBGrid2->goToTableRow(catalogue->rowOfId(current));
+        return;
+    }
+    if (before) {
+        DBGrid2->replaceTable(catalogue);
         return;
     }
     DBGrid2->setTable(catalogue, {QStringLiteral("MATERIALUL"), QStringLiteral("CONDUCTIV"), QStringLiteral("ASIM")},
@@ -161,6 +166,8 @@ void MaterialPanel::filterOnFamily()
 
 QString MaterialPanel::checkRow() const
 {
+    if (!DBNavigator2->inserting() && DBGrid2->currentRow() < 0)
+        return QStringLiteral("Alegeti un material din baza de date");
     if (DBEdit2->text().trimmed().isEmpty())
         return QStringLiteral("Completati numele materialului");
     double v = 0;

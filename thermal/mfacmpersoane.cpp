@@ -141,6 +141,11 @@ void Tmfacmpersoane::postBoxes()
         return;
     const QString litres = DBEdit1->text().trimmed();
     const QString persons = DBEdit3->text().trimmed();
+    // A new row nothing was typed into is left, whatever ends it: it is no destination.
+    if (tbacm_->state() == Cursor::State::Insert && litres.isEmpty() && persons.isEmpty()) {
+        tbacm_->cancel();
+        return;
+    }
     if (tbacm_->state() == Cursor::State::Browse && litres == tbacm_->value(PeLitres).trimmed() &&
         persons == tbacm_->value(PePersons).trimmed())
         return;
@@ -195,8 +200,8 @@ void Tmfacmpersoane::navigatorClick(int button)
         break;
     }
     showRow();
-    if (tbacm_->row() >= 0)
-        DBGrid1->setCurrentCell(0, tbacm_->row() + 1);
+    // The grid follows the row the navigator stands on; that is no choice of a row.
+    followCursor();
 }
 
 void Tmfacmpersoane::SpeedButton1Click()

@@ -47,6 +47,7 @@ Tmfclima::Tmfclima(QWidget *parent) : zp::Form(parent)
     auto *listBox = new QGroupBox(QStringLiteral("Localitati si temperaturi exterioare STAS"), this);
     auto *lv = new QVBoxLayout(listBox);
     zebdbgrid1 = named(new zp::DBGrid(listBox), "zebdbgrid1");
+    zebdbgrid1->setKeepsChoice(true); // the locality chosen stays chosen: gone, none is
     zebdbgrid1->setAlternatingRowColors(true); // striped list
     zebdbgrid1->setMinimumSize(470, 360);
     lv->addWidget(zebdbgrid1);
@@ -125,9 +126,11 @@ void Tmfclima::openCatalogue()
 void Tmfclima::FormActivate()
 {
     // Kept for the run; opened again at a showing once its folder is no longer the one
-    // it was read from (its lock file made anew, say), whose saves are refused.
-    if (zebdbgrid1->isOpen() && !zebdbgrid1->table()->inItsFolder())
-        zebdbgrid1->close();
+    // it was read from (its lock file made anew, say), whose saves are refused: on the
+    // locality chosen, unless a row typed and not yet posted keeps the table it was typed in.
+    if (zebdbgrid1->isOpen() && !zebdbgrid1->table()->inItsFolder() && !DBNavigator1->pending())
+        zebdbgrid1->replaceTable(
+            TableFile::open(zp::desktop::programFolder(zp::desktop::Program::Plenora), kLocalities));
     openCatalogue();
 }
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -232,12 +233,20 @@ void Tmfconsum::FormActivate()
         e->setEnabled(false);
     // Open from the first showing for the run; opened again at a showing once its folder
     // is no longer the one it was read from (its lock file made anew, say), whose saves
-    // are refused: the row typed and refused stays on screen until then.
+    // are refused: the row typed and refused stays on screen until then. A new type being
+    // typed goes on as a new type of the catalogue there now; else the type chosen stays.
     if (!tbdebite_ || !tbdebite_->table().inItsFolder()) {
         const QString catalogue = zp::desktop::catalogFolder();
         if (TableFile::exists(catalogue, QString::fromLatin1(kReceiverCatalogue))) {
+            const bool newType = tbdebite_ && tbdebite_->state() == Cursor::State::Insert;
+            const QStringList chosen = tbdebite_ && !newType && !tbdebite_->isEmpty()
+                                           ? tbdebite_->table().rowValues(tbdebite_->row())
+                                           : QStringList();
             tbdebite_ = Cursor::open(catalogue, QString::fromLatin1(kReceiverCatalogue));
-            showCatalogueRow();
+            if (newType)
+                tbdebite_->append();
+            else
+                standOnType(chosen);
         } else {
             zp::Dialogs::info(this, QStringLiteral("Catalogul receptorilor debitesp.dbf lipseste din folderul "
                                                    "cataloagelor."));
@@ -276,6 +285,25 @@ void Tmfconsum::showRow()
         boxes[f]->setText(has ? tbdcalcul_->value(f) : QString());
 }
 
+void Tmfconsum::standOnType(const QStringList &chosen)
+{
+    if (chosen.isEmpty()) {
+        showCatalogueRow();
+        return;
+    }
+    // The type chosen stays chosen, as its boxes show it; gone from the catalogue, no type
+    // is shown, and the receiver boxes keep what was taken from it.
+    const TableFile &t = tbdebite_->table();
+    for (int r = 0; r < t.rowCount(); ++r)
+        if (t.rowValues(r) == chosen) {
+            tbdebite_->moveTo(r);
+            return;
+        }
+    const QSignalBlocker quiet(DBEdit1);
+    for (QLineEdit *e : {DBEdit1, DBEdit2, DBEdit3})
+        e->clear();
+}
+
 void Tmfconsum::showCatalogueRow()
 {
     const bool has = tbdebite_ && !tbdebite_->isEmpty();
@@ -308,6 +336,20 @@ void Tmfconsum::DBNavigator1Click(int button)
 {
     if (!tbdebite_)
         return;
+    // A new type not yet posted is left by the record buttons, and by a post of empty
+    // boxes: a row nothing was typed into is no type.
+    const bool newType = tbdebite_->state() == Cursor::State::Insert;
+    const bool moving = button == CFirst || button == CPrior || button == CNext || button == CLast;
+    if (newType && (moving || (button == CPost && DBEdit1->text().trimmed().isEmpty() &&
+                               DBEdit2->text().trimmed().isEmpty() && DBEdit3->text().trimmed().isEmpty()))) {
+        tbdebite_->cancel();
+        for (QLineEdit *e : {DBEdit1, DBEdit2, DBEdit3})
+            e->setEnabled(false);
+        if (button == CPost) {
+            showCatalogueRow();
+            return;
+        }
+    }
     switch (button) {
     case CFirst: tbdebite_->first(); break;
     case CPrior: tbdebite_->prior(); break;

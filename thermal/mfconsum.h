@@ -85,6 +85,8 @@ protected:
 
 private:
     void showRow();
+    // Stands on the catalogue type of these values, opened again (no type when it is gone).
+    void standOnType(const QStringList &chosen);
     void showCatalogueRow();
     void computeFlow();
     void chooseVolume(QLineEdit *chosen, QLineEdit *other);

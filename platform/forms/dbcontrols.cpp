@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include <algorithm>
@@ -139,6 +140,7 @@ DBGrid::DBGrid(QWidget *parent) : QTableView(parent), m_model(new DBGridModel(th
         if (!i.isValid())
             return;
         m_pos = i.row();
+        m_none = false;
         noteCurrent();
         emit currentChanged();
         emit rowClicked();
@@ -147,6 +149,7 @@ DBGrid::DBGrid(QWidget *parent) : QTableView(parent), m_model(new DBGridModel(th
         if (m_syncing || !cur.isValid() || cur.row() == m_pos)
             return;
         m_pos = cur.row();
+        m_none = false;
         noteCurrent();
         emit currentChanged();
     });
@@ -177,27 +180,68 @@ void DBGrid::setTable(zp::table::TablePtr table, const QStringList &fields, cons
     // Every caption stays readable: as wide as the header draws it (its own font and margins).
     for (int c = 0; c < heads.size(); ++c)
         setColumnWidth(c, std::max(60, titleWidth(this, c, heads.at(c))));
-    m_pos = -1;
-    refresh();
+    m_renamed.clear();
+    listAnew();
 }
 
 void DBGrid::setFilter(RowFilter keep)
 {
     m_keep = std::move(keep);
-    m_pos = -1;
-    refresh();
+    listAnew();
 }
 
 void DBGrid::setQuery(RowQuery query)
 {
     m_query = std::move(query);
+    listAnew();
+}
+
+void DBGrid::listAnew()
+{
     m_pos = -1;
-    refresh();
+    m_none = false;
+    reshow({}, false);
 }
 
 void DBGrid::refresh() { reshow({currentRow()}); }
 
-void DBGrid::reshow(std::initializer_list<int> wanted)
+void DBGrid::replaceTable(zp::table::TablePtr table)
+{
+    const int row = currentRow();
+    const QStringList chosen = row >= 0 ? m_table->rowValues(row) : QStringList();
+    const bool choseNone = m_none;
+    listenTo(table);
+    m_table = std::move(table);
+    m_renamed.clear();
+    fillRows();
+    int pos = -1;
+    for (int i = 0; i < m_rows.size() && pos < 0 && !chosen.isEmpty(); ++i)
+        if (m_table->rowValues(m_rows.at(i)) == chosen)
+            pos = i;
+    // A row chosen and no longer there leaves no row chosen.
+    m_none = pos < 0 && (choseNone || !chosen.isEmpty());
+    place(pos);
+    m_currentDue = false;
+    emit currentChanged();
+}
+
+void DBGrid::chooseNone()
+{
+    m_none = true;
+    place(-1);
+    m_currentDue = false;
+    emit currentChanged();
+}
+
+quint64 DBGrid::rowIdNow(quint64 id) const
+{
+    following();
+    while (id && rowOfId(id) < 0)
+        id = m_renamed.value(id, 0);
+    return id;
+}
+
+void DBGrid::reshow(std::initializer_list<int> wanted, bool relist)
 {
     const int oldPos = m_pos;
     fillRows();
@@ -207,6 +251,7 @@ void DBGrid::reshow(std::initializer_list<int> wanted)
             pos = int(m_rows.indexOf(row));
     place(pos < 0 ? oldPos : pos);
     m_currentDue = false;
+    const QScopedValueRollback<bool> telling(m_relisting, relist);
     emit currentChanged();
 }
 
@@ -242,7 +287,9 @@ void DBGrid::fillRows()
 
 void DBGrid::place(int pos)
 {
-    m_pos = m_rows.isEmpty() ? -1 : qBound(0, pos, int(m_rows.size()) - 1);
+    if (pos >= 0)
+        m_none = false;
+    m_pos = m_rows.isEmpty() || m_none ? -1 : qBound(0, pos, int(m_rows.size()) - 1);
     showPosition();
     noteCurrent();
 }
@@ -288,7 +335,10 @@ void DBGrid::rowsChangedUnder()
             m_followQueued = false;
             follow();
             if (std::exchange(m_currentDue, false))
-                guard(this, [this] { emit currentChanged(); });
+                guard(this, [this] {
+                    const QScopedValueRollback<bool> telling(m_relisting, true);
+                    emit currentChanged();
+                });
         },
         Qt::QueuedConnection);
 }
@@ -320,7 +370,12 @@ void DBGrid::follow()
         for (int i = 0; i < m_rows.size() && pos < 0; ++i)
             if (m_table->rowValues(m_rows.at(i)) == oldValues)
                 pos = i;
-    place(pos < 0 ? m_pos : pos);
+    // A chosen row gone leaves a grid that keeps the designer's choice on no row.
+    if (pos < 0 && oldId && m_keepsChoice)
+        m_none = true;
+    place(pos >= 0 ? pos : m_none ? -1 : m_pos);
+    if (pos >= 0 && oldId && m_currentId != oldId)
+        m_renamed.insert(oldId, m_currentId);
     if (currentRowRaw() != oldRow || m_currentId != oldId)
         m_currentDue = true;
 }
@@ -429,6 +484,7 @@ void DBGrid::setPosition(int pos)
 {
     if (isEmpty())
         return;
+    m_none = false;
     place(pos);
     emit currentChanged();
 }
@@ -456,6 +512,8 @@ void DBGrid::showPosition()
         selectRow(m_pos);
         scrollTo(i);
     } else {
+        // No row: a click or a key on any row chooses it.
+        selectionModel()->clearCurrentIndex();
         clearSelection();
     }
     m_syncing = false;
@@ -476,16 +534,35 @@ void DBEdit::bind(DBGrid *grid, const QString &field)
     disconnect(m_link);
     m_grid = grid;
     m_field = field;
-    m_link = connect(grid, &DBGrid::currentChanged, this, &DBEdit::reload);
+    m_link = connect(grid, &DBGrid::currentChanged, this, &DBEdit::currentChanged);
+    reload();
+}
+
+void DBEdit::currentChanged()
+{
+    // Rows listed again under the row shown (or under a new row not yet posted) leave
+    // what the designer typed; a box not typed into shows the row as the table has it.
+    if (m_grid->relisting() && (m_modified || m_newRow))
+        return;
     reload();
 }
 
 void DBEdit::reload()
 {
     m_reloading = true;
-    setText(m_grid && m_grid->table() ? m_grid->value(m_field) : QString());
+    const bool has = m_grid && m_grid->table();
+    setText(has ? m_grid->value(m_field) : QString());
+    m_rowId = has ? m_grid->currentRowId() : 0;
     m_reloading = false;
     m_modified = false;
+    m_newRow = false;
+}
+
+void DBEdit::clearForNewRow()
+{
+    clear();
+    m_rowId = 0;
+    m_newRow = true;
 }
 
 // ------------------------------------------------------------------ DBNavigator
@@ -545,7 +622,16 @@ bool DBNavigator::pending() const
 
 QToolButton *DBNavigator::button(Button b) const { return m_buttons.value(b); }
 
-void DBNavigator::setGrid(DBGrid *grid) { m_grid = grid; }
+void DBNavigator::setGrid(DBGrid *grid)
+{
+    m_grid = grid;
+    // A move of the designer's in the grid leaves a new row not yet posted, as the
+    // record buttons do: the boxes show the row moved to, which a post must not copy.
+    connect(grid, &DBGrid::currentChanged, this, [this, grid] {
+        if (grid == m_grid && !grid->relisting())
+            m_inserting = false;
+    });
+}
 
 void DBNavigator::reloadEdits()
 {
@@ -572,7 +658,7 @@ void DBNavigator::doInsert()
     }
     m_inserting = true;
     for (DBEdit *e : m_edits)
-        e->clear();
+        e->clearForNewRow();
 }
 
 bool DBNavigator::doDelete()
@@ -584,6 +670,7 @@ bool DBNavigator::doDelete()
     // Refused as busy, for a full disk or for a folder gone, the deletion leaves the
     // rows as they were: the row asked for, and every row kept over an earlier
     // refusal for the next post to store; the grid stays on the row.
+    const int pos = m_grid->position();
     try {
         m_grid->table()->deleteRowTyped(m_grid->currentRow());
     } catch (...) {
@@ -591,16 +678,46 @@ bool DBNavigator::doDelete()
         throw;
     }
     m_inserting = false;
+    // The designer's deletion moves to the row that takes its place, also in a grid
+    // that keeps a choice; what was typed over the row deleted goes with it.
     m_grid->refresh();
+    if (m_grid->currentRow() < 0)
+        m_grid->setPosition(pos);
+    reloadEdits();
     emit deleted();
     return true;
+}
+
+int DBNavigator::editedRow() const
+{
+    quint64 began = 0;
+    for (const DBEdit *e : m_edits)
+        if (e->modified() && e->rowId()) {
+            began = e->rowId();
+            break;
+        }
+    if (!began)
+        return -1;
+    const quint64 now = m_grid->rowIdNow(began);
+    if (!now)
+        throw zp::table::TableError(
+            m_grid->table()->name(), zp::table::ErrorReason::Conflict,
+            QStringLiteral("inregistrarea a fost stearsa de alt program intre timp; modificarea nu a fost salvata"));
+    return m_grid->table()->rowOfId(now);
 }
 
 bool DBNavigator::doPost()
 {
     if (!m_grid || !m_grid->table())
         return false;
-    if (!m_inserting && m_grid->isEmpty())
+    // A new row nothing was typed into is no row: it is left, not stored.
+    if (m_inserting && std::all_of(m_edits.cbegin(), m_edits.cend(), [](const DBEdit *e) { return e->text().isEmpty(); })) {
+        leaveTyped();
+        return true;
+    }
+    // The boxes typed into go to the row they were typed over, wherever it is now.
+    const int edited = m_inserting ? -1 : editedRow();
+    if (!m_inserting && edited < 0 && m_grid->isEmpty())
         return false;
     if (validate) {
         const QString problem = validate();
@@ -615,14 +732,19 @@ bool DBNavigator::doPost()
     for (const DBEdit *e : std::as_const(m_edits))
         if (const QString bad = zp::table::unstorableCharacter(e->text()); !bad.isEmpty())
             throw zp::table::UnstorableText(t.name(), t.fieldName(t.requireFieldIndex(e->field())), e->text(), bad);
-    int row = m_grid->currentRow();
-    const QStringList before = m_inserting || row < 0 ? QStringList() : t.rowValues(row);
+    int row = edited >= 0 ? edited : m_grid->currentRow();
+    if (!m_inserting && row < 0)
+        return false;
+    const QStringList before = m_inserting ? QStringList() : t.rowValues(row);
     quint64 appended = 0;
     try {
         if (m_inserting)
             appended = t.rowId(row = t.appendRow());
+        // A box not typed into shows the row as the table holds it: writing only the
+        // boxes typed undoes nothing another program stored in the others.
         for (DBEdit *e : m_edits)
-            t.setValue(row, e->field(), e->text());
+            if (m_inserting || e->modified())
+                t.setValue(row, e->field(), e->text());
     } catch (...) {
         // Nothing half-written stays in memory: the row takes back what it held, and
         // every other row keeps what it holds.

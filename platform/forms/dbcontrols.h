@@ -16,11 +16,19 @@
 // and it shows the rows the table now has, on the row it stood on while that
 // row is there (else on the row at the same place), before anything reads a
 // row of it and at the latest once the change is done; the boxes over it are
-// told then when the current row is another. Until then a paint reads each
-// row it lists where that row now stands, and nothing of a row gone.
+// told then when the current row is another or was given another identity.
+// Until then a paint reads each row it lists where that row now stands, and
+// nothing of a row gone.
+//
+// What the designer typed into a box stays: a re-list of the rows (the table
+// read again or merged, a refresh, a save) changes no box typed into and no
+// box of a new row not yet posted; the boxes not typed into show the row as
+// the table now holds it. Only a move of the designer's (a click, a key, a
+// record button) shows another row in every box.
 
 #include "platform/table/tablefile.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QTableView>
 #include <QWidget>
@@ -58,6 +66,24 @@ public:
     // Re-reads the rows shown after the table changed; stays on the same table
     // row when it is still shown, else on the row at the same place.
     void refresh();
+    // Shows `table`, the same file opened again as another object (its folder's
+    // lock file made anew, say), in place of the table shown: the columns and the
+    // filter stay, and the grid stands on the row it stood on, found by its
+    // values among the rows shown, or on no row when that row is gone.
+    void replaceTable(zp::table::TablePtr table);
+    // For a grid the designer chooses a row in (a catalogue): when the row stood
+    // on leaves the table, the grid stands on no row, never on another one.
+    void setKeepsChoice(bool keeps) { m_keepsChoice = keeps; }
+    // Stands on no row (the boxes over it show nothing) until the designer moves.
+    void chooseNone();
+    // True while currentChanged tells that the rows were listed again under the
+    // current row (the table's rows changed, a refresh, a save), not that the
+    // designer moved: the boxes typed into keep their text.
+    bool relisting() const { return m_relisting; }
+    // The identity now of the row whose identity was `id`, followed through the
+    // re-reads that gave it another (found by its values); 0 when it is gone.
+    quint64 rowIdNow(quint64 id) const;
+    quint64 currentRowId() const { return idOfRow(currentRow()); }
 
     // Writes the table; when the write fails the rows in memory go back to
     // what the file holds (nothing half-stored is shown) and the error goes on,
@@ -122,6 +148,7 @@ private:
     // The grid as it follows its table: callers of the getters read rows the table has.
     const DBGrid &following() const;
     void fillRows();     // the rows shown, from the table; the model shows them
+    void listAnew();     // a new listing (table, filter, query): stands on its first row
     void place(int pos); // stands on the row at `pos` (clamped), remembered by identity and values
     void noteCurrent();  // remembers the current row by identity and values
     // The table row shown at `line`, where it now stands; -1 when gone (the model's read).
@@ -134,11 +161,17 @@ private:
     QList<quint64> m_ids;      // identity of each row listed
     quint64 m_currentId = 0;
     QStringList m_currentValues;
+    QHash<quint64, quint64> m_renamed; // identity of the current row before a re-read -> after it
+    bool m_keepsChoice = false;
+    bool m_none = false;       // stands on no row although rows are shown
+    bool m_relisting = false;
 
     void showPosition();
     // Re-reads the rows shown; stands on the first of the `wanted` table rows
-    // shown, else on the row at the same place.
-    void reshow(std::initializer_list<int> wanted);
+    // shown, else on the row at the same place. `relist`: the rows are listed
+    // again under the designer's choice (else the listing is new, and the boxes
+    // all show its current row).
+    void reshow(std::initializer_list<int> wanted, bool relist = true);
     // Writes the table; `appended` (0: none) is the identity of a row an action
     // has just appended.
     void store(quint64 appended);
@@ -172,22 +205,35 @@ public:
     DBGrid *grid() const { return m_grid; }
     const QString &field() const { return m_field; }
     void reload();  // the field's value of the current row (empty when none)
+    // Empties the box for a new row to be typed: until it is posted or left, no
+    // re-list of the rows puts a row's value into it.
+    void clearForNewRow();
     // Changed since the row was shown (typed, or set by a handler).
     bool modified() const { return m_modified; }
+    // The identity of the row the box's text was shown from (0: none, or a new row).
+    quint64 rowId() const { return m_rowId; }
     // True while the box shows a newly current row: change handlers that
     // compute from typed values skip those changes.
     bool reloading() const { return m_reloading; }
 
 private:
+    void currentChanged(); // the grid's current row moved, or was listed again
     DBGrid *m_grid = nullptr;
     QString m_field;
+    quint64 m_rowId = 0;
     bool m_modified = false;
+    bool m_newRow = false;
     bool m_reloading = false;
     QMetaObject::Connection m_link;
 };
 
-// The navigator of a grid: buttons named after their action; bound boxes are
-// written into the current (or inserted) row by post. Delete asks first.
+// The navigator of a grid: buttons named after their action; the bound boxes
+// typed into are written by post into the row they were typed over (followed by
+// its identity, wherever the rows another program stored meanwhile put it), all
+// of them into a new row after Insert. A row another program deleted meanwhile
+// is not written: the post says so and the boxes keep what was typed. A new row
+// whose boxes are all empty is dropped, never posted, whatever ends it (post, a
+// record button, a move in the grid). Delete asks first.
 // A post refused as busy, for a full disk or for a folder gone keeps the row as
 // typed, for the next post to store, however the designer moves in the grid
 // meanwhile; a deletion so refused leaves every row as it was, the rows kept with
@@ -223,6 +269,8 @@ public:
     void doInsert();
     bool doDelete();
     void doEdit() {}
+    // False when the post was refused (a message said why) or there was nothing to
+    // post; true once stored, or once a new row left empty was dropped.
     bool doPost();
     // Cancel: a new row not yet posted is left, else the current row takes back
     // what the file holds; the boxes show the current row again.
@@ -241,6 +289,9 @@ signals:
 
 private:
     void reloadEdits();
+    // The row the boxes typed into were shown from, as the table now has it: -1
+    // when none was typed into; throws when another program deleted it.
+    int editedRow() const;
     DBGrid *m_grid = nullptr;
     QList<DBEdit *> m_edits;
     QHash<int, QToolButton *> m_buttons;

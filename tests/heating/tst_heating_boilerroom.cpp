@@ -710,6 +710,73 @@ private slots:
     // "Anuleaza" after an edit refused because another program holds the catalogue
     // folder, also after moving to the next pump and back: the box goes back to what the
     // file holds, and the next row edited and posted is stored alone.
+    // The pump catalogue of the pump choice opened again at an activation, after a cleanup
+    // tool removed the catalogue folder's lock file, stands on the pump chosen; a pump
+    // another program deleted meanwhile leaves none chosen, its boxes empty.
+    void pumpChoiceOpenedAgainStandsOnThePumpChosen_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("lock file removed") << false;
+        QTest::newRow("lock file removed, the pump deleted") << true;
+    }
+    void pumpChoiceOpenedAgainStandsOnThePumpChosen()
+    {
+        QFETCH(bool, deleted);
+        const QString name = QString::fromLatin1(kPumpCatalogue);
+        equipmenttest::writeTable(cat(), name,
+                                  {pumpRow("25-40", "25-40", "2,5", "4"), pumpRow("25-40", "25-40/B", "3", "4"),
+                                   pumpRow("25-60", "25-60", "2", "6"), pumpRow("32-80", "32-80", "7", "8")});
+        Tmfpompe *f = mfpompe();
+        zp::DialogScript script;
+        activate(f);
+        for (int k = 0; k < 2; ++k)
+            f->DBNavigator1->button(zp::DBNavigator::Next)->click();
+        zp::DBEdit *type = f->catalogueEdits[2];
+        QCOMPARE(type->text(), QStringLiteral("25-60"));
+        if (deleted) {
+            const auto other = TableFile::openUnshared(cat(), name);
+            other->deleteRow(other->rowsWhereEqual({{"Tip", "25-60"}}).value(0));
+            other->save();
+        }
+        QVERIFY(QFile::remove(QDir(cat()).filePath(zp::table::folderLockName())));
+        activate(f);
+        QVERIFY(f->catalogueGrid->table()->inItsFolder());
+        QCOMPARE(f->catalogueGrid->currentRow() < 0, deleted);
+        QCOMPARE(type->text(), deleted ? QString() : QStringLiteral("25-60"));
+        QCOMPARE(script.shown().size(), 0);
+    }
+
+    // A correction typed into a box of the pump catalogue stays over an activation (the
+    // return from another window) while another program adds a pump, and the post
+    // stores it into the pump it was typed over, beside the other program's pump.
+    void pumpCatalogueBoxTypedStaysOverAnActivation()
+    {
+        const QString name = QString::fromLatin1(kPumpCatalogue);
+        auto *f = shownPumpCatalogue({pumpRow("25-60", "25-60", "3,5", "6"), pumpRow("25-60", "25-60/B", "3", "6")});
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        zp::DialogScript script;
+        f->DBNavigator1->button(zp::DBNavigator::Next)->click();
+        auto *type = f->findChild<zp::DBEdit *>(QStringLiteral("DBEditTip"));
+        QVERIFY(type);
+        QCOMPARE(type->text(), QStringLiteral("25-60/B"));
+        designerinput::clickAt(type);
+        QVERIFY(designerinput::typeOver(QStringLiteral("25-60/C")));
+        {
+            const auto other = TableFile::openUnshared(cat(), name);
+            other->insertRow(0, pumpRow("32-80", "32-80", "7", "8"));
+            other->save();
+        }
+        activate(f);
+        QCOMPARE(type->text(), QStringLiteral("25-60/C"));
+        f->DBNavigator1->button(zp::DBNavigator::Post)->click();
+        QCOMPARE(script.shown().size(), 0);
+        const auto stored = TableFile::openUnshared(cat(), name);
+        QStringList types;
+        for (int r = 0; r < stored->rowCount(); ++r)
+            types << stored->value(r, "Tip").trimmed();
+        QCOMPARE(types, (QStringList{"32-80", "25-60", "25-60/C"}));
+    }
+
     void pumpEditCancelledAfterBusyRefusalIsNotStored_data()
     {
         QTest::addColumn<bool>("awayAndBack");

@@ -271,6 +271,39 @@ private slots:
         QCOMPARE(zonePicks().climateZone, QString("3"));
     }
 
+    // The localities opened again at an activation, after a cleanup tool removed the
+    // program folder's lock file, stand on the locality chosen; one another program
+    // deleted meanwhile leaves none chosen, the boxes empty.
+    void climatePickerOpenedAgainStandsOnTheLocalityChosen_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("lock file removed") << false;
+        QTest::newRow("lock file removed, the locality deleted") << true;
+    }
+    void climatePickerOpenedAgainStandsOnTheLocalityChosen()
+    {
+        QFETCH(bool, deleted);
+        DialogScript script;
+        const QString path = TableFile::resolvedPath(programFolder(), "temperaturi.db");
+        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
+        Tmfclima *f = mfclima();
+        f->FormActivate();
+        clickRow(f->zebdbgrid1, rowOf(*f->zebdbgrid1->table(), "Localitatea", "Cluj-Napoca"));
+        QVERIFY(f->zebdbgrid1->position() > 0);
+        if (deleted) {
+            const auto other = TableFile::openUnshared(programFolder(), "temperaturi.db");
+            other->deleteRow(rowOf(*other, "Localitatea", "Cluj-Napoca"));
+            other->save();
+        }
+        QVERIFY(QFile::remove(QDir(programFolder()).filePath(zp::table::folderLockName())));
+        f->FormActivate();
+        QVERIFY(f->zebdbgrid1->table()->inItsFolder());
+        QCOMPARE(f->zebdbgrid1->value(0), deleted ? QString() : QString("Cluj-Napoca"));
+        QCOMPARE(f->DBEdit3->text(), deleted ? QString() : QString("Cluj-Napoca"));
+        QCOMPARE(f->DBEdit1->text(), deleted ? QString() : QString("-18"));
+        QCOMPARE(script.shown().size(), 0);
+    }
+
     void climatePickerRefusesAnIncompleteChoice()
     {
         DialogScript script;
@@ -926,6 +959,53 @@ private slots:
         QCOMPARE(after->rowsWhereEqual({{"MATERIALUL", first}}).size(), 1);
     }
 
+    // A new material typed and not posted stays in the calculator's boxes while another
+    // program changes the catalogue (a material inserted first, or the first one
+    // deleted) and the ceiling composer opens it: the navigator is still inserting, and
+    // the post stores the material typed once, and no copy of another.
+    void typedMaterialStaysWhenAnotherFormOpensTheCatalogue_data()
+    {
+        QTest::addColumn<bool>("insertFirst"); // else the first material deleted
+        QTest::newRow("a material inserted first") << true;
+        QTest::newRow("the first material deleted") << false;
+    }
+    void typedMaterialStaysWhenAnotherFormOpensTheCatalogue()
+    {
+        QFETCH(bool, insertFirst);
+        using N = zp::DBNavigator;
+        const QString path = TableFile::resolvedPath(zp::desktop::catalogFolder(), "materiale.dbf");
+        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
+        const NewMaterial m;
+        Tmfpereteexterior *c = m.calculator;
+        const QString shownBefore = c->DBGrid2->value("MATERIALUL");
+        int copiesBefore = 0;
+        {
+            const auto other = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+            if (insertFirst)
+                other->insertRow(0, {m.family, "Material al altui program", "30", "0,035", "0,25"});
+            else
+                other->deleteRow(0);
+            other->save();
+            copiesBefore = int(other->rowsWhereEqual({{"MATERIALUL", shownBefore}}).size());
+        }
+        Tmftavan *composer = mftavan();
+        composer->show();
+        composer->FormActivate();
+        QApplication::processEvents();
+        c->FormActivate(); // the calculator's own activation
+        QApplication::processEvents();
+        QCOMPARE(c->DBEdit2->text(), m.material);
+        QCOMPARE(c->DBEdit4->text(), QString("0,04"));
+        QVERIFY(c->DBNavigator2->inserting());
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(m.script.shown().size(), 0);
+        const auto stored = TableFile::openUnshared(m.catalogue, "materiale.dbf");
+        QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 1);
+        QCOMPARE(int(stored->rowsWhereEqual({{"MATERIALUL", shownBefore}}).size()), copiesBefore);
+        QCOMPARE(c->DBEdit2->text(), m.material);
+        composer->close();
+    }
+
     // A new material typed and never posted is left by a record button: the boxes show
     // the row the grid stands on, and a post then stores nothing of what was typed.
     void unpostedMaterialIsLeftByTheRecordButtons()
@@ -1036,6 +1116,99 @@ private slots:
         QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", m.material}}).size(), 1);
         QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", others}}).size(), 1);
         QCOMPARE(stored->rowsWhereEqual({{"MATERIALUL", newFamily}}).size(), 1);
+    }
+
+    // A catalogue opened again at a composer's activation stands on the material chosen:
+    // after a cleanup tool removed the catalogue folder's lock file (the catalogue is
+    // given anew) or another program added a material above it (read again), the boxes
+    // show that material and the next layer is made of it. A material another program
+    // deleted leaves none chosen: the boxes are empty, and the layer button and the
+    // post say so instead of taking another material.
+    void catalogueOpenedAgainStandsOnTheMaterialChosen_data()
+    {
+        QTest::addColumn<bool>("composer"); // else the layer calculator
+        QTest::addColumn<bool>("lockRemoved");
+        QTest::addColumn<QString>("other"); // what another program does: "", "add above", "delete"
+        for (const bool composer : {false, true}) {
+            const char *form = composer ? "ceiling composer" : "calculator";
+            QTest::addRow("%s, lock file removed", form) << composer << true << "";
+            QTest::addRow("%s, a material added above", form) << composer << false << "add above";
+            QTest::addRow("%s, the material deleted", form) << composer << false << "delete";
+            QTest::addRow("%s, the material deleted, lock file removed", form) << composer << true << "delete";
+        }
+    }
+    void catalogueOpenedAgainStandsOnTheMaterialChosen()
+    {
+        QFETCH(bool, composer);
+        QFETCH(bool, lockRemoved);
+        QFETCH(QString, other);
+        using N = zp::DBNavigator;
+        DialogScript script;
+        const QString catalogue = zp::desktop::catalogFolder();
+        const QString path = TableFile::resolvedPath(catalogue, "materiale.dbf");
+        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
+        zp::Form *form = composer ? static_cast<zp::Form *>(mftavan()) : mfpereteexterior();
+        MaterialPanel *panel = composer ? mftavan()->Panel2 : mfpereteexterior()->Panel2;
+        QPushButton *layerButton = composer ? mftavan()->BitBtn2 : mfpereteexterior()->BitBtn2;
+        if (!composer)
+            mfpereteexterior()->setElementName("P");
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->FormActivate();
+        chooseMaterial(panel, composer ? "Plăci termoizolante din azbest" : "Polistiren expandat EPS");
+        designerinput::clickAt(panel->DBNavigator1->button(N::Last)); // ">|"
+        const QString chosen = panel->DBEdit2->text();
+        const QString lambda = panel->DBEdit4->text();
+        QVERIFY(panel->DBGrid2->position() > 0);
+        if (other == QLatin1String("add above") || other == QLatin1String("delete")) {
+            const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
+            if (other == QLatin1String("delete"))
+                t->deleteRow(rowOf(*t, "MATERIALUL", chosen));
+            else
+                t->insertRow(0, {panel->ComboBox3->currentText(), "Material al altui program", "30", "0,5", "1"});
+            t->save();
+        }
+        if (lockRemoved)
+            QVERIFY(QFile::remove(QDir(catalogue).filePath(zp::table::folderLockName())));
+        form->FormActivate(); // back from another window
+        QApplication::processEvents();
+        QCOMPARE(script.shown().size(), 0);
+        panel->Edit2->setText("0,1");
+        panel->ComboBox4->setCurrentText("metri");
+        if (other == QLatin1String("delete")) {
+            QCOMPARE(panel->DBGrid2->currentRow(), -1);
+            for (zp::DBEdit *box : {panel->DBEdit1, panel->DBEdit2, panel->DBEdit4})
+                QCOMPARE(box->text(), QString());
+            designerinput::clickAt(layerButton);
+            QCOMPARE(script.lastText(), QStringLiteral("Alegeti un material din baza de date"));
+            designerinput::clickAt(panel->DBNavigator2->button(N::Post));
+            QCOMPARE(script.shown().size(), 2);
+            QCOMPARE(script.lastText(), QStringLiteral("Alegeti un material din baza de date"));
+            if (composer)
+                QCOMPARE(mftavan()->Label37->text(), QString("0"));
+            else
+                QCOMPARE(layersOf("P").size(), 0);
+            // The designer chooses a material: the next layer is made of it.
+            designerinput::clickAt(panel->DBNavigator1->button(N::First));
+            QVERIFY(!panel->DBEdit2->text().isEmpty());
+            QCOMPARE(panel->DBEdit2->text(), panel->DBGrid2->value("MATERIALUL"));
+            return;
+        }
+        QCOMPARE(panel->DBGrid2->value("MATERIALUL"), chosen);
+        QCOMPARE(panel->DBEdit2->text(), chosen);
+        QCOMPARE(panel->DBEdit4->text(), lambda);
+        designerinput::clickAt(layerButton);
+        QCOMPARE(script.shown().size(), 0);
+        const double r = 0.1 / zp::text::parseFloat(lambda);
+        if (composer) {
+            QCOMPARE(mftavan()->Label37->text(), zp::text::floatToText(r));
+        } else {
+            const auto rows = layersOf("P");
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows[0].at(2), chosen);
+            QCOMPARE(rows[0].at(4), lambda);
+        }
+        form->close();
     }
 
     // ---------------------------------------------------------------- wall and floor libraries

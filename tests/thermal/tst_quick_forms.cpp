@@ -50,6 +50,24 @@ void activate(zp::Form *form)
 
 HotWaterHandover &hw() { return ctx().part<HotWaterHandover>(); }
 
+// The receivers' catalogue of the catalogue folder holding these rows, removed when the
+// test ends.
+struct ReceiverCatalogue {
+    QString path = QDir(zp::desktop::catalogFolder()).filePath(QString::fromLatin1(kReceiverCatalogue));
+    explicit ReceiverCatalogue(const QList<QStringList> &rows)
+    {
+        QDir().mkpath(zp::desktop::catalogFolder());
+        QFile::remove(path);
+        const auto t = TableFile::create(zp::desktop::catalogFolder(), QString::fromLatin1(kReceiverCatalogue),
+                                         zp::table::alphaFields({{"NR", 4}, {"GRUPA", 10}, {"TIP", 40},
+                                                                 {"ECHIV", 10}, {"DEBIT", 10}}));
+        for (const QStringList &r : rows)
+            t->appendRow(r);
+        t->save();
+    }
+    ~ReceiverCatalogue() { QFile::remove(path); }
+};
+
 } // namespace
 
 class TestQuickForms : public QObject {
@@ -64,6 +82,27 @@ class TestQuickForms : public QObject {
             zp::core::registerOpener(QString::fromLatin1(target), [this, target](const zp::core::OpenRequest &) {
                 opened_ << QString::fromLatin1(target);
             });
+    }
+
+    // The persons form shown and activated on a project whose table is copied from a
+    // template of three destinations (Locuinte 60, Hoteluri 100, Birouri 5); nullptr when
+    // it does not come up active.
+    Tmfacmpersoane *personsFormOnThreeDestinations()
+    {
+        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        QFile::remove(TableFile::resolvedPath(dir_.path(), QString::fromLatin1(kPersonsTable)));
+        writeRows(program, QString::fromLatin1(kPersonsTable),
+                  {{QStringLiteral("Locuinte"), QStringLiteral("60"), QString()},
+                   {QStringLiteral("Hoteluri"), QStringLiteral("100"), QString()},
+                   {QStringLiteral("Birouri"), QStringLiteral("5"), QString()}},
+                  zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
+        Tmfacmpersoane *f = mfacmpersoane();
+        f->show();
+        QApplication::setActiveWindow(f);
+        if (!QTest::qWaitForWindowActive(f))
+            return nullptr;
+        activate(f);
+        return f;
     }
 
 private slots:
@@ -253,18 +292,8 @@ private slots:
     void personsGoToTheHighlightedRow()
     {
         QFETCH(QString, step);
-        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
-        QFile::remove(TableFile::resolvedPath(dir_.path(), QString::fromLatin1(kPersonsTable)));
-        writeRows(program, QString::fromLatin1(kPersonsTable),
-                  {{QStringLiteral("Locuinte"), QStringLiteral("60"), QString()},
-                   {QStringLiteral("Hoteluri"), QStringLiteral("100"), QString()},
-                   {QStringLiteral("Birouri"), QStringLiteral("5"), QString()}},
-                  zp::table::alphaFields({{"Destinatia", 100}, {"Totalapa", 20}, {"Numarpersoane", 20}}));
-        Tmfacmpersoane *f = mfacmpersoane();
-        f->show();
-        QApplication::setActiveWindow(f);
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        activate(f);
+        Tmfacmpersoane *f = personsFormOnThreeDestinations();
+        QVERIFY(f);
         zp::StringGrid *g = f->DBGrid1;
         designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(3, 0)).center());
         QCOMPARE(f->DBEdit1->text().trimmed(), QStringLiteral("5"));
@@ -293,6 +322,65 @@ private slots:
         QCOMPARE(highlighted, 1); // both stood on the first row
         QCOMPARE(g->row(), 2);
         QCOMPARE(f->DBEdit1->text().trimmed(), QStringLiteral("100"));
+        f->close();
+    }
+
+    // "+" opens a row to type into, and a click stores nothing: a new row whose boxes are
+    // left empty is dropped whatever ends it (a cell chosen, a record button, "Valideaza",
+    // "Valideaza aceasta alegere"), and never reaches the table; a new row with the
+    // persons typed is stored once.
+    void newRowLeftEmptyIsNotStored_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("persons"); // typed into the new row
+        QTest::newRow("cell chosen") << "cell" << "";
+        QTest::newRow("record button") << "next" << "";
+        QTest::newRow("Valideaza") << "post" << "";
+        QTest::newRow("Valideaza aceasta alegere") << "validate" << "";
+        QTest::newRow("persons typed, Valideaza") << "post" << "3";
+    }
+    void newRowLeftEmptyIsNotStored()
+    {
+        QFETCH(QString, end);
+        QFETCH(QString, persons);
+        Tmfacmpersoane *f = personsFormOnThreeDestinations();
+        QVERIFY(f);
+        const auto stored = [this] {
+            QStringList out;
+            const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kPersonsTable));
+            for (int r = 0; r < t->rowCount(); ++r)
+                out << t->value(r, PeDestination).trimmed() + QLatin1Char('/') + t->value(r, PeLitres).trimmed() +
+                           QLatin1Char('/') + t->value(r, PePersons).trimmed();
+            return out;
+        };
+        const QStringList before = {"Locuinte/60/", "Hoteluri/100/", "Birouri/5/"};
+        zp::DialogScript script;
+        zp::StringGrid *g = f->DBGrid1;
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(2, 1)).center()); // "Totalapa"
+        QCOMPARE(f->DBEdit1->text().trimmed(), QStringLiteral("100"));
+        designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("DBNavigator1_4"))); // "+"
+        QCOMPARE(stored(), before);
+        QCOMPARE(f->DBEdit1->text(), QString());
+        QCOMPARE(f->DBEdit3->text(), QString());
+        if (!persons.isEmpty()) {
+            designerinput::clickAt(f->DBEdit3);
+            QVERIFY(designerinput::typeOver(persons));
+        }
+        if (end == QLatin1String("cell"))
+            designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(3, 1)).center());
+        else if (end == QLatin1String("next"))
+            designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("DBNavigator1_2")));
+        else if (end == QLatin1String("post"))
+            designerinput::clickAt(f->findChild<QToolButton *>(QStringLiteral("DBNavigator1_7")));
+        else
+            designerinput::clickAt(f->SpeedButton1);
+        QCOMPARE(script.shown().size(), 0);
+        QStringList expected = before;
+        if (!persons.isEmpty())
+            expected.insert(1, QStringLiteral("//") + persons);
+        QCOMPARE(stored(), expected);
+        QCOMPARE(f->tbacm()->state(), zp::table::Cursor::State::Browse);
+        QCOMPARE(f->DBEdit1->text().trimmed(), f->tbacm()->value(PeLitres).trimmed());
         f->close();
     }
 
@@ -619,6 +707,51 @@ private slots:
         QCOMPARE(f->StringGrid1->cell(0, 2), QStringLiteral("Sala"));
     }
 
+    // The receivers' catalogue opened again at an activation, after a cleanup tool removed
+    // its folder's lock file, stands on the type chosen; a type another program deleted
+    // meanwhile shows none. A new type left by a record button, or posted with empty
+    // boxes, is not stored.
+    void receiverCatalogueOpenedAgainStandsOnTheTypeChosen_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("lock file removed") << false;
+        QTest::newRow("lock file removed, the type deleted") << true;
+    }
+    void receiverCatalogueOpenedAgainStandsOnTheTypeChosen()
+    {
+        QFETCH(bool, deleted);
+        const QString catalogue = zp::desktop::catalogFolder();
+        const QString name = QString::fromLatin1(kReceiverCatalogue);
+        const ReceiverCatalogue leave({{"1", "", "Lavoar", "1", "0,1"}, {"2", "", "Dus", "2", "0,2"}});
+        enum { Next = 2, Post = 5 };
+        Tmfconsum *f = mfconsum();
+        zp::DialogScript script;
+        activate(f);
+        f->supplyButtons[0]->click();
+        f->DBNavigator1[Next]->click();
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("Dus"));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("Dus"));
+        if (deleted) {
+            const auto other = TableFile::openUnshared(catalogue, name);
+            other->deleteRow(1);
+            other->save();
+        }
+        QVERIFY(QFile::remove(QDir(catalogue).filePath(zp::table::folderLockName())));
+        activate(f);
+        QVERIFY(f->tbdebite()->table().inItsFolder());
+        QCOMPARE(f->DBEdit1->text(), deleted ? QString() : QStringLiteral("Dus"));
+        QCOMPARE(f->DBEdit2->text(), deleted ? QString() : QStringLiteral("2"));
+        // "+" then a record button, and "+" then "v" with nothing typed: no type is stored.
+        const int types = deleted ? 1 : 2;
+        f->DBNavigator2->click();
+        f->DBNavigator1[Next]->click();
+        f->DBNavigator2->click();
+        f->DBNavigator1[Post]->click();
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(TableFile::openUnshared(catalogue, name)->rowCount(), types);
+        QCOMPARE(f->tbdebite()->state(), zp::table::Cursor::State::Browse);
+    }
+
     // The receivers' catalogue is kept for the run. Its folder's lock file removed while
     // the form is open (a cleanup tool) and made anew by another program's save, which
     // adds a type: the post of a new type is refused, saying the folder is no longer the
@@ -629,19 +762,7 @@ private slots:
     {
         const QString catalogue = zp::desktop::catalogFolder();
         const QString name = QString::fromLatin1(kReceiverCatalogue);
-        QVERIFY(QDir().mkpath(catalogue));
-        struct Leave {
-            QString path;
-            ~Leave() { QFile::remove(path); }
-        } leave{QDir(catalogue).filePath(name)};
-        QFile::remove(leave.path);
-        {
-            const auto t = TableFile::create(catalogue, name,
-                                             zp::table::alphaFields({{"NR", 4}, {"GRUPA", 10}, {"TIP", 40},
-                                                                     {"ECHIV", 10}, {"DEBIT", 10}}));
-            t->appendRow({"1", "", "Lavoar", "1", "0,1"});
-            t->save();
-        }
+        const ReceiverCatalogue leave({{"1", "", "Lavoar", "1", "0,1"}});
         Tmfconsum *f = mfconsum();
         activate(f);
         f->supplyButtons[0]->click();

@@ -1459,6 +1459,132 @@ private slots:
         QCOMPARE(script.shown().size(), 0);
     }
 
+    // What the designer typed into a box stays while the rows under it move: another
+    // program inserts a row above (or deletes the first one) and another part of the
+    // program opens the table, which reads it again. The box keeps the text typed, the
+    // navigator is still posting it, and the post stores it once: a new row as a new row,
+    // a correction into the row it was typed over.
+    void typedBoxStaysWhenTheRowsMoveUnderIt_data()
+    {
+        QTest::addColumn<bool>("newRow");
+        QTest::addColumn<bool>("insertAbove"); // else the first row deleted
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("new row, a row inserted above") << true << true << QStringList{"Z", "A", "B", "C", "Nou"};
+        QTest::newRow("new row, the first row deleted") << true << false << QStringList{"B", "C", "Nou"};
+        QTest::newRow("correction, a row inserted above") << false << true << QStringList{"Z", "A", "Bogdan", "C"};
+        QTest::newRow("correction, the first row deleted") << false << false << QStringList{"Bogdan", "C"};
+    }
+    void typedBoxStaysWhenTheRowsMoveUnderIt()
+    {
+        QFETCH(bool, newRow);
+        QFETCH(bool, insertAbove);
+        QFETCH(QStringList, stored);
+        const QString name = QStringLiteral("clienti.dbf");
+        ClientFolder c({"A", "B", "C"});
+        ClientForm form(c.folder, {DBNavigator::First, DBNavigator::Next, DBNavigator::Insert, DBNavigator::Post});
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        DialogScript script;
+        clickButton(form.nav, DBNavigator::Next);
+        QCOMPARE(form.box->text(), QStringLiteral("B"));
+        if (newRow)
+            clickButton(form.nav, DBNavigator::Insert);
+        const QString typed = newRow ? QStringLiteral("Nou") : QStringLiteral("Bogdan");
+        designerinput::clickAt(form.box);
+        QVERIFY(designerinput::typeOver(typed));
+        {
+            auto other = table::TableFile::openUnshared(c.folder, name);
+            if (insertAbove)
+                other->insertRow(0, {QStringLiteral("Z")});
+            else
+                other->deleteRow(0);
+            other->save();
+        }
+        QCOMPARE(table::TableFile::open(c.folder, name), form.grid->table()); // the same table, read again
+        QApplication::processEvents();
+        QCOMPARE(form.box->text(), typed);
+        QCOMPARE(form.grid->value(0), QStringLiteral("B"));
+        QCOMPARE(form.nav->inserting(), newRow);
+        clickButton(form.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(storedClientNames(c.folder), stored);
+        QCOMPARE(form.box->text(), typed);
+        QCOMPARE(form.grid->value(0), typed);
+    }
+
+    // A correction typed over a row another program deletes meanwhile: the box keeps it,
+    // and the post is refused saying the row was deleted, storing nothing into the row
+    // that took its place. Cancel shows that row; a correction typed over it is stored.
+    void correctionOfARowDeletedMeanwhileIsRefused()
+    {
+        const QString name = QStringLiteral("clienti.dbf");
+        ClientFolder c({"A", "B", "C"});
+        ClientForm form(c.folder, {DBNavigator::Next, DBNavigator::Post, DBNavigator::Cancel});
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        DialogScript script;
+        clickButton(form.nav, DBNavigator::Next);
+        designerinput::clickAt(form.box);
+        QVERIFY(designerinput::typeOver(QStringLiteral("Bogdan")));
+        {
+            auto other = table::TableFile::openUnshared(c.folder, name);
+            other->deleteRow(1);
+            other->save();
+        }
+        QCOMPARE(table::TableFile::open(c.folder, name), form.grid->table());
+        QApplication::processEvents();
+        QCOMPARE(form.box->text(), QStringLiteral("Bogdan"));
+        for (int post = 1; post <= 2; ++post) {
+            clickButton(form.nav, DBNavigator::Post);
+            QCOMPARE(script.shown().size(), post);
+            QCOMPARE(script.shown().last().kind, MessageKind::Error);
+            QVERIFY2(script.lastText().contains(QStringLiteral("inregistrarea a fost stearsa de alt program")),
+                     qPrintable(script.lastText()));
+            QCOMPARE(form.box->text(), QStringLiteral("Bogdan"));
+            QCOMPARE(storedClientNames(c.folder), (QStringList{"A", "C"}));
+        }
+        clickButton(form.nav, DBNavigator::Cancel);
+        QCOMPARE(form.box->text(), form.grid->value(0));
+        QCOMPARE(form.box->text(), QStringLiteral("C"));
+        designerinput::clickAt(form.box);
+        QVERIFY(designerinput::typeOver(QStringLiteral("Carmen")));
+        clickButton(form.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(storedClientNames(c.folder), (QStringList{"A", "Carmen"}));
+    }
+
+    // "+" opens a row to type into: left empty, it is dropped whatever ends it (the post,
+    // a record button, a row clicked in the grid), and nothing is stored; a row clicked
+    // shows in the box and a post then stores no copy of it.
+    void newRowLeftEmptyIsNeverStored_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("post") << "post";
+        QTest::newRow("record button, then post") << "next";
+        QTest::newRow("row clicked, then post") << "click";
+    }
+    void newRowLeftEmptyIsNeverStored()
+    {
+        QFETCH(QString, end);
+        ClientFolder c({"A", "B", "C"});
+        ClientForm form(c.folder, {DBNavigator::Next, DBNavigator::Insert, DBNavigator::Post});
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        DialogScript script;
+        clickButton(form.nav, DBNavigator::Insert);
+        QCOMPARE(form.box->text(), QString());
+        if (end == QLatin1String("next")) {
+            clickButton(form.nav, DBNavigator::Next);
+        } else if (end == QLatin1String("click")) {
+            designerinput::clickAt(form.grid->viewport(),
+                                   form.grid->visualRect(form.grid->model()->index(2, 0)).center());
+            QCOMPARE(form.box->text(), QStringLiteral("C"));
+        }
+        clickButton(form.nav, DBNavigator::Post);
+        QVERIFY(!form.nav->pending());
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(storedClientNames(c.folder), (QStringList{"A", "B", "C"}));
+        QCOMPARE(clientsInMemory(*form.grid->table()), (QStringList{"A", "B", "C"}));
+        QCOMPARE(form.box->text(), form.grid->value(0));
+    }
+
     // A deletion refused because another program holds the folder, the disk is full or
     // the folder is gone leaves the table and the grid as they were: the row asked for
     // and a row kept over an earlier refused post are still there, the grid paints and
