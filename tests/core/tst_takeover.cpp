@@ -134,10 +134,12 @@ private slots:
             if (TableFile::exists(dest, name))
                 QVERIFY(QFile::remove(TableFile::resolvedPath(dest, name)));
         savePair(2, 1, !TableFile::exists(source, bill));
-        std::atomic<bool> saved{false};
+        std::atomic<bool> saved{false}, started{false};
         std::thread saver;
         zp::table::setReadHook([&](const QString &path) {
-            if (saver.joinable() || !path.endsWith(bill))
+            // Only the take-over's first read of the bill starts the other program; the
+            // other program's own reads (in its thread) pass by.
+            if (!path.endsWith(bill) || started.exchange(true))
                 return;
             // The other program saves the pair once the bill is read.
             saver = std::thread([&] {
