@@ -9,6 +9,7 @@
 #include "platform/desktop/folders.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/guard.h"
+#include "platform/table/tablefile.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -107,10 +108,22 @@ bool Tmfgestiune::commitPending() {
     m_editedRow = -1;
     if (row < 0 || !m_cursor || row >= m_cursor->recordCount())
         return true;
-    m_cursor->moveTo(row);
-    m_cursor->setValue(reg::kSolved, DBComboBox1->currentText());
-    m_cursor->post();
-    DBGrid1->refresh();
+    // A mark the table cannot hold is refused, naming its box, before the row changes.
+    // The mark goes into the row in memory and is stored with every cell the grid kept
+    // over an earlier refusal: refused as busy (or for a full disk), all of them stay for
+    // the next save, and "Valideaza modificarea" again stores the mark.
+    zp::table::TableFile &t = m_cursor->table();
+    const QString solved = DBComboBox1->currentText();
+    const quint64 id = t.rowId(row);
+    try {
+        if (const QString bad = zp::table::unstorableCharacter(solved); !bad.isEmpty())
+            throw zp::table::UnstorableText(t.name(), reg::kSolved, solved, bad);
+        t.setValue(row, reg::kSolved, solved);
+        DBGrid1->saveTable();
+    } catch (...) {
+        m_editedRow = t.rowOfId(id);
+        throw;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "heating/mfalegerecamere.h"
 
 #include "core/context.h"
+#include "heating/equipment.h"
 #include "heating/heatingproject.h"
 #include "heating/networktables.h"
 #include "heating/radiatorchoice.h"
@@ -47,6 +48,24 @@ zp::table::TablePtr openParts()
 QList<int> roomRows(const TableFile &parts, const QString &room)
 {
     return parts.rowsWhereEqual({{parts.fieldName(part::Camera), room}});
+}
+
+// A text the parts list cannot hold is refused, naming its field, before any row
+// changes: the table would put every row back to the file's, with the rows the bill
+// form kept over a refused save.
+void refuseUnstorable(const TableFile &parts, const QStringList &values)
+{
+    for (int f = 0; f < values.size(); ++f)
+        if (const QString bad = zp::table::unstorableCharacter(values[f]); !bad.isEmpty())
+            throw zp::table::UnstorableText(parts.name(), parts.fieldName(f), values[f], bad);
+}
+
+// A write refused with nothing written because another program holds the folder, the
+// disk is full or the folder is gone: the rows in memory stay, for the next save.
+bool keptOverRefusal(const zp::table::TableError &e)
+{
+    return e.reason() == zp::table::ErrorReason::Busy || e.reason() == zp::table::ErrorReason::DiskFull ||
+           e.reason() == zp::table::ErrorReason::FolderGone;
 }
 
 QString wholeWatts(double w)
@@ -322,9 +341,15 @@ void Tmfalegerecamere::StringGrid1SelectCell(int, int line)
 
     const QString folder = projectFolder();
     const QStringList values = radiatorPartsRow(*catalogue_, row, Edit4->text().trimmed(), handover().room);
-    const auto parts = openParts();
-    parts->appendRow(values);
-    parts->save();
+    refuseUnstorable(*openParts(), values);
+    // Refused, the pick leaves no row (picked again, it is stored once) and the rows
+    // kept over an earlier refusal stay.
+    try {
+        appendPartsLine(folder, values);
+    } catch (...) {
+        refreshParts();
+        throw;
+    }
     addReceptorRows(folder, values[part::Echipament], values[part::PutereCalorifer]);
     refreshParts();
     DBGrid2->setCurrentCell(DBGrid2->rowCount() - 1, 0);
@@ -346,8 +371,14 @@ void Tmfalegerecamere::DBNavigator2Click()
     const auto parts = openParts();
     const QString name = parts->value(r, part::Echipament);
     const bool radiator = !parts->value(r, part::PutereCalorifer).trimmed().isEmpty();
-    parts->deleteRow(r);
-    parts->save();
+    // Refused as busy (or for a full disk), the row comes back where it stood and every
+    // row kept over an earlier refusal stays.
+    try {
+        parts->deleteRowTyped(r);
+    } catch (...) {
+        refreshParts();
+        throw;
+    }
     ReceptorRemoval removal;
     if (radiator)
         removal = removeReceptorRows(projectFolder(), name);
@@ -407,16 +438,34 @@ void Tmfalegerecamere::navigate(const QString &button)
         for (int f = 0; f < DBGrid2->columnCount(); ++f)
             values << (DBGrid2->item(g, f) ? DBGrid2->item(g, f)->text() : QString());
         const auto parts = openParts();
+        refuseUnstorable(*parts, values);
+        quint64 id = 0;
         if (inserting_) {
-            parts->appendRow(values);
+            id = parts->rowId(parts->appendRow(values));
         } else {
             const int r = currentPartRow();
             if (r < 0)
                 return;
+            id = parts->rowId(r);
             for (int f = 0; f < values.size(); ++f)
                 parts->setValue(r, f, values[f]);
         }
-        parts->save();
+        try {
+            parts->saveTyped();
+        } catch (const zp::table::TableError &e) {
+            refreshParts();
+            // Refused as busy (or for a full disk), the row stays as typed, no longer
+            // new, and posting it again stores it once.
+            if (const int line = int(partIds_.indexOf(id)); keptOverRefusal(e) && line >= 0) {
+                DBGrid2->setCurrentCell(line, 0);
+                editing_ = true;
+                DBGrid2->setEditTriggers(QAbstractItemView::AllEditTriggers);
+            }
+            throw;
+        } catch (...) {
+            refreshParts();
+            throw;
+        }
         refreshParts();
     }
 }

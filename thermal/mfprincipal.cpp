@@ -933,6 +933,7 @@ void Tmfprincipal::showLibrary(const QString &tableName, bool copyTemplate)
 void Tmfprincipal::fillLibraryGrid()
 {
     const TableFile &t = *m_library;
+    m_libraryNewRow = -1;
     QStringList headers;
     for (int i = 0; i < t.fieldCount(); ++i)
         headers << t.fieldName(i);
@@ -947,6 +948,11 @@ void Tmfprincipal::fillLibraryGrid()
         DBGrid1->setCurrentCell(0, 0);
 }
 
+// The list works on the table object the element libraries keep open, whose rows may
+// hold a correction kept over a refused save: a line opened by "Insert" lives only in
+// the list until posted, a text the table cannot hold is refused before any row
+// changes, and a save or deletion refused as busy (or for a full disk) keeps every kept
+// row, on screen and in memory, for the next save to store once.
 void Tmfprincipal::libraryNavigate(const QString &action)
 {
     if (!m_library || !writable())
@@ -955,9 +961,18 @@ void Tmfprincipal::libraryNavigate(const QString &action)
     const int count = DBGrid1->rowCount();
     int r = DBGrid1->currentRow();
     const int col = qMax(0, DBGrid1->currentColumn());
-    auto storeLibrary = [&] {
+    // The table row of a line of the list (the line opened by "Insert" holds none).
+    const auto tableRow = [this](int line) { return m_libraryNewRow >= 0 && line > m_libraryNewRow ? line - 1 : line; };
+    // A write refused as busy, for a full disk or a folder gone keeps the rows and the
+    // list as they are; any other failure shows the rows as the file holds them.
+    const auto keepingTheList = [&](const auto &write) {
         try {
-            t.save();
+            write();
+        } catch (const zp::table::TableError &e) {
+            if (e.reason() != zp::table::ErrorReason::Busy && e.reason() != zp::table::ErrorReason::DiskFull &&
+                e.reason() != zp::table::ErrorReason::FolderGone)
+                fillLibraryGrid();
+            throw;
         } catch (...) {
             fillLibraryGrid();
             throw;
@@ -972,25 +987,43 @@ void Tmfprincipal::libraryNavigate(const QString &action)
     else if (action == QLatin1String("Last"))
         r = count - 1;
     else if (action == QLatin1String("Insert")) {
+        if (m_libraryNewRow >= 0)
+            return; // one line is open to type into until posted or deleted
         r = qMax(0, r);
-        t.insertRow(qMin(r, t.rowCount()));
         DBGrid1->insertRow(r);
         for (int c = 0; c < DBGrid1->columnCount(); ++c)
             DBGrid1->setItem(r, c, new QTableWidgetItem);
+        m_libraryNewRow = r;
     } else if (action == QLatin1String("Delete")) {
-        if (r < 0 || r >= t.rowCount() || !ask(kLibraryDeleteQuestion))
+        if (r < 0 || r >= count || !ask(kLibraryDeleteQuestion))
             return;
-        t.deleteRow(r);
-        storeLibrary();
-        fillLibraryGrid();
+        if (r == m_libraryNewRow) {
+            DBGrid1->removeRow(r); // never stored: nothing to delete from the table
+            m_libraryNewRow = -1;
+        } else {
+            // Refused, the row comes back where it stood and the list still shows it.
+            keepingTheList([&] { t.deleteRowTyped(tableRow(r)); });
+            fillLibraryGrid();
+        }
         r = qMin(r, DBGrid1->rowCount() - 1);
     } else if (action == QLatin1String("Post")) {
-        if (r < 0 || r >= t.rowCount())
+        if (r < 0 || r >= count)
             return;
-        for (int c = 0; c < t.fieldCount(); ++c)
-            if (const QTableWidgetItem *item = DBGrid1->item(r, c))
-                t.setValue(r, c, item->text());
-        storeLibrary();
+        QStringList values;
+        for (int c = 0; c < t.fieldCount(); ++c) {
+            const QTableWidgetItem *item = DBGrid1->item(r, c);
+            values << (item ? item->text() : QString());
+            if (const QString bad = zp::table::unstorableCharacter(values.last()); !bad.isEmpty())
+                throw zp::table::UnstorableText(t.name(), t.fieldName(c), values.last(), bad);
+        }
+        if (r == m_libraryNewRow) {
+            t.insertRow(r, values);
+            m_libraryNewRow = -1;
+        } else {
+            for (int c = 0; c < t.fieldCount(); ++c)
+                t.setValue(tableRow(r), c, values.at(c));
+        }
+        keepingTheList([&] { t.saveTyped(); });
     }
     if (r >= 0 && r < DBGrid1->rowCount())
         DBGrid1->setCurrentCell(r, col);

@@ -230,6 +230,7 @@ private:
     zp::table::TablePtr m_elements;
     zp::table::TablePtr m_library;
     QString m_libraryName;
+    int m_libraryNewRow = -1; // the list's line opened by "Insert", not yet in the table
     int m_row = -1;               // current row of the element table
     quint64 m_loadedId = 0;       // id of the row shown in the form (0: a new element)
     bool m_opened = false;        // the opening activation ran

@@ -7,6 +7,7 @@
 #include "core/projectdeletion.h"
 #include "core/raportlistacompleta.h"
 #include "coretest.h"
+#include "tests/designerinput.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
@@ -24,6 +25,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <unistd.h>
@@ -159,6 +161,51 @@ private slots:
         QTest::mouseClick(f->nbPost, Qt::LeftButton);
         QCOMPARE(TableFile::openUnshared(program, QStringLiteral("proiecte.dbf"))->value(0, reg::Rezolvat),
                  QStringLiteral("DA"));
+    }
+
+    // A cell typed into the grid and refused as busy stays typed; a "Proiect rezolvat"
+    // posted while the folder is still held is refused too and keeps it, and once the
+    // other program let go, the next post stores both, once.
+    void solvedPostRefusedKeepsTheTypedCell() {
+        seed({{"Alfa", "A", "", "Ion", "", "", "", "NU"}, {"Beta", "B", "", "Vasile", "", "", "", "NU"}});
+        Tmfgestiune *f = form();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("Alfa"));
+        int held = holdFolderLock(program);
+        QVERIFY(held >= 0);
+        const auto letGo = qScopeGuard([&] {
+            if (held >= 0)
+                ::close(held);
+            held = -1;
+        });
+        DialogScript script;
+        zp::DBGrid *grid = f->DBGrid1;
+        const QModelIndex person = grid->model()->index(0, 1); // PERSOANA
+        designerinput::clickAt(grid->viewport(), grid->visualRect(person).center());
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(QStringLiteral("Ana")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        const QString busy = script.lastText();
+        QVERIFY(!busy.isEmpty());
+        QCOMPARE(person.data().toString(), QStringLiteral("Ana"));
+        designerinput::clickAt(f->DBComboBox1);
+        QVERIFY(designerinput::typeOver(QStringLiteral("DA")));
+        designerinput::clickAt(f->nbPost);
+        QCOMPARE(script.texts().size(), 2);
+        QCOMPARE(script.lastText(), busy);
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("Ana"));
+        QCOMPARE(f->DBComboBox1->currentText(), QStringLiteral("DA"));
+        ::close(held);
+        held = -1;
+        designerinput::clickAt(f->nbPost);
+        QCOMPARE(script.texts().size(), 2);
+        const auto stored = TableFile::openUnshared(program, QStringLiteral("proiecte.dbf"));
+        QCOMPARE(stored->rowCount(), 2);
+        QCOMPARE(stored->value(0, reg::Persoana), QStringLiteral("Ana"));
+        QCOMPARE(stored->value(0, reg::Rezolvat), QStringLiteral("DA"));
+        QCOMPARE(stored->value(1, reg::Persoana), QStringLiteral("Vasile"));
+        QCOMPARE(stored->value(1, reg::Rezolvat), QStringLiteral("NU"));
     }
 
     void namesAreReadOnlyInTheGrid() {

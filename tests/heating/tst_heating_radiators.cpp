@@ -15,14 +15,21 @@
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
 #include "platform/forms/stringgrid.h"
+#include "tests/designerinput.h"
+#include "tests/platform/table/tablehelpers.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace zp::heating;
 using zp::core::ctx;
@@ -499,6 +506,92 @@ private slots:
         const auto t = TableFile::openUnshared(folder(), QString::fromLatin1(kPartsTable));
         QCOMPARE(t->value(0, part::Tronson), QStringLiteral("7"));
         QCOMPARE(t->value(0, part::Echipament), QStringLiteral("22 Panou de 1500 W"));
+    }
+
+    // Another form's correction of the parts list kept over a save refused as busy (the
+    // column "7" of a chosen radiator) stays, in the list and in memory, over a post, a
+    // pick or a deletion refused as busy, or a text the list cannot hold; once the folder
+    // is free, the next pick stores it once, beside the new radiator.
+    void correctionKeptOverARefusal_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("post refused as busy") << "post";
+        QTest::newRow("pick refused as busy") << "pick";
+        QTest::newRow("deletion refused as busy") << "delete";
+        QTest::newRow("unstorable room") << "unstorable";
+    }
+    void correctionKeptOverARefusal()
+    {
+        QFETCH(QString, step);
+        openOrCreateTable(folder(), kPartsTable);
+        Tmfalegerecamere *f = chooseFor(QStringLiteral("Birou"), QStringLiteral("1500"));
+        zp::DialogScript script;
+        script.answer(zp::Answer::Yes);
+        pick(f, 1500);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTableWidget *grid = f->DBGrid2;
+        QCOMPARE(grid->rowCount(), 1);
+        auto button = [&](const char *name) { designerinput::clickAt(f->findChild<QPushButton *>(name)); };
+        auto typeCell = [&](int column, const QString &text) {
+            grid->scrollTo(grid->model()->index(0, column));
+            designerinput::clickAt(grid->viewport(), grid->visualRect(grid->model()->index(0, column)).center());
+            QVERIFY(designerinput::pressKey(Qt::Key_F2));
+            QVERIFY(designerinput::typeOver(text));
+        };
+        const auto shared = TableFile::open(folder(), QString::fromLatin1(kPartsTable));
+        int held = holdFolderLock(folder());
+        QVERIFY(held >= 0);
+        const auto letGo = qScopeGuard([&] {
+            if (held >= 0)
+                ::close(held);
+            held = -1;
+        });
+        shared->setValue(0, part::Tronson, QStringLiteral("7"));
+        QVERIFY_THROWS_EXCEPTION(zp::table::TableError, shared->saveTyped());
+        button("nbRefresh");
+        QCOMPARE(grid->item(0, part::Tronson)->text(), QStringLiteral("7"));
+        if (step == QLatin1String("post")) {
+            button("nbEdit");
+            typeCell(part::NumarDeEchipamente, QStringLiteral("2"));
+            QVERIFY(designerinput::pressKey(Qt::Key_Return));
+            button("nbPost");
+            QVERIFY(!script.lastText().isEmpty());
+            QCOMPARE(shared->value(0, part::NumarDeEchipamente), QStringLiteral("2"));
+        } else if (step == QLatin1String("pick")) {
+            script.answer(zp::Answer::Yes).answer(zp::Answer::Yes); // the radiator, then too much output
+            zp::guard(f, [&] { pick(f, 1500); });
+            QVERIFY(!script.lastText().isEmpty());
+            QCOMPARE(shared->rowCount(), 1);
+        } else if (step == QLatin1String("delete")) {
+            script.answer(zp::Answer::Yes);
+            grid->setCurrentCell(0, 0);
+            button("nbDelete");
+            QVERIFY(!script.lastText().isEmpty());
+            QCOMPARE(shared->rowCount(), 1);
+        } else {
+            button("nbEdit");
+            typeCell(part::Camera, QStringLiteral("Birou "));
+            QKeyEvent lambda(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u03bb"));
+            QApplication::sendEvent(QApplication::focusWidget(), &lambda);
+            QVERIFY(designerinput::pressKey(Qt::Key_Return));
+            button("nbPost");
+            QVERIFY2(script.lastText().contains(QStringLiteral("caracterul \"\u03bb\" nu poate fi pastrat in tabela")),
+                     qPrintable(script.lastText()));
+            QCOMPARE(grid->item(0, part::Camera)->text(), QStringLiteral("Birou \u03bb"));
+        }
+        QCOMPARE(shared->value(0, part::Tronson), QStringLiteral("7"));
+        QCOMPARE(shared->value(0, part::Camera), QStringLiteral("Birou"));
+        QCOMPARE(grid->item(0, part::Tronson)->text(), QStringLiteral("7"));
+        ::close(held);
+        held = -1;
+        script.answer(zp::Answer::Yes).answer(zp::Answer::Yes);
+        pick(f, 1500, QStringLiteral("2"));
+        const QList<int> stored = partsOf(QStringLiteral("Birou"));
+        QCOMPARE(stored.size(), 2);
+        const auto t = TableFile::openUnshared(folder(), QString::fromLatin1(kPartsTable));
+        QCOMPARE(t->value(stored[0], part::Tronson), QStringLiteral("7"));
+        QCOMPARE(t->value(stored[1], part::Tronson), QStringLiteral("2"));
     }
 };
 

@@ -21,6 +21,7 @@
 #include "thermal/roomhandover.h"
 #include "thermal/roomtables.h"
 #include "tests/designerinput.h"
+#include "tests/platform/table/tablehelpers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -36,7 +37,11 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace zp::thermal;
 using zp::Answer;
@@ -440,6 +445,97 @@ private slots:
         QCOMPARE(after->value(0, 0), QString("Gresie"));
         f->SpeedButton29Click();
         QVERIFY(f->Panel6->isHidden());
+    }
+
+    // The floor list over the table the floor library keeps open: C's Ro "2,5" the library
+    // kept over a save refused as busy stays (on screen and in memory) over a post or a
+    // deletion refused as busy, a line opened by "Insert", or a name the table cannot
+    // hold; once the folder is free, posting C stores A, B and C with 2,5, once, and no
+    // empty row.
+    void libraryListKeepsACorrectionOverARefusal_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("post refused as busy") << "Post";
+        QTest::newRow("Insert") << "Insert";
+        QTest::newRow("deletion refused as busy") << "Delete";
+        QTest::newRow("unstorable name") << "unstorable";
+    }
+    void libraryListKeepsACorrectionOverARefusal()
+    {
+        QFETCH(QString, step);
+        DialogScript script;
+        const auto shared = TableFile::create(projectFolder(), "pardoseli.db",
+                                              zp::table::alphaFields({{"Denumirea", 30}, {"Grosimea", 10},
+                                                                      {"Rezistenta", 10}, {"Masivitatea", 10}}));
+        for (const char *name : {"A", "B", "C"})
+            shared->appendRow({name, "0,1", "1", "1"});
+        shared->save();
+        script.answer(Answer::Yes); // the floor comes from the library
+        auto f = openForm("Pardoseala");
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        int held = holdFolderLock(projectFolder());
+        QVERIFY(held >= 0);
+        const auto letGo = qScopeGuard([&] {
+            if (held >= 0)
+                ::close(held);
+            held = -1;
+        });
+        shared->setValue(2, 2, "2,5");
+        QVERIFY_THROWS_EXCEPTION(zp::table::TableError, shared->saveTyped());
+        designerinput::clickAt(f->SpeedButton26);
+        QCOMPARE(f->libraryTableName(), QString("pardoseli.db"));
+        QTableWidget *grid = f->DBGrid1;
+        QCOMPARE(grid->item(2, 2)->text(), QString("2,5"));
+        auto nav = [&](const char *name) { designerinput::clickAt(f->DBNavigator1->findChild<QToolButton *>(name)); };
+        auto typeCell = [&](int line, int column, const QString &text) {
+            grid->scrollTo(grid->model()->index(line, column));
+            designerinput::clickAt(grid->viewport(), grid->visualRect(grid->model()->index(line, column)).center());
+            QVERIFY(designerinput::pressKey(Qt::Key_F2));
+            QVERIFY(designerinput::typeOver(text));
+        };
+        nav("First");
+        nav("Next");
+        if (step == "Post") {
+            typeCell(1, 3, "0,5");
+            QVERIFY(designerinput::pressKey(Qt::Key_Return));
+            nav("Post");
+            QVERIFY(!script.lastText().isEmpty());
+            QCOMPARE(shared->value(1, 3), QString("0,5"));
+        } else if (step == "Insert") {
+            nav("Insert");
+            QCOMPARE(grid->rowCount(), 4);
+            QCOMPARE(shared->rowCount(), 3); // the line is typed into before it is a row
+        } else if (step == "Delete") {
+            script.answer(Answer::Yes);
+            nav("Delete");
+            QVERIFY(!script.lastText().isEmpty());
+            QCOMPARE(shared->rowCount(), 3);
+            QCOMPARE(shared->value(1, 0), QString("B"));
+        } else {
+            typeCell(1, 0, "B ");
+            QKeyEvent lambda(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("\u03bb"));
+            QApplication::sendEvent(QApplication::focusWidget(), &lambda);
+            QVERIFY(designerinput::pressKey(Qt::Key_Return));
+            QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("B \u03bb"));
+            nav("Post");
+            QVERIFY2(script.lastText().contains(QStringLiteral("caracterul \"\u03bb\" nu poate fi pastrat in tabela")),
+                     qPrintable(script.lastText()));
+            QCOMPARE(shared->value(1, 0), QString("B"));
+        }
+        QCOMPARE(shared->value(2, 2), QString("2,5"));
+        ::close(held);
+        held = -1;
+        nav("Last");
+        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QString("C"));
+        QCOMPARE(grid->item(grid->currentRow(), 2)->text(), QString("2,5"));
+        nav("Post");
+        const auto stored = TableFile::openUnshared(projectFolder(), "pardoseli.db");
+        QCOMPARE(stored->rowCount(), 3);
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(stored->value(r, 0), QString(QChar('A' + r)));
+        QCOMPARE(stored->value(2, 2), QString("2,5"));
+        QCOMPARE(stored->value(0, 2), QString("1"));
     }
 
     void typedPointBecomesComma()
