@@ -685,7 +685,7 @@ class TestSharedSave : public QObject {
   // written; reading, even a table read under the lock, goes on.
   void folderWithoutLocksIsNeverWritten() {
 #if defined(__SANITIZE_ADDRESS__)
-    QSKIP("the other program runs with a preloaded library, which the address sanitizer's runtime refuses to follow");
+    QSKIP("the other program starts with a library preloaded ahead of the address sanitizer's runtime, which that runtime refuses");
 #endif
     QTemporaryDir tmp;
     const QString folder = tmp.path();
