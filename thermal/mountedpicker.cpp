@@ -14,6 +14,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace zp::thermal;
 using namespace zp::thermal::bits;
 using zp::table::TableFile;
@@ -63,10 +65,10 @@ void MountedPicker::openList()
     const QString name = QString::fromLatin1(m_kind.table);
     if (folder.isEmpty() || !TableFile::exists(folder, name)) {
         // Told once for each showing: the window manager may activate the picker again
-        // as its message closes.
-        if (!m_toldMissing)
+        // while its message is up or as it closes, so the showing counts as told before
+        // the message is shown.
+        if (!std::exchange(m_toldMissing, true))
             zp::Dialogs::info(this, QString::fromLatin1(m_kind.missingMessage));
-        m_toldMissing = true;
         return;
     }
     m_toldMissing = false;

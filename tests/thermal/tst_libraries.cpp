@@ -4,6 +4,11 @@
 // through the dialog script.
 
 #include "emptyproject.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
 #include "core/context.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dbcontrols.h"
@@ -237,6 +242,26 @@ QString shownCell(zp::DBGrid *grid, int line, int column)
 
 } // namespace
 
+
+// Calls back with each message box the program shows.
+class MessageBoxWatch : public QObject {
+public:
+    explicit MessageBoxWatch(std::function<void(QMessageBox *)> shown) : m_shown(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *obj, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            if (auto *box = qobject_cast<QMessageBox *>(obj))
+                m_shown(box);
+        return false;
+    }
+
+private:
+    std::function<void(QMessageBox *)> m_shown;
+};
+
 class TestLibraries : public QObject {
     Q_OBJECT
 private slots:
@@ -448,6 +473,25 @@ private slots:
         f->show();
         f->FormActivate();
         QCOMPARE(script.texts().size(), 2);
+        f->close();
+    }
+
+    // The window manager activates the picker again while its message is still up (the
+    // message box takes the activation, then gives it back): the message is still told
+    // once for the showing.
+    void pickerActivatedWhileItsMessageIsUpTellsOnce()
+    {
+        Tmffereastraexterioara *f = mffereastraexterioara();
+        f->show();
+        int boxes = 0;
+        MessageBoxWatch watch([&](QMessageBox *box) {
+            if (++boxes == 1)
+                QTimer::singleShot(0, f, [f] { f->FormActivate(); });
+            QTimer::singleShot(20, box, [box] { box->accept(); });
+        });
+        f->FormActivate();
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), static_cast<QWidget *>(nullptr), 2000);
+        QCOMPARE(boxes, 1);
         f->close();
     }
 
