@@ -143,8 +143,8 @@ const QString kRefusedAfterPick =
 const QString kSaveQuestion = QStringLiteral("YES - pentru o noua inregistrare. NO - pentru modificare. ");
 
 // What "Δp" says when rows of the segment hold another pipe or length than the boxes: the
-// rows named ("inregistrarea 5 (Teu ramificatie Cupru de 15x1: teava 15x1, lungimea 2 m)"),
-// each to be modified in place.
+// rows named as the table holds them ("inregistrarea 5 (Teu ramificatie Cupr: teava 15x1,
+// lungimea 2 m)"), each to be modified in place.
 QString refusedPressureStep(const QString &key, const QStringList &rows)
 {
     return QStringLiteral("Inregistrarile tronsonului %1 au alta teava sau alta lungime decat cele din casete: %2. "
