@@ -145,6 +145,12 @@ const QString kSaveQuestion = QStringLiteral("YES - pentru o noua inregistrare. 
 // What "Δp" says when rows of the segment hold another pipe or length than the boxes: the
 // rows named as the table holds them ("inregistrarea 5 (Teu ramificatie Cupr: teava 15x1,
 // lungimea 2 m)"), each to be modified in place.
+// The question of "Δp".
+QString pressureQuestion(const QString &key)
+{
+    return QStringLiteral("Doriti sa calculati caderea de presiune pentru tronsonul ") + key + QStringLiteral(" ?");
+}
+
 QString refusedPressureStep(const QString &key, const QStringList &rows)
 {
     return QStringLiteral("Inregistrarile tronsonului %1 au alta teava sau alta lungime decat cele din casete: %2. "
@@ -378,6 +384,33 @@ class TestHeatingNetworks : public QObject {
     {
         QTableWidget *g = f->DBGrid2;
         designerinput::clickAt(g->viewport(), g->visualItemRect(g->item(row, 0)).center());
+    }
+
+    // "|<" loads the first row; the length typed over in its box.
+    static void loadFirstRowWithLength(SegmentForm *f, const QString &length)
+    {
+        designerinput::clickAt(f->SpeedButton[1]);
+        designerinput::clickAt(f->Edit[3]);
+        QVERIFY(designerinput::typeOver(length));
+    }
+
+    // "✓" answered Nu: the row loaded in the boxes is modified; only the save question is asked.
+    static void modifyLoadedRow(SegmentForm *f, zp::DialogScript &script)
+    {
+        script.clear();
+        script.answer(zp::Answer::No);
+        designerinput::clickAt(f->SpeedButton[5]);
+        QCOMPARE(script.texts(), QStringList{kSaveQuestion});
+    }
+
+    // "|<", then "Δp" answered Da: the pressure step runs without a refusal.
+    static void pressureStepOnFirstRow(SegmentForm *f, zp::DialogScript &script, const QString &question)
+    {
+        designerinput::clickAt(f->SpeedButton[1]);
+        script.clear();
+        script.answer(zp::Answer::Yes);
+        designerinput::clickAt(f->SpeedButton[7]);
+        QCOMPARE(script.texts(), QStringList{question});
     }
 
     int shownPipeRows(const SegmentForm *f) const
@@ -1585,12 +1618,9 @@ private slots:
         QFETCH(bool, ring);
         SegmentForm *f = onScreen(oneSizedSegment(ring ? SegmentForm::Network::Ring : SegmentForm::Network::Tree));
         const QString key = ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru");
-        const QString question = QStringLiteral("Doriti sa calculati caderea de presiune pentru tronsonul ") + key +
-                                 QStringLiteral(" ?");
+        const QString question = pressureQuestion(key);
         zp::DialogScript script;
-        designerinput::clickAt(f->SpeedButton[1]); // "|<"
-        designerinput::clickAt(f->Edit[3]);
-        QVERIFY(designerinput::typeOver(QStringLiteral("7")));
+        loadFirstRowWithLength(f, QStringLiteral("7"));
         QCOMPARE(f->Edit[3]->text(), QStringLiteral("7"));
         const QByteArray stored = fileBytes(folder(), segmentTable(f));
         const QString z = f->Edit[12]->text(), h = f->Edit[13]->text();
@@ -1602,15 +1632,8 @@ private slots:
         QVERIFY(fileBytes(folder(), segmentTable(f)) == stored);
         QCOMPARE(f->Edit[12]->text(), z);
         QCOMPARE(f->Edit[13]->text(), h);
-        script.clear();
-        script.answer(zp::Answer::No);
-        designerinput::clickAt(f->SpeedButton[5]); // "✓" → Nu: the loaded row takes the length
-        QCOMPARE(script.texts(), QStringList{kSaveQuestion});
-        designerinput::clickAt(f->SpeedButton[1]);
-        script.clear();
-        script.answer(zp::Answer::Yes);
-        designerinput::clickAt(f->SpeedButton[7]);
-        QCOMPARE(script.texts(), QStringList{question});
+        modifyLoadedRow(f, script); // "✓" → Nu: the loaded row takes the length
+        pressureStepOnFirstRow(f, script, question);
         const QList<QStringList> rows = segmentRows(key, segmentTable(f));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0][seg::Lungime], QStringLiteral("7"));
@@ -1655,12 +1678,9 @@ private slots:
             }
 
         onScreen(f);
-        const QString question = QStringLiteral("Doriti sa calculati caderea de presiune pentru tronsonul ") + key +
-                                 QStringLiteral(" ?");
+        const QString question = pressureQuestion(key);
         zp::DialogScript script;
-        designerinput::clickAt(f->SpeedButton[1]); // "|<"
-        designerinput::clickAt(f->Edit[3]);
-        QVERIFY(designerinput::typeOver(QStringLiteral("7")));
+        loadFirstRowWithLength(f, QStringLiteral("7"));
         script.answer(zp::Answer::Yes);
         designerinput::clickAt(f->SpeedButton[7]); // "Δp"
         QCOMPARE(script.texts(), (QStringList{question, refusedPressureStep(key, named)}));
@@ -1673,16 +1693,9 @@ private slots:
             QCOMPARE(f->Edit1->text(), key);
             designerinput::clickAt(f->Edit[3]);
             QVERIFY(designerinput::typeOver(QStringLiteral("7")));
-            script.clear();
-            script.answer(zp::Answer::No);
-            designerinput::clickAt(f->SpeedButton[5]); // "✓"
-            QCOMPARE(script.texts(), QStringList{kSaveQuestion});
+            modifyLoadedRow(f, script);
         }
-        designerinput::clickAt(f->SpeedButton[1]);
-        script.clear();
-        script.answer(zp::Answer::Yes);
-        designerinput::clickAt(f->SpeedButton[7]);
-        QCOMPARE(script.texts(), QStringList{question});
+        pressureStepOnFirstRow(f, script, question);
         QCOMPARE(f->table()->rowCount(), rowsBefore);
         const QList<QStringList> rows = segmentRows(key, table);
         QCOMPARE(rows.size(), 3);

@@ -258,6 +258,19 @@ class TestHelperForms : public QObject {
         return QTest::qWaitForWindowActive(main);
     }
 
+    // The compensation form of the main window's room from the menu, and its "Continuare",
+    // which shows the room's additions; the compensation form, or null when it did not show.
+    QWidget *continuedRoom()
+    {
+        programfixture::activate(main, QStringLiteral("AdaosurideCompensare1"));
+        auto *compensation = qobject_cast<Tmfadaoscompensare *>(shownWindow(QStringLiteral("mfadaoscompensare")));
+        if (!compensation)
+            return nullptr;
+        QApplication::setActiveWindow(compensation);
+        clickAt(compensation->BitBtn1); // "Continuare"
+        return compensation;
+    }
+
     // The rows of a client change: another client chosen, or the same client again.
     static void clientChangeRows()
     {
@@ -755,11 +768,8 @@ private slots:
         QFETCH(bool, same);
         secondClient();
         zp::DialogScript script; // "Nu" to every question
-        programfixture::activate(main, QStringLiteral("AdaosurideCompensare1"));
-        auto *compensation = qobject_cast<Tmfadaoscompensare *>(shownWindow(QStringLiteral("mfadaoscompensare")));
+        auto *compensation = qobject_cast<Tmfadaoscompensare *>(continuedRoom());
         QVERIFY(compensation);
-        QApplication::setActiveWindow(compensation);
-        clickAt(compensation->BitBtn1); // "Continuare"
         QPointer<Tmffinal> additions = qobject_cast<Tmffinal *>(shownWindow(QStringLiteral("mffinal")));
         QVERIFY(additions);
         QCOMPARE(additions->Label14->text(), QStringLiteral("Birou"));
@@ -799,11 +809,7 @@ private slots:
         // Birou has no stored additions yet: the form computes it from its figures.
         programfixture::writeRows(pop, QString::fromLatin1(zp::thermal::kAdditionsTable), {},
                                   zp::thermal::additionsFields());
-        programfixture::activate(main, QStringLiteral("AdaosurideCompensare1"));
-        auto *compensation = qobject_cast<Tmfadaoscompensare *>(shownWindow(QStringLiteral("mfadaoscompensare")));
-        QVERIFY(compensation);
-        QApplication::setActiveWindow(compensation);
-        clickAt(compensation->BitBtn1); // "Continuare"
+        QVERIFY(continuedRoom());
         QPointer<Tmffinal> additions = qobject_cast<Tmffinal *>(shownWindow(QStringLiteral("mffinal")));
         QVERIFY(additions);
         QApplication::setActiveWindow(additions);

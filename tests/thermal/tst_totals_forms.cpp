@@ -152,6 +152,16 @@ class TestTotalsForms : public QObject {
             QVERIFY(QFile::copy(other.filePath(f), dir_.filePath(f)));
     }
 
+    // Birou taken from the compensation form ("Continuare") into the additions form.
+    Tmffinal *birouContinued()
+    {
+        ctx().currentRoomName = QStringLiteral("Birou");
+        activate(mfadaoscompensare());
+        click(mfadaoscompensare(), "BitBtn1");
+        activate(mffinal());
+        return mffinal();
+    }
+
     QByteArray storedAdditions() const
     {
         QFile file(dir_.filePath(QString::fromLatin1(kAdditionsTable)));
@@ -472,12 +482,8 @@ private slots:
     void failedCompensationLeavesNoFigures()
     {
         zp::DialogScript script;
-        ctx().currentRoomName = QStringLiteral("Birou");
+        Tmffinal *f = birouContinued();
         Tmfadaoscompensare *c = mfadaoscompensare();
-        activate(c);
-        click(c, "BitBtn1");
-        Tmffinal *f = mffinal();
-        activate(f);
         makeFolderAgain({}, {});
         const QByteArray bytes = storedAdditions();
         script.clear();
@@ -568,12 +574,8 @@ private slots:
     void failedReadIsNamedByTheAdditions()
     {
         zp::DialogScript script;
-        ctx().currentRoomName = QStringLiteral("Birou");
+        Tmffinal *f = birouContinued();
         Tmfadaoscompensare *c = mfadaoscompensare();
-        activate(c);
-        click(c, "BitBtn1");
-        Tmffinal *f = mffinal();
-        activate(f);
         QTest::mouseClick(child(f, "Edit2"), Qt::LeftButton);
         QVERIFY(QFile::remove(TableFile::resolvedPath(dir_.path(), QString::fromLatin1(kElementTable))));
         script.clear();
