@@ -758,12 +758,24 @@ void SegmentForm::SpeedButton7Click()
                                           "tronsonului.")
                                .arg(key));
     // Z and H are computed with the pipe and the length of the boxes: they belong only to
-    // rows that hold them. A pipe or length changed in the boxes is stored first.
-    if (!std::all_of(rows.cbegin(), rows.cend(), [this](int r) { return holdsPipeOfBoxes(r); })) {
-        Dialogs::info(this, QStringLiteral("Inregistrarile tronsonului %1 au alta teava sau alta lungime decat cele "
-                                           "din casete: memorati intai tronsonul cu \"Valideaza inregistrarea\", "
-                                           "apoi calculati caderea de presiune. Nu s-a memorat nimic.")
-                                .arg(key));
+    // rows that hold them. A pipe or length changed in the boxes is stored first, row by
+    // row: each row named is modified in place, so the segment gains no row and no fitting
+    // is counted twice.
+    QStringList differing;
+    for (int r : rows)
+        if (!holdsPipeOfBoxes(r))
+            differing << QStringLiteral("inregistrarea %1 (%2: teava %3, lungimea %4 m)")
+                             .arg(r + 1)
+                             .arg(table_->value(r, seg::TipFitting).trimmed(), table_->value(r, seg::Diametrul).trimmed(),
+                                  table_->value(r, seg::Lungime).trimmed());
+    if (!differing.isEmpty()) {
+        Dialogs::info(this, QStringLiteral("Inregistrarile tronsonului %1 au alta teava sau alta lungime decat cele din "
+                                           "casete: %2. Incarcati pe rand fiecare dintre ele cu butoanele de "
+                                           "navigare, corectati-i teava si lungimea si apasati \"Valideaza "
+                                           "inregistrarea\" cu raspunsul NO (modificare); apoi calculati caderea de "
+                                           "presiune. Raspunsul YES ar adauga tronsonului o inregistrare noua, iar "
+                                           "fitingul ei s-ar numara de doua ori. Nu s-a memorat nimic.")
+                                .arg(key, differing.join(QStringLiteral(", "))));
         return;
     }
     QList<double> zetas;

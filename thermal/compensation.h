@@ -49,10 +49,13 @@ struct RoomSummary {
     double exteriorDoorArea_m2 = 0;      // Au
     double cmCoefficient = 1.0;          // Cm: 1,0 dwellings, 0,94 other buildings
     double compensationAddition_pct = 0; // Ac, %
+    bool compensationHandedOver = false; // Ac was handed over by "Continuare" for `room`
     double roomVolume_m3 = 0;            // main-wall height x floor area
     QString mainWallOrientation;         // orientation of the largest exterior wall
     double exteriorWallCount = 0;
     QString savedCompensationText;       // Ac text kept while floor heating is ticked
+    QString readFailure;                 // why the figures of `room` could not be read (empty: read,
+                                         // or no read tried)
 };
 
 // The sums over one room's elements, before anything is shown.

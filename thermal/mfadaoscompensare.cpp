@@ -127,12 +127,30 @@ void Tmfadaoscompensare::FormActivate()
         Label2->setText(room);
         acByHand_ = false;
 
+        // The Ac that "Continuare" handed over stays while the form is activated again for
+        // the same room of the same folder (looked at, come back to); another room, or the
+        // folder made again, starts with none.
+        const QString folderIdentity = zp::core::folderIdentity(ctx().projectFolder);
+        const bool keepAc = s.compensationHandedOver && s.room == room &&
+                            zp::core::sameFolderIdentity(s.folderIdentity, folderIdentity);
+        const double handedAc = s.compensationAddition_pct;
         // A read that fails leaves no figure of the room read before: nothing is computed
-        // or stored from figures the project does not hold.
+        // or stored from figures the project does not hold. The failure is kept, for the
+        // additions to name it.
         forgetSummary();
         s.room = room;
-        const RoomElementSums sums = sumRoomElements(room, readRoomElements(ctx().projectFolder, room));
-        s.folderIdentity = zp::core::folderIdentity(ctx().projectFolder);
+        RoomElementSums sums;
+        try {
+            sums = sumRoomElements(room, readRoomElements(ctx().projectFolder, room));
+        } catch (const std::exception &e) {
+            s.readFailure = QString::fromUtf8(e.what());
+            throw;
+        }
+        s.folderIdentity = folderIdentity;
+        if (keepAc) {
+            s.compensationAddition_pct = handedAc;
+            s.compensationHandedOver = true;
+        }
         s.maxTempDifference_K = sums.maxTempDifference_K;
         s.exteriorOpeningArea_m2 = sums.exteriorOpeningArea_m2;
         s.interiorOpeningArea_m2 = sums.interiorOpeningArea_m2;
@@ -256,6 +274,7 @@ void Tmfadaoscompensare::BitBtn1Click()
         acByHand_ = true;
     }
     s.compensationAddition_pct = double(zp::boxNumber(Edit4));
+    s.compensationHandedOver = true;
     // The volume comes from the elements, or is typed in the additions form and kept in the
     // room's additions row; only a room with neither is told.
     if (!roomVolumeKnown(s.roomVolume_m3, ctx().projectFolder, Label2->text()))

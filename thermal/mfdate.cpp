@@ -2,8 +2,10 @@
 #include "thermal/openers.h"
 
 #include "core/context.h"
+#include "core/menuwiring.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/numberbox.h"
 #include "platform/forms/stringgrid.h"
 #include "platform/report/render.h"
 #include "platform/table/tablefile.h"
@@ -109,6 +111,30 @@ QString columnTitle(const QString &field)
     return titles.value(field, field);
 }
 
+// What a typed cell of the element grid must hold, as the room form's boxes of the field.
+std::optional<zp::CellNumber> elementCellKind(int field)
+{
+    switch (field) {
+    case element::NumarInc: return zp::CellNumber::Count;
+    case element::TempI:
+    case element::VariatT:
+    case element::Qt: return zp::CellNumber::Any;
+    default: break;
+    }
+    if (numericElementField(field))
+        return zp::CellNumber::Size;
+    return std::nullopt;
+}
+
+// The same for the room grid: every figure of the additions form but the room's name and
+// column; the orientation addition may be below zero.
+std::optional<zp::CellNumber> additionCellKind(int field)
+{
+    if (field == AddRoom || field == AddColumn)
+        return std::nullopt;
+    return field == AddOrientation ? zp::CellNumber::Any : zp::CellNumber::Size;
+}
+
 void setHeader(zp::StringGrid *g, const TableFile &t)
 {
     g->setColCount(t.fieldCount());
@@ -147,10 +173,8 @@ Tmfdate::Tmfdate(QWidget *parent) : zp::Form(parent)
 
     auto *lower = new QGroupBox(QStringLiteral(" Camerele cu adaosurile de compensare "), this);
     zebdbgrid2 = stripedGrid(lower, QStringLiteral("zebdbgrid2"));
-    zebdbgrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto *nav2 = new QHBoxLayout;
     DBNavigator2 = navigator(lower, QStringLiteral("DBNavigator2"), nav2);
-    DBNavigator2[Post]->hide(); // the room rows are not edited here
     BitBtn3 = named(new QPushButton(QStringLiteral("Tipareste"), lower), QStringLiteral("BitBtn3"));
     nav2->addWidget(BitBtn3);
     auto *lv = new QVBoxLayout(lower);
@@ -175,11 +199,29 @@ Tmfdate::Tmfdate(QWidget *parent) : zp::Form(parent)
             [this](int, int row) { zp::guard(this, [this, row] { zebdbgrid1CellClick(row); }); });
     connect(zebdbgrid2, &zp::StringGrid::selectCell, this,
             [this](int, int row) { zp::guard(this, [this, row] { zebdbgrid2CellClick(row); }); });
+    // Both grids are typed into; a row's typed cells are posted by the navigator or by
+    // leaving the row, which a refused post does not let happen.
+    zebdbgrid1->setCellsEditable(true);
+    zebdbgrid2->setCellsEditable(true);
     connect(zebdbgrid1, &zp::StringGrid::cellChanged, this, [this](int col, int row) {
         if (loading_)
             return;
         zp::guard(this, [this, row, col] { elementCellEdited(row, col, zebdbgrid1->cell(col, row)); });
     });
+    connect(zebdbgrid2, &zp::StringGrid::cellChanged, this, [this](int col, int row) {
+        if (loading_)
+            return;
+        zp::guard(this, [this, row, col] { additionCellEdited(row, col, zebdbgrid2->cell(col, row)); });
+    });
+    zebdbgrid1->canSelectCell = [this](int, int row) {
+        return !typedElement_.any() || row == typedElement_.gridRow || postGuarded(&Tmfdate::postElement);
+    };
+    // A room row chosen filters the element grid anew: the element row typed into is posted first.
+    zebdbgrid2->canSelectCell = [this](int, int row) {
+        if (typedAddition_.any() && row != typedAddition_.gridRow && !postGuarded(&Tmfdate::postAddition))
+            return false;
+        return !typedElement_.any() || postGuarded(&Tmfdate::postElement);
+    };
     for (int k = 0; k < 6; ++k) {
         connect(DBNavigator1[k], &QToolButton::clicked, this,
                 [this, k] { zp::guard(this, [this, k] { DBNavigator1Click(k); }); });
@@ -203,6 +245,10 @@ bool Tmfdate::eventFilter(QObject *watched, QEvent *event)
 void Tmfdate::FormActivate()
 {
     if (!requireProject(this))
+        return;
+    // Cells typed before the designer went to another window are posted before the rows
+    // are read again; refused, the grids stay as typed.
+    if (!postElement() || !postAddition())
         return;
     const QString folder = ctx().projectFolder;
     if (simulating_ && elements_ && openedFolder_ == folder) {
@@ -229,6 +275,8 @@ void Tmfdate::forgetRows()
     currentAddition_ = -1;
     openedFolder_.clear();
     filterRoom_.reset();
+    typedElement_.clear();
+    typedAddition_.clear();
     {
         QScopedValueRollback<bool> quiet(loading_, true);
         zebdbgrid1->setRowTexts(1, {});
@@ -341,6 +389,8 @@ void Tmfdate::zebdbgrid2CellClick(int gridRow)
 {
     if (loading_ || !additions_ || gridRow < 1 || gridRow > additions_->rowCount())
         return;
+    if (!postElement())
+        return;
     currentAddition_ = gridRow - 1;
     // The element grid shows that room alone (its name compared as a value) until
     // another room row is clicked.
@@ -363,22 +413,131 @@ void Tmfdate::elementCellEdited(int gridRow, int column, const QString &text)
 {
     if (!elements_ || gridRow < 1 || gridRow > shown_.size())
         return;
-    const int row = shown_[gridRow - 1];
-    const ElementEdit e = editElement(elements_->rowValues(row), column, text);
-    if (!e.error.isEmpty()) {
-        showElementRow(gridRow); // the stored values come back
-        zp::Dialogs::info(this, e.error);
+    if (typedElement_.any() && typedElement_.gridRow != gridRow && !postElement())
         return;
+    typedElement_.gridRow = gridRow;
+    typedElement_.cells.insert(column, text);
+}
+
+void Tmfdate::additionCellEdited(int gridRow, int column, const QString &text)
+{
+    if (!additions_ || gridRow < 1 || gridRow > additions_->rowCount())
+        return;
+    if (typedAddition_.any() && typedAddition_.gridRow != gridRow && !postAddition())
+        return;
+    typedAddition_.gridRow = gridRow;
+    typedAddition_.cells.insert(column, text);
+}
+
+QString Tmfdate::cellCaption(const TableFile &t, int field, int gridRow) const
+{
+    return QStringLiteral("%1, linia %2").arg(columnTitle(t.fieldName(field))).arg(gridRow);
+}
+
+bool Tmfdate::postElement()
+{
+    if (!typedElement_.any())
+        return true;
+    const int gridRow = typedElement_.gridRow;
+    if (!elements_ || gridRow < 1 || gridRow > shown_.size()) {
+        typedElement_.clear();
+        return true;
     }
-    for (int f = 0; f < e.row.size() && f < elements_->fieldCount(); ++f)
-        elements_->setValue(row, f, e.row[f]);
-    elements_->save();
+    const int row = shown_[gridRow - 1];
+    // Each typed cell is checked as the room form checks its box, then the row's areas and
+    // loss follow it; a refusal names the cell and keeps what was typed.
+    QStringList values = elements_->rowValues(row);
+    for (auto it = typedElement_.cells.cbegin(); it != typedElement_.cells.cend(); ++it) {
+        const QString caption = cellCaption(*elements_, it.key(), gridRow);
+        if (const auto kind = elementCellKind(it.key())) {
+            const QString problem = zp::cellNumberProblem(caption, it.value(), *kind);
+            if (!problem.isEmpty()) {
+                zp::Dialogs::info(this, problem);
+                return false;
+            }
+        }
+        const ElementEdit e = editElement(values, it.key(), it.value());
+        if (!e.error.isEmpty()) {
+            zp::Dialogs::info(this, caption + QStringLiteral(": ") + e.error);
+            return false;
+        }
+        values = e.row;
+    }
+    try {
+        for (int f = 0; f < values.size() && f < elements_->fieldCount(); ++f)
+            elements_->setValue(row, f, values[f]);
+        elements_->save();
+    } catch (...) {
+        elements_->reload(); // nothing half-stored stays in the rows; the typed cells stay
+        throw;
+    }
+    typedElement_.clear();
     showElementRow(gridRow);
+    return true;
+}
+
+bool Tmfdate::postAddition()
+{
+    if (!typedAddition_.any())
+        return true;
+    const int gridRow = typedAddition_.gridRow;
+    if (!additions_ || gridRow < 1 || gridRow > additions_->rowCount()) {
+        typedAddition_.clear();
+        return true;
+    }
+    const int row = gridRow - 1;
+    for (auto it = typedAddition_.cells.cbegin(); it != typedAddition_.cells.cend(); ++it)
+        if (const auto kind = additionCellKind(it.key())) {
+            const QString problem =
+                zp::cellNumberProblem(cellCaption(*additions_, it.key(), gridRow), it.value(), *kind);
+            if (!problem.isEmpty()) {
+                zp::Dialogs::info(this, problem);
+                return false;
+            }
+        }
+    try {
+        for (auto it = typedAddition_.cells.cbegin(); it != typedAddition_.cells.cend(); ++it)
+            if (it.key() < additions_->fieldCount())
+                additions_->setValue(row, it.key(), it.value().trimmed());
+        additions_->save();
+    } catch (...) {
+        additions_->reload();
+        throw;
+    }
+    typedAddition_.clear();
+    QScopedValueRollback<bool> quiet(loading_, true);
+    const QStringList v = additions_->rowValues(row);
+    for (int c = 0; c < v.size(); ++c)
+        zebdbgrid2->setCell(c, gridRow, v[c]);
+    return true;
+}
+
+bool Tmfdate::postGuarded(bool (Tmfdate::*post)())
+{
+    bool posted = false;
+    zp::guard(this, [&] { posted = (this->*post)(); });
+    return posted;
+}
+
+QString Tmfdate::unsavedCellsQuestion() const
+{
+    if (!isVisible())
+        return {};
+    QString room;
+    if (typedElement_.any() && elements_ && typedElement_.gridRow >= 1 && typedElement_.gridRow <= shown_.size())
+        room = elements_->value(shown_[typedElement_.gridRow - 1], element::NumeIncape);
+    else if (typedAddition_.any() && additions_ && typedAddition_.gridRow >= 1 &&
+             typedAddition_.gridRow <= additions_->rowCount())
+        room = additions_->value(typedAddition_.gridRow - 1, AddRoom);
+    else
+        return {};
+    return QStringLiteral("Datele de calcul ale incaperii %1 au modificari nesalvate. Doriti sa renuntati la ele?")
+        .arg(room);
 }
 
 void Tmfdate::Simulare1Click()
 {
-    if (!elements_ || current_ < 0)
+    if (!elements_ || current_ < 0 || !postElement())
         return;
     // The calculator opens on the element type of the row its result is written to.
     auto &l = libraryHandover();
@@ -440,6 +599,11 @@ void Tmfdate::BitBtn1Click()
 
 void Tmfdate::done(int result)
 {
+    // Typed cells are posted as the view closes; refused, the view stays open with them.
+    zebdbgrid1->endEditing();
+    zebdbgrid2->endEditing();
+    if (!postGuarded(&Tmfdate::postElement) || !postGuarded(&Tmfdate::postAddition))
+        return;
     // However else the view is closed (the window's close box, Escape), the room form
     // that opened it takes the picked sum as "OK" hands it.
     handPickedSum();
@@ -456,7 +620,7 @@ void Tmfdate::openerClosed()
 
 void Tmfdate::BitBtn2Click()
 {
-    if (!elements_)
+    if (!elements_ || !postElement())
         return;
     try {
         const auto &r = raportamanuntitintermediar();
@@ -468,6 +632,8 @@ void Tmfdate::BitBtn2Click()
 
 void Tmfdate::BitBtn3Click()
 {
+    if (!postAddition())
+        return;
     try {
         raportadaosuriintermediar().preview(this);
     } catch (const zp::report::ReportError &e) {
@@ -477,7 +643,15 @@ void Tmfdate::BitBtn3Click()
 
 void Tmfdate::DBNavigator1Click(int button)
 {
+    zebdbgrid1->endEditing(); // the cell being typed is part of the row posted or left
     if (!elements_ || shown_.isEmpty())
+        return;
+    if (button == Post) {
+        postElement();
+        return;
+    }
+    // A move leaves the row: its typed cells are posted first, or the move does not happen.
+    if (button != Delete && !postElement())
         return;
     int at = qMax(0, shown_.indexOf(current_));
     switch (button) {
@@ -488,6 +662,7 @@ void Tmfdate::DBNavigator1Click(int button)
     case Delete:
         if (!zp::Dialogs::askYesNo(this, QStringLiteral("Doriti sa stergeti inregistrarea?")))
             return;
+        typedElement_.clear(); // the row typed into is the row deleted
         elements_->deleteRow(shown_[at]);
         elements_->save();
         // The grid keeps its room filter and stands on the row after the deleted one,
@@ -496,7 +671,7 @@ void Tmfdate::DBNavigator1Click(int button)
         current_ = shown_.isEmpty() ? -1 : shown_[qMin(at, int(shown_.size()) - 1)];
         fillElements();
         return;
-    case Post: return; // every cell is stored as it is edited
+    case Post: return;
     }
     current_ = shown_[at];
     zebdbgrid1->setCurrentCell(1, at + 1);
@@ -504,7 +679,14 @@ void Tmfdate::DBNavigator1Click(int button)
 
 void Tmfdate::DBNavigator2Click(int button)
 {
+    zebdbgrid2->endEditing();
     if (!additions_ || additions_->rowCount() == 0)
+        return;
+    if (button == Post) {
+        postAddition();
+        return;
+    }
+    if (button != Delete && !postAddition())
         return;
     int at = qMax(0, currentAddition_);
     switch (button) {
@@ -515,6 +697,7 @@ void Tmfdate::DBNavigator2Click(int button)
     case Delete:
         if (!zp::Dialogs::askYesNo(this, QStringLiteral("Doriti sa stergeti inregistrarea?")))
             return;
+        typedAddition_.clear();
         additions_->deleteRow(at);
         additions_->save();
         currentAddition_ = qMin(at, additions_->rowCount() - 1);
@@ -537,5 +720,11 @@ void zp::thermal::openers::in_mfdate() {
     zp::core::registerProjectStart(QStringLiteral("mfdate"), [] {
         if (Tmfdate *f = zp::existingForm<Tmfdate>())
             f->letGoOfProject();
+    });
+    // Cells typed and not yet posted are asked about before another project starts and
+    // before the program ends.
+    zp::core::registerUnsavedWork(QStringLiteral("mfdate"), [] {
+        const Tmfdate *f = zp::existingForm<Tmfdate>();
+        return f ? f->unsavedCellsQuestion() : QString();
     });
 }

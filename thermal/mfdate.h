@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <array>
@@ -49,8 +50,19 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
     void BitBtn3Click();
-    // A cell of the element grid edited to `text` (grid row from 1).
+    // A cell of the element grid typed into, now `text` (grid row from 1): held with the
+    // row's other typed cells until the row is posted.
     void elementCellEdited(int gridRow, int column, const QString &text);
+    // The same for a cell of the room grid.
+    void additionCellEdited(int gridRow, int column, const QString &text);
+    // Posts the typed cells of the element row (of the room row): each checked as the
+    // forms' boxes are, the areas and loss computed again, the row stored. False, after a
+    // message naming the cell, when a cell is refused: the typed cells stay.
+    bool postElement();
+    bool postAddition();
+    // The question asked before typed cells not posted go (another project, the program's
+    // end); empty while none waits.
+    QString unsavedCellsQuestion() const;
     void DBNavigator1Click(int button);
     void DBNavigator2Click(int button);
 
@@ -85,6 +97,23 @@ private:
     void fillElements();
     void fillAdditions();
     void showElementRow(int gridRow);
+    // `post` run as a handler (an error is shown): true once posted.
+    bool postGuarded(bool (Tmfdate::*post)());
+    QString cellCaption(const zp::table::TableFile &t, int field, int gridRow) const;
+
+    // The cells typed into one row of a grid and not yet posted (field -> text).
+    struct TypedRow {
+        int gridRow = -1;
+        QMap<int, QString> cells;
+        bool any() const { return !cells.isEmpty(); }
+        void clear()
+        {
+            gridRow = -1;
+            cells.clear();
+        }
+    };
+    TypedRow typedElement_;
+    TypedRow typedAddition_;
 
     std::shared_ptr<zp::table::TableFile> elements_;
     std::shared_ptr<zp::table::TableFile> additions_;

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 using namespace zp::thermal;
@@ -269,12 +270,36 @@ bool Tmffinal::summaryOfThisFolder(bool tell)
     const RoomSummary &s = ctx().part<RoomSummary>();
     if (table_ && zp::core::sameFolderIdentity(s.folderIdentity, tableIdentity_))
         return true;
-    if (tell)
+    if (!tell)
+        return false;
+    const QString room = s.room.isEmpty() ? Label14->text() : s.room;
+    // A read of the room's elements that failed is named as it happened; otherwise the
+    // figures were read in another folder than this table's.
+    if (!s.readFailure.isEmpty())
+        zp::Dialogs::warning(this, QStringLiteral("Cifrele incaperii %1 nu au putut fi citite in fereastra de "
+                                                  "compensare (%2); din ele nu se calculeaza si nu se salveaza "
+                                                  "nimic. Dupa ce elementele incaperii sunt din nou in dosarul "
+                                                  "proiectului, luati din nou incaperea din fereastra ei de "
+                                                  "compensare (\"Continuare\").")
+                                       .arg(room, s.readFailure));
+    else
         zp::Dialogs::warning(this, QStringLiteral("Cifrele incaperii %1 nu au fost citite din dosarul proiectului "
-                                              "acestei tabele (dosarul a fost facut din nou sau a fost ales alt "
-                                              "client); din ele nu se calculeaza si nu se salveaza nimic. Luati "
-                                              "din nou incaperea din fereastra ei de compensare (\"Continuare\").")
-                                   .arg(s.room.isEmpty() ? Label14->text() : s.room));
+                                                  "acestei tabele (dosarul a fost facut din nou sau a fost ales alt "
+                                                  "client); din ele nu se calculeaza si nu se salveaza nimic. Luati "
+                                                  "din nou incaperea din fereastra ei de compensare (\"Continuare\").")
+                                       .arg(room));
+    return false;
+}
+
+bool Tmffinal::compensationHandedOverForShownRoom()
+{
+    const RoomSummary &s = ctx().part<RoomSummary>();
+    if (s.compensationHandedOver && s.room == Label14->text())
+        return true;
+    zp::Dialogs::warning(this, QStringLiteral("Adaosul de compensare Ac al incaperii %1 nu a fost dat din fereastra "
+                                              "de compensare a incaperii; fara el nu se calculeaza nimic. Apasati "
+                                              "\"Continuare\" in fereastra de compensare a incaperii %1.")
+                                   .arg(Label14->text()));
     return false;
 }
 
@@ -286,8 +311,32 @@ bool Tmffinal::onShownRoomsRow(const QString &advice)
     return false;
 }
 
+QStringList Tmffinal::storedBoxTexts() const
+{
+    return {Label14->text(), Edit1->text(),  ComboBox1->currentText(), Edit15->text(), Edit5->text(),
+            Edit16->text(),  Edit19->text(), Edit18->text(),           Edit20->text(), Edit21->text(),
+            Edit22->text(),  Edit7->text(),  Edit23->text(),           Edit8->text(),  Edit24->text()};
+}
+
+void Tmffinal::keepShownTexts()
+{
+    keptTexts_ = storedBoxTexts();
+}
+
+QString Tmffinal::unsavedAdditionsQuestion() const
+{
+    // Only a form on screen holds work of the designer's: what the activation, a stored row
+    // or a save put in the boxes is no work to lose.
+    if (!isVisible() || !table_ || storedBoxTexts() == keptTexts_)
+        return {};
+    return QStringLiteral("Adaosurile camerei %1 au modificari nesalvate. Doriti sa renuntati la ele?")
+        .arg(Label14->text());
+}
+
 void Tmffinal::FormActivate()
 {
+    // What the activation shows is the room as stored or as its figures give it.
+    const auto kept = qScopeGuard([this] { keepShownTexts(); });
     // An activation that fails holds no table to save into or delete from.
     table_.reset();
     tableIdentity_.clear();
@@ -424,6 +473,9 @@ void Tmffinal::BitBtn1Click()
         zp::Dialogs::info(this, QStringLiteral("Trebuie sa alegeti rosturile elementelor mobile"));
         return;
     }
+    // Ac is the one "Continuare" handed over for the room shown, never another room's.
+    if (!compensationHandedOverForShownRoom())
+        return;
     const RoomSummary &s = ctx().part<RoomSummary>();
     AdditionsInput in;
     in.doorOpenings_per_h = zp::boxNumber(Edit6);
@@ -466,6 +518,7 @@ void Tmffinal::writeRow(int row, const QStringList &values)
         for (int f = 0; f < AdditionsFieldCount; ++f)
             table_->setValue(row, f, values[f]);
         table_->save();
+        keepShownTexts();
     } catch (...) {
         table_->reload(); // the file was not touched; drop the unsaved row
         row_ = qMin(row_, table_->rowCount() - 1);
@@ -513,6 +566,7 @@ void Tmffinal::showRow(int row)
     Edit23->setText(v[AddQt]);
     Edit8->setText(v[AddTotal]);
     Edit24->setText(v[AddColumn]);
+    keepShownTexts();
 }
 
 void Tmffinal::SpeedButton2Click()
@@ -588,5 +642,11 @@ void zp::thermal::openers::in_mffinal() {
     zp::core::registerProjectStart(QStringLiteral("mffinal"), [] {
         if (Tmffinal *f = zp::existingForm<Tmffinal>())
             f->letGoOfProject();
+    });
+    // Results computed or boxes typed and not stored in the room's row are asked about
+    // before another project starts and before the program ends.
+    zp::core::registerUnsavedWork(QStringLiteral("mffinal"), [] {
+        const Tmffinal *f = zp::existingForm<Tmffinal>();
+        return f ? f->unsavedAdditionsQuestion() : QString();
     });
 }

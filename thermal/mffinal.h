@@ -77,6 +77,9 @@ public:
     // Another project started: the form's room and table were the previous project's. The
     // form closes, holding no table; its next showing reads the project then current.
     void letGoOfProject();
+    // The question asked before the form's work goes (another project, the program's end):
+    // empty while the boxes show the room as stored, as the activation set them or as saved.
+    QString unsavedAdditionsQuestion() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -91,10 +94,17 @@ private:
     // True when the room summary was gathered in the folder this form's table was read
     // from; otherwise, with `tell`, says the room must be taken again.
     bool summaryOfThisFolder(bool tell);
+    // True when "Continuare" handed over the compensation addition Ac of the room shown;
+    // otherwise says it must be handed over first.
+    bool compensationHandedOverForShownRoom();
     // True when the table's current row is the row of the room the form shows; otherwise
     // says the room has no stored additions (`advice` after it) and returns false.
     bool onShownRoomsRow(const QString &advice);
     double windTerm() const;
+    // The texts of the boxes a save stores, and those of the last showing or save.
+    QStringList storedBoxTexts() const;
+    void keepShownTexts();
+    QStringList keptTexts_;
 
     std::array<QLineEdit *, 8> orientationBoxes_{};
     zp::table::TablePtr table_;

@@ -193,6 +193,19 @@ void Tmfpereteexterior::letGoOfProject()
         close();
 }
 
+QString Tmfpereteexterior::unsavedLayersQuestion() const
+{
+    if (!isVisible() || !m_layers || !m_shown)
+        return {};
+    for (int i = 0; i < m_shownIds.size() && i < m_shown->rowCount() && i < m_shownBase.size(); ++i)
+        for (int f = 0; f < m_shown->fieldCount(); ++f)
+            if (m_shown->value(i, f) != m_shownBase.at(i).value(f))
+                return QStringLiteral("Straturile elementului %1 au modificari nesalvate. Doriti sa renuntati la "
+                                      "ele?")
+                    .arg(Label45->text());
+    return {};
+}
+
 void Tmfpereteexterior::openLayers()
 {
     const zp::table::TablePtr layers = TableFile::openOrCreate(projectFolder(), kLayers);
@@ -488,5 +501,11 @@ void zp::thermal::openers::in_mfpereteexterior() {
     zp::core::registerProjectStart(QStringLiteral("mfpereteexterior"), [] {
         if (Tmfpereteexterior *f = zp::existingForm<Tmfpereteexterior>())
             f->letGoOfProject();
+    });
+    // Layer cells typed and not saved are asked about before another project starts and
+    // before the program ends.
+    zp::core::registerUnsavedWork(QStringLiteral("mfpereteexterior"), [] {
+        const Tmfpereteexterior *f = zp::existingForm<Tmfpereteexterior>();
+        return f ? f->unsavedLayersQuestion() : QString();
     });
 }

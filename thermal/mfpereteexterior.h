@@ -80,6 +80,9 @@ public:
     // (both flags 0, the awaited result and the write-back dropped) and lets go of the
     // previous project's layers; its next opening reads the project now current.
     void letGoOfProject();
+    // The question asked before layer cells typed and not saved ("Salveaza modificarile")
+    // go (another project, the program's end); empty while none waits.
+    QString unsavedLayersQuestion() const;
 
 public slots:
     void DBNavigator2Click();

@@ -33,6 +33,9 @@ Traportstas::Traportstas(QWidget *parent) : zp::Form(parent)
     for (int c = 1; c < kStasColumns; ++c)
         StringGrid1->setColWidth(c, 80);
     StringGrid1->setMinimumSize(900, 420);
+    // The designer corrects any cell; the correction lives until the next activation and
+    // reaches the printout through "Tipareste".
+    StringGrid1->setCellsEditable(true);
     BitBtn2 = named(new QPushButton(QStringLiteral("Tipareste"), this), QStringLiteral("BitBtn2"));
     BitBtn1 = named(new QPushButton(QStringLiteral("Inapoi"), this), QStringLiteral("BitBtn1"));
     auto *bottom = new QHBoxLayout;
@@ -93,6 +96,7 @@ void Traportstas::BitBtn2Click()
 {
     if (!requireProject(this))
         return;
+    StringGrid1->endEditing(); // the cell being typed is printed as typed
     writeStasTable(ctx().projectFolder, lines());
     stas1907().preview(this);
 }

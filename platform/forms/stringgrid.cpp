@@ -219,7 +219,9 @@ StringGrid::StringGrid(QWidget *parent) : QTableView(parent), m_model(new String
     // A click on the cell that is current already chooses it again.
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &at) {
         const int row = at.row(), col = at.column();
-        if (m_chosenByPress || !choosable(col, row) || row != this->row() || col != this->col())
+        // A click that left the current cell where it was (its row refused to be left) chooses
+        // nothing: the cell clicked is asked about no second time.
+        if (m_chosenByPress || row != this->row() || col != this->col() || !choosable(col, row))
             return;
         emit selectCell(col, row);
     });
@@ -242,9 +244,36 @@ void StringGrid::mousePressEvent(QMouseEvent *event)
     QTableView::mousePressEvent(event);
 }
 
+void StringGrid::setCellsEditable(bool editable)
+{
+    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
+}
+
+void StringGrid::endEditing()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    // The open editor is the shown child of the viewport.
+    for (QWidget *w : viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !w->isWindow()) {
+            commitData(w);
+            closeEditor(w, QAbstractItemDelegate::NoHint);
+            return;
+        }
+}
+
 void StringGrid::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && choosable(col(), row())) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Enter in a cell's editor ends the edit (its text is taken as the editor closes): it
+    // chooses no cell, and nothing around the grid takes it.
+    if (enter && state() == QAbstractItemView::EditingState) {
+        event->accept();
+        return;
+    }
+    if (enter && choosable(col(), row())) {
         emit selectCell(col(), row());
         event->accept();
         return;

@@ -7,7 +7,8 @@
 // cell with them, the current cell moves without a word (or goes, when it
 // would land on a fixed cell); nor does the focus coming to a grid with no
 // current cell. A list filled anew (emptied, or its rows put in) shows its
-// first column again, wherever the designer had scrolled.
+// first column again, wherever the designer had scrolled. A grid takes no
+// typing until its form makes its cells editable (setCellsEditable).
 //
 // The texts live in the grid's own model, one list per row, so that a list of
 // tens of thousands of rows is put in by sharing the lists handed over; the
@@ -111,6 +112,13 @@ public:
 
     // Asked before a cell becomes current; false keeps the current cell.
     std::function<bool(int col, int row)> canSelectCell;
+
+    // Cells the designer types into (a grid takes no typing unless its form says so): F2, a
+    // double click or a key typed over the current cell opens its editor; Enter, or leaving
+    // the cell, ends the edit and the text is taken (cellChanged). Escape drops it.
+    void setCellsEditable(bool editable);
+    // Ends an edit in progress as Enter does (a button that takes no focus was clicked).
+    void endEditing();
 
 signals:
     void selectCell(int col, int row);

@@ -24,6 +24,7 @@
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
 #include "platform/forms/stringgrid.h"
+#include "platform/text/numbers.h"
 #include "rerovi/clients.h"
 #include "rerovi/mfgestiune.h"
 #include "tests/designerinput.h"
@@ -140,6 +141,25 @@ const QString kRefusedAfterPick =
     QStringLiteral("Un clic in tabel alege un receptor sau un tronson din aval, nu inregistrarea de modificat. ") +
     kHowToModify;
 const QString kSaveQuestion = QStringLiteral("YES - pentru o noua inregistrare. NO - pentru modificare. ");
+
+// What "Δp" says when rows of the segment hold another pipe or length than the boxes: the
+// rows named as the table holds them ("inregistrarea 5 (Teu ramificatie Cupr: teava 15x1,
+// lungimea 2 m)"), each to be modified in place.
+// The question of "Δp".
+QString pressureQuestion(const QString &key)
+{
+    return QStringLiteral("Doriti sa calculati caderea de presiune pentru tronsonul ") + key + QStringLiteral(" ?");
+}
+
+QString refusedPressureStep(const QString &key, const QStringList &rows)
+{
+    return QStringLiteral("Inregistrarile tronsonului %1 au alta teava sau alta lungime decat cele din casete: %2. "
+                          "Incarcati pe rand fiecare dintre ele cu butoanele de navigare, corectati-i teava si "
+                          "lungimea si apasati \"Valideaza inregistrarea\" cu raspunsul NO (modificare); apoi "
+                          "calculati caderea de presiune. Raspunsul YES ar adauga tronsonului o inregistrare noua, "
+                          "iar fitingul ei s-ar numara de doua ori. Nu s-a memorat nimic.")
+        .arg(key, rows.join(QStringLiteral(", ")));
+}
 
 } // namespace
 
@@ -364,6 +384,33 @@ class TestHeatingNetworks : public QObject {
     {
         QTableWidget *g = f->DBGrid2;
         designerinput::clickAt(g->viewport(), g->visualItemRect(g->item(row, 0)).center());
+    }
+
+    // "|<" loads the first row; the length typed over in its box.
+    static void loadFirstRowWithLength(SegmentForm *f, const QString &length)
+    {
+        designerinput::clickAt(f->SpeedButton[1]);
+        designerinput::clickAt(f->Edit[3]);
+        QVERIFY(designerinput::typeOver(length));
+    }
+
+    // "✓" answered Nu: the row loaded in the boxes is modified; only the save question is asked.
+    static void modifyLoadedRow(SegmentForm *f, zp::DialogScript &script)
+    {
+        script.clear();
+        script.answer(zp::Answer::No);
+        designerinput::clickAt(f->SpeedButton[5]);
+        QCOMPARE(script.texts(), QStringList{kSaveQuestion});
+    }
+
+    // "|<", then "Δp" answered Da: the pressure step runs without a refusal.
+    static void pressureStepOnFirstRow(SegmentForm *f, zp::DialogScript &script, const QString &question)
+    {
+        designerinput::clickAt(f->SpeedButton[1]);
+        script.clear();
+        script.answer(zp::Answer::Yes);
+        designerinput::clickAt(f->SpeedButton[7]);
+        QCOMPARE(script.texts(), QStringList{question});
     }
 
     int shownPipeRows(const SegmentForm *f) const
@@ -1571,40 +1618,123 @@ private slots:
         QFETCH(bool, ring);
         SegmentForm *f = onScreen(oneSizedSegment(ring ? SegmentForm::Network::Ring : SegmentForm::Network::Tree));
         const QString key = ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru");
-        const QString question = QStringLiteral("Doriti sa calculati caderea de presiune pentru tronsonul ") + key +
-                                 QStringLiteral(" ?");
+        const QString question = pressureQuestion(key);
         zp::DialogScript script;
-        designerinput::clickAt(f->SpeedButton[1]); // "|<"
-        designerinput::clickAt(f->Edit[3]);
-        QVERIFY(designerinput::typeOver(QStringLiteral("7")));
+        loadFirstRowWithLength(f, QStringLiteral("7"));
         QCOMPARE(f->Edit[3]->text(), QStringLiteral("7"));
         const QByteArray stored = fileBytes(folder(), segmentTable(f));
         const QString z = f->Edit[12]->text(), h = f->Edit[13]->text();
         script.answer(zp::Answer::Yes);
         designerinput::clickAt(f->SpeedButton[7]); // "Δp"
         QCOMPARE(script.texts(),
-                 (QStringList{question, QStringLiteral("Inregistrarile tronsonului %1 au alta teava sau alta lungime "
-                                                       "decat cele din casete: memorati intai tronsonul cu \"Valideaza "
-                                                       "inregistrarea\", apoi calculati caderea de presiune. Nu s-a "
-                                                       "memorat nimic.")
-                                            .arg(key)}));
+                 (QStringList{question, refusedPressureStep(key, {QStringLiteral("inregistrarea 1 (Cot 90 Cupru de "
+                                                                                 "15x1: teava 15x1, lungimea 2 m)")})}));
         QVERIFY(fileBytes(folder(), segmentTable(f)) == stored);
         QCOMPARE(f->Edit[12]->text(), z);
         QCOMPARE(f->Edit[13]->text(), h);
-        script.clear();
-        script.answer(zp::Answer::No);
-        designerinput::clickAt(f->SpeedButton[5]); // "✓" → Nu: the loaded row takes the length
-        QCOMPARE(script.texts(), QStringList{kSaveQuestion});
-        designerinput::clickAt(f->SpeedButton[1]);
-        script.clear();
-        script.answer(zp::Answer::Yes);
-        designerinput::clickAt(f->SpeedButton[7]);
-        QCOMPARE(script.texts(), QStringList{question});
+        modifyLoadedRow(f, script); // "✓" → Nu: the loaded row takes the length
+        pressureStepOnFirstRow(f, script, question);
         const QList<QStringList> rows = segmentRows(key, segmentTable(f));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0][seg::Lungime], QStringLiteral("7"));
         QCOMPARE(rows[0][seg::Z], QStringLiteral("108,9275"));
         QCOMPARE(rows[0][seg::Hpres], QStringLiteral("318,9275")); // 7 x 30 + Z
+    }
+
+    // A segment of three fitting rows (Cot 90 x2, Teu, Cot 90), "|<" loads its first row and
+    // the length 7 is typed: "Δp" names the three rows and says each is modified in place.
+    // Done as told, row by row with the navigation buttons and "✓" → Nu, the next "Δp"
+    // computes the segment over its three rows: no row was added and no zeta counted twice.
+    void severalRowsCorrectedAsTheRefusalSays_data() { treeAndRing(); }
+    void severalRowsCorrectedAsTheRefusalSays()
+    {
+        QFETCH(bool, ring);
+        SegmentForm *f = segmentPicked(ring);
+        addFitting(f, 0, QStringLiteral("2")); // Cot 90
+        addFitting(f, 1, QStringLiteral("1")); // Teu ramificatie
+        addFitting(f, 0, QStringLiteral("1")); // Cot 90
+        f->Label22Click();
+        {
+            zp::DialogScript script;
+            script.answer(zp::Answer::Yes);
+            zp::guard(f, [f] { f->SpeedButton7Click(); });
+            QCOMPARE(script.shown().size(), 1);
+        }
+        const QString key = ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru");
+        const char *table = segmentTable(f);
+        const QList<QStringList> sized = segmentRows(key, table);
+        QCOMPARE(sized.size(), 3);
+        const QString z = sized[0][seg::Z];
+        QCOMPARE(z, QStringLiteral("168,3425")); // zeta 3 + 1,5 + 1,5 + 2,5; H = 2 x 30 + Z
+        const int rowsBefore = f->table()->rowCount();
+        QList<int> positions; // where the navigation reaches each row of the segment, from 1
+        QStringList named;
+        for (int r = 0; r < f->table()->rowCount(); ++r)
+            if (f->table()->value(r, seg::Nume) == key) {
+                positions << r + 1;
+                named << QStringLiteral("inregistrarea %1 (%2: teava 15x1, lungimea 2 m)")
+                             .arg(r + 1)
+                             .arg(f->table()->value(r, seg::TipFitting));
+            }
+
+        onScreen(f);
+        const QString question = pressureQuestion(key);
+        zp::DialogScript script;
+        loadFirstRowWithLength(f, QStringLiteral("7"));
+        script.answer(zp::Answer::Yes);
+        designerinput::clickAt(f->SpeedButton[7]); // "Δp"
+        QCOMPARE(script.texts(), (QStringList{question, refusedPressureStep(key, named)}));
+
+        // As told: each row named, loaded, corrected and modified with "✓" → Nu.
+        for (int position : positions) {
+            designerinput::clickAt(f->SpeedButton[1]); // "|<"
+            for (int k = 1; k < position; ++k)
+                designerinput::clickAt(f->SpeedButton[3]); // ">"
+            QCOMPARE(f->Edit1->text(), key);
+            designerinput::clickAt(f->Edit[3]);
+            QVERIFY(designerinput::typeOver(QStringLiteral("7")));
+            modifyLoadedRow(f, script);
+        }
+        pressureStepOnFirstRow(f, script, question);
+        QCOMPARE(f->table()->rowCount(), rowsBefore);
+        const QList<QStringList> rows = segmentRows(key, table);
+        QCOMPARE(rows.size(), 3);
+        for (const QStringList &row : rows) {
+            QCOMPARE(row[seg::Lungime], QStringLiteral("7"));
+            QCOMPARE(row[seg::Z], z); // the same zetas, each once
+            QVERIFY2(qAbs(zp::text::parseExtended(row[seg::Hpres]) - (zp::text::parseExtended(z) + 210)) < 1e-9L,
+                     qPrintable(row[seg::Hpres])); // 7 x 30 + Z
+        }
+        QCOMPARE(f->Edit[7]->text(), QStringLiteral("8,5"));
+    }
+
+    // The designer types the number of pieces into the "Nr." column of the fitting list: a
+    // click on the cell, the count, Enter; installed, the row carries it and its zeta.
+    void fittingCountTypedIntoTheList_data() { treeAndRing(); }
+    void fittingCountTypedIntoTheList()
+    {
+        QFETCH(bool, ring);
+        SegmentForm *f = onScreen(segmentPicked(ring));
+        f->Edit5Click();
+        pickFitting(0); // Cot 90, zeta 1,5
+        activate(f);    // the return from the fitting choice
+        mffiting()->hide();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(f->Panel6->isVisible());
+        QCOMPARE(f->StringGrid1->cell(0, 1), QStringLiteral("Cot 90"));
+        zp::StringGrid *g = f->StringGrid1;
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(1, 2)).center());
+        QVERIFY(designerinput::type(QStringLiteral("3")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QCOMPARE(g->cell(2, 1), QStringLiteral("3"));
+        QVERIFY(f->isVisible());
+        f->Label22Click();
+        const QList<QStringList> rows = segmentRows(ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru"),
+                                                    segmentTable(f));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][seg::Numarul], QStringLiteral("3"));
+        QCOMPARE(rows[0][seg::Rezistenta], QStringLiteral("4,5"));
     }
 
     // Balancing: a fitting row shows its segment's first row with an H.

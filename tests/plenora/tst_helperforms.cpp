@@ -237,7 +237,7 @@ class TestHelperForms : public QObject {
     // The client of a family name chosen in the register from the main window's menu, as the
     // designer does it: "Cautare", "Selectioneaza", the saved project continued. True when
     // the register closed and the main window is active again.
-    bool chooseInRegister(const QString &surname, zp::DialogScript &script)
+    bool chooseInRegister(const QString &surname, zp::DialogScript &script, const QList<zp::Answer> &then = {})
     {
         programfixture::activate(main, QStringLiteral("Proiecte1"));
         Tmfinitializare *f = mfinitializare();
@@ -249,11 +249,26 @@ class TestHelperForms : public QObject {
         if (f->DBEdit1->text() != surname)
             return false;
         script.answer(zp::Answer::Ok); // "Deja exista un proiect salvat ..."
+        for (zp::Answer a : then)      // the questions asked after it
+            script.answer(a);
         clickAt(f->SpeedButton1);
         if (f->isVisible())
             return false;
         QApplication::setActiveWindow(main);
         return QTest::qWaitForWindowActive(main);
+    }
+
+    // The compensation form of the main window's room from the menu, and its "Continuare",
+    // which shows the room's additions; the compensation form, or null when it did not show.
+    QWidget *continuedRoom()
+    {
+        programfixture::activate(main, QStringLiteral("AdaosurideCompensare1"));
+        auto *compensation = qobject_cast<Tmfadaoscompensare *>(shownWindow(QStringLiteral("mfadaoscompensare")));
+        if (!compensation)
+            return nullptr;
+        QApplication::setActiveWindow(compensation);
+        clickAt(compensation->BitBtn1); // "Continuare"
+        return compensation;
     }
 
     // The rows of a client change: another client chosen, or the same client again.
@@ -753,11 +768,8 @@ private slots:
         QFETCH(bool, same);
         secondClient();
         zp::DialogScript script; // "Nu" to every question
-        programfixture::activate(main, QStringLiteral("AdaosurideCompensare1"));
-        auto *compensation = qobject_cast<Tmfadaoscompensare *>(shownWindow(QStringLiteral("mfadaoscompensare")));
+        auto *compensation = qobject_cast<Tmfadaoscompensare *>(continuedRoom());
         QVERIFY(compensation);
-        QApplication::setActiveWindow(compensation);
-        clickAt(compensation->BitBtn1); // "Continuare"
         QPointer<Tmffinal> additions = qobject_cast<Tmffinal *>(shownWindow(QStringLiteral("mffinal")));
         QVERIFY(additions);
         QCOMPARE(additions->Label14->text(), QStringLiteral("Birou"));
@@ -769,6 +781,77 @@ private slots:
         QCOMPARE(additions->isVisible(), same);
         QCOMPARE(summary.transmissionLoss_W, same ? 230.0 : 0.0);
         QCOMPARE(summary.room, same ? QStringLiteral("Birou") : QString());
+    }
+
+    // The additions of Birou computed and not stored (the Nord joints chosen, "C7" typed in
+    // "Coloana", "Calculeaza"), then another client chosen in the register: the question of
+    // the floor zones' kind. No keeps Pop Ion's project current, the register open and the
+    // additions as they are; Yes lets them go with the project. Saved first, or just shown,
+    // the additions ask nothing.
+    void aClientChangeAsksBeforeTheAdditionsGo_data()
+    {
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<bool>("yes"); // the answer to the question
+        QTest::newRow("computed, No") << "computed" << false;
+        QTest::newRow("computed, Yes") << "computed" << true;
+        QTest::newRow("column typed, No") << "typed" << false;
+        QTest::newRow("computed and saved") << "saved" << false;
+        QTest::newRow("only shown") << "shown" << false;
+    }
+    void aClientChangeAsksBeforeTheAdditionsGo()
+    {
+        QFETCH(QString, work);
+        QFETCH(bool, yes);
+        const zp::Answer answer = yes ? zp::Answer::Yes : zp::Answer::No;
+        secondClient();
+        zp::DialogScript script; // "Nu" to every question
+        const QString pop = zp::core::ctx().projectFolder;
+        // Birou has no stored additions yet: the form computes it from its figures.
+        programfixture::writeRows(pop, QString::fromLatin1(zp::thermal::kAdditionsTable), {},
+                                  zp::thermal::additionsFields());
+        QVERIFY(continuedRoom());
+        QPointer<Tmffinal> additions = qobject_cast<Tmffinal *>(shownWindow(QStringLiteral("mffinal")));
+        QVERIFY(additions);
+        QApplication::setActiveWindow(additions);
+        QVERIFY(QTest::qWaitForWindowActive(additions));
+        script.clear(); // "Continuare" told that Birou's elements give no volume
+        if (work == QLatin1String("typed")) {
+            typeInto(additions->Edit24, QStringLiteral("C7"));
+        } else if (work != QLatin1String("shown")) {
+            typeInto(additions->Edit18, QStringLiteral("50")); // the volume
+            clickAt(additions->Edit2); // the Nord joints
+            typeInto(additions->Edit24, QStringLiteral("C7"));
+            clickAt(additions->BitBtn1); // "Calculeaza"
+            QVERIFY(!additions->Edit8->text().isEmpty());
+        }
+        if (work == QLatin1String("saved"))
+            clickAt(additions->SpeedButton11); // "Salveaza noua incapere"
+        const QString total = additions->Edit8->text();
+        const QString question =
+            QStringLiteral("Adaosurile camerei Birou au modificari nesalvate. Doriti sa renuntati la ele?");
+        const bool asks = work == QLatin1String("computed") || work == QLatin1String("typed");
+        QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('\n')));
+        QCOMPARE(zp::core::unsavedWorkQuestions(), asks ? QStringList{question} : QStringList());
+        script.clear();
+
+        const bool chosen = chooseInRegister(QStringLiteral("Rus"), script, {answer});
+        QCOMPARE(script.texts().filter(QStringLiteral("modificari nesalvate")),
+                 asks ? QStringList{question} : QStringList());
+        const bool kept = asks && answer == zp::Answer::No;
+        QCOMPARE(chosen, !kept);
+        QCOMPARE(zp::core::ctx().projectFolder == pop, kept);
+        QCOMPARE(additions->isVisible(), kept);
+        if (!kept)
+            return;
+        QCOMPARE(additions->Edit8->text(), total);
+        QCOMPARE(additions->Edit24->text(), QStringLiteral("C7"));
+        closeBox(mfinitializare()); // the register left without a choice
+        // The program's end asks the same; No keeps it running with the additions.
+        script.clear();
+        script.answer(zp::Answer::No);
+        QVERIFY(!main->close());
+        QCOMPARE(script.texts(), QStringList{question});
+        QVERIFY(additions->isVisible());
     }
 
     // The data view read once, then its project made again by another program without its

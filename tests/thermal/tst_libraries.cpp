@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/context.h"
+#include "core/menuwiring.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
@@ -1454,9 +1455,13 @@ private slots:
         QCOMPARE(shownCell(c->zebdbgrid1, 0, 4), QString("9"));
         c->FormActivate(); // back to the calculator: its own activation keeps the cell
         QCOMPARE(shownCell(c->zebdbgrid1, 0, 4), QString("9"));
+        // Another project, or the program's end, would ask before the typed cell goes.
+        QCOMPARE(zp::core::unsavedWorkQuestions(),
+                 QStringList{"Straturile elementului Zid 30 au modificari nesalvate. Doriti sa renuntati la ele?"});
         designerinput::clickAt(c->SpeedButton4); // "Salveaza modificarile"
         QCOMPARE(script.texts(), QStringList());
         QCOMPARE(storedLayersOf("Zid 30").first().at(6), QString("9"));
+        QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList());
     }
 
     // The wall library deletes a type whose layers the layer calculator lists: the

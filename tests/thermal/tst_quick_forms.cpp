@@ -707,6 +707,56 @@ private slots:
         QCOMPARE(f->StringGrid1->cell(0, 2), QStringLiteral("Sala"));
     }
 
+    // The designer corrects cells of the STAS table with the keys: a figure typed over the
+    // current cell, a name through F2, a double click; Enter ends each edit. Nothing is
+    // stored by the typing; "Tipareste" prints the grid as corrected, and the next activation
+    // builds the table anew from the project.
+    void stasGridTakesTyping()
+    {
+        Traportstas *f = raportstas();
+        f->show();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        zp::StringGrid *g = f->StringGrid1;
+        const QString computed = g->cell(26, 2);
+        QVERIFY(!computed.isEmpty());
+        const auto cellAt = [g](int col, int row) {
+            g->scrollTo(g->model()->index(row, col));
+            return designerinput::pointInWindow(g->viewport(), g->visualRect(g->model()->index(row, col)).center());
+        };
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, cellAt(26, 2));
+        QVERIFY(designerinput::type(QStringLiteral("1900")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QCOMPARE(g->cell(26, 2), QStringLiteral("1900"));
+        QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, cellAt(0, 3));
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(QStringLiteral("Perete nord")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QCOMPARE(g->cell(0, 3), QStringLiteral("Perete nord"));
+        QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, cellAt(1, 3));
+        QApplication::processEvents();
+        QVERIFY(designerinput::typeOver(QStringLiteral("NE")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Tab)); // leaving the cell ends the edit too
+        QCOMPARE(g->cell(1, 3), QStringLiteral("NE"));
+        QVERIFY(f->isVisible());
+        QVERIFY(!TableFile::exists(dir_.path(), QString::fromLatin1(kStasTable))); // nothing stored by typing
+
+        std::vector<zp::report::Page> shown;
+        zp::report::ScopedPreviewHandler handler(
+            [&](const zp::report::ReportDescription &, const std::vector<zp::report::Page> &pages) { shown = pages; });
+        designerinput::clickAt(f->BitBtn2); // "Tipareste"
+        QCOMPARE(shown.at(0).itemsOf(QStringLiteral("col26")).at(0)->text, QStringLiteral("1900"));
+        QVERIFY(shown.at(0).findText(QStringLiteral("Perete nord")));
+        const auto stas = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kStasTable));
+        QCOMPARE(stas->value(0, 26), QStringLiteral("1900"));
+        QCOMPARE(stas->value(1, 1), QStringLiteral("NE"));
+        // The next activation: the table as the project gives it.
+        activate(f);
+        QCOMPARE(g->cell(26, 2), computed);
+        QVERIFY(g->cell(0, 3) != QStringLiteral("Perete nord"));
+        f->close();
+    }
+
     // The receivers' catalogue opened again at an activation, after a cleanup tool removed
     // its folder's lock file, stands on the type chosen; a type another program deleted
     // meanwhile shows none. A new type left by a record button, or posted with empty

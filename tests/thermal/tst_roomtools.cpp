@@ -460,17 +460,24 @@ private slots:
         f->zebdbgrid2CellClick(2);
         QCOMPARE(f->shownElements().size(), 1);
         QCOMPARE(f->zebdbgrid1->cell(element::NumeIncape, 1), QStringLiteral("Dormitor d'oaspeti"));
-        // The floor keeps its band term: 250 - 230 = 20 on top of the plain term.
+        // The floor keeps its band term: 250 - 230 = 20 on top of the plain term. The edit is
+        // stored when the navigator posts it.
         f->zebdbgrid1->setCell(element::Lungime, 1, QStringLiteral("5"));
+        f->DBNavigator1[5]->click();
         auto e = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable));
         QCOMPARE(e->value(1, element::Suprafata), QStringLiteral("11,5"));
         QCOMPARE(e->value(1, element::SCalculat), QStringLiteral("11,5"));
         QCOMPARE(e->value(1, element::Qt), QStringLiteral("307,5"));
         {
+            // Refused, the post keeps what was typed; corrected, it stores the row.
             zp::DialogScript script;
             f->zebdbgrid1->setCell(element::RezistO, 1, QStringLiteral("abc"));
+            f->DBNavigator1[5]->click();
             QVERIFY(script.lastText().contains(QStringLiteral("is not a valid floating point value")));
-            QCOMPARE(f->zebdbgrid1->cell(element::RezistO, 1), QStringLiteral("1,6"));
+            QCOMPARE(f->zebdbgrid1->cell(element::RezistO, 1), QStringLiteral("abc"));
+            f->zebdbgrid1->setCell(element::RezistO, 1, QStringLiteral("1,6"));
+            f->DBNavigator1[5]->click();
+            QCOMPARE(script.texts().size(), 1);
         }
         e = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable));
         QCOMPARE(e->value(1, element::RezistO), QStringLiteral("1,6"));
@@ -485,6 +492,138 @@ private slots:
         f->BitBtn3->click();
         QVERIFY(shown.at(0).findText(QStringLiteral("Adaosuri de compensare")));
         QCOMPARE(int(shown.at(0).itemsOf(QStringLiteral("QTOTAL")).size()), 2);
+    }
+
+    // The designer corrects the length of Birou's exterior wall in the upper grid: the cell
+    // opened by F2, a double click or a digit typed over it; Enter ends the edit. The row is
+    // stored when posted by the navigator or left by a key: its area and loss follow.
+    void elementGridTakesTyping_data()
+    {
+        QTest::addColumn<QString>("open"); // how the cell's editor opens
+        QTest::addColumn<bool>("leaveRow"); // posted by leaving the row, else by the navigator
+        QTest::newRow("F2, navigator") << "F2" << false;
+        QTest::newRow("double click, row left") << "double" << true;
+        QTest::newRow("typed over, navigator") << "type" << false;
+        QTest::newRow("typed over, row left") << "type" << true;
+    }
+    void elementGridTakesTyping()
+    {
+        QFETCH(QString, open);
+        QFETCH(bool, leaveRow);
+        ctx().roomDataFromMenu = 1;
+        Tmfdate *f = mfdate();
+        QVERIFY(showActive(f));
+        zp::StringGrid *g = f->zebdbgrid1;
+        const QRect cell = g->visualRect(g->model()->index(1, element::Lungime));
+        designerinput::clickAt(g->viewport(), cell.center());
+        QCOMPARE(g->cell(element::Lungime, 1), QStringLiteral("4"));
+        if (open == QLatin1String("F2")) {
+            QVERIFY(designerinput::pressKey(Qt::Key_F2));
+            QVERIFY(designerinput::typeOver(QStringLiteral("6")));
+        } else if (open == QLatin1String("double")) {
+            QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, designerinput::pointInWindow(g->viewport(), cell.center()));
+            QApplication::processEvents();
+            QVERIFY(designerinput::typeOver(QStringLiteral("6")));
+        } else {
+            QVERIFY(designerinput::type(QStringLiteral("6")));
+        }
+        zp::DialogScript script;
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QCOMPARE(g->cell(element::Lungime, 1), QStringLiteral("6"));
+        QVERIFY(f->isVisible()); // Enter ended the edit, nothing else
+        auto stored = [this] { return TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable)); };
+        QCOMPARE(stored()->value(0, element::Lungime), QStringLiteral("4")); // not posted yet
+        if (leaveRow)
+            QVERIFY(designerinput::pressKey(Qt::Key_Down));
+        else
+            designerinput::clickAt(f->DBNavigator1[5]);
+        QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('\n')));
+        const auto e = stored();
+        QCOMPARE(e->value(0, element::Lungime), QStringLiteral("6"));
+        QCOMPARE(e->value(0, element::Suprafata), QStringLiteral("13,8"));
+        QCOMPARE(e->value(0, element::Qt), QStringLiteral("345")); // 13,8 x 40 / 1,6
+        QCOMPARE(g->cell(element::Qt, 1), QStringLiteral("345"));
+        QCOMPARE(g->row(), leaveRow ? 2 : 1);
+        f->close();
+    }
+
+    // A length typed below zero: the post (navigator or leaving the row) is refused with the
+    // message of the room form's boxes, naming the cell; the cell keeps what was typed and the
+    // grid stays on the row. Corrected, the row is left and stored.
+    void refusedPostKeepsTheTypedCell()
+    {
+        ctx().roomDataFromMenu = 1;
+        Tmfdate *f = mfdate();
+        QVERIFY(showActive(f));
+        zp::StringGrid *g = f->zebdbgrid1;
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(2, element::Lungime)).center());
+        QVERIFY(designerinput::type(QStringLiteral("-2")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        const QByteArray before = bytesOf(dir_.path(), kElementTable);
+        zp::DialogScript script;
+        const QString refusal = QStringLiteral("Lungimea, linia 2: valoarea nu poate fi negativa ('-2')");
+        designerinput::clickAt(f->DBNavigator1[5]);
+        QCOMPARE(script.texts(), QStringList{refusal});
+        QVERIFY(designerinput::pressKey(Qt::Key_Down));
+        QCOMPARE(script.texts(), (QStringList{refusal, refusal}));
+        QCOMPARE(g->row(), 2);
+        QCOMPARE(g->cell(element::Lungime, 2), QStringLiteral("-2"));
+        QCOMPARE(bytesOf(dir_.path(), kElementTable), before);
+        // The question before the work goes (another project, the program's end).
+        QCOMPARE(zp::core::unsavedWorkQuestions(),
+                 QStringList{QStringLiteral("Datele de calcul ale incaperii Birou au modificari nesalvate. Doriti sa "
+                                            "renuntati la ele?")});
+        // Corrected: F2 on the cell still current, the length typed over.
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(QStringLiteral("2")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QVERIFY(designerinput::pressKey(Qt::Key_Up));
+        QCOMPARE(script.texts().size(), 2);
+        QCOMPARE(g->row(), 1);
+        const auto e = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable));
+        QCOMPARE(e->value(1, element::Lungime), QStringLiteral("2"));
+        QCOMPARE(e->value(1, element::Suprafata), QStringLiteral("4,6"));
+        QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList());
+        f->close();
+    }
+
+    // The room grid is typed into the same way: the column of Hol typed over, Enter, posted by
+    // the navigator; a volume typed as letters is refused with the boxes' message and kept.
+    void roomGridTakesTyping()
+    {
+        ctx().roomDataFromMenu = 1;
+        Tmfdate *f = mfdate();
+        QVERIFY(showActive(f));
+        zp::StringGrid *g = f->zebdbgrid2;
+        QVERIFY(f->DBNavigator2[5]->isVisible());
+        g->scrollTo(g->model()->index(2, AddColumn));
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(2, AddColumn)).center());
+        QVERIFY(designerinput::type(QStringLiteral("C2")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QCOMPARE(g->cell(AddColumn, 2), QStringLiteral("C2"));
+        zp::DialogScript script;
+        designerinput::clickAt(f->DBNavigator2[5]);
+        auto stored = [this] { return TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable)); };
+        QCOMPARE(stored()->value(1, AddColumn), QStringLiteral("C2"));
+        QVERIFY(script.texts().isEmpty());
+
+        g->scrollTo(g->model()->index(2, AddVolume));
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(2, AddVolume)).center());
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(QStringLiteral("x")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        designerinput::clickAt(f->DBNavigator2[5]);
+        QCOMPARE(script.texts(),
+                 QStringList{QStringLiteral("Volum camera, linia 2: 'x' is not a valid floating point value")});
+        QCOMPARE(g->cell(AddVolume, 2), QStringLiteral("x"));
+        QCOMPARE(stored()->value(1, AddVolume), QStringLiteral("40"));
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(QStringLiteral("42")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QVERIFY(designerinput::pressKey(Qt::Key_Up)); // the row left: posted
+        QCOMPARE(stored()->value(1, AddVolume), QStringLiteral("42"));
+        QCOMPARE(script.texts().size(), 1);
+        f->close();
     }
 
     // ---------------------------------------------------------------- libraries of another client

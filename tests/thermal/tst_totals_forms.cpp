@@ -152,6 +152,16 @@ class TestTotalsForms : public QObject {
             QVERIFY(QFile::copy(other.filePath(f), dir_.filePath(f)));
     }
 
+    // Birou taken from the compensation form ("Continuare") into the additions form.
+    Tmffinal *birouContinued()
+    {
+        ctx().currentRoomName = QStringLiteral("Birou");
+        activate(mfadaoscompensare());
+        click(mfadaoscompensare(), "BitBtn1");
+        activate(mffinal());
+        return mffinal();
+    }
+
     QByteArray storedAdditions() const
     {
         QFile file(dir_.filePath(QString::fromLatin1(kAdditionsTable)));
@@ -472,12 +482,8 @@ private slots:
     void failedCompensationLeavesNoFigures()
     {
         zp::DialogScript script;
-        ctx().currentRoomName = QStringLiteral("Birou");
+        Tmffinal *f = birouContinued();
         Tmfadaoscompensare *c = mfadaoscompensare();
-        activate(c);
-        click(c, "BitBtn1");
-        Tmffinal *f = mffinal();
-        activate(f);
         makeFolderAgain({}, {});
         const QByteArray bytes = storedAdditions();
         script.clear();
@@ -497,6 +503,94 @@ private slots:
         QCOMPARE(script.texts().size(), 4);
         QVERIFY(text(f, "Edit8").isEmpty());
         QCOMPARE(storedAdditions(), bytes);
+    }
+
+    // Birou continued with its Ac, the Nord joints computed in the additions; the designer
+    // looks at the compensation window, still open, and comes back: "Calculeaza" gives the
+    // same total, and "Salveaza noua incapere" stores it. The compensation window then taken
+    // for Hol (no "Continuare"): the additions compute nothing with Birou's Ac and ask for
+    // "Continuare"; after it, Hol is computed.
+    void lookingAtTheCompensationKeepsAc()
+    {
+        zp::DialogScript script;
+        ctx().currentRoomName = QStringLiteral("Birou");
+        Tmfadaoscompensare *c = mfadaoscompensare();
+        c->showModeless();
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        designerinput::clickAt(c->BitBtn1); // "Continuare"
+        Tmffinal *f = mffinal();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        designerinput::clickAt(f->Edit2); // the Nord joints
+        designerinput::clickAt(f->BitBtn1);
+        const QString total = text(f, "Edit8");
+        QCOMPARE(total, QStringLiteral("1777,0")); // with Ac 0 it would be 1700,7
+        QCOMPARE(ctx().part<RoomSummary>().compensationAddition_pct, 7.5);
+
+        c->activateWindow(); // looked at, no "Continuare"
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        QCOMPARE(text(c, "Edit4"), QStringLiteral("7,50"));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        designerinput::clickAt(f->Edit2); // the activation set the joints back to none: the same joints
+        designerinput::clickAt(f->BitBtn1);
+        QCOMPARE(text(f, "Edit8"), total);
+        designerinput::clickAt(f->SpeedButton11);
+        const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->value(0, AddTotal), QStringLiteral("1777,00"));
+        QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('\n')));
+
+        // Another room taken in the compensation window, without "Continuare".
+        ctx().currentRoomName = QStringLiteral("Hol");
+        c->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        QCOMPARE(c->Label2->text(), QStringLiteral("Hol"));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(f->Label14->text(), QStringLiteral("Hol"));
+        script.clear();
+        designerinput::clickAt(f->Edit11); // the Sud joints
+        designerinput::clickAt(f->BitBtn1);
+        QCOMPARE(script.texts().filter(QStringLiteral("Continuare")).size(), 1);
+        QVERIFY2(script.lastText().startsWith(QStringLiteral("Adaosul de compensare Ac al incaperii Hol nu a fost dat")),
+                 qPrintable(script.lastText()));
+        QVERIFY(text(f, "Edit8").isEmpty());
+        // Handed over, Hol is computed with its own Ac.
+        c->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        designerinput::clickAt(c->BitBtn1);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        script.clear();
+        designerinput::clickAt(f->BitBtn1);
+        QVERIFY(!text(f, "Edit8").isEmpty());
+        QCOMPARE(script.texts().filter(QStringLiteral("Continuare")), QStringList());
+        c->close();
+        f->hide();
+    }
+
+    // The room's elements table removed by hand while the project stays: the compensation's
+    // activation says the table is missing, and "Calculeaza" in the additions names the failed
+    // read of the room's figures, not a folder made again or another client.
+    void failedReadIsNamedByTheAdditions()
+    {
+        zp::DialogScript script;
+        Tmffinal *f = birouContinued();
+        Tmfadaoscompensare *c = mfadaoscompensare();
+        QTest::mouseClick(child(f, "Edit2"), Qt::LeftButton);
+        QVERIFY(QFile::remove(TableFile::resolvedPath(dir_.path(), QString::fromLatin1(kElementTable))));
+        script.clear();
+        activate(c);
+        QCOMPARE(script.texts().size(), 1);
+        const QString failure = script.lastText();
+        activate(f);
+        script.clear();
+        click(f, "BitBtn1");
+        QCOMPARE(script.texts().size(), 1);
+        QVERIFY2(script.lastText().startsWith(QStringLiteral("Cifrele incaperii Birou nu au putut fi citite in fereastra "
+                                                             "de compensare (") + failure + QStringLiteral(")")),
+                 qPrintable(script.lastText()));
+        QVERIFY2(!script.lastText().contains(QStringLiteral("facut din nou")), qPrintable(script.lastText()));
+        QVERIFY(text(f, "Edit8").isEmpty());
     }
 
     void acChosenByTheDesignerIsKept_data()
@@ -639,6 +733,7 @@ private slots:
         birouFromCompensationToStoredRow();
         ctx().currentRoomName = QStringLiteral("Hol");
         activate(mfadaoscompensare());
+        click(mfadaoscompensare(), "BitBtn1"); // "Continuare" hands over Hol's Ac
         Tmffinal *f = mffinal();
         activate(f);
         QCOMPARE(text(f, "Edit6"), QStringLiteral("1"));  // Birou's n is not carried over
