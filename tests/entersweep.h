@@ -115,8 +115,9 @@ inline QStringList enterFaults(QWidget *form, const QString &root, bool boxesCon
         for (QPointer<QWidget> w : focusableControls(form)) {
             if (!window || !window->isVisible() || !w || !w->isVisible() || !w->isEnabled())
                 continue;
-            if (auto *view = qobject_cast<QAbstractItemView *>(w.data());
-                view && view->state() == QAbstractItemView::EditingState)
+            // A grid with a cell editor open is not swept: Enter there ends the edit.
+            if (QWidget *focus = QApplication::focusWidget();
+                qobject_cast<QAbstractItemView *>(w.data()) && focus && focus != w && w->isAncestorOf(focus))
                 continue;
             if (!focusOn(w))
                 continue;
