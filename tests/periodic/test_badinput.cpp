@@ -27,6 +27,20 @@ class TestPeriodicBadInput : public QObject {
                 QStringLiteral("12"), QStringLiteral("NU"), QStringLiteral("Revizie centrala")};
     }
 
+    // The window shown over a register that holds one work.
+    static void showWithOneWork(Tmfprincipal &form, const QString &folder)
+    {
+        form.setToday(QDate(2025, 6, 1));
+        form.show();
+        form.FormActivate(); // creates the empty register
+        {
+            auto table = zp::table::TableFile::open(folder, QString::fromLatin1(registerFileName));
+            table->appendRow(work());
+            table->save();
+        }
+        form.FormActivate();
+    }
+
 private slots:
     void everyEntryBoxRefusesBadInput_data()
     {
@@ -40,15 +54,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         Tmfprincipal form(dir.path());
-        form.setToday(QDate(2025, 6, 1));
-        form.show();
-        form.FormActivate(); // creates the empty register
-        {
-            auto table = zp::table::TableFile::open(dir.path(), QString::fromLatin1(registerFileName));
-            table->appendRow(work());
-            table->save();
-        }
-        form.FormActivate();
+        showWithOneWork(form, dir.path());
         QCOMPARE(form.listRows().size(), 1);
         auto *open = form.findChild<QPushButton *>(opener);
         QVERIFY(open);
@@ -95,15 +101,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         Tmfprincipal form(dir.path());
-        form.setToday(QDate(2025, 6, 1));
-        form.showModeless();
-        form.FormActivate();
-        {
-            auto table = zp::table::TableFile::open(dir.path(), QString::fromLatin1(registerFileName));
-            table->appendRow(work());
-            table->save();
-        }
-        form.FormActivate();
+        showWithOneWork(form, dir.path());
         form.zebdbgrid1->setCurrentIndex(form.zebdbgrid1->model()->index(0, 0));
         form.zebdbgrid1CellClick();
         QWidget *shown = &form;

@@ -148,6 +148,14 @@ QPoint cellPoint(zp::DBGrid *g, int line, int column)
     return g->visualRect(i).center();
 }
 
+// A cell clicked, its editor opened with F2, `text` typed over what it holds and Enter.
+bool typeInCell(zp::DBGrid *g, int line, int field, const QString &text)
+{
+    designerinput::clickAt(g->viewport(), cellPoint(g, line, field));
+    return designerinput::pressKey(Qt::Key_F2) && designerinput::typeOver(text) &&
+           designerinput::pressKey(Qt::Key_Return);
+}
+
 // Two fitting groups of section T1, as the end-section form records them.
 void writeSections(const QString &folder)
 {
@@ -590,10 +598,7 @@ private slots:
         // Typed again, a whole count is taken.
         script.clear();
         QApplication::setActiveWindow(form);
-        designerinput::clickAt(g->viewport(), cellPoint(g, 0, field));
-        QVERIFY(designerinput::pressKey(Qt::Key_F2));
-        QVERIFY(designerinput::typeOver(QStringLiteral("2")));
-        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QVERIFY(typeInCell(g, 0, field, QStringLiteral("2")));
         QCOMPARE(script.texts(), QStringList());
         QCOMPARE(storedValue(folder(), table, 0, field), QStringLiteral("2"));
         form->hide();
@@ -615,10 +620,7 @@ private slots:
             if (held >= 0)
                 ::close(held);
         });
-        designerinput::clickAt(g->viewport(), cellPoint(g, 0, field));
-        QVERIFY(designerinput::pressKey(Qt::Key_F2));
-        QVERIFY(designerinput::typeOver(QStringLiteral("3")));
-        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QVERIFY(typeInCell(g, 0, field, QStringLiteral("3")));
         QTRY_COMPARE(script.texts().size(), 1);
         QCOMPARE(storedValue(folder(), kDrawPointTable, 0, field), QStringLiteral("1"));
         QCOMPARE(g->model()->data(g->model()->index(0, field)).toString().trimmed(), QStringLiteral("3"));
@@ -626,10 +628,7 @@ private slots:
         ::close(held);
         held = -1;
         script.clear();
-        designerinput::clickAt(g->viewport(), cellPoint(g, 1, field));
-        QVERIFY(designerinput::pressKey(Qt::Key_F2));
-        QVERIFY(designerinput::typeOver(QStringLiteral("4")));
-        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QVERIFY(typeInCell(g, 1, field, QStringLiteral("4")));
         QCOMPARE(script.texts(), QStringList());
         QCOMPARE(storedValue(folder(), kDrawPointTable, 0, field), QStringLiteral("3"));
         QCOMPARE(storedValue(folder(), kDrawPointTable, 1, field), QStringLiteral("4"));

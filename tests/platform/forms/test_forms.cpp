@@ -184,6 +184,18 @@ void postRefusals()
     QTest::newRow("disk full, edit") << false << false;
 }
 
+// A grid of rooms under a title row, "Birou" in its second column.
+StringGrid *roomGrid(QWidget *parent)
+{
+    auto *g = new StringGrid(parent);
+    g->setObjectName("Grid1");
+    g->setColCount(2);
+    g->setRowCountTotal(3);
+    g->setFixedRows(1);
+    g->setCell(1, 1, "Birou");
+    return g;
+}
+
 // A form with the controls that take Escape themselves while they are open: a box, an
 // editable list with its drop-down, a grid whose cells are edited by typing. With
 // `escapeCancels` it is a dialog whose Escape is its "Cancel".
@@ -199,12 +211,7 @@ public:
         ComboBox1->setObjectName("ComboBox1");
         ComboBox1->setEditable(true);
         ComboBox1->addItems({"Perete exterior", "Usa exterioara", "Fereastra"});
-        Grid1 = new StringGrid(this);
-        Grid1->setObjectName("Grid1");
-        Grid1->setColCount(2);
-        Grid1->setRowCountTotal(3);
-        Grid1->setFixedRows(1);
-        Grid1->setCell(1, 1, "Birou");
+        Grid1 = roomGrid(this);
         Grid1->setEditTriggers(QAbstractItemView::AnyKeyPressed);
         auto *v = new QVBoxLayout(this);
         v->addWidget(Edit1);
@@ -232,12 +239,7 @@ public:
         Edit2->setObjectName("Edit2");
         Memo1 = new QPlainTextEdit(this);
         Memo1->setObjectName("Memo1");
-        Grid1 = new StringGrid(this);
-        Grid1->setObjectName("Grid1");
-        Grid1->setColCount(2);
-        Grid1->setRowCountTotal(3);
-        Grid1->setFixedRows(1);
-        Grid1->setCell(1, 1, "Birou");
+        Grid1 = roomGrid(this);
         Button1 = new QPushButton("Calculeaza", this);
         Button1->setObjectName("Button1");
         Panel1 = new QGroupBox(this);
