@@ -17,7 +17,7 @@
 //
 // Enter rule: no push button of a form is auto-default, so Enter in a box, a list
 // or a grid clicks no button by itself. Enter on a push button that has the focus
-// clicks that button; a form whose Part names a default button (a dialog's "OK")
+// clicks that button; a dialog that has a default button (the "OK" of a small dialog)
 // says so with setDefaultButton(), and Enter anywhere else in it clicks that one.
 // Otherwise Enter does what the focused control does with it (a grid's choosable
 // cell, a cell editor's end of edit, a memo's new line, a box's own handler) and
