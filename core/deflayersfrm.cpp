@@ -101,7 +101,7 @@ TDefLayersForm::TDefLayersForm(zp::cad::Drawing *drawing, QWidget *owner) : zp::
     ActiveLayerCBox->setObjectName(QStringLiteral("ActiveLayerCBox"));
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
+    setDefaultButton(OKBtn);
 
     QStringList lines;
     for (int i = 0; i < zp::cad::Drawing::LayerCount; ++i)

@@ -31,7 +31,6 @@ TMainForm::TMainForm(const QString &folder, QWidget *parent) : zp::Form(parent),
     Label1->setFont(f);
     BitBtn1 = new QPushButton(QStringLiteral("Zoom"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
     CheckBox1 = new QCheckBox(QStringLiteral("Central"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     FileListBox1 = new QListWidget(this);

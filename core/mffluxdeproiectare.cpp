@@ -92,7 +92,6 @@ Tmffluxdeproiectare::Tmffluxdeproiectare(QWidget *parent) : zp::Form(parent) {
     Label1->setFont(f);
     BitBtn1 = new QPushButton(QStringLiteral("Inapoi"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
 
     auto *lists = new QHBoxLayout;
     lists->addWidget(StringGrid1, 1);

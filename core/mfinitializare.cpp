@@ -95,7 +95,6 @@ Tmfinitializare::Tmfinitializare(QWidget *parent) : ClientRecordForm(parent) {
     SpeedButton7 = zp::core::namedToolButton(this, "SpeedButton7", "?", "Cautare");
     SpeedButton1 = new QPushButton(QStringLiteral("Selectioneaza"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false); // Enter in a box does not choose the client
 
     m_model = new zp::core::RegisterModel(this);
     zebdbgrid1 = new QTableView(this);

@@ -42,7 +42,6 @@ Tmfpreluarecompleta::Tmfpreluarecompleta(QWidget *parent) : zp::Form(parent) {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     BitBtn1 = new QPushButton(QStringLiteral("Preia"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setAutoDefault(false);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QStringLiteral("Nume client"), this));

@@ -22,7 +22,7 @@ TNewBMPForm::TNewBMPForm(QWidget *parent) : zp::Form(parent) {
     HeightEdit->setObjectName(QStringLiteral("HeightEdit"));
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
+    setDefaultButton(OKBtn);
     CancelBtn = new QPushButton(QStringLiteral("Cancel"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 

@@ -32,11 +32,10 @@ inline QStringList numberTexts(int from, int to) {
     return out;
 }
 
-// A push button that does not take Return from the window's edit boxes.
+// A push button with its object name.
 inline QPushButton *namedPushButton(QWidget *parent, const char *name, const char *text) {
     auto *b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
     return b;
 }
 

@@ -43,7 +43,6 @@ TfrmDial::TfrmDial(std::function<Contact()> shown, QWidget* parent) : zp::Form(p
     const auto makeButton = [this](const char* name, const char* caption) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
         return b;
     };
     btnNazovi = makeButton("btnNazovi", "Apeleaza numarul");

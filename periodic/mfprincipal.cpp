@@ -70,7 +70,6 @@ QPushButton* button(const char* name, const QString& caption, QWidget* parent)
 {
     auto* b = named<QPushButton>(name, parent);
     b->setText(caption);
-    b->setAutoDefault(false);
     return b;
 }
 

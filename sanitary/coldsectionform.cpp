@@ -1,5 +1,6 @@
 #include "sanitary/coldsectionform.h"
 
+#include "heating/boilerroom.h"
 #include "heating/heatingproject.h"
 #include "heating/pipesizing.h"
 #include "platform/forms/dbcontrols.h"
@@ -71,6 +72,18 @@ void ColdSectionForm::makeFittingControls()
     DBNavigator2 = new zp::DBNavigator(this, {B::First, B::Prior, B::Next, B::Last, B::Delete, B::Refresh});
     DBNavigator2->setObjectName(QStringLiteral("DBNavigator2"));
     DBNavigator2->setGrid(zebdbgrid4);
+    editInPlace(zebdbgrid4, DBNavigator2, sectionCellProblem);
+}
+
+void ColdSectionForm::editInPlace(zp::DBGrid *grid, zp::DBNavigator *nav,
+                                  QString (*problem)(int field, const QString &caption, const QString &text))
+{
+    zp::heating::wireEditableGrid(grid, nav);
+    grid->setEditTriggers(grid->editTriggers() | QAbstractItemView::AnyKeyPressed);
+    grid->setCellCheck([grid, problem](int, int field, int line, const QString &text) {
+        const auto &t = grid->table();
+        return t ? problem(field, QStringLiteral("%1, linia %2").arg(t->fieldName(field)).arg(line), text) : QString();
+    });
 }
 
 void ColdSectionForm::addFittingRows(QGridLayout *g, int &r)

@@ -61,6 +61,13 @@ protected:
 
     // The pipe material box: "Otel", "Cupru", "Polipropilena", "Pexal", none chosen at first.
     QComboBox *makeMaterialBox(const char *name, const QString &caption);
+    // A grid of a cold-water table with its navigator edits its cells in place: F2, a
+    // double click or typing over the current cell open the cell's editor, Enter or
+    // leaving the cell ends it, and the cell is written at once as the other data
+    // grids write theirs. `problem` refuses a typed text, naming the column and the
+    // line; the cell then keeps what it held.
+    static void editInPlace(zp::DBGrid *grid, zp::DBNavigator *nav,
+                            QString (*problem)(int field, const QString &caption, const QString &text));
     // Creates zebdbgrid3, DBImage1, zebdbgrid4 and DBNavigator2, in this order.
     void makeFittingControls();
     // Lays them out from row `r` of `g` under their captions; `r` ends past them.

@@ -2,6 +2,7 @@
 
 #include "heating/pipesizing.h"
 #include "sanitary/coldwater.h"
+#include "platform/forms/numberbox.h"
 #include "platform/text/numbers.h"
 
 #include <cmath>
@@ -148,6 +149,51 @@ QString wholeCount(const QString &typed, const QString &caption)
         throw ColdWaterError(
             QStringLiteral("%1 trebuie sa fie un numar intreg mai mare ca 0, nu '%2'.").arg(caption, t));
     return QString::number(n);
+}
+
+namespace {
+
+QString countProblem(const QString &caption, const QString &text)
+{
+    try {
+        wholeCount(text, caption);
+        return {};
+    } catch (const ColdWaterError &e) {
+        return e.message();
+    }
+}
+
+} // namespace
+
+QString drawPointCellProblem(int field, const QString &caption, const QString &text)
+{
+    switch (field) {
+    case drawpoint::Numar:
+        return countProblem(caption, text);
+    case drawpoint::Echivalent:
+    case drawpoint::Debit:
+        return zp::cellNumberProblem(caption, text, zp::CellNumber::Size);
+    default:
+        return {};
+    }
+}
+
+QString sectionCellProblem(int field, const QString &caption, const QString &text)
+{
+    switch (field) {
+    case coldsec::Numar:
+        return countProblem(caption, text);
+    case coldsec::Lungimea:
+    case coldsec::Rezlin:
+    case coldsec::Rezloc:
+    case coldsec::Debitul:
+    case coldsec::PretUnitar:
+        return zp::cellNumberProblem(caption, text, zp::CellNumber::Size);
+    case coldsec::Inaltimea:
+        return zp::cellNumberProblem(caption, text, zp::CellNumber::Any);
+    default:
+        return {};
+    }
 }
 
 FittingGroup fittingGroup(const QString &length_m, double r_Pa_m, const QString &count, const QString &zeta)

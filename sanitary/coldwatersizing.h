@@ -70,6 +70,15 @@ QList<int> fittingsOfDiameter(const table::TableFile &fittings, const QString &d
 // ColdWaterError naming the box's caption and the text.
 QString wholeCount(const QString &typed, const QString &caption);
 
+// What a cell typed into the grid of aparece.db or of tronsaparece.db must hold,
+// `caption` naming its column and line ("Numar, linia 2"): the message refusing
+// `text`, or an empty text when it is taken. A count is a whole number from 1 up, as
+// the count boxes take it; an equivalent, flow, length, loss or price a number not
+// below 0; a height a number. The texts (type, section, construction, material,
+// fitting, code) take any text.
+QString drawPointCellProblem(int field, const QString &caption, const QString &text);
+QString sectionCellProblem(int field, const QString &caption, const QString &text);
+
 // What one fitting group of a section stores besides the section's own data.
 struct FittingGroup {
     QString rezlin; // length x R, two decimals

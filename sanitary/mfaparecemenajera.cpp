@@ -51,7 +51,7 @@ Tmfaparecemenajera::Tmfaparecemenajera(QWidget *parent) : ColdSectionForm(parent
     using B = zp::DBNavigator;
     DBNavigator1 = new zp::DBNavigator(this, {B::First, B::Prior, B::Next, B::Last, B::Delete, B::Refresh});
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    DBNavigator1->setGrid(zebdbgrid2);
+    editInPlace(zebdbgrid2, DBNavigator1, drawPointCellProblem);
 
     Panel4 = new QGroupBox(QStringLiteral("Punctul de consum care doriti sa il instalati in retea"), this);
     Panel4->setObjectName(QStringLiteral("Panel4"));

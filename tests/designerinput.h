@@ -28,6 +28,13 @@ inline void clickAt(QWidget *w, QPoint at = QPoint(-1, -1))
     QApplication::processEvents();
 }
 
+// A double click there (two clicks in a row, as the window system tells them).
+inline void doubleClickAt(QWidget *w, QPoint at = QPoint(-1, -1))
+{
+    QTest::mouseDClick(w->window()->windowHandle(), Qt::LeftButton, {}, pointInWindow(w, at));
+    QApplication::processEvents();
+}
+
 // A right click there: the window system asks the control under the point for its
 // context menu (on the press).
 inline void rightClickAt(QWidget *w, QPoint at = QPoint(-1, -1))

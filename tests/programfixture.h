@@ -27,6 +27,7 @@
 #include "thermal/totalstables.h"
 #include "tests/thermal/quickfixture.h"
 #include "tests/designerinput.h"
+#include "tests/entersweep.h"
 #include "tests/formsweep.h"
 
 #include <QAbstractButton>
@@ -222,6 +223,7 @@ struct Outcome {
     QStringList notAtStart; // number boxes showing the tail of their number after a second activation
     QStringList typingLost; // editable lists that do not show what was typed into them
     QStringList escapeFaults; // windows an Escape closed, or made store a file
+    QStringList enterFaults;  // an Enter in a box that clicked a button, one on a button that did not
     bool shows(const QString &target) const { return windows.contains(target); }
 };
 
@@ -345,12 +347,19 @@ inline QStringList escapeFaults(QWidget *w)
     return out;
 }
 
+// The dialogs that name a default button: Enter in their boxes is their "OK".
+inline bool confirmsOnEnter(const QWidget *w)
+{
+    return w->objectName() == QLatin1String("NewBMPForm") || w->objectName() == QLatin1String("DefLayersForm");
+}
+
 // Notes a window an entry showed, and whether it lies inside the available screen area.
 // With `secondActivation`, the window is activated once more and its boxes are read; with
-// `typeIntoLists`, its editable lists are typed into; with `pressEscape`, Escape is pressed
-// in it after all that.
+// `typeIntoLists`, its editable lists are typed into; with `pressEnter`, Enter is pressed in
+// each of its controls (tests/entersweep.h); with `pressEscape`, Escape is pressed in it
+// after all that.
 inline void noteWindow(Outcome &out, QWidget *w, bool secondActivation = false, bool typeIntoLists = false,
-                       bool pressEscape = false)
+                       bool pressEscape = false, bool pressEnter = false)
 {
     if (secondActivation)
         activateAgainAndRead(out, w);
@@ -366,6 +375,8 @@ inline void noteWindow(Outcome &out, QWidget *w, bool secondActivation = false, 
                              .arg(frame.width())
                              .arg(frame.height());
     keepPicture(w);
+    if (pressEnter && w->isVisible())
+        out.enterFaults << entersweep::enterFaults(w, zp::desktop::dataRoot(), confirmsOnEnter(w));
     if (pressEscape && w->isVisible())
         out.escapeFaults << escapeFaults(w); // last: a window closed by it may be gone
 }
@@ -373,10 +384,11 @@ inline void noteWindow(Outcome &out, QWidget *w, bool secondActivation = false, 
 // Runs `act` (a click, a menu entry) and closes what it showed, except `keep`. `answers`
 // answers its questions in order (unanswered ones get None). With `secondActivation`
 // every window shown is activated once more before it is closed, and its number boxes read;
-// with `typeIntoLists`, its editable lists are typed into; with `pressEscape`, Escape is
-// pressed in it last.
+// with `typeIntoLists`, its editable lists are typed into; with `pressEnter`, Enter is
+// pressed in each of its controls; with `pressEscape`, Escape is pressed in it last.
 inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QList<zp::Answer> &answers = {},
-                       bool secondActivation = false, bool typeIntoLists = false, bool pressEscape = false)
+                       bool secondActivation = false, bool typeIntoLists = false, bool pressEscape = false,
+                       bool pressEnter = false)
 {
     Outcome out;
     zp::DialogScript script;
@@ -400,7 +412,7 @@ inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QL
         }
         noting = m;
         QPointer<QWidget> shown = m; // a window that closes itself may be gone once noted
-        noteWindow(out, m, secondActivation, typeIntoLists, pressEscape);
+        noteWindow(out, m, secondActivation, typeIntoLists, pressEscape, pressEnter);
         noting = nullptr;
         if (shown)
             shown->close();
@@ -414,7 +426,7 @@ inline Outcome observe(const std::function<void()> &act, QWidget *keep, const QL
         windows << w;
     for (const QPointer<QWidget> &w : windows) {
         if (w && w->isVisible() && !before.contains(w) && w != keep) {
-            noteWindow(out, w, secondActivation, typeIntoLists, pressEscape);
+            noteWindow(out, w, secondActivation, typeIntoLists, pressEscape, pressEnter);
             if (w)
                 w->close();
         }
@@ -435,9 +447,11 @@ inline void activate(Tmfdesign *main, const QString &name)
 
 // Triggers an entry and records what it showed.
 inline Outcome trigger(Tmfdesign *main, const QString &name, const QList<zp::Answer> &answers = {},
-                       bool secondActivation = false, bool typeIntoLists = false, bool pressEscape = false)
+                       bool secondActivation = false, bool typeIntoLists = false, bool pressEscape = false,
+                       bool pressEnter = false)
 {
-    return observe([&] { activate(main, name); }, main, answers, secondActivation, typeIntoLists, pressEscape);
+    return observe([&] { activate(main, name); }, main, answers, secondActivation, typeIntoLists, pressEscape,
+                   pressEnter);
 }
 
 // The targets forms open through openTarget(), read from the sources of the given folders:

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -18,12 +19,50 @@ namespace zp {
 
 namespace {
 
+// True when `w` lies on a form (or is one).
+bool onForm(const QWidget *w)
+{
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (qobject_cast<const Form *>(w))
+            return true;
+    return false;
+}
+
+// Return, or Enter of the keypad, with no other modifier.
+bool plainEnter(const QKeyEvent *key)
+{
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    return enter && (key->modifiers() == Qt::NoModifier ||
+                     (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter));
+}
+
 // Watches every window activation of the program and runs FormActivate()
-// where the rule says a form was activated anew.
+// where the rule says a form was activated anew. Also applies the Enter rule to
+// the push buttons of the forms: each is a plain one (no auto-default), however
+// late it was made or put there (a button is polished before it first shows, and
+// told when it changes parents), and Enter on the one that has the focus clicks it.
 class ActivationWatcher : public QObject {
 public:
     bool eventFilter(QObject *obj, QEvent *event) override
     {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::ParentChange:
+            if (auto *b = qobject_cast<QPushButton *>(obj); b && b->autoDefault() && onForm(b))
+                b->setAutoDefault(false);
+            return false;
+        case QEvent::KeyPress:
+            // The key the window system sent to the focused button itself (not one a
+            // control passed on to its parents).
+            if (auto *b = qobject_cast<QPushButton *>(obj);
+                b && b->hasFocus() && b->isEnabled() && plainEnter(static_cast<QKeyEvent *>(event)) && onForm(b)) {
+                b->click();
+                return true;
+            }
+            return false;
+        default:
+            break;
+        }
         if (event->type() != QEvent::WindowActivate)
             return false;
         auto *w = qobject_cast<QWidget *>(obj);
@@ -218,10 +257,25 @@ void Form::closeEvent(QCloseEvent *event)
     QDialog::closeEvent(event);
 }
 
+void Form::setDefaultButton(QPushButton *button)
+{
+    m_defaultButton = button;
+    if (button)
+        button->setDefault(true);
+}
+
 void Form::keyPressEvent(QKeyEvent *event)
 {
     if (!m_closesOnEscape && event->matches(QKeySequence::Cancel)) {
         event->ignore(); // the form stays open; its buttons and close box close it
+        return;
+    }
+    if (plainEnter(event)) {
+        // An Enter the focused control left (a focused push button takes its own, above):
+        // it clicks the form's default button when the form names one, and nothing else.
+        if (m_defaultButton && m_defaultButton->isVisible() && m_defaultButton->isEnabled())
+            m_defaultButton->click();
+        event->accept();
         return;
     }
     QDialog::keyPressEvent(event);

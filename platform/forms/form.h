@@ -14,12 +14,23 @@
 // its "Cancel" says so with setClosesOnEscape(). Drop-downs, grid cell editors
 // and the message, input, file and colour boxes of zp::Dialogs take Escape
 // themselves, as before.
+//
+// Enter rule: no push button of a form is auto-default, so Enter in a box, a list
+// or a grid clicks no button by itself. Enter on a push button that has the focus
+// clicks that button; a dialog that has a default button (the "OK" of a small dialog)
+// says so with setDefaultButton(), and Enter anywhere else in it clicks that one.
+// Otherwise Enter does what the focused control does with it (a grid's choosable
+// cell, a cell editor's end of edit, a memo's new line, a box's own handler) and
+// nothing more. The message, input, file and colour boxes and the program's other
+// plain dialogs are no forms: they keep Enter for their buttons.
 
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
 #include <initializer_list>
 #include <typeindex>
+
+class QPushButton;
 
 namespace zp {
 
@@ -64,6 +75,8 @@ protected:
     virtual void openerClosed() {}
     // Escape closes this form as its "Cancel" does (reject()).
     void setClosesOnEscape(bool closes) { m_closesOnEscape = closes; }
+    // Enter clicks `button` wherever the focus is but on another push button.
+    void setDefaultButton(QPushButton *button);
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -72,6 +85,7 @@ private:
     void keepOver(QWidget *opener);
 
     bool m_closesOnEscape = false;
+    QPointer<QPushButton> m_defaultButton;
     QObject *m_openerWatch = nullptr;
 };
 

@@ -202,6 +202,39 @@ private slots:
         QCOMPARE(f.picture().size(), QSize(40, 200));
     }
 
+    // "OK" is the size dialog's default button: Enter in a size box makes a picture of the
+    // sizes typed, as "OK" does; Enter on "Cancel", which has the focus, cancels.
+    void sizeDialogTakesEnterAsItsOk_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Enter in Height") << "HeightEdit" << QSize(30, 20);
+        QTest::newRow("Enter on Cancel") << "CancelBtn" << QSize(200, 200);
+    }
+    void sizeDialogTakesEnterAsItsOk() {
+        QFETCH(QString, where);
+        QFETCH(QSize, size);
+        Tmfdesenare f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            TNewBMPForm *d = NewBMPForm();
+            QApplication::setActiveWindow(d);
+            designerinput::typeOver(QStringLiteral("30"));
+            designerinput::clickAt(d->HeightEdit);
+            designerinput::typeOver(QStringLiteral("20"));
+            if (where == QLatin1String("CancelBtn"))
+                d->CancelBtn->setFocus(Qt::TabFocusReason);
+            designerinput::pressKey(Qt::Key_Return);
+            closed = !d->isVisible();
+            if (d->isVisible())
+                d->done(QDialog::Rejected);
+        });
+        f.Nou1Click();
+        QVERIFY(closed);
+        QCOMPARE(f.picture().size(), size);
+    }
+
     void badSizeKeepsTheDialogOpen() {
         TNewBMPForm *d = NewBMPForm();
         d->preset(10, 10);

@@ -684,11 +684,13 @@ private slots:
     }
 
     // The layer left by a click in the list is stored at once: closing the dialog any way keeps
-    // it; the edits of the layer shown last, and the active layer, go in only with "OK". Escape
-    // closes nothing: the dialog stays open until its close box.
+    // it; the edits of the layer shown last, and the active layer, go in only with "OK" (or
+    // Enter in a box: "OK" is the dialog's default button). Escape closes nothing: the dialog
+    // stays open until its close box.
     void layersDialogKeepsWhatListClicksStored_data() {
         QTest::addColumn<QString>("closing");
         QTest::newRow("OK") << QStringLiteral("ok");
+        QTest::newRow("Enter in the layer's name") << QStringLiteral("enter");
         QTest::newRow("Escape, then the close box") << QStringLiteral("escape");
         QTest::newRow("window closed") << QStringLiteral("close");
     }
@@ -719,6 +721,11 @@ private slots:
             f->ActiveLayerCBox->setCurrentIndex(5);
             if (closing == QLatin1String("ok")) {
                 f->OKBtn->click();
+            } else if (closing == QLatin1String("enter")) {
+                QApplication::setActiveWindow(f);
+                designerinput::clickAt(f->NameEdt);
+                keyHadAWidget = QApplication::focusWidget() == f->NameEdt;
+                designerinput::pressKey(Qt::Key_Return);
             } else if (closing == QLatin1String("escape")) {
                 QApplication::setActiveWindow(f);
                 designerinput::clickAt(f->NameEdt);
@@ -740,7 +747,7 @@ private slots:
         QCOMPARE(openAfterEscape, closing == QLatin1String("escape"));
         QCOMPARE(main->LocalCAD->layer(0).name, QStringLiteral("Ziduri"));
         QCOMPARE(main->LocalCAD->layer(0).penWidth, 4);
-        const bool ok = closing == QLatin1String("ok");
+        const bool ok = closing == QLatin1String("ok") || closing == QLatin1String("enter");
         QCOMPARE(main->LocalCAD->layer(5).name, ok ? QStringLiteral("Cote") : five.name);
         QCOMPARE(main->LocalCAD->currentLayer(), ok ? 5 : current);
     }

@@ -142,7 +142,7 @@ private slots:
         zp::thermal::writeResultRow(project, kLongResults);
         main = programfixture::openMainWindow();
         QVERIFY(programfixture::reachable(main, *findMenuItem(name)));
-        const Outcome out = programfixture::trigger(main, name, {}, true, true, true);
+        const Outcome out = programfixture::trigger(main, name, {}, true, true, true, true);
         const QString expected = expectedMessages().value(name);
         if (!expected.isEmpty()) {
             QVERIFY2(out.windows.isEmpty() && out.previews.isEmpty(), qPrintable(out.windows.join(QLatin1Char(','))));
@@ -157,6 +157,9 @@ private slots:
         QVERIFY2(out.typingLost.isEmpty(), qPrintable(out.typingLost.join(QStringLiteral(", "))));
         // Escape, after that typing, closes no window and stores nothing.
         QVERIFY2(out.escapeFaults.isEmpty(), qPrintable(out.escapeFaults.join(QStringLiteral(", "))));
+        // Enter in a box, a list or a grid clicks no button and stores nothing; on a focused
+        // button it clicks that button.
+        QVERIFY2(out.enterFaults.isEmpty(), qPrintable(out.enterFaults.join(QStringLiteral("\n"))));
         QVERIFY2(out.shows(target) || !out.previews.isEmpty(),
                  qPrintable(QStringLiteral("%1 showed windows [%2], reports [%3], messages [%4]")
                                 .arg(target, out.windows.join(QLatin1Char(',')), out.previews.join(QLatin1Char(',')),

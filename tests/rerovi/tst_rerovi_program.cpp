@@ -115,7 +115,7 @@ private slots:
         auto *b = start->findChild<QAbstractButton *>(button);
         QVERIFY(b);
         QVERIFY(b->isVisibleTo(start) && b->isEnabled());
-        const Outcome out = programfixture::observe([&] { b->click(); }, start, answers, false, true, true);
+        const Outcome out = programfixture::observe([&] { b->click(); }, start, answers, false, true, true, true);
         const bool shown = window == QLatin1String("report") ? !out.previews.isEmpty() : out.shows(window);
         QVERIFY2(shown, qPrintable(QStringLiteral("windows [%1], reports [%2], messages [%3]")
                                        .arg(out.windows.join(QLatin1Char(',')), out.previews.join(QLatin1Char(',')),
@@ -124,6 +124,23 @@ private slots:
         QVERIFY2(out.typingLost.isEmpty(), qPrintable(out.typingLost.join(QStringLiteral(", "))));
         // Escape, after that typing, closes no window and stores nothing.
         QVERIFY2(out.escapeFaults.isEmpty(), qPrintable(out.escapeFaults.join(QStringLiteral(", "))));
+        // Enter in a box, a list or a grid clicks no button and stores nothing; on a focused
+        // button it clicks that button.
+        QVERIFY2(out.enterFaults.isEmpty(), qPrintable(out.enterFaults.join(QStringLiteral("\n"))));
+        start->close();
+    }
+
+    // The start window likewise, its password box apart (Enter there is its confirmation).
+    void enterInTheStartWindowClicksOnlyTheFocusedButton()
+    {
+        rerovi::Tmfinitializare *start = openedStartWindow();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != start && w->isVisible())
+                w->close();
+        QApplication::setActiveWindow(start);
+        zp::DialogScript script;
+        const QStringList faults = entersweep::enterFaults(start, zp::desktop::dataRoot());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         start->close();
     }
 
@@ -305,6 +322,28 @@ private slots:
                                                   .arg(out.windows.join(QLatin1Char(',')),
                                                        out.messages.join(QStringLiteral(" | ")))));
         QVERIFY2(out.escapeFaults.isEmpty(), qPrintable(out.escapeFaults.join(QStringLiteral(", "))));
+    }
+
+    // Enter in every box, list and grid of every form of the program clicks no button and
+    // stores nothing; on a focused button it clicks that button.
+    void enterClicksOnlyTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("target");
+        for (const QString &t : registeredTargets())
+            QTest::newRow(qPrintable(t)) << t;
+    }
+    void enterClicksOnlyTheFocusedButton()
+    {
+        QFETCH(QString, target);
+        quickProject();
+        ctx().quickForDwellings = 1;
+        const Outcome out = programfixture::observe(
+            [&] {
+                OpenRequest rq;
+                openTarget(target, rq);
+            },
+            nullptr, {}, false, false, false, true);
+        QVERIFY2(out.enterFaults.isEmpty(), qPrintable(out.enterFaults.join(QStringLiteral("\n"))));
     }
 
     // Every form of the program under bad input in its number boxes (see programfixture's

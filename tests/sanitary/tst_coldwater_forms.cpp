@@ -26,12 +26,16 @@
 #include "sanitary/mftronsoanereceinterm.h"
 #include "sanitarytest.h"
 #include "sanitary/openers.h"
+#include "tests/designerinput.h"
+#include "tests/platform/table/tablehelpers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -127,6 +131,45 @@ void setPosition(zp::DBGrid *g, int field, const QString &value)
     qFatal("no row %s", qPrintable(value));
 }
 
+// The line of the grid that shows `value` in `field`.
+int lineOf(zp::DBGrid *g, int field, const QString &value)
+{
+    for (int i = 0; i < g->count(); ++i)
+        if (g->table()->value(g->rows()[i], field).trimmed() == value)
+            return i;
+    qFatal("no row %s", qPrintable(value));
+}
+
+// Where a cell of a grid stands in its viewport, brought into view.
+QPoint cellPoint(zp::DBGrid *g, int line, int column)
+{
+    const QModelIndex i = g->model()->index(line, column);
+    g->scrollTo(i);
+    return g->visualRect(i).center();
+}
+
+// A cell clicked, its editor opened with F2, `text` typed over what it holds and Enter.
+bool typeInCell(zp::DBGrid *g, int line, int field, const QString &text)
+{
+    designerinput::clickAt(g->viewport(), cellPoint(g, line, field));
+    return designerinput::pressKey(Qt::Key_F2) && designerinput::typeOver(text) &&
+           designerinput::pressKey(Qt::Key_Return);
+}
+
+// Two fitting groups of section T1, as the end-section form records them.
+void writeSections(const QString &folder)
+{
+    const auto t = openOrCreateColdSections(folder);
+    t->appendRow({"T1", "Otel", "1", "6", "Cot 90 C1", "1", "228,00", "1,50", "6", "0,24", "4,20", "C1"});
+    t->appendRow({"T1", "Otel", "1", "6", "Robinet R1", "1", "228,00", "0,50", "6", "0,24", "35,00", "R1"});
+    t->save();
+}
+
+QString storedValue(const QString &folder, const char *table, int row, int field)
+{
+    return TableFile::openUnshared(folder, QString::fromLatin1(table))->value(row, field).trimmed();
+}
+
 QStringList items(QComboBox *c)
 {
     QStringList out;
@@ -161,6 +204,47 @@ class TestColdWaterForms : public QObject {
         setPosition(grid, 0, QString::fromLatin1(name));
         emit grid->rowClicked();
         QVERIFY2(script.shown().size() == 2, qPrintable(script.texts().join('|'))); // the question and the count
+    }
+
+    // The form up and active in front of the designer.
+    void showActive(zp::Form *f)
+    {
+        f->showModeless();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+    }
+
+    // The sum of equivalents of section T1 for a dwelling in steel, as "Valideaza" shows it.
+    QString sumOfT1(Tmfaparecemenajera *f)
+    {
+        f->ComboBox2->setCurrentIndex(0);
+        f->ComboBox3->setCurrentText(QStringLiteral("Otel"));
+        f->Edit6->setText(QStringLiteral("T1"));
+        designerinput::clickAt(f->BitBtn1);
+        return f->Edit8->text();
+    }
+
+    // A grid with editable cells of one of the forms: the placed points with two groups on
+    // T1 (a sink, two washbasins), or the fittings of an end or an intermediate section
+    // with two groups on T1.
+    zp::DBGrid *editableGrid(const QString &grid, zp::Form *&form, int &field)
+    {
+        if (grid == QLatin1String("points")) {
+            auto *f = mfaparecemenajera();
+            activate(f);
+            place(f, "Spalator", "1", "T1", kMixerTaps);
+            place(f, "Lavoar", "2", "T1", kMixerTaps);
+            form = f;
+            field = drawpoint::Numar;
+            return f->zebdbgrid2;
+        }
+        writeSections(folder());
+        ColdSectionForm *f = grid == QLatin1String("end fittings") ? static_cast<ColdSectionForm *>(mfaparecemenajera())
+                                                                    : mftronsoanereceinterm();
+        activate(f);
+        form = f;
+        field = coldsec::Numar;
+        return f->zebdbgrid4;
     }
 
     // Both end sections of the acceptance case.
@@ -375,6 +459,180 @@ private slots:
         f->ComboBox2->setCurrentIndex(0);
         f->BitBtn1->click();
         QCOMPARE(script.lastText(), QStringLiteral("Alegeti un material pentru teava"));
+    }
+
+    // A group of points is stored by its "Valideaza" alone: Enter after a draw point was
+    // chosen in the catalogue, in a placed group clicked (after F2 and a count typed there
+    // too) or in the count box, stores no group, and the entry stays open.
+    void enterStoresNoGroupOfPoints_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("sum"); // of T1 at the next "Valideaza"
+        QTest::newRow("a placed group clicked") << "grid" << "0,70";
+        QTest::newRow("a placed group clicked, F2, 4") << "grid F2" << "2,80"; // the count typed in place
+        QTest::newRow("Numarul") << "box" << "0,70";
+    }
+    void enterStoresNoGroupOfPoints()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, sum);
+        auto *f = mfaparecemenajera();
+        activate(f);
+        place(f, "Spalator", "1", "T1", kMixerTaps);
+        showActive(f);
+        zp::DialogScript script;
+        const int washer = lineOf(f->zebdbgrid1, 2, QStringLiteral("Masina de spalat rufe"));
+        designerinput::clickAt(f->zebdbgrid1->viewport(), cellPoint(f->zebdbgrid1, washer, 0));
+        QVERIFY(f->Panel4->isVisible());
+        QCOMPARE(f->Edit1->text(), QStringLiteral("Masina de spalat rufe"));
+        QCOMPARE(f->Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(f->Edit3->text(), QStringLiteral("T1"));
+        if (where == QLatin1String("box")) {
+            designerinput::clickAt(f->Edit2);
+        } else {
+            designerinput::clickAt(f->zebdbgrid2->viewport(), cellPoint(f->zebdbgrid2, 0, drawpoint::Numar));
+            if (where == QLatin1String("grid F2")) {
+                QVERIFY(designerinput::pressKey(Qt::Key_F2));
+                QVERIFY(designerinput::type(QStringLiteral("4")));
+            }
+        }
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QVERIFY(f->Panel4->isVisible());
+        QCOMPARE(TableFile::openUnshared(folder(), QString::fromLatin1(kDrawPointTable))->rowCount(), 1);
+        QCOMPARE(sumOfT1(f), sum);
+        QCOMPARE(script.texts(), QStringList());
+        f->hide();
+    }
+
+    // The placed points and the fittings of both section forms edit in place with the
+    // designer's keys: the count typed is stored as the editor closes, and the section's
+    // next sums count it.
+    void cellsEditInPlace_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("ending");
+        for (const char *grid : {"points", "end fittings", "intermediate fittings"})
+            for (const char *opening : {"F2", "double click", "typing"})
+                for (const char *ending : {"Enter", "leaving"})
+                    QTest::addRow("%s, %s, %s", grid, opening, ending) << grid << opening << ending;
+    }
+    void cellsEditInPlace()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, opening);
+        QFETCH(QString, ending);
+        zp::Form *form = nullptr;
+        int field = 0;
+        zp::DBGrid *g = editableGrid(grid, form, field);
+        showActive(form);
+        zp::DialogScript script;
+        const QPoint cell = cellPoint(g, 0, field);
+        if (opening == QLatin1String("F2")) {
+            designerinput::clickAt(g->viewport(), cell);
+            QVERIFY(designerinput::pressKey(Qt::Key_F2));
+            QVERIFY(designerinput::typeOver(QStringLiteral("3")));
+        } else if (opening == QLatin1String("double click")) {
+            designerinput::doubleClickAt(g->viewport(), cell);
+            QVERIFY(designerinput::typeOver(QStringLiteral("3")));
+        } else {
+            designerinput::clickAt(g->viewport(), cell);
+            QVERIFY(designerinput::type(QStringLiteral("3")));
+        }
+        if (ending == QLatin1String("Enter"))
+            QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        else
+            designerinput::clickAt(g->viewport(), cellPoint(g, 1, field));
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(g->model()->data(g->model()->index(0, field)).toString().trimmed(), QStringLiteral("3"));
+        const char *table = grid == QLatin1String("points") ? kDrawPointTable : kColdSectionTable;
+        QCOMPARE(storedValue(folder(), table, 0, field), QStringLiteral("3"));
+        QCOMPARE(storedValue(folder(), table, 1, field), QString::fromLatin1(grid == QLatin1String("points") ? "2" : "1"));
+        if (grid == QLatin1String("points"))
+            QCOMPARE(sumOfT1(static_cast<Tmfaparecemenajera *>(form)), QStringLiteral("2,59")); // 3 x 0,7 + 2 x 0,35 x 0,7
+        form->hide();
+    }
+
+    // A count typed in place is a whole number from 1 up, as "Valideaza" takes "Numarul":
+    // another text is refused with a message naming the column and the line, the row keeps
+    // its count, and the count typed again is taken.
+    void typedCountsAreWhole_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("points, 0") << "points" << "0"
+                                   << "Numar, linia 1 trebuie sa fie un numar intreg mai mare ca 0, nu '0'.";
+        QTest::newRow("points, 1,5") << "points" << "1,5"
+                                     << "Numar, linia 1 trebuie sa fie un numar intreg mai mare ca 0, nu '1,5'.";
+        QTest::newRow("points, abc") << "points" << "abc"
+                                     << "Numar, linia 1 trebuie sa fie un numar intreg mai mare ca 0, nu 'abc'.";
+        QTest::newRow("points, nothing") << "points" << ""
+                                         << "Numar, linia 1 trebuie sa fie un numar intreg mai mare ca 0, nu ''.";
+        QTest::newRow("end fittings, -2") << "end fittings" << "-2"
+                                          << "numar, linia 1 trebuie sa fie un numar intreg mai mare ca 0, nu '-2'.";
+        QTest::newRow("intermediate fittings, x") << "intermediate fittings" << "x"
+                                                  << "numar, linia 1 trebuie sa fie un numar intreg mai mare ca 0, nu 'x'.";
+    }
+    void typedCountsAreWhole()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        zp::Form *form = nullptr;
+        int field = 0;
+        zp::DBGrid *g = editableGrid(grid, form, field);
+        showActive(form);
+        const char *table = grid == QLatin1String("points") ? kDrawPointTable : kColdSectionTable;
+        const QString before = storedValue(folder(), table, 0, field);
+        zp::DialogScript script;
+        designerinput::clickAt(g->viewport(), cellPoint(g, 0, field));
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(typed));
+        if (typed.isEmpty())
+            QVERIFY(designerinput::pressKey(Qt::Key_Delete));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QTRY_COMPARE(script.texts(), QStringList{message});
+        QCOMPARE(storedValue(folder(), table, 0, field), before);
+        QCOMPARE(g->model()->data(g->model()->index(0, field)).toString().trimmed(), before);
+        // Typed again, a whole count is taken.
+        script.clear();
+        QApplication::setActiveWindow(form);
+        QVERIFY(typeInCell(g, 0, field, QStringLiteral("2")));
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(storedValue(folder(), table, 0, field), QStringLiteral("2"));
+        form->hide();
+    }
+
+    // A count typed while another program holds the folder is refused as busy: the row keeps
+    // what was typed, the sums count it, and the next write stores it.
+    void countTypedWhileTheFolderIsBusy()
+    {
+        zp::Form *form = nullptr;
+        int field = 0;
+        zp::DBGrid *g = editableGrid(QStringLiteral("points"), form, field);
+        auto *f = static_cast<Tmfaparecemenajera *>(form);
+        showActive(f);
+        zp::DialogScript script;
+        int held = holdFolderLock(folder());
+        QVERIFY(held >= 0);
+        const auto letGo = qScopeGuard([&] {
+            if (held >= 0)
+                ::close(held);
+        });
+        QVERIFY(typeInCell(g, 0, field, QStringLiteral("3")));
+        QTRY_COMPARE(script.texts().size(), 1);
+        QCOMPARE(storedValue(folder(), kDrawPointTable, 0, field), QStringLiteral("1"));
+        QCOMPARE(g->model()->data(g->model()->index(0, field)).toString().trimmed(), QStringLiteral("3"));
+        QCOMPARE(sumOfT1(f), QStringLiteral("2,59"));
+        ::close(held);
+        held = -1;
+        script.clear();
+        QVERIFY(typeInCell(g, 1, field, QStringLiteral("4")));
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(storedValue(folder(), kDrawPointTable, 0, field), QStringLiteral("3"));
+        QCOMPARE(storedValue(folder(), kDrawPointTable, 1, field), QStringLiteral("4"));
+        f->hide();
     }
 
     void sectionReportPrintsASectionOnce()

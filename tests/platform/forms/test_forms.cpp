@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
@@ -183,6 +184,18 @@ void postRefusals()
     QTest::newRow("disk full, edit") << false << false;
 }
 
+// A grid of rooms under a title row, "Birou" in its second column.
+StringGrid *roomGrid(QWidget *parent)
+{
+    auto *g = new StringGrid(parent);
+    g->setObjectName("Grid1");
+    g->setColCount(2);
+    g->setRowCountTotal(3);
+    g->setFixedRows(1);
+    g->setCell(1, 1, "Birou");
+    return g;
+}
+
 // A form with the controls that take Escape themselves while they are open: a box, an
 // editable list with its drop-down, a grid whose cells are edited by typing. With
 // `escapeCancels` it is a dialog whose Escape is its "Cancel".
@@ -198,12 +211,7 @@ public:
         ComboBox1->setObjectName("ComboBox1");
         ComboBox1->setEditable(true);
         ComboBox1->addItems({"Perete exterior", "Usa exterioara", "Fereastra"});
-        Grid1 = new StringGrid(this);
-        Grid1->setObjectName("Grid1");
-        Grid1->setColCount(2);
-        Grid1->setRowCountTotal(3);
-        Grid1->setFixedRows(1);
-        Grid1->setCell(1, 1, "Birou");
+        Grid1 = roomGrid(this);
         Grid1->setEditTriggers(QAbstractItemView::AnyKeyPressed);
         auto *v = new QVBoxLayout(this);
         v->addWidget(Edit1);
@@ -214,6 +222,55 @@ public:
     QLineEdit *Edit1;
     QComboBox *ComboBox1;
     StringGrid *Grid1;
+};
+
+// A form with a box, a number box, a memo, a grid with a choosable cell and push buttons:
+// one made with the form, one put in a panel once the form is shown. With `defaultOk` it is
+// a dialog whose "OK" is its default button.
+class Tmfenter : public Form {
+    Q_OBJECT
+public:
+    explicit Tmfenter(bool defaultOk)
+    {
+        setObjectName("mfenter");
+        Edit1 = new QLineEdit(this);
+        Edit1->setObjectName("Edit1");
+        Edit2 = new NumberBox(this);
+        Edit2->setObjectName("Edit2");
+        Memo1 = new QPlainTextEdit(this);
+        Memo1->setObjectName("Memo1");
+        Grid1 = roomGrid(this);
+        Button1 = new QPushButton("Calculeaza", this);
+        Button1->setObjectName("Button1");
+        Panel1 = new QGroupBox(this);
+        new QVBoxLayout(Panel1);
+        auto *v = new QVBoxLayout(this);
+        for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2), static_cast<QWidget *>(Memo1),
+                           static_cast<QWidget *>(Grid1), static_cast<QWidget *>(Button1), static_cast<QWidget *>(Panel1)})
+            v->addWidget(w);
+        if (defaultOk) {
+            OKBtn = new QPushButton("OK", this);
+            OKBtn->setObjectName("OKBtn");
+            v->addWidget(OKBtn);
+            setDefaultButton(OKBtn);
+        }
+    }
+    // The button the form puts in its panel once shown.
+    QPushButton *addButton2()
+    {
+        Button2 = new QPushButton("Valideaza", Panel1);
+        Button2->setObjectName("Button2");
+        Panel1->layout()->addWidget(Button2);
+        return Button2;
+    }
+    QLineEdit *Edit1;
+    NumberBox *Edit2;
+    QPlainTextEdit *Memo1;
+    StringGrid *Grid1;
+    QPushButton *Button1;
+    QGroupBox *Panel1;
+    QPushButton *Button2 = nullptr;
+    QPushButton *OKBtn = nullptr;
 };
 
 class TestForms : public QObject {
@@ -520,6 +577,106 @@ private slots:
             QVERIFY(pressKey(Qt::Key_Escape));
         }
         QVERIFY(f.isVisible());
+    }
+
+    // Enter clicks no button of a form by itself: in a box, a number box, a memo or a grid it
+    // does what that control does with it (a memo's new line, a grid's choice of its cell)
+    // and nothing else, also for a button the form put on after it was shown; on a focused
+    // button it clicks that button. A dialog that names "OK" its default takes Enter in its
+    // boxes as "OK", and Enter on another focused button as that button.
+    void enterClicksOnlyTheFocusedOrDefaultButton_data()
+    {
+        QTest::addColumn<bool>("defaultOk");
+        QTest::addColumn<QString>("where");  // the control Enter is pressed in
+        QTest::addColumn<QString>("clicked"); // the buttons it clicks
+        for (bool ok : {false, true}) {
+            const char *form = ok ? "dialog with a default OK" : "form";
+            const QString box = ok ? QStringLiteral("OKBtn") : QString();
+            QTest::addRow("%s, box", form) << ok << "Edit1" << box;
+            QTest::addRow("%s, number box", form) << ok << "Edit2" << box;
+            QTest::addRow("%s, memo", form) << ok << "Memo1" << QString();
+            QTest::addRow("%s, grid", form) << ok << "Grid1" << QString();
+            QTest::addRow("%s, button", form) << ok << "Button1" << "Button1";
+            QTest::addRow("%s, button put on later", form) << ok << "Button2" << "Button2";
+        }
+        QTest::newRow("dialog with a default OK, OK") << true << "OKBtn" << "OKBtn";
+    }
+    void enterClicksOnlyTheFocusedOrDefaultButton()
+    {
+        QFETCH(bool, defaultOk);
+        QFETCH(QString, where);
+        QFETCH(QString, clicked);
+        Tmfenter f(defaultOk);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.addButton2();
+        QApplication::processEvents();
+        QStringList clicks;
+        for (QPushButton *b : f.findChildren<QPushButton *>())
+            connect(b, &QPushButton::clicked, &f, [&clicks, b] { clicks << b->objectName(); });
+        QSignalSpy chosen(f.Grid1, &StringGrid::selectCell);
+        auto *w = f.findChild<QWidget *>(where);
+        QVERIFY(w);
+        if (where == QLatin1String("Grid1"))
+            designerinput::clickAt(f.Grid1->viewport(), f.Grid1->visualRect(f.Grid1->model()->index(1, 1)).center());
+        else if (qobject_cast<QPushButton *>(w))
+            w->setFocus(Qt::TabFocusReason); // Tab to it: a click would click it
+        else
+            designerinput::clickAt(w);
+        QCOMPARE(QApplication::focusWidget(), w);
+        const int chosenBefore = int(chosen.count());
+        if (where == QLatin1String("Edit2"))
+            QVERIFY(designerinput::type("12"));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QCOMPARE(clicks.join(','), clicked);
+        QVERIFY(f.isVisible());
+        for (QPushButton *b : f.findChildren<QPushButton *>())
+            QVERIFY2(!b->autoDefault(), qPrintable(b->objectName()));
+        if (where == QLatin1String("Edit2"))
+            QCOMPARE(f.Edit2->text(), QStringLiteral("12")); // Enter types no comma
+        if (where == QLatin1String("Memo1"))
+            QCOMPARE(f.Memo1->toPlainText(), QStringLiteral("\n"));
+        if (where == QLatin1String("Grid1"))
+            QCOMPARE(int(chosen.count()), chosenBefore + 1); // the cell, current already, chosen again
+    }
+
+    // The message and input boxes keep Enter for their own buttons over a form.
+    void plainDialogsKeepEnterForTheirButtons()
+    {
+        Tmfenter f(false);
+        f.show();
+        QApplication::setActiveWindow(&f);
+        designerinput::clickAt(f.Edit1);
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            QApplication::setActiveWindow(box);
+            designerinput::pressKey(Qt::Key_Return);
+            answered = !box->isVisible();
+            if (box->isVisible())
+                box->close();
+        });
+        QCOMPARE(Dialogs::ask(&f, "Stergeti camera?", Buttons::YesNo), Answer::Yes);
+        QVERIFY(answered);
+        answered = false;
+        QString count = QStringLiteral("1");
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            QApplication::setActiveWindow(box);
+            designerinput::typeOver(QStringLiteral("3"));
+            designerinput::pressKey(Qt::Key_Return);
+            answered = !box->isVisible();
+            if (box->isVisible())
+                box->close();
+        });
+        QVERIFY(Dialogs::inputQuery(&f, "Numar de echipamente", "Numar", count));
+        QVERIFY(answered);
+        QCOMPARE(count, QStringLiteral("3"));
     }
 
     void programLocaleIsRomanian()
