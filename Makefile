@@ -1,6 +1,8 @@
 # The two commands of the suite: `make run` and `make test`; `make sanitize` runs the
-# same suite built with the address and undefined-behaviour sanitizers.
+# same suite built with the address and undefined-behaviour sanitizers. `make test`
+# also builds the fuzz targets with clang in FUZZ_BUILD and runs each briefly.
 BUILD ?= build
+FUZZ_BUILD ?= build-fuzz
 SANITIZE_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -22,7 +24,7 @@ run: build
 	bash scripts/run $(BUILD)
 
 test: build
-	bash scripts/test $(BUILD)
+	bash scripts/test $(BUILD) $(FUZZ_BUILD) $(JOBS)
 
 sanitize: setup
 	bash scripts/sanitize $(SANITIZE_BUILD) $(JOBS)

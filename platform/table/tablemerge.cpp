@@ -214,7 +214,7 @@ MergeOutcome mergeWithDisk(TableFile::Data& d) {
   for (const auto& [row, anchor] : std::as_const(added)) {
     const int before = anchor == 0 ? -1 : at(anchor);
     d.rows.insert(before < 0 ? d.rows.size() : before, row);
-    noteDone([&] { return newRowOf(d, row); });
+    noteDone([&, &newRow = row] { return newRowOf(d, newRow); });  // clang 14 captures no binding implicitly
   }
   out.doneCount = doneCount;
   return out;
