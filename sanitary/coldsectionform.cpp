@@ -72,18 +72,52 @@ void ColdSectionForm::makeFittingControls()
     DBNavigator2 = new zp::DBNavigator(this, {B::First, B::Prior, B::Next, B::Last, B::Delete, B::Refresh});
     DBNavigator2->setObjectName(QStringLiteral("DBNavigator2"));
     DBNavigator2->setGrid(zebdbgrid4);
-    editInPlace(zebdbgrid4, DBNavigator2, sectionCellProblem);
+    editInPlace(
+        zebdbgrid4, DBNavigator2, sectionCellProblem, [this](int row, int field) { keepCountBefore(row, field); },
+        [this](int row, int field) { recountLoss(row, field); });
 }
 
 void ColdSectionForm::editInPlace(zp::DBGrid *grid, zp::DBNavigator *nav,
-                                  QString (*problem)(int field, const QString &caption, const QString &text))
+                                  QString (*problem)(int field, const QString &caption, const QString &text),
+                                  std::function<void(int row, int field)> taking,
+                                  std::function<void(int row, int field)> edited)
 {
-    zp::heating::wireEditableGrid(grid, nav);
+    zp::heating::wireEditableGrid(grid, nav, std::move(edited));
     grid->setEditTriggers(grid->editTriggers() | QAbstractItemView::AnyKeyPressed);
-    grid->setCellCheck([grid, problem](int, int field, int line, const QString &text) {
+    grid->setCellCheck([grid, problem, taking](int row, int field, int line, const QString &text) {
         const auto &t = grid->table();
-        return t ? problem(field, QStringLiteral("%1, linia %2").arg(t->fieldName(field)).arg(line), text) : QString();
+        if (!t)
+            return QString();
+        QString refusal = problem(field, QStringLiteral("%1, linia %2").arg(t->fieldName(field)).arg(line), text);
+        if (refusal.isEmpty() && taking)
+            taking(row, field);
+        return refusal;
     });
+}
+
+void ColdSectionForm::keepCountBefore(int row, int field)
+{
+    countBefore_ = {};
+    if (field != coldsec::Numar)
+        return;
+    const TableFile &t = *zebdbgrid4->table();
+    countBefore_ = {row, t.value(row, coldsec::Numar), t.value(row, coldsec::Rezloc)};
+}
+
+void ColdSectionForm::recountLoss(int row, int field)
+{
+    const CountBefore before = std::exchange(countBefore_, {});
+    if (field != coldsec::Numar || before.row != row)
+        return;
+    TableFile &t = *zebdbgrid4->table();
+    // The catalogue's zeta only for a group of the catalogue's own material: another
+    // material's catalogue may give the same code to another fitting.
+    QString zeta;
+    if (fittings_ && fittingsMaterial_ && zp::heating::materialOfStored(t.value(row, coldsec::Material)) == fittingsMaterial_)
+        zeta = catalogueZeta(*fittings_, t.value(row, coldsec::Cod));
+    const QString loss = recountedLoss(t.value(row, coldsec::Numar), zeta, before.count, before.loss);
+    if (!loss.isEmpty())
+        t.setValue(row, coldsec::Rezloc, loss);
 }
 
 void ColdSectionForm::addFittingRows(QGridLayout *g, int &r)
@@ -155,6 +189,7 @@ void ColdSectionForm::chooseDiameter(const QString &diameter)
         throw ColdWaterError(
             QStringLiteral("Catalogul de fitinguri %1 lipseste din dosarul bazelor de date.").arg(m->fittingTable));
     fittings_ = TableFile::open(cat, m->fittingTable);
+    fittingsMaterial_ = m;
     QStringList fields;
     for (int f : {int(fitcat::Denumire), int(fitcat::Diametrul), int(fitcat::Zeta), int(fitcat::Pret),
                   int(fitcat::Cod)})

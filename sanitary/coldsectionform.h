@@ -7,6 +7,8 @@
 #include "platform/forms/form.h"
 #include "platform/table/tablefile.h"
 
+#include <functional>
+
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -16,6 +18,9 @@ class DBGrid;
 class DBNavigator;
 class NumberBox;
 } // namespace zp
+namespace zp::heating {
+struct PipeMaterial;
+}
 
 class ColdSectionForm : public zp::Form {
     Q_OBJECT
@@ -65,9 +70,13 @@ protected:
     // double click or typing over the current cell open the cell's editor, Enter or
     // leaving the cell ends it, and the cell is written at once as the other data
     // grids write theirs. `problem` refuses a typed text, naming the column and the
-    // line; the cell then keeps what it held.
+    // line; the cell then keeps what it held. `taking`, when given, runs on a typed cell
+    // that is taken, before it changes the row; `edited` on the changed row before it is
+    // written.
     static void editInPlace(zp::DBGrid *grid, zp::DBNavigator *nav,
-                            QString (*problem)(int field, const QString &caption, const QString &text));
+                            QString (*problem)(int field, const QString &caption, const QString &text),
+                            std::function<void(int row, int field)> taking = {},
+                            std::function<void(int row, int field)> edited = {});
     // Creates zebdbgrid3, DBImage1, zebdbgrid4 and DBNavigator2, in this order.
     void makeFittingControls();
     // Lays them out from row `r` of `g` under their captions; `r` ends past them.
@@ -78,7 +87,20 @@ protected:
 
     zp::table::TablePtr pipes_;
     zp::table::TablePtr fittings_;
+    const zp::heating::PipeMaterial *fittingsMaterial_ = nullptr; // whose catalogue fittings_ is
     double r_Pa_m_ = 0;
+
+private:
+    // A fitting group's count typed in place carries its local loss: the group's count
+    // and loss as they were are kept as the count is taken, and the loss is worked out
+    // again from the catalogue's zeta for its code, or from the group's own.
+    struct CountBefore {
+        int row = -1;
+        QString count, loss;
+    };
+    CountBefore countBefore_;
+    void keepCountBefore(int row, int field);
+    void recountLoss(int row, int field);
 };
 
 // A box of a cold-water form: its object name and the caption it goes by in messages.

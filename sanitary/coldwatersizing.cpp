@@ -204,6 +204,30 @@ FittingGroup fittingGroup(const QString &length_m, double r_Pa_m, const QString 
     return {fixed2(length * r_Pa_m), fixed2(n * z)};
 }
 
+QString catalogueZeta(const table::TableFile &fittings, const QString &code)
+{
+    const QString c = code.trimmed();
+    if (c.isEmpty() || fittings.fieldCount() <= heating::fitcat::Cod)
+        return {};
+    const QList<int> rows = fittings.rowsWhereEqual({{fittings.fieldName(heating::fitcat::Cod), c}});
+    return rows.isEmpty() ? QString() : fittings.value(rows.first(), heating::fitcat::Zeta).trimmed();
+}
+
+QString recountedLoss(const QString &count, const QString &zeta, const QString &oldCount, const QString &oldLoss)
+{
+    double n = 0, z = 0;
+    if (!text::tryParseFloat(count.trimmed(), n))
+        return {};
+    if (!text::tryParseFloat(zeta.trimmed(), z)) {
+        double n0 = 0, loss0 = 0;
+        if (!text::tryParseFloat(oldCount.trimmed(), n0) || !(n0 > 0) ||
+            !text::tryParseFloat(oldLoss.trimmed(), loss0))
+            return {};
+        z = loss0 / n0;
+    }
+    return fixed2(n * z);
+}
+
 double pumpFlow_m3h(double flow_l_s)
 {
     return flow_l_s / kLsToM3h;

@@ -87,6 +87,17 @@ struct FittingGroup {
 // Throws ConvertError for a length or zeta that is no number.
 FittingGroup fittingGroup(const QString &length_m, double r_Pa_m, const QString &count, const QString &zeta);
 
+// The zeta a fitting catalogue holds for a fitting code (its first row of that code);
+// a null text when it holds no row of that code.
+QString catalogueZeta(const table::TableFile &fittings, const QString &code);
+
+// The local loss `rezloc` of a fitting group whose count became `count`: count x zeta,
+// two decimals, as fittingGroup records a group. The zeta is `zeta` (the catalogue's
+// for the group's code) when that is a number, else the group's own: `oldLoss` over
+// `oldCount`, its loss and count before. Empty when neither gives a zeta (no catalogue
+// zeta and no old count above 0): the loss then stays as stored.
+QString recountedLoss(const QString &count, const QString &zeta, const QString &oldCount, const QString &oldLoss);
+
 // ---- Pumps, tank and hydrophore
 
 inline constexpr double kLsToM3h = 0.27; // l/s divided by this gives m³/h as the forms compute it

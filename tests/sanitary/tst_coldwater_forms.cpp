@@ -156,11 +156,14 @@ bool typeInCell(zp::DBGrid *g, int line, int field, const QString &text)
            designerinput::pressKey(Qt::Key_Return);
 }
 
-// Two fitting groups of section T1, as the end-section form records them.
-void writeSections(const QString &folder)
+// Two fitting groups of section T1, as the end-section form records them; `first`, when
+// given, stands for the first.
+void writeSections(const QString &folder, const QStringList &first = {})
 {
     const auto t = openOrCreateColdSections(folder);
-    t->appendRow({"T1", "Otel", "1", "6", "Cot 90 C1", "1", "228,00", "1,50", "6", "0,24", "4,20", "C1"});
+    t->appendRow(first.isEmpty()
+                     ? QStringList{"T1", "Otel", "1", "6", "Cot 90 C1", "1", "228,00", "1,50", "6", "0,24", "4,20", "C1"}
+                     : first);
     t->appendRow({"T1", "Otel", "1", "6", "Robinet R1", "1", "228,00", "0,50", "6", "0,24", "35,00", "R1"});
     t->save();
 }
@@ -227,7 +230,7 @@ class TestColdWaterForms : public QObject {
     // A grid with editable cells of one of the forms: the placed points with two groups on
     // T1 (a sink, two washbasins), or the fittings of an end or an intermediate section
     // with two groups on T1.
-    zp::DBGrid *editableGrid(const QString &grid, zp::Form *&form, int &field)
+    zp::DBGrid *editableGrid(const QString &grid, zp::Form *&form, int &field, const QStringList &firstFitting = {})
     {
         if (grid == QLatin1String("points")) {
             auto *f = mfaparecemenajera();
@@ -238,7 +241,7 @@ class TestColdWaterForms : public QObject {
             field = drawpoint::Numar;
             return f->zebdbgrid2;
         }
-        writeSections(folder());
+        writeSections(folder(), firstFitting);
         ColdSectionForm *f = grid == QLatin1String("end fittings") ? static_cast<ColdSectionForm *>(mfaparecemenajera())
                                                                     : mftronsoanereceinterm();
         activate(f);
@@ -602,6 +605,92 @@ private slots:
         QCOMPARE(script.texts(), QStringList());
         QCOMPARE(storedValue(folder(), table, 0, field), QStringLiteral("2"));
         form->hide();
+    }
+
+    // A fitting count typed in place carries the group's local loss with it: count x zeta,
+    // the zeta the form's catalogue holds for the group's code when that is the catalogue of
+    // the group's material, else the group's own (its loss over its count before). The
+    // section's next sums and the pump head count the new loss; a refused count changes
+    // neither. The first group of T1: a "Cot 90" storing a loss of 2,00, the second 0,50.
+    void typedFittingCountCarriesItsLoss_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("catalogue");   // the form holds fitingotel.db (zeta of C1: 1,5)
+        QTest::addColumn<QString>("material"); // of the first group
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("count");    // stored before
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("loss");     // stored after
+        QTest::addColumn<QString>("sum");      // of T1's local losses, T1 chosen in the intermediate form
+        QTest::addColumn<QString>("head");     // of the pump
+        const QString refused = QStringLiteral("numar, linia 1 trebuie sa fie un numar intreg mai mare ca 0, nu 'abc'.");
+        for (const char *grid : {"end fittings", "intermediate fittings"}) {
+            QTest::addRow("%s, zeta of the catalogue", grid)
+                << grid << true << "Otel" << "C1" << "1" << "30" << "45,00" << "45,5" << "6,05";
+            QTest::addRow("%s, zeta of the group", grid)
+                << grid << false << "Otel" << "C1" << "1" << "30" << "60,00" << "60,5" << "6,06";
+            QTest::addRow("%s, abc", grid) << grid << true << "Otel" << "C1" << "1" << "abc" << "2,00" << "2,5" << "6,00";
+        }
+        QTest::newRow("a code the catalogue lacks")
+            << "end fittings" << true << "Otel" << "X9" << "1" << "30" << "60,00" << "60,5" << "6,06";
+        QTest::newRow("a group of another material")
+            << "end fittings" << true << "Cupru" << "C1" << "1" << "30" << "60,00" << "60,5" << "6,06";
+        QTest::newRow("two fittings before")
+            << "end fittings" << false << "Otel" << "C1" << "2" << "30" << "30,00" << "30,5" << "6,03";
+        QTest::newRow("no count before") // no zeta to be had: the loss stays
+            << "end fittings" << false << "Otel" << "C1" << "0" << "30" << "2,00" << "2,5" << "6,00";
+    }
+    void typedFittingCountCarriesItsLoss()
+    {
+        QFETCH(QString, grid);
+        QFETCH(bool, catalogue);
+        QFETCH(QString, material);
+        QFETCH(QString, code);
+        QFETCH(QString, count);
+        QFETCH(QString, typed);
+        QFETCH(QString, loss);
+        QFETCH(QString, sum);
+        QFETCH(QString, head);
+        zp::Form *form = nullptr;
+        int field = 0;
+        zp::DBGrid *g = editableGrid(grid, form, field,
+                                     {"T1", material, "1", "6", "Cot 90 " + code, count, "228,00", "2,00", "6", "0,24",
+                                      "4,20", code});
+        if (catalogue) { // the designer took a diameter of steel: its fittings are listed
+            auto *end = qobject_cast<Tmfaparecemenajera *>(form);
+            auto *mid = qobject_cast<Tmftronsoanereceinterm *>(form);
+            (end ? end->Edit9 : mid->Edit2)->setText(QStringLiteral("0,24"));
+            (end ? end->ComboBox3 : mid->ComboBox3)->setCurrentText(QStringLiteral("Otel"));
+            QComboBox *diameters = end ? end->ComboBox4 : mid->ComboBox1;
+            diameters->setCurrentIndex(diameters->findText(QStringLiteral("1")));
+            QCOMPARE(static_cast<ColdSectionForm *>(form)->zebdbgrid3->count(), 2);
+        }
+        showActive(form);
+        zp::DialogScript script;
+        QVERIFY(typeInCell(g, 0, field, typed));
+        if (typed == QLatin1String("abc")) {
+            QTRY_COMPARE(script.texts().size(), 1);
+            QVERIFY2(script.lastText().startsWith(QStringLiteral("numar, linia 1")), qPrintable(script.lastText()));
+        } else {
+            QCOMPARE(script.texts(), QStringList());
+        }
+        const QString stored = typed == QLatin1String("abc") ? count : typed;
+        QCOMPARE(storedValue(folder(), kColdSectionTable, 0, coldsec::Numar), stored);
+        QCOMPARE(storedValue(folder(), kColdSectionTable, 0, coldsec::Rezloc), loss);
+        QCOMPARE(g->model()->data(g->model()->index(0, coldsec::Rezloc)).toString().trimmed(), loss);
+        QCOMPARE(storedValue(folder(), kColdSectionTable, 1, coldsec::Rezloc), QStringLiteral("0,50"));
+        form->hide();
+
+        auto *mid = mftronsoanereceinterm();
+        activate(mid);
+        script.clear();
+        script.answer(Answer::Ok);
+        setPosition(mid->zebdbgrid1, coldsec::Tronson, QStringLiteral("T1"));
+        emit mid->zebdbgrid1->rowClicked();
+        QCOMPARE(mid->Edit4->text(), sum);
+        auto *pump = mfcalcululpompei();
+        activate(pump);
+        QCOMPARE(pump->Edit1->text(), head);
     }
 
     // A count typed while another program holds the folder is refused as busy: the row keeps
