@@ -215,11 +215,18 @@ public:
     // True while the box shows a newly current row: change handlers that
     // compute from typed values skip those changes.
     bool reloading() const { return m_reloading; }
+    // The field's value the box showed when its row was shown (what the designer
+    // typed over).
+    const QString &shownValue() const { return m_shown; }
 
 private:
+    friend class DBNavigator;
     void currentChanged(); // the grid's current row moved, or was listed again
+    // The text stays, as typed over the row of identity `id` holding `shown` in the field.
+    void keepTypedOver(quint64 id, const QString &shown);
     DBGrid *m_grid = nullptr;
     QString m_field;
+    QString m_shown;
     quint64 m_rowId = 0;
     bool m_modified = false;
     bool m_newRow = false;
@@ -292,6 +299,14 @@ private:
     // The row the boxes typed into were shown from, as the table now has it: -1
     // when none was typed into; throws when another program deleted it.
     int editedRow() const;
+    // Throws a conflict naming the row when another program changed a field of `row`
+    // that a box typed into was showing.
+    void checkTypedFields(int row);
+    // After a save that failed: the row posted (identity `id`) as it stands now.
+    void afterRefusedSave(const zp::table::TableError &e, quint64 id, const QStringList &written);
+    // Ends the edit on the row of identity `id`: the grid stands on it when it lists
+    // it, else the boxes show the grid's current row.
+    void standOn(quint64 id);
     DBGrid *m_grid = nullptr;
     QList<DBEdit *> m_edits;
     QHash<int, QToolButton *> m_buttons;
