@@ -541,6 +541,27 @@ FileStamp fileStamp(const QString& path) {
   return stampOf(st);
 }
 
+quint64 bytesHash(QByteArrayView bytes) {
+  // Fixed seeds: the hash is kept and compared within one program only. Two
+  // of them, so that a change slipping through one is caught by the other.
+  const quint64 h = quint64(qHash(bytes, size_t(0x9e3779b97f4a7c15ULL))) ^
+                    (quint64(qHash(bytes, size_t(0xc2b2ae3d27d4eb4fULL))) * 0x100000001b3ULL);
+  return h ? h : 1;
+}
+
+bool filesAsLastSeen(const TableFile::Data& d) {
+  // A replace left half-done: the merge reads the files as it will leave them.
+  if (pairPending(d.folder)) return false;
+  try {
+    if (bytesHash(MappedFile(d.name, d.path()).bytes()) != d.fileHash) return false;
+    if (d.format != Format::Paradox || !hasGraphic(d.fields)) return true;
+    const QString mb = resolveTableFile(d.folder, blobName(d.name));
+    return (mb.isEmpty() ? 0 : bytesHash(MappedFile(d.name, mb).bytes())) == d.mbHash;
+  } catch (const TableError&) {
+    return false;  // unreadable or gone: the merge says what it is
+  }
+}
+
 FolderId folderIdOf(const QString& folder, std::optional<quint64>* changes) {
   if (changes) changes->reset();
   struct statx st {};
@@ -614,13 +635,16 @@ void loadTable(TableFile::Data& d) {
     QByteArray mb;
     if (!mbRead.isEmpty()) mb = readWhole(d.name, mbRead);
     readParadox(fresh, bytes, mbRead.isEmpty() ? nullptr : &mb);
+    if (!mbRead.isEmpty() && hasGraphic(fresh.fields)) fresh.mbHash = bytesHash(mb);
   }
+  fresh.fileHash = bytesHash(bytes);
   if (readHook()) readHook()(d.path());
   fresh.batchDepth = d.batchDepth;
   fresh.batchDirty = d.batchDirty;
   fresh.stamp = file.stamp();
   fresh.folderChanges = changes;
   fresh.folderId = folder;
+  fresh.naming = d.naming;
   fresh.stored = fresh.rows;
   d = std::move(fresh);
 }
@@ -662,6 +686,8 @@ void finishStore(TableFile::Data& d, TableWrite& w, const FileStamp& stamp, cons
   d.stamp = stamp;
   d.folderChanges = changes;
   d.folderId = folder;
+  d.fileHash = bytesHash(w.files.back().bytes);
+  d.mbHash = w.files.size() > 1 ? bytesHash(w.files.front().bytes) : 0;
   if (d.format == Format::Paradox) {
     d.mbPlain = std::move(w.pictures.mbPlain);
     for (qsizetype i = 0; i < d.rows.size(); ++i) d.rows[i].blobOrigins = w.pictures.origins[size_t(i)];
@@ -713,6 +739,10 @@ bool inFolderNow(const TableFile::Data& d) {
 }  // namespace
 
 void saveTable(TableFile::Data& d, bool keepTyped, bool* keptTyped) {
+  // The typed rows as they were before a merge that refused a change: a
+  // write that then fails keeping them puts them back, so that the refused
+  // change still shows and the next save, merging again, names it again.
+  std::optional<TableFile::Data> typed;
   try {
     FolderLock lock(d.name, d.folder);
     std::optional<quint64> changes;
@@ -720,8 +750,21 @@ void saveTable(TableFile::Data& d, bool keepTyped, bool* keptTyped) {
     // Changes that conflict with the other program's leave memory; every
     // other change is stored, and the refusal names both.
     MergeOutcome merged;
-    if (changedOnDisk(d, changes)) merged = mergeWithDisk(d);
-    if (merged.refused.isEmpty() || !sameRows(d.rows, d.stored)) storeTable(d);
+    if (changedOnDisk(d, changes)) {
+      if (keepTyped) typed = d;
+      merged = mergeWithDisk(d);
+      if (merged.refused.isEmpty()) typed.reset();
+    }
+    if (merged.refused.isEmpty() || !sameRows(d.rows, d.stored)) try {
+        storeTable(d);
+      } catch (const TableError& e) {
+        // Nothing of this save is stored: the refusal names the refused
+        // changes as well, which no later save would name once dropped.
+        if (merged.refused.isEmpty()) throw;
+        throw TableError(d.name, e.reason(),
+                         e.detail() + QStringLiteral("; ") + TableError(d.name, ErrorReason::Conflict).detail() +
+                             QStringLiteral(": ") + merged.refused.join(QStringLiteral("; ")));
+      }
     if (!merged.refused.isEmpty()) throw conflictRefusal(d.name, merged);
   } catch (const TableError& e) {
     // Refused with nothing written (busy, folder gone: before the merge; disk
@@ -731,6 +774,7 @@ void saveTable(TableFile::Data& d, bool keepTyped, bool* keptTyped) {
                                     (e.reason() == ErrorReason::DiskFull && fileStamp(d.path()) == d.stamp &&
                                      !pairPending(d.folder)));
     if (keptTyped) *keptTyped = keep;
+    if (keep && typed) d = std::move(*typed);
     if (!keep) d.rows = d.stored;  // memory shows what the file holds
     throw;
   } catch (...) {
@@ -755,13 +799,15 @@ void saveTables(const QList<TableFile::Data*>& tables) {
     for (const TableFile::Data* d : tables)
       if (!folderOfRows(*d, now)) refuseFolderGone(label, folder);
     // Tables saved together are one change: a conflict in any of them
-    // refuses it whole, nothing written.
+    // refuses it whole, nothing written; the refusal names every refused
+    // change of every table.
+    QStringList refused;
     for (TableFile::Data* d : tables)
-      if (changedOnDisk(*d, changes))
-        if (const MergeOutcome merged = mergeWithDisk(*d); !merged.refused.isEmpty())
-          throw TableError(label, ErrorReason::Conflict,
-                           TableError(label, ErrorReason::Conflict).detail() + QStringLiteral(": ") +
-                               merged.refused.join(QStringLiteral("; ")));
+      if (changedOnDisk(*d, changes)) refused += mergeWithDisk(*d).refused;
+    if (!refused.isEmpty())
+      throw TableError(label, ErrorReason::Conflict,
+                       TableError(label, ErrorReason::Conflict).detail() + QStringLiteral(": ") +
+                           refused.join(QStringLiteral("; ")));
     std::vector<TableWrite> writes;
     QList<PendingFile> files;
     for (const TableFile::Data* d : tables) {
@@ -867,6 +913,7 @@ std::shared_ptr<TableFile> readTable(const QString& path) {
   d->folder = QFileInfo(path).absolutePath();
   d->name = QFileInfo(path).fileName();
   d->format = formatOfName(d->name);
+  if (const TableLayout* layout = findLayout(d->name)) d->naming = layout->namingFields;
   loadTable(*d);
   return std::make_shared<TableFile>(std::move(d));
 }
@@ -911,6 +958,7 @@ std::shared_ptr<TableFile> TableFile::create(const QString& folder, const QStrin
   d->format = formatOfName(name);
   validateFields(name, d->format, fields);
   d->setFields(fields);
+  if (const TableLayout* layout = findLayout(name)) d->naming = layout->namingFields;
   storeTable(*d);
   const QString key = tableKey(d->path());
   auto table = std::make_shared<TableFile>(std::move(d));
@@ -1221,6 +1269,10 @@ quint64 TableFile::rowId(int row) const {
   return readRows(*d_)[row].id;
 }
 
+void TableFile::setNamingFields(const QStringList& fields) { d_->naming = fields; }
+
+QStringList TableFile::namingFields() const { return d_->naming; }
+
 int TableFile::rowOfId(quint64 id) const {
   for (int i = 0; i < d_->rows.size(); ++i)
     if (readRows(*d_)[i].id == id) return i;
@@ -1257,6 +1309,7 @@ void TableFile::reload() {
   Data fresh = *d_;
   if (inFolderNow(*d_)) {
     loadTable(fresh);
+    carryIdentities(*d_, fresh);
     // A folder swapped in between the look and the read: its rows stay out.
     if (!folderOfRows(*d_, fresh.folderId)) fresh = *d_;
   }
@@ -1274,18 +1327,20 @@ namespace {
 // rows.
 bool mergedKeeping(const TableFile::Data& d, TableFile::Data& fresh, QStringList& refused) {
   fresh = d;
+  if (sameRows(d.rows, d.stored)) {
+    // Nothing kept: the file's rows as they are, each taking the identity of
+    // the row it is.
+    loadTable(fresh);
+    carryIdentities(d, fresh);
+    return true;
+  }
   try {
     refused = mergeWithDisk(fresh).refused;
     return refused.isEmpty();
   } catch (const TableError& e) {
     if (e.reason() != ErrorReason::Conflict) throw;
-    if (!sameRows(d.rows, d.stored)) {
-      refused = {QStringLiteral("campurile tabelei au fost schimbate de alt program")};
-      return false;
-    }
-    fresh = d;
-    loadTable(fresh);
-    return true;
+    refused = {QStringLiteral("campurile tabelei au fost schimbate de alt program")};
+    return false;
   }
 }
 }  // namespace

@@ -233,9 +233,29 @@ class TableFile {
   // takes back what the file holds. Other rows keep their changes. Returns
   // false when the row held what the file holds (nothing changed).
   bool revertRow(int row);
-  // Stable identity of a row for bookmarks: survives inserts and deletes.
+  // Stable identity of a row for bookmarks: survives inserts and deletes,
+  // and every re-read of the file (reload, reopen, the re-read of an opening,
+  // the merge of a save): a row the file still holds as it was keeps its
+  // identity (the n-th of equal rows the n-th's); a row another program
+  // changed keeps it only where it can be told by the values the forms name
+  // the table's rows by (setNamingFields): the only row of the file of that
+  // name standing in its place (between the same neighbours the file still
+  // holds, anywhere when the other program put the rows in another order),
+  // where it is the only missing row of that name. Any other row the file
+  // no longer holds is gone (rowOfId -1), as is every changed row of a table
+  // whose rows are not named. Rows stored by a save keep theirs, also when
+  // the save refused another change (Conflict), as do rows kept over a
+  // refusal.
   quint64 rowId(int row) const;
-  int rowOfId(quint64 id) const;  // -1 when deleted
+  int rowOfId(quint64 id) const;  // -1 when deleted or gone
+  // The fields whose values name a row to the forms (the material, the type,
+  // the element and its layer number, the client...), by name; empty: the
+  // rows are not named, and a row another program changed counts as gone at
+  // a re-read. A table opened in the program is shared: whoever opens it
+  // sets them (the same for every form). Taken from the registered layout
+  // (TableLayout::namingFields) when the table is read or created.
+  void setNamingFields(const QStringList& fields);
+  QStringList namingFields() const;
 
   // --- writing
   // Writes the whole table atomically (deferred when a Batch is open). When

@@ -276,6 +276,7 @@ class TestSharedSave : public QObject {
     QFETCH(QString, refused);
     QFETCH(QStringList, stored);
     auto t = elements("c.dbf");
+    t->setNamingFields({"NUMEINCAPE"});  // the rows named by their room, as a form names them
     auto b = TableFile::openUnshared(dir(), "c.dbf");
     if (other == QLatin1String("delete"))
       b->deleteRow(1);
@@ -305,12 +306,90 @@ class TestSharedSave : public QObject {
     }
     QCOMPARE(onDisk(dir(), "c.dbf"), stored);
     QCOMPARE(column(*t, 1), stored);  // memory shows what the file holds
-    // A row the other program changed in place shows as the same row.
+    // A row the other program changed in place, still holding its name,
+    // shows as the same row.
     if (other != QLatin1String("delete") && mine != QLatin1String("delete"))
       QCOMPARE(t->value(t->rowOfId(row1), 1), other);
     t->appendRow({"Hol", "dupa"});
     t->save();
     QCOMPARE(onDisk(dir(), "c.dbf"), stored + QStringList{"dupa"});
+  }
+
+  // Another program gives a row another room (the row keeps its name,
+  // DENUMIRE), renames another and appends one; this program reads the table
+  // again (reload, reopen, the re-read of an opening, the merge of a save,
+  // of a save refusing another change). Every row keeps its identity: the
+  // unchanged ones, and the changed one that still holds its name; the
+  // renamed one is gone, as is every changed row of a table whose rows are
+  // not named. Rows this program stored keep theirs.
+  void rowsKeepTheirIdentityThroughARereading_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("named");
+    for (const char* name : {"i.dbf", "i.db"})
+      for (const char* way : {"reload", "reopen", "opening", "save", "partial save"})
+        QTest::addRow("%s, %s", name, way) << QString::fromLatin1(name) << QString::fromLatin1(way) << true;
+    QTest::addRow("not named, reopen") << "i.dbf" << "reopen" << false;
+    QTest::addRow("not named, partial save") << "i.dbf" << "partial save" << false;
+  }
+  void rowsKeepTheirIdentityThroughARereading() {
+    QFETCH(QString, name);
+    QFETCH(QString, way);
+    QFETCH(bool, named);
+    elements(name);
+    const TablePtr t = way == QLatin1String("opening") ? TableFile::open(dir(), name)
+                                                       : TableFile::openUnshared(dir(), name);
+    if (named) t->setNamingFields({"DENUMIRE"});
+    const quint64 wall = t->rowId(0), window = t->rowId(1), floor = t->rowId(2);
+    auto b = TableFile::openUnshared(dir(), name);
+    b->setValue(1, 0, "Birou");
+    b->setValue(2, 1, "Pardoseala calda");
+    b->appendRow({"Hol", "de la B"});
+    b->save();
+    quint64 mine = 0, corrected = 0;
+    if (way == QLatin1String("reload")) {
+      t->reload();
+    } else if (way == QLatin1String("reopen")) {
+      t->reopen();
+    } else if (way == QLatin1String("opening")) {
+      QCOMPARE(TableFile::open(dir(), name), t);
+    } else {
+      if (way == QLatin1String("partial save")) {
+        t->setValue(1, 0, "Hol");  // the room the other program changed
+        t->setValue(0, 0, "Baie mare");
+        corrected = wall;
+      }
+      mine = t->rowId(t->appendRow({"Hol", "de la A"}));
+      QCOMPARE(reasonOf([&] { t->save(); }),
+               way == QLatin1String("save") ? std::nullopt : std::optional<ErrorReason>(ErrorReason::Conflict));
+    }
+    QCOMPARE(t->value(t->rowOfId(wall), 1), QStringLiteral("Perete exterior"));
+    if (corrected) QCOMPARE(t->value(t->rowOfId(corrected), 0), QStringLiteral("Baie mare"));
+    if (named)
+      QCOMPARE(t->rowValues(t->rowOfId(window)), (QStringList{"Birou", "Fereastra exterioara"}));
+    else
+      QCOMPARE(t->rowOfId(window), -1);
+    QCOMPARE(t->rowOfId(floor), -1);
+    if (mine) QCOMPARE(t->value(t->rowOfId(mine), 1), QStringLiteral("de la A"));
+    QCOMPARE(column(*t, 1), onDisk(dir(), name));
+  }
+
+  // Two rows of one name stand where two rows of that name were, both changed
+  // by the other program: neither can be told from the other, so neither
+  // takes an identity, and A's deletion of one of them is refused.
+  void rowsOfOneNameAreNotTakenForEachOther() {
+    auto t = elements("n.dbf");
+    t->setNamingFields({"NUMEINCAPE"});
+    const quint64 wall = t->rowId(0), window = t->rowId(1);
+    auto b = TableFile::openUnshared(dir(), "n.dbf");
+    b->setValue(0, 1, "Perete de la B");
+    b->setValue(1, 1, "Fereastra de la B");
+    b->save();
+    t->deleteRow(0);
+    QCOMPARE(reasonOf([&] { t->save(); }), std::optional<ErrorReason>(ErrorReason::Conflict));
+    QCOMPARE(t->rowOfId(wall), -1);
+    QCOMPARE(t->rowOfId(window), -1);
+    QCOMPARE(onDisk(dir(), "n.dbf"), (QStringList{"Perete de la B", "Fereastra de la B", "Pardoseala"}));
   }
 
   // A cursor on a stale table appends after the other program's row and
