@@ -205,10 +205,44 @@ void DBGrid::listAnew()
 
 void DBGrid::refresh() { reshow({currentRow()}); }
 
+namespace {
+// The values the table names `row` by (its naming fields), or nothing when its rows are
+// not named or the row holds blanks there.
+QStringList nameOfRow(const TableFile &t, int row)
+{
+    QStringList name;
+    for (const QString &field : t.namingFields()) {
+        const int f = t.fieldIndex(field);
+        if (f < 0)
+            return {};
+        name << t.value(row, f).trimmed();
+    }
+    return std::all_of(name.cbegin(), name.cend(), [](const QString &v) { return v.isEmpty(); }) ? QStringList() : name;
+}
+
+// The only row of `t` named `name`; -1 when none or several are.
+int onlyRowNamed(const TableFile &t, const QStringList &name)
+{
+    int found = -1;
+    for (int r = 0, n = t.rowCount(); r < n && !name.isEmpty(); ++r)
+        if (nameOfRow(t, r) == name) {
+            if (found >= 0)
+                return -1;
+            found = r;
+        }
+    return found;
+}
+} // namespace
+
 void DBGrid::replaceTable(zp::table::TablePtr table)
 {
     const int row = currentRow();
     const QStringList chosen = row >= 0 ? m_table->rowValues(row) : QStringList();
+    // A row another program changed is still the row chosen when it still holds the
+    // name the table names its rows by, and no other row of either table holds it.
+    const QStringList name = row >= 0 && onlyRowNamed(*m_table, nameOfRow(*m_table, row)) == row
+                                 ? nameOfRow(*m_table, row)
+                                 : QStringList();
     const bool choseNone = m_none;
     listenTo(table);
     m_table = std::move(table);
@@ -218,6 +252,8 @@ void DBGrid::replaceTable(zp::table::TablePtr table)
     for (int i = 0; i < m_rows.size() && pos < 0 && !chosen.isEmpty(); ++i)
         if (m_table->rowValues(m_rows.at(i)) == chosen)
             pos = i;
+    if (pos < 0 && !name.isEmpty())
+        pos = int(m_rows.indexOf(onlyRowNamed(*m_table, name)));
     // A row chosen and no longer there leaves no row chosen.
     m_none = pos < 0 && (choseNone || !chosen.isEmpty());
     place(pos);

@@ -69,7 +69,9 @@ public:
     // Shows `table`, the same file opened again as another object (its folder's
     // lock file made anew, say), in place of the table shown: the columns and the
     // filter stay, and the grid stands on the row it stood on, found by its
-    // values among the rows shown, or on no row when that row is gone.
+    // values among the rows shown (or, changed by another program, as the only
+    // row of the name the table names its rows by: TableFile::namingFields),
+    // or on no row when that row is gone.
     void replaceTable(zp::table::TablePtr table);
     // For a grid the designer chooses a row in (a catalogue): when the row stood
     // on leaves the table, the grid stands on no row, never on another one.
@@ -237,8 +239,14 @@ private:
 // The navigator of a grid: buttons named after their action; the bound boxes
 // typed into are written by post into the row they were typed over (followed by
 // its identity, wherever the rows another program stored meanwhile put it), all
-// of them into a new row after Insert. A row another program deleted meanwhile
-// is not written: the post says so and the boxes keep what was typed. A new row
+// of them into a new row after Insert. A post reads first what other programs
+// stored meanwhile, so that only the boxes typed into change the row; a field
+// another program changed under a box typed into refuses the post, naming the
+// field, and the box keeps the text typed (a post after the message stores it).
+// A row another program deleted meanwhile is not written: the post says so and
+// the boxes keep what was typed. A post that stores ends the edit, also when the
+// grid's filter leaves the row out (the boxes then show the grid's current row),
+// and also when the save refused another change beside it. A new row
 // whose boxes are all empty is dropped, never posted, whatever ends it (post, a
 // record button, a move in the grid). Delete asks first.
 // A post refused as busy, for a full disk or for a folder gone keeps the row as

@@ -240,7 +240,9 @@ struct FamilyForm {
         name->setObjectName(QStringLiteral("DBEdit2"));
         for (QWidget *w : std::initializer_list<QWidget *>{grid, family, name, nav})
             layout->addWidget(w);
-        grid->setTable(table::TableFile::open(folder, QStringLiteral("familii.dbf")), {QStringLiteral("NUMELE")});
+        const auto catalogue = table::TableFile::open(folder, QStringLiteral("familii.dbf"));
+        catalogue->setNamingFields({QStringLiteral("NUMELE")}); // a row is named by its name
+        grid->setTable(catalogue, {QStringLiteral("NUMELE")});
         grid->setKeepsChoice(true);
         grid->setFilter([shown](const table::TableFile &t, int r) { return t.value(r, 0) == shown; });
         family->bind(grid, QStringLiteral("FAMILIA"));
