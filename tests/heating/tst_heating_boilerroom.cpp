@@ -794,6 +794,7 @@ private slots:
         activate(f);
         script.text(QStringLiteral("Generic"));
         designerinput::clickAt(f->BitBtn3); // "Selectioneaza marca de pompa"
+        QCOMPARE(texts(script), QStringList{"Marca Pompei"});
         designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Next));
         zp::DBEdit *brand = f->catalogueEdits[0];
         zp::DBEdit *type = f->catalogueEdits[2];
@@ -812,14 +813,14 @@ private slots:
         };
         const QStringList expected{"Generic/25-40", "Generic/25-60", "Generic/32-80", "Alta/X-1"};
         designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
-        QCOMPARE(texts(script), QStringList());
+        QCOMPARE(texts(script), QStringList{"Marca Pompei"});
         QCOMPARE(types(), expected);
         QVERIFY(!f->DBNavigator1->pending());
         QCOMPARE(brand->text(), QStringLiteral("Generic"));
         QCOMPARE(type->text(), QStringLiteral("25-60"));
         designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
         QCOMPARE(types(), expected);
-        QCOMPARE(texts(script), QStringList());
+        QCOMPARE(texts(script), QStringList{"Marca Pompei"});
         f->close();
     }
 

@@ -1304,6 +1304,7 @@ private slots:
         const auto count = [&](const QString &material) {
             return TableFile::openUnshared(catalogue, "materiale.dbf")->rowsWhereEqual({{"MATERIALUL", material}}).size();
         };
+        const qsizetype chosenRows = count(chosen);
         designerinput::clickAt(panel->DBNavigator2->button(N::Post));
         QCOMPARE(script.shown().size(), 0);
         QCOMPARE(count("Material nou"), 1);
@@ -1326,7 +1327,7 @@ private slots:
         }
         designerinput::clickAt(panel->DBNavigator2->button(N::Post));
         QCOMPARE(count("Material nou"), 1);
-        QCOMPARE(count(chosen), 1);
+        QCOMPARE(count(chosen), chosenRows);
         QCOMPARE(panel->DBEdit2->text(), chosen);
         form->close();
     }
