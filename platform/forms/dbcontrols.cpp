@@ -412,7 +412,9 @@ void DBGrid::follow()
     place(pos >= 0 ? pos : m_none ? -1 : m_pos);
     if (pos >= 0 && oldId && m_currentId != oldId)
         m_renamed.insert(oldId, m_currentId);
-    if (currentRowRaw() != oldRow || m_currentId != oldId)
+    // The boxes are told of another row, of another identity, or of the same row with
+    // the values another program stored in it.
+    if (currentRowRaw() != oldRow || m_currentId != oldId || m_currentValues != oldValues)
         m_currentDue = true;
 }
 

@@ -16,7 +16,8 @@
 // and it shows the rows the table now has, on the row it stood on while that
 // row is there (else on the row at the same place), before anything reads a
 // row of it and at the latest once the change is done; the boxes over it are
-// told then when the current row is another or was given another identity.
+// told then when the current row is another, was given another identity or
+// holds other values.
 // Until then a paint reads each row it lists where that row now stands, and
 // nothing of a row gone.
 //

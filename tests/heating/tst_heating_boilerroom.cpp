@@ -716,12 +716,15 @@ private slots:
     void pumpChoiceOpenedAgainStandsOnThePumpChosen_data()
     {
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("lock file removed") << false;
-        QTest::newRow("lock file removed, the pump deleted") << true;
+        QTest::addColumn<bool>("corrected"); // its price corrected by another program
+        QTest::newRow("lock file removed") << false << false;
+        QTest::newRow("lock file removed, the pump deleted") << true << false;
+        QTest::newRow("lock file removed, its price corrected") << false << true;
     }
     void pumpChoiceOpenedAgainStandsOnThePumpChosen()
     {
         QFETCH(bool, deleted);
+        QFETCH(bool, corrected);
         const QString name = QString::fromLatin1(kPumpCatalogue);
         equipmenttest::writeTable(cat(), name,
                                   {pumpRow("25-40", "25-40", "2,5", "4"), pumpRow("25-40", "25-40/B", "3", "4"),
@@ -733,9 +736,13 @@ private slots:
             f->DBNavigator1->button(zp::DBNavigator::Next)->click();
         zp::DBEdit *type = f->catalogueEdits[2];
         QCOMPARE(type->text(), QStringLiteral("25-60"));
-        if (deleted) {
+        if (deleted || corrected) {
             const auto other = TableFile::openUnshared(cat(), name);
-            other->deleteRow(other->rowsWhereEqual({{"Tip", "25-60"}}).value(0));
+            const int row = other->rowsWhereEqual({{"Tip", "25-60"}}).value(0);
+            if (deleted)
+                other->deleteRow(row);
+            else
+                other->setValue(row, pump::Pret, QStringLiteral("1350"));
             other->save();
         }
         QVERIFY(QFile::remove(QDir(cat()).filePath(zp::table::folderLockName())));
@@ -743,6 +750,7 @@ private slots:
         QVERIFY(f->catalogueGrid->table()->inItsFolder());
         QCOMPARE(f->catalogueGrid->currentRow() < 0, deleted);
         QCOMPARE(type->text(), deleted ? QString() : QStringLiteral("25-60"));
+        QCOMPARE(f->catalogueEdits[7]->text(), deleted ? QString() : corrected ? QStringLiteral("1350") : QStringLiteral("1200"));
         QCOMPARE(script.shown().size(), 0);
     }
 

@@ -302,13 +302,18 @@ private slots:
     // deleted meanwhile leaves none chosen, the boxes empty.
     void climatePickerOpenedAgainStandsOnTheLocalityChosen_data()
     {
-        QTest::addColumn<bool>("deleted");
-        QTest::newRow("lock file removed") << false;
-        QTest::newRow("lock file removed, the locality deleted") << true;
+        QTest::addColumn<QString>("other"); // what another program does: "", "delete", "correct"
+        QTest::addColumn<bool>("lockRemoved"); // else another form opens the localities
+        QTest::newRow("lock file removed") << "" << true;
+        QTest::newRow("lock file removed, the locality deleted") << "delete" << true;
+        QTest::newRow("lock file removed, its temperature corrected") << "correct" << true;
+        QTest::newRow("its temperature corrected, read again") << "correct" << false;
     }
     void climatePickerOpenedAgainStandsOnTheLocalityChosen()
     {
-        QFETCH(bool, deleted);
+        QFETCH(QString, other);
+        QFETCH(bool, lockRemoved);
+        const bool deleted = other == "delete";
         DialogScript script;
         const QString path = TableFile::resolvedPath(programFolder(), "temperaturi.db");
         const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
@@ -316,17 +321,24 @@ private slots:
         f->FormActivate();
         clickRow(f->zebdbgrid1, rowOf(*f->zebdbgrid1->table(), "Localitatea", "Cluj-Napoca"));
         QVERIFY(f->zebdbgrid1->position() > 0);
-        if (deleted) {
-            const auto other = TableFile::openUnshared(programFolder(), "temperaturi.db");
-            other->deleteRow(rowOf(*other, "Localitatea", "Cluj-Napoca"));
-            other->save();
+        if (!other.isEmpty()) {
+            const auto t = TableFile::openUnshared(programFolder(), "temperaturi.db");
+            if (deleted)
+                t->deleteRow(rowOf(*t, "Localitatea", "Cluj-Napoca"));
+            else
+                t->setValue(rowOf(*t, "Localitatea", "Cluj-Napoca"), "Temperatura", "-19");
+            t->save();
         }
-        QVERIFY(QFile::remove(QDir(programFolder()).filePath(zp::table::folderLockName())));
+        if (lockRemoved)
+            QVERIFY(QFile::remove(QDir(programFolder()).filePath(zp::table::folderLockName())));
+        else
+            TableFile::open(programFolder(), "temperaturi.db"); // another form opens the localities
         f->FormActivate();
+        QApplication::processEvents();
         QVERIFY(f->zebdbgrid1->table()->inItsFolder());
         QCOMPARE(f->zebdbgrid1->value(0), deleted ? QString() : QString("Cluj-Napoca"));
         QCOMPARE(f->DBEdit3->text(), deleted ? QString() : QString("Cluj-Napoca"));
-        QCOMPARE(f->DBEdit1->text(), deleted ? QString() : QString("-18"));
+        QCOMPARE(f->DBEdit1->text(), deleted ? QString() : other == "correct" ? QString("-19") : QString("-18"));
         QCOMPARE(script.shown().size(), 0);
     }
 
