@@ -541,25 +541,62 @@ FileStamp fileStamp(const QString& path) {
   return stampOf(st);
 }
 
+namespace {
+// Files are hashed a piece at a time, each piece's hash seeding the next: a
+// file is read for its hash through one small buffer, with no mapping and
+// no copy of the whole file.
+constexpr qsizetype kHashPiece = 64 * 1024;
+constexpr size_t kHashSeed = size_t(0x9e3779b97f4a7c15ULL);
+static_assert(sizeof(size_t) >= sizeof(quint64));
+
+quint64 finalHash(size_t h, qsizetype size) {
+  const quint64 out = quint64(qHash(quint64(size), h));
+  return out ? out : 1;
+}
+
+// The hash of the file at `path` as bytesHash gives it; nothing when it
+// cannot be read.
+std::optional<quint64> hashOfFile(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  const auto closing = qScopeGuard([fd] { ::close(fd); });
+  static thread_local std::vector<char> buffer(static_cast<size_t>(kHashPiece));
+  size_t h = kHashSeed;
+  qsizetype size = 0;
+  for (;;) {
+    qsizetype filled = 0;
+    while (filled < kHashPiece) {
+      const ssize_t n = ::read(fd, buffer.data() + filled, size_t(kHashPiece - filled));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return std::nullopt;
+      if (n == 0) break;
+      filled += n;
+    }
+    if (filled == 0) break;
+    h = qHash(QByteArrayView(buffer.data(), filled), h);
+    size += filled;
+    if (filled < kHashPiece) break;
+  }
+  return finalHash(h, size);
+}
+}  // namespace
+
 quint64 bytesHash(QByteArrayView bytes) {
-  // Fixed seeds: the hash is kept and compared within one program only. Two
-  // of them, so that a change slipping through one is caught by the other.
-  const quint64 h = quint64(qHash(bytes, size_t(0x9e3779b97f4a7c15ULL))) ^
-                    (quint64(qHash(bytes, size_t(0xc2b2ae3d27d4eb4fULL))) * 0x100000001b3ULL);
-  return h ? h : 1;
+  // A fixed seed: the hash is kept and compared within one program only;
+  // a file changed and taken for the one read is a chance of one in 2^64.
+  size_t h = kHashSeed;
+  for (qsizetype at = 0; at < bytes.size(); at += kHashPiece)
+    h = qHash(bytes.sliced(at, std::min(kHashPiece, bytes.size() - at)), h);
+  return finalHash(h, bytes.size());
 }
 
 bool filesAsLastSeen(const TableFile::Data& d) {
   // A replace left half-done: the merge reads the files as it will leave them.
   if (pairPending(d.folder)) return false;
-  try {
-    if (bytesHash(MappedFile(d.name, d.path()).bytes()) != d.fileHash) return false;
-    if (d.format != Format::Paradox || !hasGraphic(d.fields)) return true;
-    const QString mb = resolveTableFile(d.folder, blobName(d.name));
-    return (mb.isEmpty() ? 0 : bytesHash(MappedFile(d.name, mb).bytes())) == d.mbHash;
-  } catch (const TableError&) {
-    return false;  // unreadable or gone: the merge says what it is
-  }
+  if (hashOfFile(d.path()) != d.fileHash) return false;  // unreadable or gone: the merge says what it is
+  if (d.format != Format::Paradox || !hasGraphic(d.fields)) return true;
+  const QString mb = resolveTableFile(d.folder, blobName(d.name));
+  return (mb.isEmpty() ? std::optional<quint64>(0) : hashOfFile(mb)) == d.mbHash;
 }
 
 FolderId folderIdOf(const QString& folder, std::optional<quint64>* changes) {

@@ -9,7 +9,9 @@
 namespace zp::table {
 
 bool sameContent(const Row& a, const Row& b) {
-  if (a.record != b.record) return false;
+  // A record shared by the two rows (a row and its copy as stored) is one.
+  if (a.record.constData() != b.record.constData() || a.record.size() != b.record.size())
+    if (a.record != b.record) return false;
   const qsizetype n = std::max(a.pictures.size(), b.pictures.size());
   for (qsizetype i = 0; i < n; ++i)
     if (a.pictures.value(i) != b.pictures.value(i)) return false;
@@ -18,6 +20,7 @@ bool sameContent(const Row& a, const Row& b) {
 
 bool sameRows(const QList<Row>& rows, const QList<Row>& stored) {
   if (rows.size() != stored.size()) return false;
+  if (rows.constData() == stored.constData()) return true;  // one list, shared
   for (qsizetype i = 0; i < rows.size(); ++i)
     if (rows[i].id != stored[i].id || !sameContent(rows[i], stored[i])) return false;
   return true;
