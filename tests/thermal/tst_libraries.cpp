@@ -241,6 +241,34 @@ QString shownCell(zp::DBGrid *grid, int line, int column)
     return grid->model()->index(line, column).data().toString();
 }
 
+// The layer calculator on wall "P" (or the ceiling composer) shown and activated, on the
+// material of its panel each test starts from; the catalogue goes back to what ships
+// when the test ends.
+struct ComposerOnAMaterial {
+    const QString catalogue = zp::desktop::catalogFolder();
+    const QString path = TableFile::resolvedPath(catalogue, "materiale.dbf");
+    const QByteArray shipped = fileBytes(path);
+    zp::Form *form;
+    MaterialPanel *panel;
+    QPushButton *layerButton;
+    QString material;
+    explicit ComposerOnAMaterial(bool composer)
+        : form(composer ? static_cast<zp::Form *>(mftavan()) : mfpereteexterior()),
+          panel(composer ? mftavan()->Panel2 : mfpereteexterior()->Panel2),
+          layerButton(composer ? mftavan()->BitBtn2 : mfpereteexterior()->BitBtn2),
+          material(composer ? QStringLiteral("Plăci termoizolante din azbest") : QStringLiteral("Polistiren expandat EPS"))
+    {
+        if (!composer)
+            mfpereteexterior()->setElementName("P");
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            QFAIL("the form is not shown");
+        form->FormActivate();
+        chooseMaterial(panel, material);
+    }
+    ~ComposerOnAMaterial() { writeBytes(path, shipped); }
+};
+
 } // namespace
 
 
@@ -1202,18 +1230,11 @@ private slots:
         QFETCH(QString, other);
         using N = zp::DBNavigator;
         DialogScript script;
-        const QString catalogue = zp::desktop::catalogFolder();
-        const QString path = TableFile::resolvedPath(catalogue, "materiale.dbf");
-        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
-        zp::Form *form = composer ? static_cast<zp::Form *>(mftavan()) : mfpereteexterior();
-        MaterialPanel *panel = composer ? mftavan()->Panel2 : mfpereteexterior()->Panel2;
-        QPushButton *layerButton = composer ? mftavan()->BitBtn2 : mfpereteexterior()->BitBtn2;
-        if (!composer)
-            mfpereteexterior()->setElementName("P");
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->FormActivate();
-        chooseMaterial(panel, composer ? "Plăci termoizolante din azbest" : "Polistiren expandat EPS");
+        const ComposerOnAMaterial on(composer);
+        const QString &catalogue = on.catalogue;
+        zp::Form *form = on.form;
+        MaterialPanel *panel = on.panel;
+        QPushButton *layerButton = on.layerButton;
         designerinput::clickAt(panel->DBNavigator1->button(N::Last)); // ">|"
         const QString chosen = panel->DBEdit2->text();
         QString lambda = panel->DBEdit4->text();
@@ -1289,20 +1310,12 @@ private slots:
         QFETCH(bool, composer);
         using N = zp::DBNavigator;
         DialogScript script;
-        const QString catalogue = zp::desktop::catalogFolder();
-        const QString path = TableFile::resolvedPath(catalogue, "materiale.dbf");
-        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
-        zp::Form *form = composer ? static_cast<zp::Form *>(mftavan()) : mfpereteexterior();
-        MaterialPanel *panel = composer ? mftavan()->Panel2 : mfpereteexterior()->Panel2;
-        QPushButton *layerButton = composer ? mftavan()->BitBtn2 : mfpereteexterior()->BitBtn2;
-        if (!composer)
-            mfpereteexterior()->setElementName("P");
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->FormActivate();
-        const QString chosen = composer ? QStringLiteral("Plăci termoizolante din azbest")
-                                        : QStringLiteral("Polistiren expandat EPS");
-        chooseMaterial(panel, chosen);
+        const ComposerOnAMaterial on(composer);
+        const QString &catalogue = on.catalogue;
+        zp::Form *form = on.form;
+        MaterialPanel *panel = on.panel;
+        QPushButton *layerButton = on.layerButton;
+        const QString &chosen = on.material;
         const QString lambda = panel->DBEdit4->text();
         const int shown = panel->DBGrid2->count();
         designerinput::clickAt(panel->DBNavigator1->button(N::Insert));
