@@ -160,19 +160,13 @@ RowMatch matchRows(const TableFile::Data& d, const QList<Row>& fresh, bool sameL
       if (const QByteArray key = naming.of(d.stored[k]); !key.isEmpty()) missingOf[key].append(k);
     for (const int i : gap.rows)
       if (const QByteArray key = naming.of(fresh[i]); !key.isEmpty()) rowsOf[key].append(i);
-    for (auto it = missingOf.cbegin(); it != missingOf.cend(); ++it) {
-      const QList<int> rows = rowsOf.value(it.key());
-      if (it->size() == 1 && rows.size() == 1) {
+    // Several of one name: none is taken for another.
+    for (auto it = missingOf.cbegin(); it != missingOf.cend(); ++it)
+      if (const QList<int> rows = rowsOf.value(it.key()); it->size() == 1 && rows.size() == 1) {
         m.claimed.insert(d.stored[it->first()].id, rows.first());
         m.idOf[size_t(rows.first())] = d.stored[it->first()].id;
-      } else {
-        // Told by name, but not which of them: none is taken for another,
-        // and each stays a row that may be any of them.
-        for (const int k : *it) m.named.insert(d.stored[k].id, it.key());
       }
-    }
   }
-  m.naming = true;
   return m;
 }
 
@@ -248,13 +242,11 @@ MergeOutcome mergeWithDisk(TableFile::Data& d) {
   };
   // Stored rows the file no longer holds: changed or removed by the other
   // program. Looked for among the file's rows in their place (matchRows):
-  // one told by its name is that row; else, where rows are named, a row of
-  // the same name may be it, and where they are not, any row there may.
-  // None that may be it: it was removed; one holding our edit: the other
-  // made the same change; else the other changed it.
+  // one told by its name is that row; else any row there that is no other
+  // row may be it. None that may be it: it was removed; one holding our
+  // edit: the other made the same change; else the other changed it.
   QSet<quint64> settled;  // our changes found done already or refused: not applied
   if (sameLayout) {
-    const Naming naming(d);
     for (const Row& s : std::as_const(d.stored)) {
       if (freshOf.contains(s.id)) continue;
       const auto edit = editedAt.constFind(s.id);
@@ -263,11 +255,7 @@ MergeOutcome mergeWithDisk(TableFile::Data& d) {
       settled.insert(s.id);
       const RowMatch::Gap& gap = match.gaps[size_t(match.gapOf.value(s.id))];
       const int claimed = match.claimed.value(s.id, -1);
-      auto mayBe = [&](int i) {
-        if (claimed >= 0) return i == claimed;
-        if (idOf[size_t(i)] != 0) return false;
-        return !match.naming || naming.of(std::as_const(fresh.rows)[i]) == match.named.value(s.id);
-      };
+      auto mayBe = [&](int i) { return claimed >= 0 ? i == claimed : idOf[size_t(i)] == 0; };
       if (deletion) {
         if (std::none_of(gap.rows.cbegin(), gap.rows.cend(), mayBe)) {
           noteDone([&] { return deletionOf(d, s); });

@@ -49,9 +49,6 @@ struct RowMatch {
   // row of their name in their place, which is the only missing row of that
   // name there, is that row, changed: identity -> row of the file.
   QHash<quint64, int> claimed;
-  // Missing stored rows whose name more than one row there shares: their name.
-  QHash<quint64, QByteArray> named;
-  bool naming = false;  // the table's rows are told by name
 };
 // Matches the rows `d` last read or wrote (d.stored) with `fresh`, the rows
 // of its file read again; the places and names only when the file kept the

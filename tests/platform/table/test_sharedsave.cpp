@@ -289,16 +289,12 @@ class TestSharedSave : public QObject {
     else
       t->setValue(1, 1, mine);
     t->appendRow({"Hol", "nou"});
-    QString said;
-    try {
-      t->save();
-    } catch (const TableError& e) {
-      QCOMPARE(e.reason(), ErrorReason::Conflict);
-      said = e.message();
-    }
+    const Refusal refusal = refusalOf([&] { t->save(); });
+    const QString& said = refusal.message;
     if (refused.isEmpty()) {
-      QCOMPARE(said, QString());
+      QVERIFY(!refusal.reason);
     } else {
+      QCOMPARE(refusal.reason, std::optional<ErrorReason>(ErrorReason::Conflict));
       QVERIFY2(said.startsWith("c.dbf: inregistrarea a fost modificata sau stearsa de alt program intre timp; "
                                "modificarea nu a fost salvata: " + refused + "."),
                qPrintable(said));
@@ -414,14 +410,10 @@ class TestSharedSave : public QObject {
     setWriteHook([](WriteStep s) {
       if (s == WriteStep::Write) throw int(ENOSPC);
     });
-    QString said;
-    try {
-      typed ? t->saveTyped() : t->save();
-    } catch (const TableError& e) {
-      QCOMPARE(e.reason(), ErrorReason::DiskFull);
-      said = e.message();
-    }
+    const Refusal refusal = refusalOf([&] { typed ? t->saveTyped() : t->save(); });
+    const QString& said = refusal.message;
     setWriteHook({});
+    QCOMPARE(refusal.reason, std::optional<ErrorReason>(ErrorReason::DiskFull));
     QVERIFY2(said.startsWith("f.dbf: nu mai este spatiu pe disc"), qPrintable(said));
     QVERIFY2(said.contains("modificarea inregistrarii \"Baie, R0 by A\""), qPrintable(said));
     QVERIFY2(!said.contains("salvate"), qPrintable(said));
@@ -432,15 +424,11 @@ class TestSharedSave : public QObject {
       return;
     }
     QCOMPARE(column(*t, 1), (QStringList{"R0 by A", "Fereastra exterioara", "Pardoseala", "K"}));
-    try {
-      t->saveTyped();
-      QFAIL("the refused change was saved without a word");
-    } catch (const TableError& e) {
-      QCOMPARE(e.reason(), ErrorReason::Conflict);
-      QVERIFY2(e.message().contains("modificarea inregistrarii \"Baie, R0 by A\". Celelalte modificari au fost "
+    const Refusal again = refusalOf([&] { t->saveTyped(); });
+    QCOMPARE(again.reason, std::optional<ErrorReason>(ErrorReason::Conflict));
+    QVERIFY2(again.message.contains("modificarea inregistrarii \"Baie, R0 by A\". Celelalte modificari au fost "
                                     "salvate: inregistrarea noua \"Hol, K\""),
-               qPrintable(e.message()));
-    }
+             qPrintable(again.message));
     t->saveTyped();
     QCOMPARE(onDisk(dir(), "f.dbf"), byB + QStringList{"K"});
   }
@@ -492,14 +480,9 @@ class TestSharedSave : public QObject {
       t->setValue(0, 1, "R1 by A");
       t->deleteRow(1);
     }
-    QString said;
-    try {
-      t->save();
-    } catch (const TableError& e) {
-      QCOMPARE(e.reason(), ErrorReason::Conflict);
-      said = e.message();
-    }
-    QCOMPARE(said, "r.dbf: inregistrarea a fost modificata sau stearsa de alt program intre timp; modificarea nu a "
+    const Refusal refusal = refusalOf([&] { t->save(); });
+    QCOMPARE(refusal.reason, std::optional<ErrorReason>(ErrorReason::Conflict));
+    QCOMPARE(refusal.message, "r.dbf: inregistrarea a fost modificata sau stearsa de alt program intre timp; modificarea nu a "
                    "fost salvata: " + refused + ". Nu erau alte modificari de salvat");
     QCOMPARE(column(*TableFile::openUnshared(dir(), "r.dbf"), 0), stored);
     QCOMPARE(column(*t, 0), stored);
