@@ -174,9 +174,14 @@ void carryIdentities(const TableFile::Data& d, TableFile::Data& fresh) {
   const QList<Row>& old = d.stored;
   fresh.stored.clear();  // the rows alone hold their records: no copy of the list
   // The common case of a refresh: nothing changed, the rows in the same order.
+  // The files holding the bytes last read or written tell it at once; else
+  // the records are compared in order.
   if (old.size() == fresh.rows.size()) {
-    bool same = true;
-    for (qsizetype i = 0; same && i < old.size(); ++i) same = sameContent(old[i], std::as_const(fresh.rows)[i]);
+    bool same = fresh.fileHash == d.fileHash && fresh.mbHash == d.mbHash && fresh.fields == d.fields;
+    if (!same) {
+      same = true;
+      for (qsizetype i = 0; same && i < old.size(); ++i) same = sameContent(old[i], std::as_const(fresh.rows)[i]);
+    }
     if (same) {
       for (qsizetype i = 0; i < old.size(); ++i) fresh.rows[i].id = old[i].id;
       fresh.stored = fresh.rows;
