@@ -98,11 +98,18 @@ void CatalogueForm::FormActivate()
 {
     if (spec_.table.isEmpty())
         return;
-    // Boxes typed into and not yet posted keep the catalogue and the row they were typed over.
-    if (DBGrid1->table() && DBNavigator1->pending())
-        return;
+    // Opened again at every activation: the rows other programs stored show, merged with
+    // the rows kept over an earlier refusal, which stay for the next post to store. Boxes
+    // typed into and not yet posted keep what was typed and the row they were typed over
+    // (on the table they were typed in); otherwise the catalogue shows from its first row.
+    const zp::table::TablePtr before = DBGrid1->table();
+    const bool typed = before && DBNavigator1->pending();
     const auto t = openCatalogue(spec_.table);
-    t->reload();
+    if (typed) {
+        if (t == before)
+            DBGrid1->refresh();
+        return;
+    }
     DBGrid1->setTable(t, spec_.columns);
     DBGrid1->resizeColumnsToContents();
 }
@@ -252,10 +259,10 @@ Tmfdatepompe::Tmfdatepompe(QWidget *parent)
 
 void Tmfdatepompe::FormActivate()
 {
-    if (DBGrid1->table() && DBNavigator1->pending())
-        return;
+    const bool typed = DBGrid1->table() && DBNavigator1->pending();
     CatalogueForm::FormActivate();
-    DBGrid1->first();
+    if (!typed)
+        DBGrid1->first();
 }
 
 void Tmfdatepompe::navigatorUsed()

@@ -49,31 +49,33 @@ table::Fields pumpFields()
     return f;
 }
 
+// Each catalogue's rows are named by the product's type (the vessel's by its code): a
+// row another program changed is still the row of that type.
 const table::Registration layouts[] = {
     // Created when missing.
-    table::Registration{{QString::fromLatin1(kBurnerCatalogue), simpleFields("Putere", 20, "Combustibil", 30)}},
+    table::Registration{{QString::fromLatin1(kBurnerCatalogue), simpleFields("Putere", 20, "Combustibil", 30), {"Tip"}}},
     table::Registration{{QString::fromLatin1(kHotAirCatalogue),
                          table::alphaFields({{"Tip", 50}, {"Model", 50}, {"Cod", 20}, {"Putereminima", 30},
-                                             {"Puteremaxima", 30}, {"Pret", 30}})}},
-    table::Registration{{QString::fromLatin1(kRadiantCatalogue), simpleFields("Putere", 20, "Combustibil", 30)}},
-    table::Registration{{QString::fromLatin1(kControlsCatalogue), simpleFields("Putere", 20, "Caracteristica", 50)}},
-    table::Registration{{QString::fromLatin1(kFireplaceCatalogue), simpleFields("Putere", 20, "Combustibil", 50)}},
-    table::Registration{{QString::fromLatin1(kSolarCatalogue), simpleFields("Putere", 20, "Suprafata", 50)}},
+                                             {"Puteremaxima", 30}, {"Pret", 30}}), {"Tip", "Model"}}},
+    table::Registration{{QString::fromLatin1(kRadiantCatalogue), simpleFields("Putere", 20, "Combustibil", 30), {"Tip"}}},
+    table::Registration{{QString::fromLatin1(kControlsCatalogue), simpleFields("Putere", 20, "Caracteristica", 50), {"Tip"}}},
+    table::Registration{{QString::fromLatin1(kFireplaceCatalogue), simpleFields("Putere", 20, "Combustibil", 50), {"Tip"}}},
+    table::Registration{{QString::fromLatin1(kSolarCatalogue), simpleFields("Putere", 20, "Suprafata", 50), {"Tip"}}},
     table::Registration{{QString::fromLatin1(kBathCatalogue),
                          table::alphaFields({{"marca", 50}, {"Tip", 50}, {"volum", 20}, {"racordapa", 20},
-                                             {"Racordscurgere", 20}, {"Pret", 20}, {"Cod", 20}})}},
+                                             {"Racordscurgere", 20}, {"Pret", 20}, {"Cod", 20}}), {"Tip"}}},
     table::Registration{{QString::fromLatin1(kShowerCatalogue),
                          table::alphaFields({{"marca", 50}, {"Tip", 50}, {"Presiune", 20}, {"Racordapa", 10},
-                                             {"Racordscurgere", 30}, {"Pret", 20}, {"Cod", 20}})}},
+                                             {"Racordscurgere", 30}, {"Pret", 20}, {"Cod", 20}}), {"Tip"}}},
     table::Registration{{QString::fromLatin1(kCisternCatalogue),
                          table::alphaFields({{"marca", 50}, {"Tip", 50}, {"Racordapa", 10}, {"Pret", 20},
-                                             {"Cod", 20}})}},
+                                             {"Cod", 20}}), {"Tip"}}},
     table::Registration{{QString::fromLatin1(kSanitaryCatalogue),
                          table::alphaFields({{"marca", 50}, {"Tip", 50}, {"Seria", 20}, {"Racordapa", 10},
-                                             {"Racordscurgere", 30}, {"Pret", 20}, {"Cod", 20}})}},
+                                             {"Racordscurgere", 30}, {"Pret", 20}, {"Cod", 20}}), {"Tip"}}},
     table::Registration{{QString::fromLatin1(kTapCatalogue),
                          table::alphaFields({{"marca", 50}, {"Tip", 50}, {"constructia", 20}, {"Racordapa", 10},
-                                             {"Pret", 20}, {"Cod", 20}})}},
+                                             {"Pret", 20}, {"Cod", 20}}), {"Tip"}}},
     // Shipped: layouts kept here so fixtures, checks and the seed agree.
     table::Registration{
         {QString::fromLatin1(kBoilerCatalogue),
@@ -84,20 +86,21 @@ const table::Registration layouts[] = {
                              {"Racord acm", 20},      {"Evacuare", 20},     {"Presiune max", 20},
                              {"Debit nominal", 20},   {"Preparare acm", 20}, {"Alimentare", 20},
                              {"Observatii", 100},     {"Rezistenta", 20},   {"Pret", 20},
-                             {"Cod", 20}})}},
+                             {"Cod", 20}}),
+         {"Tip"}}},
     table::Registration{{QString::fromLatin1(kPlateExchangerCatalogue),
                          table::alphaFields({{"marca", 60}, {"Putere", 20}, {"Pret", 20}, {"tip", 30},
-                                             {"Cod", 20}})}},
+                                             {"Cod", 20}}), {"tip"}}},
     table::Registration{{QString::fromLatin1(kCoilBoilerCatalogue),
                          table::alphaFields({{"marca", 60}, {"Tip", 30}, {"Volum", 20}, {"Volum apa", 20},
-                                             {"NL", 20}, {"Putere", 20}, {"Pret", 20}, {"Cod", 20}})}},
-    table::Registration{{QString::fromLatin1(kPumpCatalogue), pumpFields()}},
+                                             {"NL", 20}, {"Putere", 20}, {"Pret", 20}, {"Cod", 20}}), {"Tip"}}},
+    table::Registration{{QString::fromLatin1(kPumpCatalogue), pumpFields(), {"Tip"}}},
     table::Registration{{QString::fromLatin1(kVesselCatalogue),
                          table::alphaFields({{"Marca", 50}, {"Volum", 20}, {"Pret unitar fara TVA", 20},
-                                             {"Cod", 20}, {"Presiune preincarcare", 20}, {"Racord", 20}})}},
+                                             {"Cod", 20}, {"Presiune preincarcare", 20}, {"Racord", 20}}), {"Cod"}}},
     table::Registration{{QString::fromLatin1(kOtherCatalogue),
                          table::alphaFields({{"Echipament", 100}, {"Tip", 50}, {"Pret unitar", 20},
-                                             {"Cod", 20}})}},
+                                             {"Cod", 20}}), {"Echipament", "Tip"}}},
 };
 
 } // namespace

@@ -941,9 +941,14 @@ void Tmfprincipal::fillLibraryGrid()
     DBGrid1->setHorizontalHeaderLabels(headers);
     zp::fitColumnsToTitles(DBGrid1); // "Numar de straturi" shows whole
     DBGrid1->setRowCount(t.rowCount());
-    for (int r = 0; r < t.rowCount(); ++r)
+    m_libraryIds.clear();
+    m_libraryShown.clear();
+    for (int r = 0; r < t.rowCount(); ++r) {
+        m_libraryIds << t.rowId(r);
+        m_libraryShown << t.rowValues(r);
         for (int col = 0; col < t.fieldCount(); ++col)
             DBGrid1->setItem(r, col, new QTableWidgetItem(t.value(r, col)));
+    }
     if (t.rowCount() > 0)
         DBGrid1->setCurrentCell(0, 0);
 }
@@ -952,7 +957,11 @@ void Tmfprincipal::fillLibraryGrid()
 // hold a correction kept over a refused save: a line opened by "Insert" lives only in
 // the list until posted, a text the table cannot hold is refused before any row
 // changes, and a save or deletion refused as busy (or for a full disk) keeps every kept
-// row, on screen and in memory, for the next save to store once.
+// row, on screen and in memory, for the next save to store once. Each line goes to its
+// row by the row's identity, wherever rows another program stored (read in by another
+// form's opening of the table) put it: a post writes the cells typed since the line was
+// shown into that row only, a row another program deleted meanwhile takes nothing, and
+// a cell whose value another program changed meanwhile is refused, naming it.
 void Tmfprincipal::libraryNavigate(const QString &action)
 {
     if (!m_library || !writable())
@@ -961,8 +970,12 @@ void Tmfprincipal::libraryNavigate(const QString &action)
     const int count = DBGrid1->rowCount();
     int r = DBGrid1->currentRow();
     const int col = qMax(0, DBGrid1->currentColumn());
-    // The table row of a line of the list (the line opened by "Insert" holds none).
-    const auto tableRow = [this](int line) { return m_libraryNewRow >= 0 && line > m_libraryNewRow ? line - 1 : line; };
+    // The table row of a line of the list, where it now stands (-1: the line opened by
+    // "Insert", or a row gone).
+    const auto tableRow = [&](int line) {
+        const quint64 id = m_libraryIds.value(line);
+        return id ? t.rowOfId(id) : -1;
+    };
     // A write refused as busy, for a full disk or a folder gone keeps the rows and the
     // list as they are; any other failure shows the rows as the file holds them.
     const auto keepingTheList = [&](const auto &write) {
@@ -994,15 +1007,21 @@ void Tmfprincipal::libraryNavigate(const QString &action)
         for (int c = 0; c < DBGrid1->columnCount(); ++c)
             DBGrid1->setItem(r, c, new QTableWidgetItem);
         m_libraryNewRow = r;
+        m_libraryIds.insert(r, 0);
+        m_libraryShown.insert(r, QStringList());
     } else if (action == QLatin1String("Delete")) {
         if (r < 0 || r >= count || !ask(kLibraryDeleteQuestion))
             return;
         if (r == m_libraryNewRow) {
             DBGrid1->removeRow(r); // never stored: nothing to delete from the table
+            m_libraryIds.removeAt(r);
+            m_libraryShown.removeAt(r);
             m_libraryNewRow = -1;
         } else {
-            // Refused, the row comes back where it stood and the list still shows it.
-            keepingTheList([&] { t.deleteRowTyped(tableRow(r)); });
+            // Refused, the row comes back where it stood and the list still shows it. A row
+            // another program deleted already is gone: the list shows the rows there are.
+            if (const int row = tableRow(r); row >= 0)
+                keepingTheList([&] { t.deleteRowTyped(row); });
             fillLibraryGrid();
         }
         r = qMin(r, DBGrid1->rowCount() - 1);
@@ -1016,14 +1035,49 @@ void Tmfprincipal::libraryNavigate(const QString &action)
             if (const QString bad = zp::table::unstorableCharacter(values.last()); !bad.isEmpty())
                 throw zp::table::UnstorableText(t.name(), t.fieldName(c), values.last(), bad);
         }
+        quint64 id = 0;
         if (r == m_libraryNewRow) {
-            t.insertRow(r, values);
+            // Before the row of the first line below that the table still holds.
+            int before = t.rowCount();
+            for (int line = r + 1; line < m_libraryIds.size(); ++line)
+                if (const int row = tableRow(line); row >= 0) {
+                    before = row;
+                    break;
+                }
+            t.insertRow(before, values);
+            id = t.rowId(before);
             m_libraryNewRow = -1;
+            m_libraryIds[r] = id;
+            m_libraryShown[r] = t.rowValues(before);
         } else {
+            const int row = tableRow(r);
+            if (row < 0)
+                throw zp::table::TableError(
+                    t.name(), zp::table::ErrorReason::Conflict,
+                    QStringLiteral("inregistrarea a fost stearsa de alt program intre timp; modificarea nu a fost salvata"));
+            id = t.rowId(row);
+            // The cells typed since the line was shown, and only those, go into the row.
+            const QStringList shown = m_libraryShown.value(r);
+            QStringList changed;
             for (int c = 0; c < t.fieldCount(); ++c)
-                t.setValue(tableRow(r), c, values.at(c));
+                if (values.at(c) != shown.value(c) && t.value(row, c) != shown.value(c))
+                    changed << t.fieldName(c);
+            if (!changed.isEmpty()) {
+                // Told once: the line keeps what was typed, over the row as it now is.
+                m_libraryShown[r] = t.rowValues(row);
+                throw zp::table::TableError(
+                    t.name(), zp::table::ErrorReason::Conflict,
+                    QStringLiteral("alt program a modificat intre timp %1 al inregistrarii \"%2\"; modificarea nu a "
+                                   "fost salvata")
+                        .arg(changed.join(QStringLiteral(", ")), t.value(row, 0).trimmed()));
+            }
+            for (int c = 0; c < t.fieldCount(); ++c)
+                if (values.at(c) != shown.value(c))
+                    t.setValue(row, c, values.at(c));
         }
         keepingTheList([&] { t.saveTyped(); });
+        if (const int row = t.rowOfId(id); row >= 0 && r < m_libraryShown.size())
+            m_libraryShown[r] = t.rowValues(row);
     }
     if (r >= 0 && r < DBGrid1->rowCount())
         DBGrid1->setCurrentCell(r, col);

@@ -231,6 +231,10 @@ private:
     zp::table::TablePtr m_library;
     QString m_libraryName;
     int m_libraryNewRow = -1; // the list's line opened by "Insert", not yet in the table
+    // Each line of the list: the identity of the library row it shows (0: the line opened
+    // by "Insert") and the values it showed, wherever other programs' rows moved the row.
+    QList<quint64> m_libraryIds;
+    QList<QStringList> m_libraryShown;
     int m_row = -1;               // current row of the element table
     quint64 m_loadedId = 0;       // id of the row shown in the form (0: a new element)
     bool m_opened = false;        // the opening activation ran

@@ -114,10 +114,24 @@ void MountedLibrary::FormActivate()
     if (!requireProject(this))
         return;
     const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
-    DBGrid2->setTable(TableFile::open(program, QString::fromLatin1(m_kind.catalogue)));
-    DBGrid2->setColumnWidth(0, 280);
-    DBEdit1->bind(DBGrid2, QStringLiteral("Denumirea"));
-    DBEdit2->bind(DBGrid2, QStringLiteral("Rezistenta"));
+    // The catalogue is opened again at every activation, so that the types other programs
+    // stored show (the rows kept over a refused post stay with them). The window catalogue
+    // stays on the type chosen; the door and skylight catalogues start again on their first
+    // type, unless a type typed and not yet posted waits in the boxes: those keep it, on
+    // the table it was typed in.
+    const zp::table::TablePtr before = DBGrid2->table();
+    const bool typed = before && DBNavigator2->pending();
+    const auto catalogue = TableFile::open(program, QString::fromLatin1(m_kind.catalogue));
+    if (!before || (!typed && !m_kind.keepsCatalogueRow)) {
+        DBGrid2->setTable(catalogue);
+        DBGrid2->setColumnWidth(0, 280);
+        DBEdit1->bind(DBGrid2, QStringLiteral("Denumirea"));
+        DBEdit2->bind(DBGrid2, QStringLiteral("Rezistenta"));
+    } else if (catalogue == before) {
+        DBGrid2->refresh();
+    } else if (!typed) {
+        DBGrid2->replaceTable(catalogue);
+    }
     const QString folder = zp::core::ctx().projectFolder;
     const QString mounted = QString::fromLatin1(m_kind.mounted);
     if (!TableFile::exists(folder, mounted) && TableFile::exists(program, mounted))
@@ -173,21 +187,21 @@ void MountedLibrary::BitBtn1Click() { close(); }
 
 Tmfferestre::Tmfferestre(QWidget *parent)
     : MountedLibrary({"mfferestre", "Tipuri de Ferestre Exterioare si Interioare", "ferestre.db", "ferestremontate.db",
-                      "ferestrei", "ferestre", true},
+                      "ferestrei", "ferestre", true, true},
                      parent)
 {
 }
 Tmfferestre *mfferestre() { return zp::formInstance<Tmfferestre>(); }
 
 Tmfusi::Tmfusi(QWidget *parent)
-    : MountedLibrary({"mfusi", "Usi exterioare si interioare", "usi.db", "usimontate.db", "usii", "usi", false}, parent)
+    : MountedLibrary({"mfusi", "Usi exterioare si interioare", "usi.db", "usimontate.db", "usii", "usi", false, false}, parent)
 {
 }
 Tmfusi *mfusi() { return zp::formInstance<Tmfusi>(); }
 
 Tmfluminator::Tmfluminator(QWidget *parent)
     : MountedLibrary({"mfluminator", "Baza de date a luminatoarelor", "luminatoare.db", "luminatoaremontate.db",
-                      "luminatorului", "luminatoare", false},
+                      "luminatorului", "luminatoare", false, false},
                      parent)
 {
 }

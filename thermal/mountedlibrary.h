@@ -27,6 +27,7 @@ public:
         const char *noun;        // "ferestrei", "usii", "luminatorului"
         const char *plural;      // "ferestre", "usi", "luminatoare"
         bool allColumns;         // the window list shows every column, the others the code only
+        bool keepsCatalogueRow;  // an activation keeps the catalogue on its row (windows), else on its first
     };
     MountedLibrary(const Kind &kind, QWidget *parent);
 

@@ -205,10 +205,44 @@ void DBGrid::listAnew()
 
 void DBGrid::refresh() { reshow({currentRow()}); }
 
+namespace {
+// The values the table names `row` by (its naming fields), or nothing when its rows are
+// not named or the row holds blanks there.
+QStringList nameOfRow(const TableFile &t, int row)
+{
+    QStringList name;
+    for (const QString &field : t.namingFields()) {
+        const int f = t.fieldIndex(field);
+        if (f < 0)
+            return {};
+        name << t.value(row, f).trimmed();
+    }
+    return std::all_of(name.cbegin(), name.cend(), [](const QString &v) { return v.isEmpty(); }) ? QStringList() : name;
+}
+
+// The only row of `t` named `name`; -1 when none or several are.
+int onlyRowNamed(const TableFile &t, const QStringList &name)
+{
+    int found = -1;
+    for (int r = 0, n = t.rowCount(); r < n && !name.isEmpty(); ++r)
+        if (nameOfRow(t, r) == name) {
+            if (found >= 0)
+                return -1;
+            found = r;
+        }
+    return found;
+}
+} // namespace
+
 void DBGrid::replaceTable(zp::table::TablePtr table)
 {
     const int row = currentRow();
     const QStringList chosen = row >= 0 ? m_table->rowValues(row) : QStringList();
+    // A row another program changed is still the row chosen when it still holds the
+    // name the table names its rows by, and no other row of either table holds it.
+    const QStringList name = row >= 0 && onlyRowNamed(*m_table, nameOfRow(*m_table, row)) == row
+                                 ? nameOfRow(*m_table, row)
+                                 : QStringList();
     const bool choseNone = m_none;
     listenTo(table);
     m_table = std::move(table);
@@ -218,6 +252,8 @@ void DBGrid::replaceTable(zp::table::TablePtr table)
     for (int i = 0; i < m_rows.size() && pos < 0 && !chosen.isEmpty(); ++i)
         if (m_table->rowValues(m_rows.at(i)) == chosen)
             pos = i;
+    if (pos < 0 && !name.isEmpty())
+        pos = int(m_rows.indexOf(onlyRowNamed(*m_table, name)));
     // A row chosen and no longer there leaves no row chosen.
     m_none = pos < 0 && (choseNone || !chosen.isEmpty());
     place(pos);
@@ -376,7 +412,9 @@ void DBGrid::follow()
     place(pos >= 0 ? pos : m_none ? -1 : m_pos);
     if (pos >= 0 && oldId && m_currentId != oldId)
         m_renamed.insert(oldId, m_currentId);
-    if (currentRowRaw() != oldRow || m_currentId != oldId)
+    // The boxes are told of another row, of another identity, or of the same row with
+    // the values another program stored in it.
+    if (currentRowRaw() != oldRow || m_currentId != oldId || m_currentValues != oldValues)
         m_currentDue = true;
 }
 
@@ -407,9 +445,16 @@ void DBGrid::store(quint64 appended)
         // Refused as busy, for a full disk or a project folder gone, the typed rows stay
         // (saving again stores them; a folder gone has no file to show instead), but not
         // a row a button appended: that was an action, and pressing the button again
-        // appends it once. Any other refusal shows the rows as the file holds them.
-        if (e.reason() != zp::table::ErrorReason::Busy && e.reason() != zp::table::ErrorReason::DiskFull &&
-            e.reason() != zp::table::ErrorReason::FolderGone)
+        // appends it once. A conflict refuses only the changes it names: the rows are what
+        // the save stored, the row appended with them, and the grid stands on it. Any
+        // other refusal shows the rows as the file holds them.
+        using zp::table::ErrorReason;
+        if (e.reason() == ErrorReason::Conflict) {
+            reshow({rowOfId(appended), rowOfId(current)});
+            throw;
+        }
+        if (e.reason() != ErrorReason::Busy && e.reason() != ErrorReason::DiskFull &&
+            e.reason() != ErrorReason::FolderGone)
             m_table->reload();
         else if (const int row = rowOfId(appended); row >= 0)
             m_table->deleteRow(row);
@@ -552,6 +597,7 @@ void DBEdit::reload()
     m_reloading = true;
     const bool has = m_grid && m_grid->table();
     setText(has ? m_grid->value(m_field) : QString());
+    m_shown = text();
     m_rowId = has ? m_grid->currentRowId() : 0;
     m_reloading = false;
     m_modified = false;
@@ -561,8 +607,17 @@ void DBEdit::reload()
 void DBEdit::clearForNewRow()
 {
     clear();
+    m_shown.clear();
     m_rowId = 0;
     m_newRow = true;
+}
+
+void DBEdit::keepTypedOver(quint64 id, const QString &shown)
+{
+    m_rowId = id;
+    m_shown = shown;
+    m_modified = true;
+    m_newRow = false;
 }
 
 // ------------------------------------------------------------------ DBNavigator
@@ -706,6 +761,78 @@ int DBNavigator::editedRow() const
     return m_grid->table()->rowOfId(now);
 }
 
+namespace {
+// A row as the designer knows it: its first texts that are not blank.
+QString rowNamed(const TableFile &t, int row)
+{
+    QStringList texts;
+    for (int f = 0; f < t.fieldCount() && texts.size() < 3; ++f)
+        if (t.fields().at(f).type == zp::table::FieldType::Alpha)
+            if (const QString v = t.value(row, f).trimmed(); !v.isEmpty())
+                texts << v;
+    return QStringLiteral("\"%1\"").arg(texts.join(QStringLiteral(", ")));
+}
+} // namespace
+
+void DBNavigator::checkTypedFields(int row)
+{
+    const TableFile &t = *m_grid->table();
+    QStringList changed;
+    QList<DBEdit *> boxes;
+    for (DBEdit *e : std::as_const(m_edits))
+        if (e->modified() && e->rowId() && t.value(row, e->field()) != e->shownValue()) {
+            changed << t.fieldName(t.requireFieldIndex(e->field()));
+            boxes << e;
+        }
+    if (changed.isEmpty())
+        return;
+    // Told once: the boxes keep what was typed, now over the values the other program
+    // stored, so that a post after the message stores the text typed (Cancel shows them).
+    for (DBEdit *e : std::as_const(boxes))
+        e->keepTypedOver(e->rowId(), t.value(row, e->field()));
+    throw zp::table::TableError(
+        t.name(), zp::table::ErrorReason::Conflict,
+        QStringLiteral("alt program a modificat intre timp %1 %2 al inregistrarii %3; modificarea nu a fost salvata")
+            .arg(changed.size() == 1 ? QStringLiteral("campul") : QStringLiteral("campurile"),
+                 changed.join(QStringLiteral(", ")), rowNamed(t, row)));
+}
+
+void DBNavigator::standOn(quint64 id)
+{
+    // A row the grid does not list (a filter leaves it out) ends the edit all the same:
+    // the boxes show the grid's current row.
+    if (!m_grid->goToTableRow(m_grid->table()->rowOfId(id)))
+        reloadEdits();
+}
+
+void DBNavigator::afterRefusedSave(const zp::table::TableError &e, quint64 id, const QStringList &written)
+{
+    auto &t = *m_grid->table();
+    const int row = t.rowOfId(id);
+    // Nothing of the post stays in memory: the boxes keep what was typed, a new row
+    // still new, for the next post to store once.
+    if (row < 0)
+        return;
+    m_inserting = false;
+    if (t.rowValues(row) == written) {
+        // Stored by a save that refused another change, or kept for the next save: the
+        // insert is over. A kept row the grid does not list stays in the boxes, typed
+        // over that row, for the next post to store.
+        if (e.reason() == zp::table::ErrorReason::Conflict || m_grid->goToTableRow(row)) {
+            standOn(id);
+            return;
+        }
+        for (DBEdit *box : std::as_const(m_edits))
+            box->keepTypedOver(id, t.value(row, box->field()));
+        return;
+    }
+    // The post's own change was refused, its row showing what the file holds: the boxes
+    // keep the text typed over it.
+    for (DBEdit *box : std::as_const(m_edits))
+        if (box->modified())
+            box->keepTypedOver(id, t.value(row, box->field()));
+}
+
 bool DBNavigator::doPost()
 {
     if (!m_grid || !m_grid->table())
@@ -715,7 +842,18 @@ bool DBNavigator::doPost()
         leaveTyped();
         return true;
     }
-    // The boxes typed into go to the row they were typed over, wherever it is now.
+    // What other programs stored meanwhile comes in first, as an opening reads it (this
+    // program's unsaved rows kept): the boxes typed go onto the row as it now is.
+    if (const zp::table::TablePtr table = m_grid->table(); table->inItsFolder()) {
+        try {
+            TableFile::open(table->folder(), table->name());
+        } catch (...) {
+            // Read or not, the save says what keeps it from storing.
+        }
+    }
+    // The boxes typed into go to the row they were typed over, wherever it is now; boxes
+    // typed over no row go to none.
+    const bool typed = std::any_of(m_edits.cbegin(), m_edits.cend(), [](const DBEdit *e) { return e->modified(); });
     const int edited = m_inserting ? -1 : editedRow();
     if (!m_inserting && edited < 0 && m_grid->isEmpty())
         return false;
@@ -732,9 +870,11 @@ bool DBNavigator::doPost()
     for (const DBEdit *e : std::as_const(m_edits))
         if (const QString bad = zp::table::unstorableCharacter(e->text()); !bad.isEmpty())
             throw zp::table::UnstorableText(t.name(), t.fieldName(t.requireFieldIndex(e->field())), e->text(), bad);
-    int row = edited >= 0 ? edited : m_grid->currentRow();
+    int row = edited >= 0 ? edited : typed ? -1 : m_grid->currentRow();
     if (!m_inserting && row < 0)
         return false;
+    if (!m_inserting)
+        checkTypedFields(row);
     const QStringList before = m_inserting ? QStringList() : t.rowValues(row);
     quint64 appended = 0;
     try {
@@ -762,21 +902,20 @@ bool DBNavigator::doPost()
         throw;
     }
     const quint64 id = t.rowId(row);
+    const QStringList written = t.rowValues(row);
     try {
         m_grid->saveTable();
-    } catch (...) {
+    } catch (const zp::table::TableError &e) {
         // A save refused as busy, for a full disk or for a folder gone keeps the row as
         // typed: the boxes go on showing it, and the next post stores it (a new row is
-        // no longer new), unless Cancel on that row drops it first.
-        if (t.rowOfId(id) >= 0) {
-            m_inserting = false;
-            m_grid->goToTableRow(t.rowOfId(id));
-        }
+        // no longer new), unless Cancel on that row drops it first. A save that stored
+        // the row and refused another change ends the edit on it.
+        afterRefusedSave(e, id, written);
         throw;
     }
     // The row posted, wherever the rows another program stored meanwhile put it.
     m_inserting = false;
-    m_grid->goToTableRow(t.rowOfId(id));
+    standOn(id);
     emit posted();
     return true;
 }

@@ -16,7 +16,8 @@
 // and it shows the rows the table now has, on the row it stood on while that
 // row is there (else on the row at the same place), before anything reads a
 // row of it and at the latest once the change is done; the boxes over it are
-// told then when the current row is another or was given another identity.
+// told then when the current row is another, was given another identity or
+// holds other values.
 // Until then a paint reads each row it lists where that row now stands, and
 // nothing of a row gone.
 //
@@ -69,7 +70,9 @@ public:
     // Shows `table`, the same file opened again as another object (its folder's
     // lock file made anew, say), in place of the table shown: the columns and the
     // filter stay, and the grid stands on the row it stood on, found by its
-    // values among the rows shown, or on no row when that row is gone.
+    // values among the rows shown (or, changed by another program, as the only
+    // row of the name the table names its rows by: TableFile::namingFields),
+    // or on no row when that row is gone.
     void replaceTable(zp::table::TablePtr table);
     // For a grid the designer chooses a row in (a catalogue): when the row stood
     // on leaves the table, the grid stands on no row, never on another one.
@@ -215,11 +218,18 @@ public:
     // True while the box shows a newly current row: change handlers that
     // compute from typed values skip those changes.
     bool reloading() const { return m_reloading; }
+    // The field's value the box showed when its row was shown (what the designer
+    // typed over).
+    const QString &shownValue() const { return m_shown; }
 
 private:
+    friend class DBNavigator;
     void currentChanged(); // the grid's current row moved, or was listed again
+    // The text stays, as typed over the row of identity `id` holding `shown` in the field.
+    void keepTypedOver(quint64 id, const QString &shown);
     DBGrid *m_grid = nullptr;
     QString m_field;
+    QString m_shown;
     quint64 m_rowId = 0;
     bool m_modified = false;
     bool m_newRow = false;
@@ -230,8 +240,14 @@ private:
 // The navigator of a grid: buttons named after their action; the bound boxes
 // typed into are written by post into the row they were typed over (followed by
 // its identity, wherever the rows another program stored meanwhile put it), all
-// of them into a new row after Insert. A row another program deleted meanwhile
-// is not written: the post says so and the boxes keep what was typed. A new row
+// of them into a new row after Insert. A post reads first what other programs
+// stored meanwhile, so that only the boxes typed into change the row; a field
+// another program changed under a box typed into refuses the post, naming the
+// field, and the box keeps the text typed (a post after the message stores it).
+// A row another program deleted meanwhile is not written: the post says so and
+// the boxes keep what was typed. A post that stores ends the edit, also when the
+// grid's filter leaves the row out (the boxes then show the grid's current row),
+// and also when the save refused another change beside it. A new row
 // whose boxes are all empty is dropped, never posted, whatever ends it (post, a
 // record button, a move in the grid). Delete asks first.
 // A post refused as busy, for a full disk or for a folder gone keeps the row as
@@ -292,6 +308,14 @@ private:
     // The row the boxes typed into were shown from, as the table now has it: -1
     // when none was typed into; throws when another program deleted it.
     int editedRow() const;
+    // Throws a conflict naming the row when another program changed a field of `row`
+    // that a box typed into was showing.
+    void checkTypedFields(int row);
+    // After a save that failed: the row posted (identity `id`) as it stands now.
+    void afterRefusedSave(const zp::table::TableError &e, quint64 id, const QStringList &written);
+    // Ends the edit on the row of identity `id`: the grid stands on it when it lists
+    // it, else the boxes show the grid's current row.
+    void standOn(quint64 id);
     DBGrid *m_grid = nullptr;
     QList<DBEdit *> m_edits;
     QHash<int, QToolButton *> m_buttons;

@@ -246,7 +246,11 @@ void Cursor::post() {
     throw UnstorableText(d.name, d.fields[field].name, text, unstorableCharacter(text));
   }
   // A failed save leaves the table as the file holds it and this cursor in
-  // its editing state, so the designer can store the same row again.
+  // its editing state, so the designer can store the same row again. A save
+  // refused for a conflict with another change stores the rest: when the row
+  // posted is among what it stored, the post is done and the cursor stands on
+  // it (a second post stores it no second time).
+  quint64 posted = 0;
   if (state_ == State::Edit) {
     // The row being edited, wherever other cursors have moved it.
     const int r = rowId_ == 0 ? -1 : table_->rowOfId(rowId_);
@@ -254,8 +258,17 @@ void Cursor::post() {
     Row& row = d.rows[r];
     row.record = pendingRecord_;
     row.pictures = pendingPictures_;
+    posted = row.id;
     try {
       table_->save();
+    } catch (const TableError& e) {
+      if (!storedDespite(e, posted)) {
+        followCurrentRow();
+        rowsChanged();
+        throw;
+      }
+      finishPost();
+      throw;
     } catch (...) {
       followCurrentRow();
       rowsChanged();
@@ -268,9 +281,18 @@ void Cursor::post() {
     const int at = (pendingAt_ < 0 || pendingAt_ > d.rows.size()) ? int(d.rows.size()) : pendingAt_;
     d.rows.insert(at, row);
     const quint64 current = rowId_;
-    rowId_ = row.id;
+    rowId_ = posted = row.id;
     try {
       table_->save();
+    } catch (const TableError& e) {
+      if (!storedDespite(e, posted)) {
+        rowId_ = current;
+        followCurrentRow();
+        rowsChanged();
+        throw;
+      }
+      finishPost();
+      throw;
     } catch (...) {
       rowId_ = current;
       followCurrentRow();
@@ -278,6 +300,16 @@ void Cursor::post() {
       throw;
     }
   }
+  finishPost();
+}
+
+bool Cursor::storedDespite(const TableError& e, quint64 id) const {
+  if (e.reason() != ErrorReason::Conflict) return false;
+  const int r = table_->rowOfId(id);
+  return r >= 0 && std::as_const(table_->data().rows)[r].record == pendingRecord_;
+}
+
+void Cursor::finishPost() {
   // Where the row stands now (another program's rows may have come in).
   row_ = table_->rowOfId(rowId_);
   bof_ = eof_ = false;

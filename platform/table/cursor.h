@@ -92,6 +92,9 @@ class Cursor : public QObject {
 
  private:
   void postIfEditing();
+  // True when a save refused as `e` stored the row of identity `id` as posted.
+  bool storedDespite(const TableError& e, quint64 id) const;
+  void finishPost();  // the row posted is stored: back to browsing, standing on it
   void setRow(int row, bool bof, bool eof);
   void setState(State s);
   void startNewRow(int at);  // Insert state for a blank row before `at` (-1: at the end)

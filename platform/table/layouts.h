@@ -11,6 +11,9 @@ namespace zp::table {
 struct TableLayout {
   QString name;  // file name, e.g. "proiecte.dbf"
   Fields fields;
+  // The fields whose values name a row to the forms (see
+  // TableFile::setNamingFields); empty when its rows are not named.
+  QStringList namingFields = {};
   Format format() const { return formatOfName(name); }
 };
 

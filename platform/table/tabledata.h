@@ -67,6 +67,13 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 FileStamp fileStamp(const QString& path);
+// The hash a table keeps of a file's bytes (never 0).
+quint64 bytesHash(QByteArrayView bytes);
+// True when the table's file (and the .MB companion of a Paradox table with
+// picture fields) holds the bytes it held when the rows were last read or
+// written: compared whole, since a writer that advances no change count may
+// leave the file's size and time as they were.
+bool filesAsLastSeen(const TableFile::Data& d);
 
 // Which folder a table was read from or written to: a project folder deleted
 // and made again under the same name is another folder, one renamed away and
@@ -107,6 +114,15 @@ struct TableFile::Data {
   std::optional<quint64> folderChanges;
   FolderId folderId;     // of its folder then, taken before the file was read or written
   QByteArray mbPlain;    // Paradox: the .MB as last read or written, decrypted
+  // What the files held as last read or written: a hash of the table file's
+  // bytes and of its .MB companion's (0 when it had none). A writer that
+  // advances no change count and leaves size and time as they were is told
+  // by these.
+  quint64 fileHash = 0;
+  quint64 mbHash = 0;
+  // The fields that name a row to the forms (setNamingFields); kept through
+  // every re-read.
+  QStringList naming;
   QList<char> dbfTypes;  // dBase field types as read ('C' for every field we create)
 
   QString path() const;

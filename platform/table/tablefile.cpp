@@ -541,6 +541,64 @@ FileStamp fileStamp(const QString& path) {
   return stampOf(st);
 }
 
+namespace {
+// Files are hashed a piece at a time, each piece's hash seeding the next: a
+// file is read for its hash through one small buffer, with no mapping and
+// no copy of the whole file.
+constexpr qsizetype kHashPiece = 64 * 1024;
+constexpr size_t kHashSeed = size_t(0x9e3779b97f4a7c15ULL);
+static_assert(sizeof(size_t) >= sizeof(quint64));
+
+quint64 finalHash(size_t h, qsizetype size) {
+  const quint64 out = quint64(qHash(quint64(size), h));
+  return out ? out : 1;
+}
+
+// The hash of the file at `path` as bytesHash gives it; nothing when it
+// cannot be read.
+std::optional<quint64> hashOfFile(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  const auto closing = qScopeGuard([fd] { ::close(fd); });
+  static thread_local std::vector<char> buffer(static_cast<size_t>(kHashPiece));
+  size_t h = kHashSeed;
+  qsizetype size = 0;
+  for (;;) {
+    qsizetype filled = 0;
+    while (filled < kHashPiece) {
+      const ssize_t n = ::read(fd, buffer.data() + filled, size_t(kHashPiece - filled));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return std::nullopt;
+      if (n == 0) break;
+      filled += n;
+    }
+    if (filled == 0) break;
+    h = qHash(QByteArrayView(buffer.data(), filled), h);
+    size += filled;
+    if (filled < kHashPiece) break;
+  }
+  return finalHash(h, size);
+}
+}  // namespace
+
+quint64 bytesHash(QByteArrayView bytes) {
+  // A fixed seed: the hash is kept and compared within one program only;
+  // a file changed and taken for the one read is a chance of one in 2^64.
+  size_t h = kHashSeed;
+  for (qsizetype at = 0; at < bytes.size(); at += kHashPiece)
+    h = qHash(bytes.sliced(at, std::min(kHashPiece, bytes.size() - at)), h);
+  return finalHash(h, bytes.size());
+}
+
+bool filesAsLastSeen(const TableFile::Data& d) {
+  // A replace left half-done: the merge reads the files as it will leave them.
+  if (pairPending(d.folder)) return false;
+  if (hashOfFile(d.path()) != d.fileHash) return false;  // unreadable or gone: the merge says what it is
+  if (d.format != Format::Paradox || !hasGraphic(d.fields)) return true;
+  const QString mb = resolveTableFile(d.folder, blobName(d.name));
+  return (mb.isEmpty() ? std::optional<quint64>(0) : hashOfFile(mb)) == d.mbHash;
+}
+
 FolderId folderIdOf(const QString& folder, std::optional<quint64>* changes) {
   if (changes) changes->reset();
   struct statx st {};
@@ -614,13 +672,16 @@ void loadTable(TableFile::Data& d) {
     QByteArray mb;
     if (!mbRead.isEmpty()) mb = readWhole(d.name, mbRead);
     readParadox(fresh, bytes, mbRead.isEmpty() ? nullptr : &mb);
+    if (!mbRead.isEmpty() && hasGraphic(fresh.fields)) fresh.mbHash = bytesHash(mb);
   }
+  fresh.fileHash = bytesHash(bytes);
   if (readHook()) readHook()(d.path());
   fresh.batchDepth = d.batchDepth;
   fresh.batchDirty = d.batchDirty;
   fresh.stamp = file.stamp();
   fresh.folderChanges = changes;
   fresh.folderId = folder;
+  fresh.naming = d.naming;
   fresh.stored = fresh.rows;
   d = std::move(fresh);
 }
@@ -662,6 +723,8 @@ void finishStore(TableFile::Data& d, TableWrite& w, const FileStamp& stamp, cons
   d.stamp = stamp;
   d.folderChanges = changes;
   d.folderId = folder;
+  d.fileHash = bytesHash(w.files.back().bytes);
+  d.mbHash = w.files.size() > 1 ? bytesHash(w.files.front().bytes) : 0;
   if (d.format == Format::Paradox) {
     d.mbPlain = std::move(w.pictures.mbPlain);
     for (qsizetype i = 0; i < d.rows.size(); ++i) d.rows[i].blobOrigins = w.pictures.origins[size_t(i)];
@@ -713,6 +776,10 @@ bool inFolderNow(const TableFile::Data& d) {
 }  // namespace
 
 void saveTable(TableFile::Data& d, bool keepTyped, bool* keptTyped) {
+  // The typed rows as they were before a merge that refused a change: a
+  // write that then fails keeping them puts them back, so that the refused
+  // change still shows and the next save, merging again, names it again.
+  std::optional<TableFile::Data> typed;
   try {
     FolderLock lock(d.name, d.folder);
     std::optional<quint64> changes;
@@ -720,8 +787,21 @@ void saveTable(TableFile::Data& d, bool keepTyped, bool* keptTyped) {
     // Changes that conflict with the other program's leave memory; every
     // other change is stored, and the refusal names both.
     MergeOutcome merged;
-    if (changedOnDisk(d, changes)) merged = mergeWithDisk(d);
-    if (merged.refused.isEmpty() || !sameRows(d.rows, d.stored)) storeTable(d);
+    if (changedOnDisk(d, changes)) {
+      if (keepTyped) typed = d;
+      merged = mergeWithDisk(d);
+      if (merged.refused.isEmpty()) typed.reset();
+    }
+    if (merged.refused.isEmpty() || !sameRows(d.rows, d.stored)) try {
+        storeTable(d);
+      } catch (const TableError& e) {
+        // Nothing of this save is stored: the refusal names the refused
+        // changes as well, which no later save would name once dropped.
+        if (merged.refused.isEmpty()) throw;
+        throw TableError(d.name, e.reason(),
+                         e.detail() + QStringLiteral("; ") + TableError(d.name, ErrorReason::Conflict).detail() +
+                             QStringLiteral(": ") + merged.refused.join(QStringLiteral("; ")));
+      }
     if (!merged.refused.isEmpty()) throw conflictRefusal(d.name, merged);
   } catch (const TableError& e) {
     // Refused with nothing written (busy, folder gone: before the merge; disk
@@ -731,6 +811,7 @@ void saveTable(TableFile::Data& d, bool keepTyped, bool* keptTyped) {
                                     (e.reason() == ErrorReason::DiskFull && fileStamp(d.path()) == d.stamp &&
                                      !pairPending(d.folder)));
     if (keptTyped) *keptTyped = keep;
+    if (keep && typed) d = std::move(*typed);
     if (!keep) d.rows = d.stored;  // memory shows what the file holds
     throw;
   } catch (...) {
@@ -755,13 +836,15 @@ void saveTables(const QList<TableFile::Data*>& tables) {
     for (const TableFile::Data* d : tables)
       if (!folderOfRows(*d, now)) refuseFolderGone(label, folder);
     // Tables saved together are one change: a conflict in any of them
-    // refuses it whole, nothing written.
+    // refuses it whole, nothing written; the refusal names every refused
+    // change of every table.
+    QStringList refused;
     for (TableFile::Data* d : tables)
-      if (changedOnDisk(*d, changes))
-        if (const MergeOutcome merged = mergeWithDisk(*d); !merged.refused.isEmpty())
-          throw TableError(label, ErrorReason::Conflict,
-                           TableError(label, ErrorReason::Conflict).detail() + QStringLiteral(": ") +
-                               merged.refused.join(QStringLiteral("; ")));
+      if (changedOnDisk(*d, changes)) refused += mergeWithDisk(*d).refused;
+    if (!refused.isEmpty())
+      throw TableError(label, ErrorReason::Conflict,
+                       TableError(label, ErrorReason::Conflict).detail() + QStringLiteral(": ") +
+                           refused.join(QStringLiteral("; ")));
     std::vector<TableWrite> writes;
     QList<PendingFile> files;
     for (const TableFile::Data* d : tables) {
@@ -867,6 +950,7 @@ std::shared_ptr<TableFile> readTable(const QString& path) {
   d->folder = QFileInfo(path).absolutePath();
   d->name = QFileInfo(path).fileName();
   d->format = formatOfName(d->name);
+  if (const TableLayout* layout = findLayout(d->name)) d->naming = layout->namingFields;
   loadTable(*d);
   return std::make_shared<TableFile>(std::move(d));
 }
@@ -911,6 +995,7 @@ std::shared_ptr<TableFile> TableFile::create(const QString& folder, const QStrin
   d->format = formatOfName(name);
   validateFields(name, d->format, fields);
   d->setFields(fields);
+  if (const TableLayout* layout = findLayout(name)) d->naming = layout->namingFields;
   storeTable(*d);
   const QString key = tableKey(d->path());
   auto table = std::make_shared<TableFile>(std::move(d));
@@ -1221,6 +1306,10 @@ quint64 TableFile::rowId(int row) const {
   return readRows(*d_)[row].id;
 }
 
+void TableFile::setNamingFields(const QStringList& fields) { d_->naming = fields; }
+
+QStringList TableFile::namingFields() const { return d_->naming; }
+
 int TableFile::rowOfId(quint64 id) const {
   for (int i = 0; i < d_->rows.size(); ++i)
     if (readRows(*d_)[i].id == id) return i;
@@ -1257,6 +1346,7 @@ void TableFile::reload() {
   Data fresh = *d_;
   if (inFolderNow(*d_)) {
     loadTable(fresh);
+    carryIdentities(*d_, fresh);
     // A folder swapped in between the look and the read: its rows stay out.
     if (!folderOfRows(*d_, fresh.folderId)) fresh = *d_;
   }
@@ -1274,18 +1364,20 @@ namespace {
 // rows.
 bool mergedKeeping(const TableFile::Data& d, TableFile::Data& fresh, QStringList& refused) {
   fresh = d;
+  if (sameRows(d.rows, d.stored)) {
+    // Nothing kept: the file's rows as they are, each taking the identity of
+    // the row it is.
+    loadTable(fresh);
+    carryIdentities(d, fresh);
+    return true;
+  }
   try {
     refused = mergeWithDisk(fresh).refused;
     return refused.isEmpty();
   } catch (const TableError& e) {
     if (e.reason() != ErrorReason::Conflict) throw;
-    if (!sameRows(d.rows, d.stored)) {
-      refused = {QStringLiteral("campurile tabelei au fost schimbate de alt program")};
-      return false;
-    }
-    fresh = d;
-    loadTable(fresh);
-    return true;
+    refused = {QStringLiteral("campurile tabelei au fost schimbate de alt program")};
+    return false;
   }
 }
 }  // namespace

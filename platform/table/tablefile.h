@@ -156,8 +156,8 @@ class TableFile {
   // Opens and reads the whole table; throws TableError (NotFound, Corrupt,
   // WrongPassword, MissingBlob, Permission, ...). A table already open in the
   // program is shared, not read twice: every form that opens it works on the
-  // same rows. When another program changed the file (as a save tells it) it
-  // is re-read first, and
+  // same rows. When another program changed the file (as a save tells it:
+  // the change count, the stamp or the file's bytes) it is re-read first, and
   // what this program has not saved yet (rows kept over a refused save) is
   // applied to the file's rows as a save merges it, so nothing kept is
   // dropped and the next save overwrites nothing the other program stored;
@@ -233,21 +233,46 @@ class TableFile {
   // takes back what the file holds. Other rows keep their changes. Returns
   // false when the row held what the file holds (nothing changed).
   bool revertRow(int row);
-  // Stable identity of a row for bookmarks: survives inserts and deletes.
+  // Stable identity of a row for bookmarks: survives inserts and deletes,
+  // and every re-read of the file (reload, reopen, the re-read of an opening,
+  // the merge of a save): a row the file still holds as it was keeps its
+  // identity (the n-th of equal rows the n-th's); a row another program
+  // changed keeps it only where it can be told by the values the forms name
+  // the table's rows by (setNamingFields): the only row of the file of that
+  // name standing in its place (between the same neighbours the file still
+  // holds, anywhere when the other program put the rows in another order),
+  // where it is the only missing row of that name. Any other row the file
+  // no longer holds is gone (rowOfId -1), as is every changed row of a table
+  // whose rows are not named. Rows stored by a save keep theirs, also when
+  // the save refused another change (Conflict), as do rows kept over a
+  // refusal.
   quint64 rowId(int row) const;
-  int rowOfId(quint64 id) const;  // -1 when deleted
+  int rowOfId(quint64 id) const;  // -1 when deleted or gone
+  // The fields whose values name a row to the forms (the material, the type,
+  // the element and its layer number, the client...), by name; empty: the
+  // rows are not named, and a row another program changed counts as gone at
+  // a re-read. A table opened in the program is shared: whoever opens it
+  // sets them (the same for every form). Taken from the registered layout
+  // (TableLayout::namingFields) when the table is read or created.
+  void setNamingFields(const QStringList& fields);
+  QStringList namingFields() const;
 
   // --- writing
   // Writes the whole table atomically (deferred when a Batch is open). When
-  // another program changed the file since it was read (its stamp, or the
-  // folder's change count kept in its lock file, see folderlock.h), the file
+  // another program changed the file since it was read (the folder's change
+  // count kept in its lock file, see folderlock.h; the file's stamp; or, for
+  // a writer that advances no count and keeps size and time, the bytes of
+  // the file and of its .MB, compared under the lock before the write), the file
   // is read again and this program's changes (rows appended, inserted,
   // edited, deleted since the last read or write) are applied to its rows.
   // A change that conflicts with the other program's (an edit of a row it
   // changed otherwise or removed, a deletion of a row it changed) is refused
   // and leaves memory, its row showing the file's; every other change is
   // stored by the same save, and Conflict is thrown naming both. An edit the
-  // file already holds, or a deletion of a row it no longer holds, is done.
+  // file already holds, or a deletion of a row it no longer holds, is done
+  // (a row the file holds nothing that may be: see rowId for how a changed
+  // row is told). A write that fails after such a merge names the refused
+  // changes besides its own reason, and lists nothing as saved.
   // When the folder is no longer the one the rows were read from or written
   // to (another identity in its lock file, see folderlock.h; or the lock file
   // removed or replaced before the rename): FolderGone, naming the folder and
@@ -265,8 +290,10 @@ class TableFile {
   // save refused because another program holds the folder (Busy), the folder
   // is gone (FolderGone) or the disk is full (DiskFull), with nothing written,
   // keeps the changes in memory, so the form goes on showing them and saving
-  // again stores them. Any other failure goes back to the file's rows as
-  // save() does.
+  // again stores them; a full disk after a merge that refused a change keeps
+  // them as they were before the save, the refused change with them, so the
+  // next save refuses and names it again. Any other failure goes back to the
+  // file's rows as save() does.
   void saveTyped();
   // Saves tables of one folder as one change: under one lock each is checked
   // and merged as save() does, then all their files are replaced together, so a failure

@@ -5,7 +5,10 @@
 
 #include "platform/table/tabledata.h"
 
+#include <QtCore/QHash>
+
 #include <optional>
+#include <vector>
 
 namespace zp::table {
 
@@ -15,12 +18,47 @@ bool sameContent(const Row& a, const Row& b);
 bool sameRows(const QList<Row>& rows, const QList<Row>& stored);
 
 // True when the table's file may hold what another program saved since the
-// rows were read or written: its stamp (size, time, inode) is another, or the
-// folder's change count `changesNow` (folderChanges) is not the one noted
-// then. Either one alone misses a change: a file system with coarse times
-// and inodes given again at once brings two saves of one size back to the
-// stamp read, and a program of an earlier version advances no count.
+// rows were read or written: the folder's change count `changesNow`
+// (folderChanges) is not the one noted then, its stamp (size, time, inode) is
+// another, or its bytes (and its .MB companion's) are not the ones read or
+// written (filesAsLastSeen). None alone sees every change: a file system with
+// coarse times and inodes given again at once brings two saves of one size
+// back to the stamp read, and a program of an earlier version, or another
+// tool that edits table files, advances no count.
 bool changedOnDisk(const TableFile::Data& d, const std::optional<quint64>& changesNow);
+
+// How the rows a table last read or wrote stand among the rows of its file
+// read again.
+struct RowMatch {
+  // Per row of the file: the identity of the stored row it is (0: none).
+  std::vector<quint64> idOf;
+  // Stored rows the file holds unchanged (by content, the n-th of equal rows
+  // by the n-th): identity -> row of the file.
+  QHash<quint64, int> freshOf;
+  // The place of stored rows the file no longer holds: between the same
+  // neighbours the file still holds, the missing stored rows (by position
+  // among the stored rows) and the file's rows that are no stored row. When
+  // the other program put the rows in another order, one place holds them all.
+  struct Gap {
+    QList<int> missing;
+    QList<int> rows;
+  };
+  std::vector<Gap> gaps;
+  QHash<quint64, int> gapOf;  // missing stored identity -> its place in gaps
+  // Missing stored rows told by name (TableFile::setNamingFields): the only
+  // row of their name in their place, which is the only missing row of that
+  // name there, is that row, changed: identity -> row of the file.
+  QHash<quint64, int> claimed;
+};
+// Matches the rows `d` last read or wrote (d.stored) with `fresh`, the rows
+// of its file read again; the places and names only when the file kept the
+// layout.
+RowMatch matchRows(const TableFile::Data& d, const QList<Row>& fresh, bool sameLayout);
+// Gives the rows of `fresh`, read again from the file `d` was read from, the
+// identity of the row each one is (matchRows; in one pass where the file
+// holds the rows as they were); the others keep the new identity they were
+// read with. Sets fresh.stored to them.
+void carryIdentities(const TableFile::Data& d, TableFile::Data& fresh);
 
 // What a merge did with this program's changes, each named by its row.
 struct MergeOutcome {

@@ -716,12 +716,15 @@ private slots:
     void pumpChoiceOpenedAgainStandsOnThePumpChosen_data()
     {
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("lock file removed") << false;
-        QTest::newRow("lock file removed, the pump deleted") << true;
+        QTest::addColumn<bool>("corrected"); // its price corrected by another program
+        QTest::newRow("lock file removed") << false << false;
+        QTest::newRow("lock file removed, the pump deleted") << true << false;
+        QTest::newRow("lock file removed, its price corrected") << false << true;
     }
     void pumpChoiceOpenedAgainStandsOnThePumpChosen()
     {
         QFETCH(bool, deleted);
+        QFETCH(bool, corrected);
         const QString name = QString::fromLatin1(kPumpCatalogue);
         equipmenttest::writeTable(cat(), name,
                                   {pumpRow("25-40", "25-40", "2,5", "4"), pumpRow("25-40", "25-40/B", "3", "4"),
@@ -733,9 +736,13 @@ private slots:
             f->DBNavigator1->button(zp::DBNavigator::Next)->click();
         zp::DBEdit *type = f->catalogueEdits[2];
         QCOMPARE(type->text(), QStringLiteral("25-60"));
-        if (deleted) {
+        if (deleted || corrected) {
             const auto other = TableFile::openUnshared(cat(), name);
-            other->deleteRow(other->rowsWhereEqual({{"Tip", "25-60"}}).value(0));
+            const int row = other->rowsWhereEqual({{"Tip", "25-60"}}).value(0);
+            if (deleted)
+                other->deleteRow(row);
+            else
+                other->setValue(row, pump::Pret, QStringLiteral("1350"));
             other->save();
         }
         QVERIFY(QFile::remove(QDir(cat()).filePath(zp::table::folderLockName())));
@@ -743,6 +750,7 @@ private slots:
         QVERIFY(f->catalogueGrid->table()->inItsFolder());
         QCOMPARE(f->catalogueGrid->currentRow() < 0, deleted);
         QCOMPARE(type->text(), deleted ? QString() : QStringLiteral("25-60"));
+        QCOMPARE(f->catalogueEdits[7]->text(), deleted ? QString() : corrected ? QStringLiteral("1350") : QStringLiteral("1200"));
         QCOMPARE(script.shown().size(), 0);
     }
 
@@ -775,6 +783,93 @@ private slots:
         for (int r = 0; r < stored->rowCount(); ++r)
             types << stored->value(r, "Tip").trimmed();
         QCOMPARE(types, (QStringList{"32-80", "25-60", "25-60/C"}));
+    }
+
+    // The pump choice on brand "Generic", ">" to 25-60, "+" and a pump of another brand
+    // typed and posted: the pump is stored once, and the post ends the insert although the
+    // brand filter does not list it: the boxes show 25-60 again, and a second post
+    // stores nothing over it.
+    void pumpPostedOutsideTheBrandEndsTheInsert()
+    {
+        const QString name = QString::fromLatin1(kPumpCatalogue);
+        equipmenttest::writeTable(cat(), name,
+                                  {pumpRow("25-40", "25-40", "2,5", "4"), pumpRow("25-60", "25-60", "2", "6"),
+                                   pumpRow("32-80", "32-80", "7", "8")});
+        Tmfpompe *f = mfpompe();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        zp::DialogScript script;
+        activate(f);
+        script.text(QStringLiteral("Generic"));
+        designerinput::clickAt(f->BitBtn3); // "Selectioneaza marca de pompa"
+        QCOMPARE(texts(script), QStringList{"Marca Pompei"});
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Next));
+        zp::DBEdit *brand = f->catalogueEdits[0];
+        zp::DBEdit *type = f->catalogueEdits[2];
+        QCOMPARE(type->text(), QStringLiteral("25-60"));
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Insert));
+        designerinput::clickAt(brand);
+        QVERIFY(designerinput::type(QStringLiteral("Alta")));
+        designerinput::clickAt(type);
+        QVERIFY(designerinput::type(QStringLiteral("X-1")));
+        const auto types = [&] {
+            const auto stored = TableFile::openUnshared(cat(), name);
+            QStringList out;
+            for (int r = 0; r < stored->rowCount(); ++r)
+                out << stored->value(r, pump::Marca).trimmed() + "/" + stored->value(r, pump::Tip).trimmed();
+            return out;
+        };
+        const QStringList expected{"Generic/25-40", "Generic/25-60", "Generic/32-80", "Alta/X-1"};
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+        QCOMPARE(texts(script), QStringList{"Marca Pompei"});
+        QCOMPARE(types(), expected);
+        QVERIFY(!f->DBNavigator1->pending());
+        QCOMPARE(brand->text(), QStringLiteral("Generic"));
+        QCOMPARE(type->text(), QStringLiteral("25-60"));
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+        QCOMPARE(types(), expected);
+        QCOMPARE(texts(script), QStringList{"Marca Pompei"});
+        f->close();
+    }
+
+    // A pump corrected and posted while another program holds the catalogue folder is
+    // kept; that program then adds a pump, and the designer comes back to the catalogue
+    // from another window: the catalogue is read again (the other pump shows) and the
+    // kept correction stays, on screen and in memory; the next post stores it once.
+    void catalogueActivationKeepsARowKeptOverARefusal()
+    {
+        const QString name = QString::fromLatin1(kPumpCatalogue);
+        auto *f = shownPumpCatalogue({pumpRow("25-60", "25-60", "3,5", "6"), pumpRow("25-60", "25-60/B", "3", "6")});
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        zp::DialogScript script;
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Next));
+        auto *type = f->findChild<zp::DBEdit *>(QStringLiteral("DBEditTip"));
+        QVERIFY(type);
+        designerinput::clickAt(type);
+        QVERIFY(designerinput::typeOver(QStringLiteral("25-60/C")));
+        const int held = holdFolderLock(cat());
+        QVERIFY(held >= 0);
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+        ::close(held);
+        QCOMPARE(script.shown().size(), 1);
+        {
+            const auto other = TableFile::openUnshared(cat(), name);
+            other->appendRow(pumpRow("32-80", "32-80", "7", "8"));
+            other->save();
+        }
+        activate(f);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(f->DBGrid1->count(), 3);
+        const auto &t = *f->DBGrid1->table();
+        QCOMPARE(t.rowsWhereEqual({{"Tip", "25-60/C"}}).size(), 1);
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+        QCOMPARE(script.shown().size(), 1);
+        const auto stored = TableFile::openUnshared(cat(), name);
+        QStringList types;
+        for (int r = 0; r < stored->rowCount(); ++r)
+            types << stored->value(r, "Tip").trimmed();
+        QCOMPARE(types, (QStringList{"25-60", "25-60/C", "32-80"}));
+        f->close();
     }
 
     void pumpEditCancelledAfterBusyRefusalIsNotStored_data()

@@ -28,6 +28,7 @@
 #include "thermal/mfferestre.h"
 #include "thermal/mfindicererovi.h"
 #include "thermal/mfluminatoare.h"
+#include "thermal/mfluminator.h"
 #include "thermal/mfpardoseli.h"
 #include "thermal/mfpereteexterior.h"
 #include "thermal/mfperetiexteriori.h"
@@ -241,6 +242,34 @@ QString shownCell(zp::DBGrid *grid, int line, int column)
     return grid->model()->index(line, column).data().toString();
 }
 
+// The layer calculator on wall "P" (or the ceiling composer) shown and activated, on the
+// material of its panel each test starts from; the catalogue goes back to what ships
+// when the test ends.
+struct ComposerOnAMaterial {
+    const QString catalogue = zp::desktop::catalogFolder();
+    const QString path = TableFile::resolvedPath(catalogue, "materiale.dbf");
+    const QByteArray shipped = fileBytes(path);
+    zp::Form *form;
+    MaterialPanel *panel;
+    QPushButton *layerButton;
+    QString material;
+    explicit ComposerOnAMaterial(bool composer)
+        : form(composer ? static_cast<zp::Form *>(mftavan()) : mfpereteexterior()),
+          panel(composer ? mftavan()->Panel2 : mfpereteexterior()->Panel2),
+          layerButton(composer ? mftavan()->BitBtn2 : mfpereteexterior()->BitBtn2),
+          material(composer ? QStringLiteral("Plăci termoizolante din azbest") : QStringLiteral("Polistiren expandat EPS"))
+    {
+        if (!composer)
+            mfpereteexterior()->setElementName("P");
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            QFAIL("the form is not shown");
+        form->FormActivate();
+        chooseMaterial(panel, material);
+    }
+    ~ComposerOnAMaterial() { writeBytes(path, shipped); }
+};
+
 } // namespace
 
 
@@ -302,13 +331,18 @@ private slots:
     // deleted meanwhile leaves none chosen, the boxes empty.
     void climatePickerOpenedAgainStandsOnTheLocalityChosen_data()
     {
-        QTest::addColumn<bool>("deleted");
-        QTest::newRow("lock file removed") << false;
-        QTest::newRow("lock file removed, the locality deleted") << true;
+        QTest::addColumn<QString>("other"); // what another program does: "", "delete", "correct"
+        QTest::addColumn<bool>("lockRemoved"); // else another form opens the localities
+        QTest::newRow("lock file removed") << "" << true;
+        QTest::newRow("lock file removed, the locality deleted") << "delete" << true;
+        QTest::newRow("lock file removed, its temperature corrected") << "correct" << true;
+        QTest::newRow("its temperature corrected, read again") << "correct" << false;
     }
     void climatePickerOpenedAgainStandsOnTheLocalityChosen()
     {
-        QFETCH(bool, deleted);
+        QFETCH(QString, other);
+        QFETCH(bool, lockRemoved);
+        const bool deleted = other == "delete";
         DialogScript script;
         const QString path = TableFile::resolvedPath(programFolder(), "temperaturi.db");
         const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
@@ -316,17 +350,24 @@ private slots:
         f->FormActivate();
         clickRow(f->zebdbgrid1, rowOf(*f->zebdbgrid1->table(), "Localitatea", "Cluj-Napoca"));
         QVERIFY(f->zebdbgrid1->position() > 0);
-        if (deleted) {
-            const auto other = TableFile::openUnshared(programFolder(), "temperaturi.db");
-            other->deleteRow(rowOf(*other, "Localitatea", "Cluj-Napoca"));
-            other->save();
+        if (!other.isEmpty()) {
+            const auto t = TableFile::openUnshared(programFolder(), "temperaturi.db");
+            if (deleted)
+                t->deleteRow(rowOf(*t, "Localitatea", "Cluj-Napoca"));
+            else
+                t->setValue(rowOf(*t, "Localitatea", "Cluj-Napoca"), "Temperatura", "-19");
+            t->save();
         }
-        QVERIFY(QFile::remove(QDir(programFolder()).filePath(zp::table::folderLockName())));
+        if (lockRemoved)
+            QVERIFY(QFile::remove(QDir(programFolder()).filePath(zp::table::folderLockName())));
+        else
+            TableFile::open(programFolder(), "temperaturi.db"); // another form opens the localities
         f->FormActivate();
+        QApplication::processEvents();
         QVERIFY(f->zebdbgrid1->table()->inItsFolder());
         QCOMPARE(f->zebdbgrid1->value(0), deleted ? QString() : QString("Cluj-Napoca"));
         QCOMPARE(f->DBEdit3->text(), deleted ? QString() : QString("Cluj-Napoca"));
-        QCOMPARE(f->DBEdit1->text(), deleted ? QString() : QString("-18"));
+        QCOMPARE(f->DBEdit1->text(), deleted ? QString() : other == "correct" ? QString("-19") : QString("-18"));
         QCOMPARE(script.shown().size(), 0);
     }
 
@@ -1180,6 +1221,7 @@ private slots:
             QTest::addRow("%s, a material added above", form) << composer << false << "add above";
             QTest::addRow("%s, the material deleted", form) << composer << false << "delete";
             QTest::addRow("%s, the material deleted, lock file removed", form) << composer << true << "delete";
+            QTest::addRow("%s, its conductivity corrected", form) << composer << false << "correct";
         }
     }
     void catalogueOpenedAgainStandsOnTheMaterialChosen()
@@ -1189,25 +1231,22 @@ private slots:
         QFETCH(QString, other);
         using N = zp::DBNavigator;
         DialogScript script;
-        const QString catalogue = zp::desktop::catalogFolder();
-        const QString path = TableFile::resolvedPath(catalogue, "materiale.dbf");
-        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
-        zp::Form *form = composer ? static_cast<zp::Form *>(mftavan()) : mfpereteexterior();
-        MaterialPanel *panel = composer ? mftavan()->Panel2 : mfpereteexterior()->Panel2;
-        QPushButton *layerButton = composer ? mftavan()->BitBtn2 : mfpereteexterior()->BitBtn2;
-        if (!composer)
-            mfpereteexterior()->setElementName("P");
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        form->FormActivate();
-        chooseMaterial(panel, composer ? "Plăci termoizolante din azbest" : "Polistiren expandat EPS");
+        const ComposerOnAMaterial on(composer);
+        const QString &catalogue = on.catalogue;
+        zp::Form *form = on.form;
+        MaterialPanel *panel = on.panel;
+        QPushButton *layerButton = on.layerButton;
         designerinput::clickAt(panel->DBNavigator1->button(N::Last)); // ">|"
         const QString chosen = panel->DBEdit2->text();
-        const QString lambda = panel->DBEdit4->text();
+        QString lambda = panel->DBEdit4->text();
         QVERIFY(panel->DBGrid2->position() > 0);
-        if (other == QLatin1String("add above") || other == QLatin1String("delete")) {
+        if (other == QLatin1String("add above") || other == QLatin1String("delete") || other == QLatin1String("correct")) {
             const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
-            if (other == QLatin1String("delete"))
+            if (other == QLatin1String("correct")) {
+                // Another program corrects the material's λ: still the material chosen.
+                lambda = zp::text::floatToText(zp::text::parseFloat(lambda) + 0.005);
+                t->setValue(rowOf(*t, "MATERIALUL", chosen), "CONDUCTIV", lambda);
+            } else if (other == QLatin1String("delete"))
                 t->deleteRow(rowOf(*t, "MATERIALUL", chosen));
             else
                 t->insertRow(0, {panel->ComboBox3->currentText(), "Material al altui program", "30", "0,5", "1"});
@@ -1253,6 +1292,69 @@ private slots:
             QCOMPARE(rows[0].at(2), chosen);
             QCOMPARE(rows[0].at(4), lambda);
         }
+        form->close();
+    }
+
+    // The layer calculator (or the ceiling composer) on a material of its family; "+" and a
+    // material of a family the grid does not show, posted: the material is stored once,
+    // and the post ends the insert although the grid does not list it. The boxes show the
+    // material the grid stands on, nothing waits to be posted, the next layer is made of
+    // the material shown, and a second post stores nothing over it.
+    void materialPostedOutsideTheFamilyEndsTheInsert_data()
+    {
+        QTest::addColumn<bool>("composer"); // else the layer calculator
+        QTest::newRow("calculator") << false;
+        QTest::newRow("ceiling composer") << true;
+    }
+    void materialPostedOutsideTheFamilyEndsTheInsert()
+    {
+        QFETCH(bool, composer);
+        using N = zp::DBNavigator;
+        DialogScript script;
+        const ComposerOnAMaterial on(composer);
+        const QString &catalogue = on.catalogue;
+        zp::Form *form = on.form;
+        MaterialPanel *panel = on.panel;
+        QPushButton *layerButton = on.layerButton;
+        const QString &chosen = on.material;
+        const QString lambda = panel->DBEdit4->text();
+        const int shown = panel->DBGrid2->count();
+        designerinput::clickAt(panel->DBNavigator1->button(N::Insert));
+        const std::pair<QLineEdit *, QString> typed[] = {{panel->DBEdit1, "Familie noua"},
+                                                         {panel->DBEdit2, "Material nou"},
+                                                         {panel->DBEdit3, "20"},
+                                                         {panel->DBEdit4, "0,04"},
+                                                         {panel->DBEdit5, "0,3"}};
+        for (const auto &[box, text] : typed)
+            typeInto(box, text);
+        const auto count = [&](const QString &material) {
+            return TableFile::openUnshared(catalogue, "materiale.dbf")->rowsWhereEqual({{"MATERIALUL", material}}).size();
+        };
+        const qsizetype chosenRows = count(chosen);
+        designerinput::clickAt(panel->DBNavigator2->button(N::Post));
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(count("Material nou"), 1);
+        QVERIFY(!panel->DBNavigator2->pending());
+        QCOMPARE(panel->DBGrid2->count(), shown);
+        QCOMPARE(panel->DBGrid2->value("MATERIALUL"), chosen);
+        QCOMPARE(panel->DBEdit2->text(), chosen);
+        QCOMPARE(panel->DBEdit4->text(), lambda);
+        panel->Edit2->setText("0,1");
+        panel->ComboBox4->setCurrentText("metri");
+        designerinput::clickAt(layerButton);
+        QCOMPARE(script.shown().size(), 0);
+        if (composer) {
+            QCOMPARE(mftavan()->Label37->text(), zp::text::floatToText(0.1 / zp::text::parseFloat(lambda)));
+        } else {
+            const auto rows = layersOf("P");
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows[0].at(2), chosen);
+            QCOMPARE(rows[0].at(4), lambda);
+        }
+        designerinput::clickAt(panel->DBNavigator2->button(N::Post));
+        QCOMPARE(count("Material nou"), 1);
+        QCOMPARE(count(chosen), chosenRows);
+        QCOMPARE(panel->DBEdit2->text(), chosen);
         form->close();
     }
 
@@ -1360,6 +1462,38 @@ private slots:
         const auto layers = layersOf("P");
         QCOMPARE(layers.size(), 2);
         QCOMPARE(layers.at(1).at(3), QString("25"));
+    }
+
+    // A thickness typed into the calculator's grid (F2, "9", Enter) stays over its layer
+    // while another program sets that layer's density and the calculator comes back from
+    // another window (the layers read again): the cell still shows 9, the density the
+    // other program's, and "Salveaza modificarile" stores both.
+    void typedLayerCellStaysOverAnotherProgramsChange()
+    {
+        DialogScript script;
+        Tmfpereteexterior *c = calculatorOverTwoLayers();
+        QVERIFY(c);
+        zp::DBGrid *grid = c->zebdbgrid1;
+        typeLayerCell(grid, 0, 4, "9", true); // "grosime"
+        QCOMPARE(shownCell(grid, 0, 4), QString("9"));
+        {
+            const auto other = TableFile::openUnshared(projectFolder(), "tbstraturi.db");
+            other->setValue(0, "Densitate", "1700");
+            other->save();
+        }
+        c->FormActivate(); // back from another window
+        QApplication::processEvents();
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(grid->count(), 2);
+        QCOMPARE(shownCell(grid, 0, 4), QString("9"));
+        QCOMPARE(shownCell(grid, 0, 1), QString("1700"));
+        designerinput::clickAt(c->SpeedButton4); // "Salveaza modificarile"
+        QCOMPARE(script.shown().size(), 0);
+        const auto layers = storedLayersOf("P");
+        QCOMPARE(layers.size(), 2);
+        QCOMPARE(layers.at(0).at(6), QString("9"));
+        QCOMPARE(layers.at(0).at(3), QString("1700"));
+        QCOMPARE(layers.at(1).at(6), QString("0,1"));
     }
 
     // A thickness typed into the calculator's grid and not saved is stored by no other
@@ -1942,6 +2076,73 @@ private slots:
         designerinput::clickAt(lib->DBNavigator1->button(zp::DBNavigator::Delete));
         QCOMPARE(codes(), QStringList({"F7"}));
         QCOMPARE(lib->Edit1->text(), QString("F7"));
+    }
+
+    // The window, door and skylight catalogues at an activation (the return from another
+    // window) after another program added a type: the type shows; the window catalogue
+    // stays on the type chosen, the door and skylight catalogues start again on their
+    // first type. A type typed after "+" and not yet posted stays in the boxes of all
+    // three, and the post stores it once.
+    void mountedCatalogueActivationKeepsTheDesignersWork_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("typing"); // else a type chosen by ">"
+        for (const char *form : {"mfferestre", "mfusi", "mfluminator"}) {
+            QTest::addRow("%s, a type chosen", form) << QString::fromLatin1(form) << false;
+            QTest::addRow("%s, a new type typed", form) << QString::fromLatin1(form) << true;
+        }
+    }
+    void mountedCatalogueActivationKeepsTheDesignersWork()
+    {
+        QFETCH(QString, form);
+        QFETCH(bool, typing);
+        using N = zp::DBNavigator;
+        DialogScript script;
+        MountedLibrary *lib = form == "mfferestre" ? static_cast<MountedLibrary *>(mfferestre())
+                              : form == "mfusi"    ? static_cast<MountedLibrary *>(mfusi())
+                                                   : static_cast<MountedLibrary *>(mfluminator());
+        const QString name = form == "mfferestre" ? "ferestre.db" : form == "mfusi" ? "usi.db" : "luminatoare.db";
+        const QString path = TableFile::resolvedPath(programFolder(), name);
+        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
+        lib->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lib));
+        lib->FormActivate();
+        const int types = lib->DBGrid2->count();
+        QVERIFY(types >= 4);
+        for (int k = 0; k < 3; ++k)
+            designerinput::clickAt(lib->DBNavigator2->button(N::Next));
+        const QString fourth = lib->DBEdit1->text();
+        if (typing) {
+            designerinput::clickAt(lib->DBNavigator2->button(N::Insert));
+            typeInto(lib->DBEdit1, "Tip de proba");
+            typeInto(lib->DBEdit2, "0,5");
+        }
+        {
+            const auto other = TableFile::openUnshared(programFolder(), name);
+            other->appendRow({"Tipul altui program", "0,7"});
+            other->save();
+        }
+        lib->FormActivate(); // back from another window
+        QApplication::processEvents();
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(lib->DBGrid2->count(), types + 1);
+        if (!typing) {
+            const bool keeps = form == "mfferestre";
+            QCOMPARE(lib->DBGrid2->position(), keeps ? 3 : 0);
+            QCOMPARE(lib->DBEdit1->text(), keeps ? fourth : lib->DBGrid2->table()->value(lib->DBGrid2->rows().first(), 0));
+            return;
+        }
+        QVERIFY(lib->DBNavigator2->inserting());
+        QCOMPARE(lib->DBEdit1->text(), QString("Tip de proba"));
+        QCOMPARE(lib->DBEdit2->text(), QString("0,5"));
+        designerinput::clickAt(lib->DBNavigator2->button(N::Post));
+        QCOMPARE(script.shown().size(), 0);
+        const auto stored = TableFile::openUnshared(programFolder(), name);
+        QCOMPARE(stored->rowCount(), types + 2);
+        QCOMPARE(stored->rowsWhereEqual({{"Denumirea", "Tip de proba"}}).size(), 1);
+        QCOMPARE(stored->rowsWhereEqual({{"Denumirea", "Tipul altui program"}}).size(), 1);
+        QCOMPARE(lib->DBEdit1->text(), QString("Tip de proba"));
+        lib->close();
     }
 
     // With ZP_SHOT_DIR set (under a real X server), saves a picture of every

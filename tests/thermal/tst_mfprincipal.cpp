@@ -538,6 +538,61 @@ private slots:
         QCOMPARE(stored->value(0, 2), QString("1"));
     }
 
+    // The floor list shows A, B and C; another program inserts Z at the top (or deletes
+    // A) and another form opens the library, which reads it again. ">" to B, its Ro typed
+    // and posted: B alone takes the correction, wherever the other program's change put
+    // it, and every other row stays as the file holds it.
+    void libraryListPostsToTheRowItShows_data()
+    {
+        QTest::addColumn<bool>("insertAbove"); // else A deleted
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("Z inserted at the top") << true << QStringList{"Z/1", "A/1", "B/0,5", "C/1"};
+        QTest::newRow("A deleted") << false << QStringList{"B/0,5", "C/1"};
+    }
+    void libraryListPostsToTheRowItShows()
+    {
+        QFETCH(bool, insertAbove);
+        QFETCH(QStringList, stored);
+        DialogScript script;
+        const auto lib = TableFile::create(projectFolder(), "pardoseli.db",
+                                           zp::table::alphaFields({{"Denumirea", 30}, {"Grosimea", 10},
+                                                                   {"Rezistenta", 10}, {"Masivitatea", 10}}));
+        for (const char *name : {"A", "B", "C"})
+            lib->appendRow({name, "0,1", "1", "1"});
+        lib->save();
+        script.answer(Answer::Yes); // the floor comes from the library
+        auto f = openForm("Pardoseala");
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        designerinput::clickAt(f->SpeedButton26);
+        QTableWidget *grid = f->DBGrid1;
+        QCOMPARE(grid->rowCount(), 3);
+        {
+            const auto other = TableFile::openUnshared(projectFolder(), "pardoseli.db");
+            if (insertAbove)
+                other->insertRow(0, {"Z", "0,1", "1", "1"});
+            else
+                other->deleteRow(0);
+            other->save();
+        }
+        TableFile::open(projectFolder(), "pardoseli.db"); // another form opens the library
+        auto nav = [&](const char *name) { designerinput::clickAt(f->DBNavigator1->findChild<QToolButton *>(name)); };
+        nav("First");
+        nav("Next");
+        QCOMPARE(grid->item(grid->currentRow(), 0)->text(), QString("B"));
+        designerinput::clickAt(grid->viewport(), grid->visualRect(grid->model()->index(1, 2)).center());
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver("0,5"));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        nav("Post");
+        const auto file = TableFile::openUnshared(projectFolder(), "pardoseli.db");
+        QStringList rows;
+        for (int r = 0; r < file->rowCount(); ++r)
+            rows << file->value(r, 0) + "/" + file->value(r, 2);
+        QCOMPARE(rows, stored);
+        QCOMPARE(script.shown().size(), 1); // the library question only
+    }
+
     void typedPointBecomesComma()
     {
         writeBuilding(kBuildingAtMinus15);

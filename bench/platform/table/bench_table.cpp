@@ -1,6 +1,7 @@
 // Table files of 10,000 rows and 16 text fields in each format: open and read
 // every row, one post (a whole atomic rewrite), a batch of 1,000 appends, a
-// like query and a distinct query.
+// like query and a distinct query; and a refresh of a 5,000-row table that
+// finds nothing new (the file read again, every row keeping its identity).
 
 #include "platform/table/cursor.h"
 #include "platform/table/tablefile.h"
@@ -25,15 +26,13 @@ const QString& folder() {
 
 QString tableName(int format) { return format == 0 ? QStringLiteral("bench.dbf") : QStringLiteral("bench.db"); }
 
-// Builds the table once per format.
-void ensureTable(int format) {
-  static bool made[2] = {false, false};
-  if (made[format]) return;
+// Builds a table of `rows` rows.
+void makeTable(const QString& name, int rows) {
   Fields fields;
   for (int f = 0; f < kFields; ++f) fields.append(Field{QStringLiteral("CAMP%1").arg(f), 20, FieldType::Alpha});
-  QFile::remove(QDir(folder()).filePath(tableName(format)));
-  auto t = TableFile::create(folder(), tableName(format), fields);
-  for (int r = 0; r < kRows; ++r) {
+  QFile::remove(QDir(folder()).filePath(name));
+  auto t = TableFile::create(folder(), name, fields);
+  for (int r = 0; r < rows; ++r) {
     QStringList values;
     values.append(QStringLiteral("Camera %1").arg(r));
     values.append(QStringLiteral("Tip %1").arg(r % 100));
@@ -41,6 +40,13 @@ void ensureTable(int format) {
     t->appendRow(values);
   }
   t->save();
+}
+
+// Builds the table once per format.
+void ensureTable(int format) {
+  static bool made[2] = {false, false};
+  if (made[format]) return;
+  makeTable(tableName(format), kRows);
   made[format] = true;
 }
 
@@ -110,6 +116,20 @@ void BM_DistinctQuery(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(t->distinctValues(QStringLiteral("CAMP1")));
 }
 
+// A cursor's refresh (the designer's, or a navigator's) of a 5,000-row table
+// no other program changed.
+void BM_RefreshNothingNew(benchmark::State& state) {
+  const int format = int(state.range(0));
+  const QString name = format == 0 ? QStringLiteral("refresh.dbf") : QStringLiteral("refresh.db");
+  static bool made[2] = {false, false};
+  if (!made[format]) makeTable(name, 5000);
+  made[format] = true;
+  Cursor c(TableFile::open(folder(), name));
+  c.moveTo(2500);
+  for (auto _ : state) c.refresh();
+  if (c.row() != 2500) state.SkipWithError("the refresh lost the row");
+}
+
 }  // namespace
 
 // Argument 0: dBase, 1: Paradox.
@@ -118,5 +138,6 @@ BENCHMARK(BM_OnePost)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchOf1000Appends)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LikeQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DistinctQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefreshNothingNew)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -273,6 +273,53 @@ public:
     QPushButton *OKBtn = nullptr;
 };
 
+// A catalogue "familii.dbf" of (FAMILIA, NUMELE) rows in a folder of its own, and a form
+// over it as the catalogue panels are built: a grid filtered on one family, a box for
+// each field and a navigator with its record, insert and post buttons.
+struct FamilyForm {
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    QWidget window;
+    DBGrid *grid = new DBGrid(&window);
+    DBEdit *family = new DBEdit(&window);
+    DBEdit *name = new DBEdit(&window);
+    DBNavigator *nav = new DBNavigator(&window, {DBNavigator::First, DBNavigator::Next, DBNavigator::Insert,
+                                                 DBNavigator::Post, DBNavigator::Cancel});
+    FamilyForm(const QList<QStringList> &rows, const QString &shown)
+    {
+        auto t = table::TableFile::create(folder, QStringLiteral("familii.dbf"),
+                                          table::alphaFields({{"FAMILIA", 20}, {"NUMELE", 20}}));
+        for (const QStringList &r : rows)
+            t->appendRow(r);
+        t->save();
+        auto *layout = new QVBoxLayout(&window);
+        family->setObjectName(QStringLiteral("DBEdit1"));
+        name->setObjectName(QStringLiteral("DBEdit2"));
+        for (QWidget *w : std::initializer_list<QWidget *>{grid, family, name, nav})
+            layout->addWidget(w);
+        const auto catalogue = table::TableFile::open(folder, QStringLiteral("familii.dbf"));
+        catalogue->setNamingFields({QStringLiteral("NUMELE")}); // a row is named by its name
+        grid->setTable(catalogue, {QStringLiteral("NUMELE")});
+        grid->setKeepsChoice(true);
+        grid->setFilter([shown](const table::TableFile &t, int r) { return t.value(r, 0) == shown; });
+        family->bind(grid, QStringLiteral("FAMILIA"));
+        name->bind(grid, QStringLiteral("NUMELE"));
+        nav->setGrid(grid);
+        nav->addEdit(family);
+        nav->addEdit(name);
+        window.show();
+    }
+    // The rows the file holds, each as "FAMILIA/NUMELE".
+    QStringList stored() const
+    {
+        const auto t = table::TableFile::openUnshared(folder, QStringLiteral("familii.dbf"));
+        QStringList rows;
+        for (int r = 0; r < t->rowCount(); ++r)
+            rows << t->value(r, 0) + QLatin1Char('/') + t->value(r, 1);
+        return rows;
+    }
+};
+
 class TestForms : public QObject {
     Q_OBJECT
 private slots:
@@ -1889,6 +1936,183 @@ private slots:
         for (const auto &m : script.shown())
             QVERIFY2(m.kind != MessageKind::Error, qPrintable(m.text));
         QCOMPARE(clientsInMemory(*f.grid->table()), storedClientNames(folder));
+    }
+
+    // "+" on a catalogue filtered on family A, a row of family B typed and posted: the
+    // row is stored once, and the post ends the insert although the grid does not list
+    // it (the filter stays in force): the boxes show the grid's row again, nothing waits
+    // to be posted, and a second post writes over no row. Refused first as busy, the
+    // typed row stays in the boxes and the next post stores it once.
+    void postedRowOutsideTheFilterEndsTheInsert_data()
+    {
+        QTest::addColumn<bool>("busyFirst");
+        QTest::newRow("stored at once") << false;
+        QTest::newRow("refused as busy, then posted") << true;
+    }
+    void postedRowOutsideTheFilterEndsTheInsert()
+    {
+        QFETCH(bool, busyFirst);
+        FamilyForm f({{"A", "a1"}, {"A", "a2"}, {"B", "b1"}}, QStringLiteral("A"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        DialogScript script;
+        QCOMPARE(f.name->text(), QStringLiteral("a1"));
+        clickButton(f.nav, DBNavigator::Insert);
+        designerinput::clickAt(f.family);
+        QVERIFY(designerinput::type(QStringLiteral("B")));
+        designerinput::clickAt(f.name);
+        QVERIFY(designerinput::type(QStringLiteral("b2")));
+        if (busyFirst) {
+            whileRefused(true, f.folder, [&] { clickButton(f.nav, DBNavigator::Post); });
+            QCOMPARE(script.shown().size(), 1);
+            QCOMPARE(f.name->text(), QStringLiteral("b2"));
+            QCOMPARE(f.family->text(), QStringLiteral("B"));
+            QVERIFY(f.nav->pending());
+            QCOMPARE(f.stored(), (QStringList{"A/a1", "A/a2", "B/b1"}));
+        }
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), busyFirst ? 1 : 0);
+        QCOMPARE(f.stored(), (QStringList{"A/a1", "A/a2", "B/b1", "B/b2"}));
+        QVERIFY(!f.nav->pending());
+        QVERIFY(!f.nav->inserting());
+        QCOMPARE(f.grid->count(), 2);
+        QCOMPARE(f.family->text(), f.grid->value(QStringLiteral("FAMILIA")));
+        QCOMPARE(f.name->text(), f.grid->value(QStringLiteral("NUMELE")));
+        QCOMPARE(f.name->text(), QStringLiteral("a1"));
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(f.stored(), (QStringList{"A/a1", "A/a2", "B/b1", "B/b2"}));
+        // The designer goes on: a correction of the row shown goes into that row only.
+        clickButton(f.nav, DBNavigator::Next);
+        designerinput::clickAt(f.name);
+        QVERIFY(designerinput::typeOver(QStringLiteral("a2 corectat")));
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), busyFirst ? 1 : 0);
+        QCOMPARE(f.stored(), (QStringList{"A/a1", "A/a2 corectat", "B/b1", "B/b2"}));
+        QCOMPARE(f.name->text(), QStringLiteral("a2 corectat"));
+    }
+
+    // A correction typed over a2 while another program changes a2: the table is read
+    // again (another form opens it), and the post goes to a2 all the same, writing the box
+    // typed only. Where the other program changed another field, both changes are
+    // stored; where it changed the field typed into, the post is refused naming the
+    // field, the box keeps the text typed, and a post after the message stores it.
+    void correctionOfARowAnotherProgramChanged_data()
+    {
+        QTest::addColumn<QString>("typedField"); // the box the designer types into
+        QTest::addColumn<QString>("otherField"); // the field the other program changes
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("another field") << "NUMELE" << "FAMILIA" << QStringList{"A/a1", "C/a2 corectat", "B/b1"};
+        QTest::newRow("the field typed into") << "FAMILIA" << "FAMILIA" << QStringList{"A/a1", "C/a2", "B/b1"};
+    }
+    void correctionOfARowAnotherProgramChanged()
+    {
+        QFETCH(QString, typedField);
+        QFETCH(QString, otherField);
+        QFETCH(QStringList, stored);
+        FamilyForm f({{"A", "a1"}, {"A", "a2"}, {"B", "b1"}}, QStringLiteral("A"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        DialogScript script;
+        clickButton(f.nav, DBNavigator::Next);
+        QCOMPARE(f.name->text(), QStringLiteral("a2"));
+        DBEdit *box = typedField == QLatin1String("NUMELE") ? f.name : f.family;
+        const QString typed = typedField == QLatin1String("NUMELE") ? QStringLiteral("a2 corectat") : QStringLiteral("D");
+        designerinput::clickAt(box);
+        QVERIFY(designerinput::typeOver(typed));
+        {
+            auto other = table::TableFile::openUnshared(f.folder, QStringLiteral("familii.dbf"));
+            other->setValue(1, otherField, QStringLiteral("C"));
+            other->save();
+        }
+        QCOMPARE(table::TableFile::open(f.folder, QStringLiteral("familii.dbf")), f.grid->table());
+        QApplication::processEvents();
+        QCOMPARE(box->text(), typed);
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(f.stored(), stored);
+        if (typedField == QLatin1String("NUMELE")) {
+            QCOMPARE(script.shown().size(), 0);
+            return;
+        }
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(script.shown().last().kind, MessageKind::Error);
+        QVERIFY2(script.lastText().contains(QStringLiteral("alt program a modificat intre timp campul FAMILIA")),
+                 qPrintable(script.lastText()));
+        QVERIFY2(script.lastText().contains(QStringLiteral("a2")), qPrintable(script.lastText()));
+        QCOMPARE(box->text(), typed);
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), 1);
+        QCOMPARE(f.stored(), (QStringList{"A/a1", "D/a2", "B/b1"}));
+    }
+
+    // A save that stores some changes and refuses one: a correction kept over a busy
+    // refusal, whose row another program changes meanwhile, then "+", "NEW" and post (and
+    // perhaps a cell corrected in the same save). The new row is stored, and the post ends
+    // its insert and stands on it: the next post stores no second copy, and a correction
+    // then goes into the new row; the row corrected in the same save is not taken for
+    // one another program deleted.
+    void partialSaveEndsTheInsertItStored_data()
+    {
+        QTest::addColumn<bool>("cellToo");
+        QTest::newRow("a kept correction refused, a new row stored") << false;
+        QTest::newRow("and a cell corrected in the same save") << true;
+    }
+    void partialSaveEndsTheInsertItStored()
+    {
+        QFETCH(bool, cellToo);
+        ClientFormWithAdd f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        DialogScript script;
+        // "KEPT" typed over "Pop" and refused as busy: kept in memory.
+        designerinput::clickAt(f.box);
+        QVERIFY(designerinput::typeOver(QStringLiteral("KEPT")));
+        whileRefused(true, f.folder, [&] { clickButton(f.nav, DBNavigator::Post); });
+        QCOMPARE(script.shown().size(), 1);
+        {
+            auto other = table::TableFile::openUnshared(f.folder, QStringLiteral("clienti.dbf"));
+            other->setValue(0, 0, QStringLiteral("B-ROW"));
+            other->save();
+        }
+        if (cellToo) {
+            // Ion corrected in its cell, refused as busy too: kept for the same save.
+            whileRefused(true, f.folder, [&] {
+                designerinput::clickAt(f.grid->viewport(), f.grid->visualRect(f.grid->model()->index(1, 0)).center());
+                QVERIFY(designerinput::pressKey(Qt::Key_F2));
+                QVERIFY(designerinput::typeOver(QStringLiteral("ION2")));
+                QVERIFY(designerinput::pressKey(Qt::Key_Return));
+            });
+            QCOMPARE(script.shown().size(), 2);
+        }
+        const qsizetype before = script.shown().size();
+        clickButton(f.nav, DBNavigator::Insert);
+        designerinput::clickAt(f.box);
+        QVERIFY(designerinput::type(QStringLiteral("NEW")));
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), before + 1);
+        QVERIFY2(script.lastText().contains(QStringLiteral("modificarea inregistrarii \"KEPT\"")),
+                 qPrintable(script.lastText()));
+        QVERIFY2(script.lastText().contains(QStringLiteral("inregistrarea noua \"NEW\"")), qPrintable(script.lastText()));
+        const QStringList stored = cellToo ? QStringList{"B-ROW", "ION2", "NEW"} : QStringList{"B-ROW", "Ion", "NEW"};
+        QCOMPARE(storedClientNames(f.folder), stored);
+        QVERIFY(!f.nav->inserting());
+        QCOMPARE(f.box->text(), QStringLiteral("NEW"));
+        QCOMPARE(f.grid->value(0), QStringLiteral("NEW"));
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), before + 1);
+        QCOMPARE(storedClientNames(f.folder), stored);
+        designerinput::clickAt(f.box);
+        QVERIFY(designerinput::typeOver(QStringLiteral("NOU")));
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), before + 1);
+        QCOMPARE(storedClientNames(f.folder), (QStringList{stored.at(0), stored.at(1), "NOU"}));
+        if (!cellToo)
+            return;
+        // The row corrected in the same save is the row stored: a correction goes into it.
+        clickButton(f.nav, DBNavigator::First);
+        clickButton(f.nav, DBNavigator::Next);
+        QCOMPARE(f.box->text(), QStringLiteral("ION2"));
+        designerinput::clickAt(f.box);
+        QVERIFY(designerinput::typeOver(QStringLiteral("ION3")));
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), before + 1);
+        QCOMPARE(storedClientNames(f.folder), (QStringList{"B-ROW", "ION3", "NOU"}));
     }
 };
 

@@ -62,6 +62,22 @@ std::optional<zp::table::ErrorReason> reasonOf(F&& f) {
   return std::nullopt;
 }
 
+// The reason and message (TableError::message()) a call throws with; no
+// reason and an empty message when it does not throw.
+struct Refusal {
+  std::optional<zp::table::ErrorReason> reason;
+  QString message;
+};
+template <typename F>
+Refusal refusalOf(F&& f) {
+  try {
+    f();
+  } catch (const zp::table::TableError& e) {
+    return {e.reason(), e.message()};
+  }
+  return {};
+}
+
 // Another program holding a folder's lock, as a save under way (or a stuck
 // one) holds it: the lock byte of the file the lock file's name points to
 // now. -1 when it cannot be had; closing the descriptor lets go.

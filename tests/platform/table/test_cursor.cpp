@@ -302,6 +302,54 @@ class TestCursor : public QObject {
     QCOMPARE(column(*stored, stored->allRows(), "DENUMIRE").mid(5), (QStringList{"Altul", "Pastrat"}));
   }
 
+  // A save that stores the row posted and refuses another change (a correction
+  // kept over a busy refusal whose row another program changed meanwhile): the
+  // post is done, the cursor stands on the row stored, and a second post stores
+  // it no second time. An edit posted the same way ends alike.
+  void postStoredByAPartlyRefusedSaveEndsTheEdit_data() {
+    QTest::addColumn<bool>("newRow");
+    QTest::newRow("append") << true;
+    QTest::newRow("edit") << false;
+  }
+  void postStoredByAPartlyRefusedSaveEndsTheEdit() {
+    QFETCH(bool, newRow);
+    auto t = rooms("partly.dbf");
+    t->setValue(0, "DENUMIRE", QStringLiteral("KEPT"));
+    const int held = holdFolderLock(dir());
+    QVERIFY(held >= 0);
+    QCOMPARE(reasonOf([&] { t->saveTyped(); }), std::optional(ErrorReason::Busy));
+    ::close(held);
+    {
+      auto other = TableFile::openUnshared(dir(), "partly.dbf");
+      other->setValue(0, "DENUMIRE", QStringLiteral("B-ROW"));
+      other->save();
+    }
+    Cursor c(t);
+    if (newRow) {
+      c.append();
+      c.setValue("NUMEINCAPE", QStringLiteral("NEW"));
+    } else {
+      c.moveTo(1);
+      c.setValue("QT", QStringLiteral("81"));
+    }
+    QSignalSpy posted(&c, &Cursor::afterPost);
+    QCOMPARE(reasonOf([&] { c.post(); }), std::optional(ErrorReason::Conflict));
+    QCOMPARE(c.state(), Cursor::State::Browse);
+    QCOMPARE(posted.count(), 1);
+    if (newRow)
+      QCOMPARE(c.value("NUMEINCAPE"), QStringLiteral("NEW"));
+    else
+      QCOMPARE(c.value("QT"), QStringLiteral("81"));
+    c.post();
+    const auto stored = TableFile::openUnshared(dir(), "partly.dbf");
+    QCOMPARE(stored->rowCount(), newRow ? 6 : 5);
+    QCOMPARE(stored->value(0, "DENUMIRE"), QStringLiteral("B-ROW"));
+    if (newRow)
+      QCOMPARE(stored->rowsWhereEqual({{"NUMEINCAPE", "NEW"}}).size(), 1);
+    else
+      QCOMPARE(stored->value(1, "QT"), QStringLiteral("81"));
+  }
+
   void batchWritesOnceAtCommit() {
     auto t = rooms("batch.db");
     const QByteArray before = fileBytes(t->path());

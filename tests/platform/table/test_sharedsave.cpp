@@ -276,6 +276,7 @@ class TestSharedSave : public QObject {
     QFETCH(QString, refused);
     QFETCH(QStringList, stored);
     auto t = elements("c.dbf");
+    t->setNamingFields({"NUMEINCAPE"});  // the rows named by their room, as a form names them
     auto b = TableFile::openUnshared(dir(), "c.dbf");
     if (other == QLatin1String("delete"))
       b->deleteRow(1);
@@ -288,16 +289,12 @@ class TestSharedSave : public QObject {
     else
       t->setValue(1, 1, mine);
     t->appendRow({"Hol", "nou"});
-    QString said;
-    try {
-      t->save();
-    } catch (const TableError& e) {
-      QCOMPARE(e.reason(), ErrorReason::Conflict);
-      said = e.message();
-    }
+    const Refusal refusal = refusalOf([&] { t->save(); });
+    const QString& said = refusal.message;
     if (refused.isEmpty()) {
-      QCOMPARE(said, QString());
+      QVERIFY(!refusal.reason);
     } else {
+      QCOMPARE(refusal.reason, std::optional<ErrorReason>(ErrorReason::Conflict));
       QVERIFY2(said.startsWith("c.dbf: inregistrarea a fost modificata sau stearsa de alt program intre timp; "
                                "modificarea nu a fost salvata: " + refused + "."),
                qPrintable(said));
@@ -305,12 +302,290 @@ class TestSharedSave : public QObject {
     }
     QCOMPARE(onDisk(dir(), "c.dbf"), stored);
     QCOMPARE(column(*t, 1), stored);  // memory shows what the file holds
-    // A row the other program changed in place shows as the same row.
+    // A row the other program changed in place, still holding its name,
+    // shows as the same row.
     if (other != QLatin1String("delete") && mine != QLatin1String("delete"))
       QCOMPARE(t->value(t->rowOfId(row1), 1), other);
     t->appendRow({"Hol", "dupa"});
     t->save();
     QCOMPARE(onDisk(dir(), "c.dbf"), stored + QStringList{"dupa"});
+  }
+
+  // Another program gives a row another room (the row keeps its name,
+  // DENUMIRE), renames another and appends one; this program reads the table
+  // again (reload, reopen, the re-read of an opening, the merge of a save,
+  // of a save refusing another change). Every row keeps its identity: the
+  // unchanged ones, and the changed one that still holds its name; the
+  // renamed one is gone, as is every changed row of a table whose rows are
+  // not named. Rows this program stored keep theirs.
+  void rowsKeepTheirIdentityThroughARereading_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("named");
+    for (const char* name : {"i.dbf", "i.db"})
+      for (const char* way : {"reload", "reopen", "opening", "save", "partial save"})
+        QTest::addRow("%s, %s", name, way) << QString::fromLatin1(name) << QString::fromLatin1(way) << true;
+    QTest::addRow("not named, reopen") << "i.dbf" << "reopen" << false;
+    QTest::addRow("not named, partial save") << "i.dbf" << "partial save" << false;
+  }
+  void rowsKeepTheirIdentityThroughARereading() {
+    QFETCH(QString, name);
+    QFETCH(QString, way);
+    QFETCH(bool, named);
+    elements(name);
+    const TablePtr t = way == QLatin1String("opening") ? TableFile::open(dir(), name)
+                                                       : TableFile::openUnshared(dir(), name);
+    if (named) t->setNamingFields({"DENUMIRE"});
+    const quint64 wall = t->rowId(0), window = t->rowId(1), floor = t->rowId(2);
+    auto b = TableFile::openUnshared(dir(), name);
+    b->setValue(1, 0, "Birou");
+    b->setValue(2, 1, "Pardoseala calda");
+    b->appendRow({"Hol", "de la B"});
+    b->save();
+    quint64 mine = 0, corrected = 0;
+    if (way == QLatin1String("reload")) {
+      t->reload();
+    } else if (way == QLatin1String("reopen")) {
+      t->reopen();
+    } else if (way == QLatin1String("opening")) {
+      QCOMPARE(TableFile::open(dir(), name), t);
+    } else {
+      if (way == QLatin1String("partial save")) {
+        t->setValue(1, 0, "Hol");  // the room the other program changed
+        t->setValue(0, 0, "Baie mare");
+        corrected = wall;
+      }
+      mine = t->rowId(t->appendRow({"Hol", "de la A"}));
+      QCOMPARE(reasonOf([&] { t->save(); }),
+               way == QLatin1String("save") ? std::nullopt : std::optional<ErrorReason>(ErrorReason::Conflict));
+    }
+    QCOMPARE(t->value(t->rowOfId(wall), 1), QStringLiteral("Perete exterior"));
+    if (corrected) QCOMPARE(t->value(t->rowOfId(corrected), 0), QStringLiteral("Baie mare"));
+    if (named)
+      QCOMPARE(t->rowValues(t->rowOfId(window)), (QStringList{"Birou", "Fereastra exterioara"}));
+    else
+      QCOMPARE(t->rowOfId(window), -1);
+    QCOMPARE(t->rowOfId(floor), -1);
+    if (mine) QCOMPARE(t->value(t->rowOfId(mine), 1), QStringLiteral("de la A"));
+    QCOMPARE(column(*t, 1), onDisk(dir(), name));
+  }
+
+  // Two rows of one name stand where two rows of that name were, both changed
+  // by the other program: neither can be told from the other, so neither
+  // takes an identity, and A's deletion of one of them is refused.
+  void rowsOfOneNameAreNotTakenForEachOther() {
+    auto t = elements("n.dbf");
+    t->setNamingFields({"NUMEINCAPE"});
+    const quint64 wall = t->rowId(0), window = t->rowId(1);
+    auto b = TableFile::openUnshared(dir(), "n.dbf");
+    b->setValue(0, 1, "Perete de la B");
+    b->setValue(1, 1, "Fereastra de la B");
+    b->save();
+    t->deleteRow(0);
+    QCOMPARE(reasonOf([&] { t->save(); }), std::optional<ErrorReason>(ErrorReason::Conflict));
+    QCOMPARE(t->rowOfId(wall), -1);
+    QCOMPARE(t->rowOfId(window), -1);
+    QCOMPARE(onDisk(dir(), "n.dbf"), (QStringList{"Perete de la B", "Fereastra de la B", "Pardoseala"}));
+  }
+
+  // A conflict beside a full disk: another program changed R0; this program
+  // changes R0 too, appends K and saves while the disk is full. The refusal
+  // names the refused change beside the full disk and lists nothing as
+  // saved; the typed rows stay as typed (saveTyped), so the next save
+  // refuses R0 again, naming it, and stores K once. A plain save drops
+  // them, naming R0 all the same.
+  void conflictBesideAFullDiskIsNamed_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("typed") << true;
+    QTest::newRow("save") << false;
+  }
+  void conflictBesideAFullDiskIsNamed() {
+    QFETCH(bool, typed);
+    auto t = elements("f.dbf");
+    auto b = TableFile::openUnshared(dir(), "f.dbf");
+    b->setValue(0, 1, "R0 by B");
+    b->save();
+    t->setValue(0, 1, "R0 by A");
+    t->appendRow({"Hol", "K"});
+    setWriteHook([](WriteStep s) {
+      if (s == WriteStep::Write) throw int(ENOSPC);
+    });
+    const Refusal refusal = refusalOf([&] { typed ? t->saveTyped() : t->save(); });
+    const QString& said = refusal.message;
+    setWriteHook({});
+    QCOMPARE(refusal.reason, std::optional<ErrorReason>(ErrorReason::DiskFull));
+    QVERIFY2(said.startsWith("f.dbf: nu mai este spatiu pe disc"), qPrintable(said));
+    QVERIFY2(said.contains("modificarea inregistrarii \"Baie, R0 by A\""), qPrintable(said));
+    QVERIFY2(!said.contains("salvate"), qPrintable(said));
+    const QStringList byB{"R0 by B", "Fereastra exterioara", "Pardoseala"};
+    QCOMPARE(onDisk(dir(), "f.dbf"), byB);
+    if (!typed) {
+      QCOMPARE(column(*t, 1), byB);
+      return;
+    }
+    QCOMPARE(column(*t, 1), (QStringList{"R0 by A", "Fereastra exterioara", "Pardoseala", "K"}));
+    const Refusal again = refusalOf([&] { t->saveTyped(); });
+    QCOMPARE(again.reason, std::optional<ErrorReason>(ErrorReason::Conflict));
+    QVERIFY2(again.message.contains("modificarea inregistrarii \"Baie, R0 by A\". Celelalte modificari au fost "
+                                    "salvate: inregistrarea noua \"Hol, K\""),
+             qPrintable(again.message));
+    t->saveTyped();
+    QCOMPARE(onDisk(dir(), "f.dbf"), byB + QStringList{"K"});
+  }
+
+  // A deletion of a row the other program changed is refused and named,
+  // never listed as saved: the other program reversed the rows and changed
+  // R1, which this program deletes; or it deleted R1 and changed R2, while
+  // this program changes R1 and deletes R2 (the changed R2, alone where R1
+  // and R2 stood, is not R1). So whether or not the rows are named.
+  void refusedDeletionIsNamedNotSaved_data() {
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QStringList>("stored");
+    const QString r1 = "stergerea inregistrarii \"R1, v\"";
+    const QString both = "modificarea inregistrarii \"R1, R1 by A\"; stergerea inregistrarii \"R2, v\"";
+    for (const bool named : {false, true}) {
+      QTest::addRow("reversed, R1 deleted%s", named ? ", named" : "")
+          << true << named << r1 << QStringList{"R3", "R2", "R1"};
+      QTest::addRow("R1 deleted, R2 changed%s", named ? ", named" : "")
+          << false << named << both << QStringList{"R2", "R3"};
+    }
+  }
+  void refusedDeletionIsNamedNotSaved() {
+    QFETCH(bool, reversed);
+    QFETCH(bool, named);
+    QFETCH(QString, refused);
+    QFETCH(QStringList, stored);
+    QFile::remove(QDir(dir()).filePath("r.dbf"));
+    auto made = TableFile::create(dir(), "r.dbf", kFields);
+    for (const char* r : {"R1", "R2", "R3"}) made->appendRow({r, "v"});
+    made->save();
+    auto t = TableFile::openUnshared(dir(), "r.dbf");
+    if (named) t->setNamingFields({"NUMEINCAPE"});
+    auto b = TableFile::openUnshared(dir(), "r.dbf");
+    if (reversed) {
+      b->deleteAll();
+      b->appendRow({"R3", "v"});
+      b->appendRow({"R2", "v"});
+      b->appendRow({"R1", "R1 by B"});
+    } else {
+      b->deleteRow(0);
+      b->setValue(0, 1, "R2 by B");
+    }
+    b->save();
+    if (reversed) {
+      t->deleteRow(0);
+    } else {
+      t->setValue(0, 1, "R1 by A");
+      t->deleteRow(1);
+    }
+    const Refusal refusal = refusalOf([&] { t->save(); });
+    QCOMPARE(refusal.reason, std::optional<ErrorReason>(ErrorReason::Conflict));
+    QCOMPARE(refusal.message, "r.dbf: inregistrarea a fost modificata sau stearsa de alt program intre timp; modificarea nu a "
+                   "fost salvata: " + refused + ". Nu erau alte modificari de salvat");
+    QCOMPARE(column(*TableFile::openUnshared(dir(), "r.dbf"), 0), stored);
+    QCOMPARE(column(*t, 0), stored);
+  }
+
+  // A writer that advances no change count (a program of an earlier
+  // version, another tool that edits table files) rewrites the file in place
+  // with its size and time kept, as a file system of one-second times shows
+  // two saves in one second (here the time is put back on purpose): this
+  // program's save, by every path, merges the other's change with its own;
+  // an opening reads it. Of a Paradox table with pictures, a change of the
+  // picture alone (its .MB) is seen too.
+  void writerAdvancingNoCountIsSeen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"save", "typed", "deletion", "together", "batch", "opening"})
+      QTest::addRow("dBase, %s", way) << "u.dbf" << QString::fromLatin1(way);
+    for (const char* way : {"save", "together", "opening"})
+      QTest::addRow("Paradox, %s", way) << "u.db" << QString::fromLatin1(way);
+    QTest::addRow("Paradox picture, save") << "p.db" << "save";
+    QTest::addRow("Paradox picture, opening") << "p.db" << "opening";
+  }
+  void writerAdvancingNoCountIsSeen() {
+    QFETCH(QString, name);
+    QFETCH(QString, way);
+    const bool picture = name == QLatin1String("p.db");
+    const QDir here(dir());
+    for (const QString& f : here.entryList({"u.*", "p.*"}, QDir::Files)) QFile::remove(here.filePath(f));
+    if (picture)
+      pictureTable(dir(), name, "Perete", QByteArray(300, 'a'));
+    else
+      elements(name);
+    const TablePtr t = TableFile::open(dir(), name);
+    // The other writer's files, made aside and written over ours in place;
+    // a picture changed in its place in the .MB, as a tool editing it would.
+    QTemporaryDir aside;
+    QVERIFY(copyWithTimes(dir(), aside.path()));
+    if (!picture) {
+      auto other = TableFile::openUnshared(aside.path(), name);
+      other->setValue(1, 1, "Fereastra de la B");
+      other->save();
+    }
+    const std::optional<quint64> count = folderChanges(dir());
+    for (const QString& f : QDir(aside.path()).entryList({"u.*", "p.*"}, QDir::Files)) {
+      if (picture && !f.endsWith(".mb", Qt::CaseInsensitive)) continue;  // the picture alone
+      const QString ours = here.filePath(f);
+      struct stat st {};
+      QVERIFY(::stat(QFile::encodeName(ours).constData(), &st) == 0);
+      QByteArray bytes = fileBytes(QDir(aside.path()).filePath(f));
+      if (picture) {
+        QCOMPARE(bytes.count(QByteArray(300, 'a')), 1);
+        bytes.replace(QByteArray(300, 'a'), QByteArray(300, 'b'));
+      }
+      QCOMPARE(bytes.size(), qsizetype(st.st_size));
+      QFile in(ours);
+      QVERIFY(in.open(QIODevice::ReadWrite));
+      QCOMPARE(in.write(bytes), bytes.size());
+      in.close();
+      const struct timespec times[2] = {st.st_atim, st.st_mtim};
+      QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(ours).constData(), times, 0) == 0);
+      QVERIFY(fileStamp(ours) == (FileStamp{qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 +
+                                                                      st.st_mtim.tv_nsec,
+                                            quint64(st.st_ino)}));
+    }
+    QCOMPARE(folderChanges(dir()), count);
+    if (way == QLatin1String("opening")) {
+      QCOMPARE(TableFile::open(dir(), name), t);
+      if (picture)
+        QCOMPARE(t->picture(0, 1), QByteArray(300, 'b'));
+      else
+        QCOMPARE(t->value(1, 1), QStringLiteral("Fereastra de la B"));
+      return;
+    }
+    if (way == QLatin1String("deletion")) {
+      t->deleteRowTyped(0);
+    } else {
+      if (picture)
+        t->appendRow({"Usa A"});
+      else
+        t->setValue(0, 1, "Perete de la A");
+      if (way == QLatin1String("save")) {
+        t->save();
+      } else if (way == QLatin1String("typed")) {
+        t->saveTyped();
+      } else if (way == QLatin1String("together")) {
+        TableFile::saveTogether({t.get()});
+      } else {
+        Batch batch(t);
+        t->save();
+        batch.commit();
+      }
+    }
+    auto file = TableFile::openUnshared(dir(), name);
+    if (picture) {
+      QCOMPARE(column(*file, 0), (QStringList{"Perete", "Usa A"}));
+      QCOMPARE(file->picture(0, 1), QByteArray(300, 'b'));
+      return;
+    }
+    const QStringList expected = way == QLatin1String("deletion")
+                                     ? QStringList{"Fereastra de la B", "Pardoseala"}
+                                     : QStringList{"Perete de la A", "Fereastra de la B", "Pardoseala"};
+    QCOMPARE(column(*file, 1), expected);
+    QCOMPARE(column(*t, 1), expected);
   }
 
   // A cursor on a stale table appends after the other program's row and
