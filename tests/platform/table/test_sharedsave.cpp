@@ -359,14 +359,13 @@ class TestSharedSave : public QObject {
       QCOMPARE(reasonOf([&] { t->save(); }),
                way == QLatin1String("save") ? std::nullopt : std::optional<ErrorReason>(ErrorReason::Conflict));
     }
-    QCOMPARE(t->value(t->rowOfId(wall), 1), QStringLiteral("Perete exterior"));
-    if (corrected) QCOMPARE(t->value(t->rowOfId(corrected), 0), QStringLiteral("Baie mare"));
-    if (named)
-      QCOMPARE(t->rowValues(t->rowOfId(window)), (QStringList{"Birou", "Fereastra exterioara"}));
-    else
-      QCOMPARE(t->rowOfId(window), -1);
-    QCOMPARE(t->rowOfId(floor), -1);
-    if (mine) QCOMPARE(t->value(t->rowOfId(mine), 1), QStringLiteral("de la A"));
+    // The row of an identity as its values; none when it is gone.
+    auto rowOf = [&](quint64 id) { return t->rowOfId(id) < 0 ? QStringList() : t->rowValues(t->rowOfId(id)); };
+    QCOMPARE(rowOf(wall).value(1), QStringLiteral("Perete exterior"));
+    if (corrected) QCOMPARE(rowOf(corrected).value(0), QStringLiteral("Baie mare"));
+    QCOMPARE(rowOf(window), named ? QStringList({"Birou", "Fereastra exterioara"}) : QStringList());
+    QCOMPARE(rowOf(floor), QStringList());
+    if (mine) QCOMPARE(rowOf(mine).value(1), QStringLiteral("de la A"));
     QCOMPARE(column(*t, 1), onDisk(dir(), name));
   }
 
