@@ -20,9 +20,6 @@ QString twoDecimals(long double value, int precision = 5);
 
 // ---- layers
 
-// The fields of tbstraturi.db that name a layer: its element and its number there.
-inline const QStringList kLayerNaming{QStringLiteral("Nume"), QStringLiteral("Numar")};
-
 // Thickness typed in `unit` ("metri", "cm", "mm") in metres; nullopt for any other unit.
 std::optional<double> thicknessInMetres(double typed, const QString &unit);
 

@@ -209,9 +209,6 @@ QString Tmfpereteexterior::unsavedLayersQuestion() const
 void Tmfpereteexterior::openLayers()
 {
     const zp::table::TablePtr layers = TableFile::openOrCreate(projectFolder(), kLayers);
-    // A layer is named by its element and its number: a layer another program changed
-    // (its density, say) is still that layer, and a cell typed over it stays.
-    layers->setNamingFields(kLayerNaming);
     if (layers != m_layers || !m_shown) {
         if (m_layers)
             m_layers->removeRowsListener(m_layersListener);

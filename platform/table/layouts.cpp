@@ -48,11 +48,13 @@ QHash<QString, TableLayout> builtInLayouts() {
   // Client register (shipped, never created by the program) and project start.
   add({QStringLiteral("proiecte.dbf"),
        alphaFields({{"NUMELE", 40}, {"PRENUMELE", 40}, {"ADRESA", 100}, {"TELEFON", 20}, {"PERSOANA", 40},
-                    {"ZIUA", 4}, {"LUNA", 4}, {"ANUL", 6}, {"REZOLVAT", 4}, {"DATA", 12}, {"TIPUL", 10}})});
+                    {"ZIUA", 4}, {"LUNA", 4}, {"ANUL", 6}, {"REZOLVAT", 4}, {"DATA", 12}, {"TIPUL", 10}}),
+       {QStringLiteral("NUMELE"), QStringLiteral("PRENUMELE")}});  // a client is named by its names
   add({QStringLiteral("tbstraturi.db"),
        alphaFields({{"Nume", 150}, {"Numar", 20}, {"Material", 250}, {"Densitate", 20}, {"Conductivitate", 20},
                     {"Asimilare", 20}, {"Grosime", 20}, {"Rezistenta", 20}, {"Inertia", 20}, {"Beta", 20},
-                    {"Epsilon", 20}, {"amortizarea", 20}, {"rezerva1", 20}, {"rezerva2", 20}, {"rezerva3", 20}})});
+                    {"Epsilon", 20}, {"amortizarea", 20}, {"rezerva1", 20}, {"rezerva2", 20}, {"rezerva3", 20}}),
+       {QStringLiteral("Nume"), QStringLiteral("Numar")}});  // a layer: its element and its number
   add({QStringLiteral("tbpiese.db"),
        alphaFields({{"Echipament", 60}, {"Tip", 20}, {"Tip Teava", 20}, {"Lungimea Tevii", 20},
                     {"Diametrul tevii", 20}, {"Fitting", 20}, {"Pozitie Fitting", 20},
