@@ -387,6 +387,38 @@ class TestSharedSave : public QObject {
     QCOMPARE(onDisk(dir(), "n.dbf"), (QStringList{"Perete de la B", "Fereastra de la B", "Pardoseala"}));
   }
 
+  // The layers table and the client register name their rows in their
+  // registered layouts, so a program that opens them without naming them
+  // itself (the wall library before the layer calculator, a register read at
+  // an activation) still carries a row another program changed: a layer by
+  // its element and number, a client by both names. A row whose name changed
+  // is gone.
+  void registeredLayoutNamesTheRows_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("changed");  // field the other program changes
+    QTest::addColumn<bool>("same");
+    QTest::newRow("layer's density") << "tbstraturi.db" << 3 << true;
+    QTest::newRow("layer renumbered") << "tbstraturi.db" << 1 << false;
+    QTest::newRow("client's address") << "proiecte.dbf" << 2 << true;
+    QTest::newRow("client renamed") << "proiecte.dbf" << 1 << false;
+  }
+  void registeredLayoutNamesTheRows() {
+    QFETCH(QString, name);
+    QFETCH(int, changed);
+    QFETCH(bool, same);
+    auto t = TableFile::openOrCreate(dir(), name);
+    QVERIFY(!t->namingFields().isEmpty());
+    for (const char* first : {"Perete", "Pardoseala", "Tavan"})
+      t->appendRow({first, "1", "a"});
+    t->save();
+    const quint64 middle = t->rowId(1);
+    auto b = TableFile::openUnshared(dir(), name);
+    b->setValue(1, changed, "schimbat");
+    b->save();
+    t->reload();
+    QCOMPARE(t->rowOfId(middle), same ? 1 : -1);
+  }
+
   // A conflict beside a full disk: another program changed R0; this program
   // changes R0 too, appends K and saves while the disk is full. The refusal
   // names the refused change beside the full disk and lists nothing as
