@@ -269,8 +269,10 @@ void saveBill(const QString &folder, const Bill &b)
         rooms->appendRow(v);
     }
     // Both files replaced as one: a failure or a killed program leaves the old
-    // pair or the new one, never one of each; on failure both tables in
-    // memory go back to their files and the message names both.
+    // pair or the new one, never one of each. A conflict with another
+    // program's save writes neither and names every change not stored; on any
+    // other failure both tables in memory go back to their files and the
+    // message names both.
     TableFile::saveTogether({t.get(), rooms.get()});
 }
 

@@ -800,7 +800,7 @@ void saveTable(TableFile::Data& d, bool keepTyped, bool* keptTyped) {
         if (merged.refused.isEmpty()) throw;
         throw TableError(d.name, e.reason(),
                          e.detail() + QStringLiteral("; ") + TableError(d.name, ErrorReason::Conflict).detail() +
-                             QStringLiteral(": ") + merged.refused.join(QStringLiteral("; ")));
+                             QStringLiteral(": ") + namedChanges(merged.refused, merged.refused.size()));
       }
     if (!merged.refused.isEmpty()) throw conflictRefusal(d.name, merged);
   } catch (const TableError& e) {
@@ -826,6 +826,7 @@ void saveTables(const QList<TableFile::Data*>& tables) {
   for (const TableFile::Data* d : tables) names.append(d->name);
   const QString label = names.join(QStringLiteral(", "));
   const QString folder = tables.front()->folder;
+  bool keepMerged = false;  // a conflict: nothing written, the rows kept for the next save
   try {
     for (const TableFile::Data* d : tables)
       if (QDir(d->folder) != QDir(folder))
@@ -836,15 +837,20 @@ void saveTables(const QList<TableFile::Data*>& tables) {
     for (const TableFile::Data* d : tables)
       if (!folderOfRows(*d, now)) refuseFolderGone(label, folder);
     // Tables saved together are one change: a conflict in any of them
-    // refuses it whole, nothing written; the refusal names every refused
-    // change of every table.
+    // refuses it whole, nothing written. Each table stands on its file's rows
+    // with every change but the refused ones, as a save that stored them
+    // would leave it, so the next save stores them; the refusal names the
+    // refused changes of every table and every change left unstored.
     QStringList refused;
     for (TableFile::Data* d : tables)
       if (changedOnDisk(*d, changes)) refused += mergeWithDisk(*d).refused;
-    if (!refused.isEmpty())
-      throw TableError(label, ErrorReason::Conflict,
-                       TableError(label, ErrorReason::Conflict).detail() + QStringLiteral(": ") +
-                           refused.join(QStringLiteral("; ")));
+    if (!refused.isEmpty()) {
+      QStringList unstored;
+      qsizetype unstoredCount = 0;
+      for (const TableFile::Data* d : tables) noteUnstored(*d, unstored, unstoredCount);
+      keepMerged = true;
+      throw togetherRefusal(label, refused, unstored, unstoredCount);
+    }
     std::vector<TableWrite> writes;
     QList<PendingFile> files;
     for (const TableFile::Data* d : tables) {
@@ -859,7 +865,8 @@ void saveTables(const QList<TableFile::Data*>& tables) {
       finishStore(*tables[qsizetype(i)], writes[i], stamps[last], now, after);
     }
   } catch (...) {
-    for (TableFile::Data* d : tables) d->rows = d->stored;
+    if (!keepMerged)
+      for (TableFile::Data* d : tables) d->rows = d->stored;
     throw;
   }
 }
@@ -1393,7 +1400,7 @@ void TableFile::reopen() {
                        QStringLiteral("tabela nu a fost citita din nou: alt program a modificat sau a sters intre "
                                       "timp inregistrarea unei modificari nesalvate (%1); salvati sau anulati "
                                       "modificarea, apoi cititi din nou tabela")
-                           .arg(refused.join(QStringLiteral("; "))));
+                           .arg(namedChanges(refused, refused.size())));
     if (folderOfRows(*d_, fresh.folderId)) {
       replaceRows(std::move(fresh));
       return;

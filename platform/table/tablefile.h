@@ -299,8 +299,12 @@ class TableFile {
   // and merged as save() does, then all their files are replaced together, so a failure
   // or a killed program leaves either every old file or every new one (a
   // replace cut short among its renames is completed when the folder is next
-  // opened or saved). Written at once, even inside a Batch. A failure names
-  // every table and leaves each one's rows as its file holds them.
+  // opened or saved). Written at once, even inside a Batch. A conflict in
+  // any table refuses the save whole, nothing written: the refusal names
+  // each refused change and every other change, which is not stored either;
+  // each table stands on its file's rows with every change but the refused
+  // ones, so the next save stores them. Any other failure names every table
+  // and leaves each one's rows as its file holds them.
   static void saveTogether(const QList<TableFile*>& tables);
   // Re-reads the table from its file, dropping unsaved changes. Only from the
   // folder its rows were read from or written to: when the folder at its path

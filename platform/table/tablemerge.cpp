@@ -54,12 +54,6 @@ QString deletionOf(const TableFile::Data& d, const Row& r) {
   return QStringLiteral("stergerea inregistrarii ") + nameOf(d, r);
 }
 
-QString listed(const QStringList& changes, qsizetype count) {
-  QString out = changes.mid(0, kNamed).join(QStringLiteral("; "));
-  if (count > kNamed) out += QStringLiteral("; si inca %1").arg(count - kNamed);
-  return out;
-}
-
 }  // namespace
 
 namespace {
@@ -337,13 +331,55 @@ MergeOutcome mergeWithDisk(TableFile::Data& d) {
   return out;
 }
 
+QString namedChanges(const QStringList& changes, qsizetype count) {
+  QString out = changes.mid(0, kNamed).join(QStringLiteral("; "));
+  if (const qsizetype more = count - std::min(count, kNamed); more == 1)
+    out += QStringLiteral("; si inca o modificare");
+  else if (more > 1)
+    out += QStringLiteral("; si inca %1 modificari").arg(more);
+  return out;
+}
+
+void noteUnstored(const TableFile::Data& d, QStringList& named, qsizetype& count) {
+  auto note = [&](auto name) {
+    if (named.size() < kNamed) named.append(name());
+    ++count;
+  };
+  QHash<quint64, int> storedAt;
+  for (int i = 0; i < d.stored.size(); ++i) storedAt.insert(d.stored[i].id, i);
+  QSet<quint64> kept;
+  for (const Row& r : d.rows) {
+    const auto s = storedAt.constFind(r.id);
+    if (s == storedAt.cend()) {
+      note([&] { return newRowOf(d, r); });
+      continue;
+    }
+    kept.insert(r.id);
+    if (!sameContent(r, d.stored[*s])) note([&] { return editOf(d, r); });
+  }
+  for (const Row& s : d.stored)
+    if (!kept.contains(s.id)) note([&] { return deletionOf(d, s); });
+}
+
 TableError conflictRefusal(const QString& table, const MergeOutcome& m) {
   const QString plain = TableError(table, ErrorReason::Conflict).detail();
   return TableError(table, ErrorReason::Conflict,
-                    plain + QStringLiteral(": ") + m.refused.join(QStringLiteral("; ")) + QStringLiteral(". ") +
+                    plain + QStringLiteral(": ") + namedChanges(m.refused, m.refused.size()) + QStringLiteral(". ") +
                         (m.doneCount == 0
                              ? QStringLiteral("Nu erau alte modificari de salvat")
-                             : QStringLiteral("Celelalte modificari au fost salvate: ") + listed(m.done, m.doneCount)));
+                             : QStringLiteral("Celelalte modificari au fost salvate: ") + namedChanges(m.done, m.doneCount)));
+}
+
+TableError togetherRefusal(const QString& tables, const QStringList& refused, const QStringList& unstored,
+                           qsizetype unstoredCount) {
+  const QString plain = TableError(tables, ErrorReason::Conflict).detail();
+  return TableError(tables, ErrorReason::Conflict,
+                    plain + QStringLiteral(": ") + namedChanges(refused, refused.size()) + QStringLiteral(". ") +
+                        (unstoredCount == 0 ? QStringLiteral("Nu erau alte modificari de salvat")
+                                            : QStringLiteral("Modificarile se salveaza toate odata, asa ca nici "
+                                                             "celelalte nu au fost salvate; au ramas pentru "
+                                                             "urmatoarea salvare: ") +
+                                                  namedChanges(unstored, unstoredCount)));
 }
 
 }  // namespace zp::table

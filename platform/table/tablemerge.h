@@ -85,8 +85,25 @@ struct MergeOutcome {
 // is gone leaves the table as it is (its rows make it anew).
 MergeOutcome mergeWithDisk(TableFile::Data& d);
 
+// The changes of a refusal as its message names them: the first few of
+// `changes`, the rest of the `count` counted ("si inca 290 modificari"), so
+// that a refusal of hundreds of changes still fits its message box.
+QString namedChanges(const QStringList& changes, qsizetype count);
+
+// Notes the changes the rows in memory hold that the file's rows as last
+// read or merged (d.stored) do not: rows new here, edits, deletions. The
+// first few are named into `named` (while it names fewer than a refusal
+// names), every one is counted in `count`.
+void noteUnstored(const TableFile::Data& d, QStringList& named, qsizetype& count);
+
 // The refusal of a save that stored the rows with every change but the
 // refused ones: names the refused changes and those stored.
 TableError conflictRefusal(const QString& table, const MergeOutcome& m);
+
+// The refusal of tables saved together (TableFile::saveTogether), of which
+// none was written: names the refused changes and every other change, which
+// was not stored either and stays in memory for the next save.
+TableError togetherRefusal(const QString& tables, const QStringList& refused, const QStringList& unstored,
+                           qsizetype unstoredCount);
 
 }  // namespace zp::table

@@ -21,6 +21,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QThread>
 
 #include <atomic>
@@ -108,6 +109,27 @@ bool runOther(const QString& folder, const QString& name, const QString& text, i
 using billpair::kLines;
 using billpair::kRooms;
 using billpair::savePair;
+
+// The changes a list of a refusal's message names ("; " between them), and
+// how many it counts ("si inca 7 modificari", "si inca o modificare").
+struct Listed {
+  QStringList named;
+  qsizetype count = 0;
+};
+Listed listedIn(const QString& list) {
+  Listed out;
+  for (const QString& item : list.split(QStringLiteral("; "))) {
+    if (item == QLatin1String("si inca o modificare")) {
+      out.count += 1;
+    } else if (item.startsWith(QLatin1String("si inca ")) && item.endsWith(QLatin1String(" modificari"))) {
+      out.count += item.section(QLatin1Char(' '), 2, 2).toInt();
+    } else {
+      out.named.append(item);
+      ++out.count;
+    }
+  }
+  return out;
+}
 
 // The rows of the pair's two files as a reader of each alone finds them.
 std::pair<int, int> pairOnDisk(const QString& folder) {
@@ -462,6 +484,242 @@ class TestSharedSave : public QObject {
              qPrintable(again.message));
     t->saveTyped();
     QCOMPARE(onDisk(dir(), "f.dbf"), byB + QStringList{"K"});
+  }
+
+  // Tables saved together are one change: another program changed R0; this
+  // program changes R0 and R1, appends K and saves them, alone or with
+  // another table it changed. The conflict refuses the whole save, nothing
+  // written; the refusal names the refused change and every change not
+  // stored, which stay in memory (the refused one shows the file's row), so
+  // the next save stores them, as save() stores them at once.
+  void savedTogetherNamesEveryChangeNotStored_data() {
+    QTest::addColumn<bool>("pair");
+    QTest::newRow("one table") << false;
+    QTest::newRow("with another table") << true;
+  }
+  void savedTogetherNamesEveryChangeNotStored() {
+    QFETCH(bool, pair);
+    QFile::remove(QDir(dir()).filePath("s.dbf"));
+    auto made = TableFile::create(dir(), "s.dbf", kFields);
+    made->appendRow({"R0", "x"});
+    made->appendRow({"R1", "x"});
+    made->save();
+    auto t = TableFile::openUnshared(dir(), "s.dbf");
+    auto other = elements("o.dbf");
+    auto b = TableFile::openUnshared(dir(), "s.dbf");
+    b->setValue(0, 1, "by B");
+    b->save();
+    t->setValue(0, 1, "by A");
+    t->setValue(1, 1, "R1 by A");
+    t->appendRow({"K", "nou"});
+    if (pair) other->setValue(2, 1, "Pardoseala de la A");
+    const QList<TableFile*> tables = pair ? QList<TableFile*>{t.get(), other.get()} : QList<TableFile*>{t.get()};
+    const QMap<QString, QByteArray> before = filesOf(dir());
+    const Refusal refusal = refusalOf([&] { TableFile::saveTogether(tables); });
+    QCOMPARE(refusal.reason, std::optional<ErrorReason>(ErrorReason::Conflict));
+    QCOMPARE(refusal.message,
+             QString(pair ? "s.dbf, o.dbf" : "s.dbf") +
+                 ": inregistrarea a fost modificata sau stearsa de alt program intre timp; modificarea nu a fost "
+                 "salvata: modificarea inregistrarii \"R0, by A\". Modificarile se salveaza toate odata, asa ca nici "
+                 "celelalte nu au fost salvate; au ramas pentru urmatoarea salvare: modificarea inregistrarii "
+                 "\"R1, R1 by A\"; inregistrarea noua \"K, nou\"" +
+                 (pair ? "; modificarea inregistrarii \"Hol, Pardoseala de la A\"" : ""));
+    QCOMPARE(filesOf(dir()), before);  // nothing written
+    const QStringList kept{"by B", "R1 by A", "nou"};
+    const QStringList otherKept{"Perete exterior", "Fereastra exterioara", pair ? "Pardoseala de la A" : "Pardoseala"};
+    QCOMPARE(column(*t, 1), kept);
+    QCOMPARE(column(*other, 1), otherKept);
+    // The designer's next step: saving again stores what was kept.
+    TableFile::saveTogether(tables);
+    QCOMPARE(onDisk(dir(), "s.dbf"), kept);
+    QCOMPARE(onDisk(dir(), "o.dbf"), otherKept);
+    QCOMPARE(column(*t, 1), kept);
+  }
+
+  // Tables saved together against another program's saves, by a fixed
+  // series of random rounds: each program edits, deletes and adds rows of
+  // two tables. No change of this program is dropped without a word: one
+  // that the file never takes is named as refused; every other one stays in
+  // memory after a refusal, is named (or counted) as not stored, and the
+  // next save stores it; a refusal writes nothing.
+  void savedTogetherDropsNoChangeUnnamed() {
+    QRandomGenerator random(20261214);
+    const QStringList names{"p.dbf", "q.dbf"};
+    int refusals = 0;
+    for (int round = 0; round < 150; ++round) {
+      const bool named = round % 2 == 1;
+      // A change of this program: how a refusal names it, and whether a
+      // file's rows (name, value) hold it.
+      struct Change {
+        QString said;
+        std::function<bool(const QList<QStringList>&)> in;
+      };
+      QList<Change> changes;
+      std::vector<TablePtr> mine;
+      for (qsizetype n = 0; n < names.size(); ++n) {
+        const QString prefix = n == 0 ? "P" : "Q";
+        QFile::remove(QDir(dir()).filePath(names[n]));
+        auto made = TableFile::create(dir(), names[n], kFields);
+        for (int i = 0; i < 4; ++i) made->appendRow({prefix + QString::number(i), "v"});
+        made->save();
+        mine.push_back(TableFile::openUnshared(dir(), names[n]));
+        if (named) mine.back()->setNamingFields({"NUMEINCAPE"});
+        // The other program's save.
+        auto b = TableFile::openUnshared(dir(), names[n]);
+        for (int r = b->rowCount() - 1; r >= 0; --r) {
+          const int dice = int(random.bounded(10));
+          if (dice < 3) b->setValue(r, 1, "b");
+          if (dice == 3) b->deleteRow(r);
+        }
+        if (random.bounded(3) == 0) b->appendRow({"B" + prefix, "n"});
+        b->save();
+        // This program's changes.
+        TableFile& a = *mine.back();
+        for (int r = a.rowCount() - 1; r >= 0; --r) {
+          const QString row = a.value(r, 0);
+          const int dice = int(random.bounded(10));
+          if (dice < 3) {
+            a.setValue(r, 1, "a");
+            changes.append({"modificarea inregistrarii \"" + row + ", a\"",
+                            [row](const QList<QStringList>& rows) { return rows.contains(QStringList{row, "a"}); }});
+          } else if (dice == 3) {
+            a.deleteRow(r);
+            changes.append({"stergerea inregistrarii \"" + row + ", v\"", [row](const QList<QStringList>& rows) {
+                              return std::none_of(rows.cbegin(), rows.cend(),
+                                                  [&](const QStringList& v) { return v.value(0) == row; });
+                            }});
+          }
+        }
+        for (int k = int(random.bounded(3)); k > 0; --k) {
+          const QString row = "A" + prefix + QString::number(k);
+          a.insertRow(int(random.bounded(a.rowCount() + 1)), {row, "n"});
+          changes.append({"inregistrarea noua \"" + row + ", n\"",
+                          [row](const QList<QStringList>& rows) { return rows.contains(QStringList{row, "n"}); }});
+        }
+      }
+      auto filesRows = [&] {
+        QList<QStringList> rows;
+        for (const QString& name : names) {
+          auto t = TableFile::openUnshared(dir(), name);
+          for (int r = 0; r < t->rowCount(); ++r) rows.append(t->rowValues(r));
+        }
+        return rows;
+      };
+      const QList<QStringList> afterOther = filesRows();
+      const QMap<QString, QByteArray> before = filesOf(dir());
+      const QList<TableFile*> tables{mine[0].get(), mine[1].get()};
+      const Refusal refusal = refusalOf([&] { TableFile::saveTogether(tables); });
+      const QString at = QStringLiteral("round %1: %2").arg(round).arg(refusal.message);
+      if (!refusal.reason) {
+        for (const Change& c : std::as_const(changes)) QVERIFY2(c.in(filesRows()), qPrintable(at + " / " + c.said));
+        continue;
+      }
+      ++refusals;
+      QCOMPARE(refusal.reason, std::optional<ErrorReason>(ErrorReason::Conflict));
+      QVERIFY2(filesOf(dir()) == before, qPrintable(at));
+      // The refused changes, and those not stored, as the message names them.
+      const QString plain = ": inregistrarea a fost modificata sau stearsa de alt program intre timp; modificarea "
+                            "nu a fost salvata: ";
+      const QString rest = ". Modificarile se salveaza toate odata, asa ca nici celelalte nu au fost salvate; au "
+                           "ramas pentru urmatoarea salvare: ";
+      const QString none = ". Nu erau alte modificari de salvat";
+      QVERIFY2(refusal.message.startsWith("p.dbf, q.dbf" + plain), qPrintable(at));
+      const QString list = refusal.message.mid(QString("p.dbf, q.dbf" + plain).size());
+      const qsizetype split = list.contains(rest) ? list.indexOf(rest) : list.indexOf(none);
+      const Listed refused = listedIn(list.left(split));
+      const Listed unstored = list.contains(rest) ? listedIn(list.mid(split + rest.size())) : Listed{};
+      // The next save stores what was kept.
+      TableFile::saveTogether(tables);
+      const QList<QStringList> stored = filesRows();
+      qsizetype dropped = 0, storedLater = 0;
+      for (const Change& c : std::as_const(changes)) {
+        if (!c.in(stored)) {
+          ++dropped;
+          // Never stored: named as refused (or counted with them), never as kept.
+          QVERIFY2(refused.named.contains(c.said) || refused.named.size() < refused.count, qPrintable(at + " / " + c.said));
+          QVERIFY2(!unstored.named.contains(c.said), qPrintable(at + " / " + c.said));
+        } else if (!c.in(afterOther)) {
+          ++storedLater;
+          QVERIFY2(unstored.named.contains(c.said) || unstored.named.size() < unstored.count,
+                   qPrintable(at + " / " + c.said));
+          QVERIFY2(!refused.named.contains(c.said), qPrintable(at + " / " + c.said));
+        }
+      }
+      QVERIFY2(split > 0 && list.endsWith(none) == !list.contains(rest), qPrintable(at));
+      QVERIFY2(dropped <= refused.count && refused.count > 0, qPrintable(at));
+      QVERIFY2(unstored.count == storedLater, qPrintable(at));
+      QVERIFY2(refused.named.size() <= 5 && unstored.named.size() <= 5, qPrintable(at));
+    }
+    QVERIFY2(refusals > 30, qPrintable(QString::number(refusals)));  // the rounds reach refusals
+  }
+
+  // A refusal of hundreds of changes names the first few of each kind and
+  // counts the rest, so that its message fits its box: 300 rows another
+  // program changed, which this program changes too, and 12 rows it adds;
+  // saved, saved together, saved on a full disk, or read again keeping them.
+  // No refused change is listed as saved.
+  void refusalNamesTheFirstChangesAndCountsTheRest_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("edits");
+    QTest::addColumn<QString>("more");
+    for (const char* way : {"save", "together", "full disk", "reopen"})
+      QTest::addRow("%s, 300 edits", way) << QString::fromLatin1(way) << 300 << "; si inca 295 modificari";
+    QTest::newRow("save, 6 edits") << "save" << 6 << "; si inca o modificare";
+  }
+  void refusalNamesTheFirstChangesAndCountsTheRest() {
+    QFETCH(QString, way);
+    QFETCH(int, edits);
+    QFETCH(QString, more);
+    QFile::remove(QDir(dir()).filePath("h.dbf"));
+    auto made = TableFile::create(dir(), "h.dbf", kFields);
+    for (int i = 0; i < edits; ++i) made->appendRow({QStringLiteral("R%1").arg(i, 3, 10, QLatin1Char('0')), "x"});
+    made->save();
+    auto t = TableFile::openUnshared(dir(), "h.dbf");
+    auto b = TableFile::openUnshared(dir(), "h.dbf");
+    for (int i = 0; i < edits; ++i) {
+      b->setValue(i, 1, "by B");
+      t->setValue(i, 1, "by A");
+    }
+    b->save();
+    for (int k = 0; k < 12; ++k) t->appendRow({QStringLiteral("K%1").arg(k), "nou"});
+    if (way == QLatin1String("full disk"))
+      setWriteHook([](WriteStep s) {
+        if (s == WriteStep::Write) throw int(ENOSPC);
+      });
+    const Refusal refusal = refusalOf([&] {
+      if (way == QLatin1String("save"))
+        t->save();
+      else if (way == QLatin1String("together"))
+        TableFile::saveTogether({t.get()});
+      else if (way == QLatin1String("full disk"))
+        t->saveTyped();
+      else
+        t->reopen();
+    });
+    setWriteHook({});
+    const QString& said = refusal.message;
+    QCOMPARE(refusal.reason, std::optional<ErrorReason>(way == QLatin1String("full disk") ? ErrorReason::DiskFull
+                                                                                           : ErrorReason::Conflict));
+    QVERIFY2(said.size() < 800, qPrintable(said));
+    QCOMPARE(said.count("modificarea inregistrarii"), 5);
+    QVERIFY2(said.contains("modificarea inregistrarii \"R000, by A\""), qPrintable(said));
+    QVERIFY2(said.contains("\"R004, by A\"" + more), qPrintable(said));
+    QCOMPARE(said.count(" si inca "), way == QLatin1String("full disk") || way == QLatin1String("reopen") ? 1 : 2);
+    if (way == QLatin1String("save")) {
+      // The rows added are stored and named as saved; no refused edit among them.
+      const QString saved = said.mid(said.indexOf("Celelalte modificari au fost salvate: "));
+      QCOMPARE(saved, "Celelalte modificari au fost salvate: inregistrarea noua \"K0, nou\"; inregistrarea noua "
+                      "\"K1, nou\"; inregistrarea noua \"K2, nou\"; inregistrarea noua \"K3, nou\"; inregistrarea "
+                      "noua \"K4, nou\"; si inca 7 modificari");
+      QCOMPARE(onDisk(dir(), "h.dbf").count("nou"), 12);
+    } else if (way == QLatin1String("together")) {
+      QVERIFY2(said.endsWith("au ramas pentru urmatoarea salvare: inregistrarea noua \"K0, nou\"; inregistrarea "
+                             "noua \"K1, nou\"; inregistrarea noua \"K2, nou\"; inregistrarea noua \"K3, nou\"; "
+                             "inregistrarea noua \"K4, nou\"; si inca 7 modificari"),
+               qPrintable(said));
+    } else {
+      QVERIFY2(!said.contains("au fost salvate"), qPrintable(said));
+    }
   }
 
   // A deletion of a row the other program changed is refused and named,
