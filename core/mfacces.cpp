@@ -114,8 +114,9 @@ void Tmfacces::clearCodes() {
 }
 
 void Tmfacces::FormActivate() {
+    // As an opening reads it: what other programs stored since, the rows another form
+    // kept over a refused save among them.
     auto t = TableFile::open(designerFolder(), QString::fromLatin1(kDesignerTable));
-    t->reload();
     const auto value = [&](int f) { return t->rowCount() > 0 ? t->value(0, f) : QString(); };
     DBEdit1->setText(value(Firma));
     DBEdit2->setText(value(Autorizat));

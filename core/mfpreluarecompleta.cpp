@@ -58,8 +58,14 @@ Tmfpreluarecompleta::Tmfpreluarecompleta(QWidget *parent) : zp::Form(parent) {
 }
 
 void Tmfpreluarecompleta::FormActivate() {
+    // The register as its opening read it: what other programs stored since, and the rows
+    // the register window kept over a refused save, which stay for its next save. The
+    // client chosen stays while the grid shows that register.
     m_register = zp::core::openRegister(zp::desktop::programFolder(zp::desktop::Program::Plenora));
-    m_register->reload();
+    if (zebdbgrid1->table() == m_register) {
+        zebdbgrid1->refresh();
+        return;
+    }
     zebdbgrid1->setTable(m_register);
     zebdbgrid1->first();
 }

@@ -168,7 +168,8 @@ void RegisterWindow::ensureOpen()
 
 void RegisterWindow::showRegister(const zp::table::TablePtr &table)
 {
-    table->reload();
+    // The register as its opening read it: what other programs stored since, and the
+    // rows this window or another kept over a refused save, for the next save to store.
     const quint64 keep = m_cursor && currentRow() >= 0 ? m_cursor->table().rowId(currentRow()) : 0;
     if (!m_cursor || m_cursor->tablePtr() != table)
         m_cursor = std::make_unique<Cursor>(table);

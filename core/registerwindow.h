@@ -88,7 +88,7 @@ protected:
     // The label that names the filter in force.
     QLabel *makeFilterLabel(const char *name);
 
-    // Opens the register on `table` (read afresh), keeping the current client.
+    // Shows the register `table` as its opening read it, keeping the current client.
     void showRegister(const zp::table::TablePtr &table);
     void relist(quint64 keepRowId = 0);
     void loadControls();

@@ -94,7 +94,9 @@ void wireEditableGrid(DBGrid *grid, DBNavigator *nav, std::function<void(int row
                 try {
                     edited(row, field);
                 } catch (...) {
-                    grid->table()->reload(); // the file keeps the row as it was
+                    // The file keeps the row as it was; rows kept over an earlier
+                    // refusal stay for the next save.
+                    grid->table()->revertRow(row);
                     grid->refresh();
                     throw;
                 }
@@ -102,6 +104,15 @@ void wireEditableGrid(DBGrid *grid, DBNavigator *nav, std::function<void(int row
             grid->saveTable();
         });
     });
+}
+
+bool listsAnewAtActivation(DBGrid *grid, const zp::table::TablePtr &table, const DBNavigator *nav)
+{
+    if (grid->table() == table) {
+        grid->refresh();
+        return false;
+    }
+    return !(grid->table() && nav && nav->pending());
 }
 
 void showChoiceForm(zp::Form *form, const zp::core::OpenRequest &rq)
@@ -286,8 +297,8 @@ void Tmfalegerecazan::FormActivate()
         return;
     }
     noResults->hide();
+    // Read as an opening reads it: what the accessories stored, also from another program.
     const auto t = TableFile::open(folder, result);
-    t->reload();
     for (int f = 0; f < 7; ++f)
         boxes[f]->setText(t->rowCount() ? t->value(0, f).trimmed() : QString());
     double heating = 0, water = 0;
@@ -564,8 +575,9 @@ void HeatSourceForm::FormActivate()
                                                "Boilere sau SCP - este indicat sa alegeti aceste elemente inainte "
                                                "de cazan"));
     }
+    // The catalogue as an opening reads it, the rows its own form kept over a refused
+    // save among them.
     const auto catalogue = openCatalogue(QString::fromLatin1(kind_ == Boilers ? kBoilerCatalogue : kHotAirCatalogue));
-    catalogue->reload();
     DBGrid1->setFilter({});
     DBGrid1->setTable(catalogue);
     v.installedBoilerPower = 0;

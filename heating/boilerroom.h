@@ -29,6 +29,13 @@ void showParts(zp::DBGrid *grid);
 // on a typed cell's row before it is written (cells that follow the typed one).
 void wireEditableGrid(zp::DBGrid *grid, zp::DBNavigator *nav,
                       std::function<void(int row, int field)> edited = {});
+// A grid over a table its form opens again at every activation (an opening reads
+// what other programs stored since, and keeps the rows kept over a refused save):
+// a grid that shows that table already keeps its row and what was typed in it, as
+// does one whose boxes hold text typed and not posted over the table they show.
+// True when the grid is to list the table anew (its first showing), for the form to
+// set it and stand on its first row.
+bool listsAnewAtActivation(zp::DBGrid *grid, const zp::table::TablePtr &table, const zp::DBNavigator *nav);
 // Shows a choice form as the request asks; opened from the (modal) hub it
 // becomes a window of the hub, so the designer can work in it meanwhile.
 void showChoiceForm(zp::Form *form, const zp::core::OpenRequest &rq);

@@ -117,8 +117,9 @@ void Tmfexpansiune::FormActivate()
     if (!zp::thermal::requireProject(this))
         return;
     dataSheetFolder = askDataSheetFolder(this);
+    // The catalogue as an opening reads it, the rows its own form kept over a refused
+    // save among them.
     const auto t = openCatalogue(QString::fromLatin1(kVesselCatalogue));
-    t->reload();
     DBGrid1->setFilter({});
     DBGrid1->setTable(t);
     ComboBox1->clear();

@@ -89,8 +89,8 @@ void Tmfpompe::FormActivate()
     const QString folder = projectFolder();
     const QString result = QString::fromLatin1(zp::thermal::kResultTable);
     if (TableFile::exists(folder, result)) {
+        // As an opening reads it: what the accessories stored, also from another program.
         const auto t = TableFile::open(folder, result);
-        t->reload();
         if (t->rowCount() > 0)
             ComboBox2->addItems(flowEntries(t->rowValues(0)));
     }

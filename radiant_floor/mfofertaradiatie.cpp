@@ -119,13 +119,15 @@ void Tmfofertaradiatie::resizeEvent(QResizeEvent *event)
 
 void Tmfofertaradiatie::FormActivate()
 {
-    zebdbgrid1->close();
     zebdbgrid2->close();
+    // The catalogue as an opening reads it: what other programs stored since, and the
+    // rows the catalogue's own form kept over a refused save; the heater chosen stays.
     const auto catalogue = openCatalogue(QString::fromLatin1(kRadiantCatalogue));
-    catalogue->reload();
-    zebdbgrid1->setTable(catalogue);
-    zebdbgrid1->first();
-    zebdbgrid1->resizeColumnsToContents();
+    if (listsAnewAtActivation(zebdbgrid1, catalogue, nullptr)) {
+        zebdbgrid1->setTable(catalogue);
+        zebdbgrid1->first();
+        zebdbgrid1->resizeColumnsToContents();
+    }
     showParts(zebdbgrid2); // the parts list of the current project, at its last row
     Edit1->setText(mfradaer()->Edit105->text());
     showCoveredPower();

@@ -357,12 +357,13 @@ QLineEdit *Tmfradaer::edit(int n) const { return n > 0 && n < int(e_.size()) ? e
 void Tmfradaer::FormActivate()
 {
     // The library is one for all projects and lies in the program folder; a
-    // missing one is created empty from its layout. Reopened at every
-    // activation, so changes made to the file meanwhile show.
-    zebdbgrid1->close();
+    // missing one is created empty from its layout. Opened again at every
+    // activation, so changes made to the file meanwhile show, beside the cells
+    // kept over a refused save, which the next save stores; the row chosen stays.
     const QString folder = zp::desktop::programFolder(zp::desktop::Program::Plenora);
     const auto t = zp::table::TableFile::openOrCreate(folder, QString::fromLatin1(kUValueLibrary));
-    t->reload();
+    if (!zp::heating::listsAnewAtActivation(zebdbgrid1, t, DBNavigator1))
+        return;
     zebdbgrid1->setTable(t);
     zebdbgrid1->first();
     zebdbgrid1->resizeColumnToContents(1);

@@ -231,7 +231,9 @@ void Tmfinitializare::FormActivate() {
     const QString designer = QString::fromLatin1(zp::core::access::kDesignerTable);
     const QString clients = QString::fromLatin1(zp::core::kRegisterTable);
     // Neither table is created here: opening a missing one reports the installation fault.
-    zp::table::TableFile::open(folder, designer)->reload();
+    // Both as an opening reads them: what other programs stored since, and the rows other
+    // forms kept over a refused save.
+    zp::table::TableFile::open(folder, designer);
     zp::table::TableFile::open(folder, clients);
     if (m_cursor && m_cursor->state() == Cursor::State::Insert) {
         // A client being entered stays as typed; the register is read again when it is stored.

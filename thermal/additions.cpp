@@ -190,6 +190,14 @@ QString twoDecimals(long double value)
     return text::formatFixed(value, 2);
 }
 
+void requireRoomVolume(const QString &room, long double volume_m3)
+{
+    if (volume_m3 == 0)
+        throw InputError(QStringLiteral("Volumul incaperii %1 este 0: necesarul specific W/mc nu se poate "
+                                        "calcula. Introduceti volumul incaperii.")
+                             .arg(room));
+}
+
 QStringList additionsRowValues(const AdditionsTexts &t)
 {
     if (t.room.trimmed().isEmpty())
@@ -202,10 +210,7 @@ QStringList additionsRowValues(const AdditionsTexts &t)
     QStringList results;
     for (const QString *box : {&t.qu, &t.qi1, &t.qi2, &t.qimax, &t.qt, &t.qtotal})
         results << twoDecimals(parseExtended(*box));
-    if (volume == 0)
-        throw InputError(QStringLiteral("Volumul incaperii %1 este 0: necesarul specific W/mc nu se poate "
-                                        "calcula. Introduceti volumul incaperii.")
-                             .arg(t.room));
+    requireRoomVolume(t.room, volume);
     const QString wmc = twoDecimals(parseExtended(t.qtotal) / volume);
     return QStringList{t.room,         t.jointLength, t.orientationAddition, t.coefficient, t.heightFactor,
                        t.airChanges,   t.airDensity,  t.volume}

@@ -92,6 +92,10 @@ QString additionsText(long double value_W);
 // A stored result: two decimals ("1804,90").
 QString twoDecimals(long double value);
 
+// A room's heat need is neither computed nor stored without its volume: InputError
+// for a volume of 0, naming the room.
+void requireRoomVolume(const QString &room, long double volume_m3);
+
 // The texts of the form that make one row of tbadaosuri.dbf.
 struct AdditionsTexts {
     QString room;                // Label14

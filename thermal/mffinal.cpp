@@ -321,13 +321,51 @@ QStringList Tmffinal::storedBoxTexts() const
 void Tmffinal::keepShownTexts()
 {
     keptTexts_ = storedBoxTexts();
+    resultsInputs_ = calculationInputTexts();
+}
+
+void Tmffinal::requireResultsOfShownInputs()
+{
+    if (calculationInputTexts() == resultsInputs_)
+        return;
+    throw InputError(QStringLiteral("Datele incaperii %1 au fost modificate dupa ultimul calcul: rezultatele nu le "
+                                    "mai corespund. Apasati din nou \"Calculeaza\", apoi salvati.")
+                         .arg(Label14->text()));
+}
+
+bool Tmffinal::keepWorkOverActivation()
+{
+    // The designer looked at another window and came back to the same room of the same
+    // project: the boxes typed, the joints chosen and the results computed and not saved
+    // stay as they were, for "Calculeaza" and the save to go on from. Only the table is
+    // read again, so rows other programs stored show, and the form stands on the row of
+    // the room it shows.
+    if (!holdsUnsavedWork() || ctx().currentRoomName != lastRoom_ ||
+        !zp::core::sameFolderIdentity(zp::core::folderIdentity(ctx().projectFolder), tableIdentity_))
+        return false;
+    table_ = zp::table::TableFile::openOrCreate(ctx().projectFolder, QString::fromLatin1(kAdditionsTable),
+                                                additionsFields());
+    const int shown = rowOfRoom(Label14->text());
+    row_ = shown >= 0 ? shown : (table_->rowCount() > 0 ? 0 : -1);
+    return true;
+}
+
+QStringList Tmffinal::calculationInputTexts() const
+{
+    return {Edit6->text(), Edit16->text(), Edit18->text(), Edit19->text(), Edit5->text(),
+            Edit15->text(), Edit1->text(), ComboBox1->currentText()};
+}
+
+bool Tmffinal::holdsUnsavedWork() const
+{
+    // Only a form on screen holds work of the designer's: what the activation, a stored row
+    // or a save put in the boxes is no work to lose.
+    return isVisible() && table_ && storedBoxTexts() != keptTexts_;
 }
 
 QString Tmffinal::unsavedAdditionsQuestion() const
 {
-    // Only a form on screen holds work of the designer's: what the activation, a stored row
-    // or a save put in the boxes is no work to lose.
-    if (!isVisible() || !table_ || storedBoxTexts() == keptTexts_)
+    if (!holdsUnsavedWork())
         return {};
     return QStringLiteral("Adaosurile camerei %1 au modificari nesalvate. Doriti sa renuntati la ele?")
         .arg(Label14->text());
@@ -335,6 +373,8 @@ QString Tmffinal::unsavedAdditionsQuestion() const
 
 void Tmffinal::FormActivate()
 {
+    if (keepWorkOverActivation())
+        return;
     // What the activation shows is the room as stored or as its figures give it.
     const auto kept = qScopeGuard([this] { keepShownTexts(); });
     // An activation that fails holds no table to save into or delete from.
@@ -480,7 +520,9 @@ void Tmffinal::BitBtn1Click()
     AdditionsInput in;
     in.doorOpenings_per_h = zp::boxNumber(Edit6);
     in.airChanges_per_h = zp::boxNumber(Edit16);
-    in.volume_m3 = zp::boxNumber(Edit18);
+    // No heat need without the room's air: a volume of 0 is refused as the save refuses it.
+    in.volume_m3 = zp::boxSize(Edit18);
+    requireRoomVolume(Label14->text(), in.volume_m3);
     in.airDensity_kg_m3 = zp::boxNumber(Edit19);
     in.heightFactor = zp::boxNumber(Edit5);
     in.coefficient = zp::boxNumber(Edit15);
@@ -499,6 +541,7 @@ void Tmffinal::BitBtn1Click()
     Edit23->setText(additionsText(r.transmission_W));
     Edit7->setText(additionsText(r.infiltrationMax_W));
     Edit8->setText(additionsText(r.total_W));
+    resultsInputs_ = calculationInputTexts();
 }
 
 AdditionsTexts Tmffinal::formTexts() const
@@ -531,6 +574,7 @@ void Tmffinal::SpeedButton11Click()
     if (!table_ || !summaryOfThisFolder(true))
         return;
     const QStringList values = additionsRowValues(formTexts());
+    requireResultsOfShownInputs();
     // One row per room: a room that has its row is updated in place.
     int row = rowOfRoom(values[AddRoom]);
     if (row < 0)
@@ -545,7 +589,9 @@ void Tmffinal::SpeedButton10Click()
         return;
     if (!onShownRoomsRow(QStringLiteral(" Folositi \"Salveaza noua incapere\".")))
         return;
-    writeRow(row_, additionsRowValues(formTexts()));
+    const QStringList values = additionsRowValues(formTexts());
+    requireResultsOfShownInputs();
+    writeRow(row_, values);
 }
 
 void Tmffinal::showRow(int row)

@@ -105,6 +105,16 @@ private:
     QStringList storedBoxTexts() const;
     void keepShownTexts();
     QStringList keptTexts_;
+    // True while the form on screen shows boxes or results not stored as they stand.
+    bool holdsUnsavedWork() const;
+    // An activation for the room and folder of the work not saved keeps that work and
+    // reads the table again; false when the activation shows the room afresh.
+    bool keepWorkOverActivation();
+    // The boxes "Calculeaza" reads, and their texts when the results shown were computed
+    // (or shown from a stored row): a save of results those boxes no longer give is refused.
+    QStringList calculationInputTexts() const;
+    void requireResultsOfShownInputs();
+    QStringList resultsInputs_;
 
     std::array<QLineEdit *, 8> orientationBoxes_{};
     zp::table::TablePtr table_;

@@ -4,6 +4,7 @@
 #include "core/coretables.h"
 #include "core/mfdesign.h"
 #include "core/mfgestiune.h"
+#include "core/mfpreluarecompleta.h"
 #include "core/projectdeletion.h"
 #include "core/raportlistacompleta.h"
 #include "coretest.h"
@@ -206,6 +207,50 @@ private slots:
         QCOMPARE(stored->value(0, reg::Rezolvat), QStringLiteral("DA"));
         QCOMPARE(stored->value(1, reg::Persoana), QStringLiteral("Vasile"));
         QCOMPARE(stored->value(1, reg::Rezolvat), QStringLiteral("NU"));
+    }
+
+    // A cell typed into the register's grid and refused as busy stays in the register,
+    // which every window of the program shares. The take-over window, which only reads the
+    // register, shown meanwhile, lists it too and drops nothing; back in the register
+    // window the cell still shows, and the next post stores it once.
+    void readingWindowKeepsRowsTheRegisterKept() {
+        seed({{"Alfa", "A", "", "Ion", "", "", "", "NU"}, {"Beta", "B", "", "Vasile", "", "", "", "NU"}});
+        Tmfgestiune *f = form();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        DialogScript script;
+        zp::DBGrid *grid = f->DBGrid1;
+        const QModelIndex person = grid->model()->index(0, 1); // PERSOANA
+        designerinput::clickAt(grid->viewport(), grid->visualRect(person).center());
+        int held = holdFolderLock(program);
+        QVERIFY(held >= 0);
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(QStringLiteral("Ana")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        ::close(held);
+        QCOMPARE(script.texts().size(), 1); // busy
+
+        Tmfpreluarecompleta *reader = mfpreluarecompleta();
+        reader->show();
+        reader->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(reader));
+        QCOMPARE(reader->zebdbgrid1->count(), 2);
+        QCOMPARE(openRegister(program)->value(0, reg::Persoana), QStringLiteral("Ana"));
+        reader->close();
+
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(grid->model()->index(0, 1).data().toString(), QStringLiteral("Ana"));
+        designerinput::clickAt(f->DBComboBox1);
+        QVERIFY(designerinput::typeOver(QStringLiteral("DA")));
+        designerinput::clickAt(f->nbPost);
+        QCOMPARE(script.texts().size(), 1);
+        const auto stored = TableFile::openUnshared(program, QStringLiteral("proiecte.dbf"));
+        QCOMPARE(stored->rowCount(), 2);
+        QCOMPARE(stored->value(0, reg::Persoana), QStringLiteral("Ana"));
+        QCOMPARE(stored->value(0, reg::Rezolvat), QStringLiteral("DA"));
+        QCOMPARE(stored->value(1, reg::Persoana), QStringLiteral("Vasile"));
+        f->close();
     }
 
     void namesAreReadOnlyInTheGrid() {

@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include "tests/designerinput.h"
 #include "tests/pdfpages.h"
+#include "tests/platform/table/tablehelpers.h"
 
 #include <QSignalSpy>
 #include <QRegularExpression>
@@ -31,6 +33,8 @@
 #include <QDateTime>
 #include <QAbstractItemView>
 #include <QTest>
+
+#include <unistd.h>
 
 using zp::Answer;
 using zp::DialogScript;
@@ -333,6 +337,58 @@ private slots:
             QVERIFY(!editing());
             QCOMPARE(edited.count(), 1);
         }
+        f->close();
+    }
+
+    // A U-value typed over the library's second row while another program holds the program
+    // folder is refused as busy and kept; another program adds a material meanwhile. The
+    // designer looks at another window and comes back: the library shows the other program's
+    // material, the typed value stays on its row and the grid on that row; the navigator's
+    // post then stores it once, beside the other program's row.
+    void activationKeepsACellKeptOverABusyRefusal()
+    {
+        const QString program = zp::desktop::programFolder(zp::desktop::Program::Plenora);
+        const QString name = QStringLiteral("tbmatwm2k.db");
+        writeTable(program, name,
+                   {{QStringLiteral("Panou sandwich 100 mm"), QStringLiteral("0,35")},
+                    {QStringLiteral("Luminator"), QStringLiteral("3,45")}});
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        DialogScript script;
+        zp::DBGrid *grid = f->zebdbgrid1;
+        const QModelIndex value = grid->model()->index(1, 1);
+        designerinput::clickAt(grid->viewport(), grid->visualRect(value).center());
+        int held = holdFolderLock(program);
+        QVERIFY(held >= 0);
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(QStringLiteral("2,9")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        ::close(held);
+        QCOMPARE(script.texts().size(), 1); // busy
+        {
+            const auto other = TableFile::openUnshared(program, name);
+            other->appendRow({QStringLiteral("Usa sectionala"), QStringLiteral("1,5")});
+            other->save();
+        }
+        QWidget away;
+        away.resize(200, 100);
+        away.show();
+        away.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&away));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(script.texts().size(), 1);
+        QCOMPARE(grid->count(), 3);
+        QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("2,9"));
+        QCOMPARE(grid->position(), 1);
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+        QCOMPARE(script.texts().size(), 1);
+        const auto stored = TableFile::openUnshared(program, name);
+        QStringList rows;
+        for (int r = 0; r < stored->rowCount(); ++r)
+            rows << stored->value(r, 0).trimmed() + QStringLiteral("/") + stored->value(r, 1).trimmed();
+        QCOMPARE(rows, (QStringList{"Panou sandwich 100 mm/0,35", "Luminator/2,9", "Usa sectionala/1,5"}));
         f->close();
     }
 

@@ -162,6 +162,31 @@ class TestTotalsForms : public QObject {
         return mffinal();
     }
 
+    // Anexa's exterior wall with a window facing Vest (1,5 x 1,2): 5,4 m of joints; no
+    // floor, so the room's summary volume is 0.
+    void addAnexaWindow()
+    {
+        const auto t = TableFile::open(dir_.path(), QString::fromLatin1(kElementTable));
+        t->appendRow(elementRow("Anexa", "Fereastra exterioara", "Vest", "1,5", "1,2", "1,8", "40", "150"));
+        t->save();
+    }
+
+    // Anexa taken from its compensation window ("Continuare"), both on screen; the volume
+    // of 0 is told once.
+    Tmffinal *anexaContinued()
+    {
+        ctx().currentRoomName = QStringLiteral("Anexa");
+        Tmfadaoscompensare *c = mfadaoscompensare();
+        c->showModeless();
+        if (!QTest::qWaitForWindowActive(c))
+            qFatal("compensation window not active");
+        designerinput::clickAt(c->BitBtn1); // "Continuare"
+        Tmffinal *f = mffinal();
+        if (!QTest::qWaitForWindowActive(f))
+            qFatal("additions window not active");
+        return f;
+    }
+
     QByteArray storedAdditions() const
     {
         QFile file(dir_.filePath(QString::fromLatin1(kAdditionsTable)));
@@ -531,7 +556,9 @@ private slots:
         QCOMPARE(text(c, "Edit4"), QStringLiteral("7,50"));
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
-        designerinput::clickAt(f->Edit2); // the activation set the joints back to none: the same joints
+        // The joints and the total computed and not saved are still there.
+        QCOMPARE(text(f, "Edit1"), QStringLiteral("11,8"));
+        QCOMPARE(text(f, "Edit8"), total);
         designerinput::clickAt(f->BitBtn1);
         QCOMPARE(text(f, "Edit8"), total);
         designerinput::clickAt(f->SpeedButton11);
@@ -566,6 +593,178 @@ private slots:
         QCOMPARE(script.texts().filter(QStringLiteral("Continuare")), QStringList());
         c->close();
         f->hide();
+    }
+
+    // Anexa, whose summary volume is 0 (no floor), with a window facing Vest. The designer
+    // types the volume, takes the joints and computes; then looks at another window (the
+    // compensation's, or any other) and comes back: the volume, the joints and the results
+    // are as they were, "Calculeaza" gives the same total and the save stores it with the
+    // volume it was computed from. Back in the form, the stored row shows.
+    void windowSwitchKeepsTheAdditionsWork_data()
+    {
+        QTest::addColumn<bool>("compensation"); // the compensation window, or another one
+        QTest::newRow("compensation window") << true;
+        QTest::newRow("another window") << false;
+    }
+    void windowSwitchKeepsTheAdditionsWork()
+    {
+        QFETCH(bool, compensation);
+        addAnexaWindow();
+        zp::DialogScript script;
+        Tmffinal *f = anexaContinued();
+        script.clear();
+        designerinput::clickAt(f->Edit18);
+        QVERIFY(designerinput::typeOver(QStringLiteral("69,3")));
+        designerinput::clickAt(f->Edit13); // the Vest joints
+        QCOMPARE(text(f, "Edit1"), QStringLiteral("5,4"));
+        designerinput::clickAt(f->BitBtn1);
+        const QString total = text(f, "Edit8");
+        const QString qi1 = text(f, "Edit21");
+        QVERIFY(!total.isEmpty());
+        QVERIFY(zp::text::parseExtended(qi1) > 0);
+
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("Alta fereastra"));
+        other.resize(200, 100);
+        QWidget *away = compensation ? static_cast<QWidget *>(mfadaoscompensare()) : &other;
+        away->show();
+        away->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(away));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(text(f, "Edit18"), QStringLiteral("69,3"));
+        QCOMPARE(text(f, "Edit1"), QStringLiteral("5,4"));
+        QCOMPARE(text(f, "Edit21"), qi1);
+        QCOMPARE(text(f, "Edit8"), total);
+        designerinput::clickAt(f->BitBtn1);
+        QCOMPARE(text(f, "Edit8"), total);
+        designerinput::clickAt(f->SpeedButton11);
+        QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('\n')));
+        const auto stored = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(stored->rowCount(), 1);
+        QCOMPARE(stored->value(0, AddVolume), QStringLiteral("69,3"));
+        QCOMPARE(stored->value(0, AddQi1), qi1 + QStringLiteral("0"));
+        QCOMPARE(stored->value(0, AddTotal), total + QStringLiteral("0"));
+
+        // Saved, the work is the stored row: the next activation shows it.
+        away->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(away));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(text(f, "Edit18"), QStringLiteral("69,3"));
+        QCOMPARE(text(f, "Edit8"), total + QStringLiteral("0"));
+        QVERIFY(f->unsavedAdditionsQuestion().isEmpty());
+        mfadaoscompensare()->close();
+        f->hide();
+    }
+
+    // Work not saved belongs to its room: the compensation window taken for another room and
+    // "Continuare" there shows that room as its figures give it.
+    void anotherRoomShowsItsOwnFigures()
+    {
+        addAnexaWindow();
+        zp::DialogScript script;
+        Tmffinal *f = anexaContinued();
+        designerinput::clickAt(f->Edit18);
+        QVERIFY(designerinput::typeOver(QStringLiteral("69,3")));
+        designerinput::clickAt(f->Edit13);
+        designerinput::clickAt(f->BitBtn1);
+        QVERIFY(!text(f, "Edit8").isEmpty());
+        ctx().currentRoomName = QStringLiteral("Birou");
+        Tmfadaoscompensare *c = mfadaoscompensare();
+        c->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(c));
+        designerinput::clickAt(c->BitBtn1); // "Continuare"
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(f->Label14->text(), QStringLiteral("Birou"));
+        QCOMPARE(text(f, "Edit18"), QStringLiteral("50"));
+        QCOMPARE(text(f, "Edit1"), QStringLiteral("0"));
+        QVERIFY(text(f, "Edit8").isEmpty());
+        c->close();
+        f->hide();
+    }
+
+    // "Calculeaza" with a volume of 0 says what the save says and computes nothing; the
+    // volume typed, it computes.
+    void calculationRefusesAVolumeOf0()
+    {
+        addAnexaWindow();
+        zp::DialogScript script;
+        Tmffinal *f = anexaContinued();
+        QCOMPARE(text(f, "Edit18"), QStringLiteral("0"));
+        script.clear();
+        designerinput::clickAt(f->Edit13);
+        designerinput::clickAt(f->BitBtn1);
+        const QString message = QStringLiteral("Volumul incaperii Anexa este 0: necesarul specific W/mc nu se poate "
+                                               "calcula. Introduceti volumul incaperii.");
+        QCOMPARE(script.texts(), QStringList{message});
+        for (const char *box : {"Edit20", "Edit21", "Edit22", "Edit23", "Edit7", "Edit8"})
+            QVERIFY2(text(f, box).isEmpty(), box);
+        designerinput::clickAt(f->SpeedButton11);
+        QCOMPARE(script.texts().size(), 2);
+        QVERIFY(!QFile::exists(dir_.filePath(QString::fromLatin1(kAdditionsTable))) ||
+                TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable))->rowCount() == 0);
+        script.clear();
+        designerinput::clickAt(f->Edit18);
+        QVERIFY(designerinput::typeOver(QStringLiteral("69,3")));
+        designerinput::clickAt(f->BitBtn1);
+        QVERIFY(script.texts().isEmpty());
+        QVERIFY(zp::text::parseExtended(text(f, "Edit21")) > 0);
+        mfadaoscompensare()->close();
+        f->hide();
+    }
+
+    // A box "Calculeaza" reads changed after the calculation (the volume, the joints, the
+    // door openings): either save is refused, saying to compute again, and nothing is
+    // written; computed again, the save stores results of the boxes shown.
+    void saveAfterChangedBoxesAsksForACalculation_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("storedRow"); // "Salveaza modificarile" on the room's row
+        QTest::newRow("volume, new room") << "Edit18" << "30" << false;
+        QTest::newRow("door openings, new room") << "Edit6" << "3" << false;
+        QTest::newRow("joints, stored row") << "Edit1" << "20" << true;
+        QTest::newRow("volume, stored row") << "Edit18" << "30" << true;
+    }
+    void saveAfterChangedBoxesAsksForACalculation()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(bool, storedRow);
+        zp::DialogScript script;
+        Tmffinal *f = nullptr;
+        if (storedRow) {
+            birouFromCompensationToStoredRow();
+            f = mffinal();
+        } else {
+            f = birouContinued();
+            click(f, "BitBtn1");
+        }
+        QVERIFY(!text(f, "Edit8").isEmpty());
+        const QByteArray before = storedAdditions();
+        auto *edit = child(f, qPrintable(box));
+        edit->setText(typed);
+        script.clear();
+        QPushButton *save = storedRow ? f->SpeedButton10 : f->SpeedButton11;
+        save->click();
+        QCOMPARE(script.texts(), QStringList{QStringLiteral(
+                     "Datele incaperii Birou au fost modificate dupa ultimul calcul: rezultatele nu le mai "
+                     "corespund. Apasati din nou \"Calculeaza\", apoi salvati.")});
+        QCOMPARE(storedAdditions(), before);
+        QCOMPARE(text(f, qPrintable(box)), typed); // the typed box stays for the calculation
+        save->click(); // a second save without computing is refused the same way
+        QCOMPARE(script.texts().size(), 2);
+        QCOMPARE(storedAdditions(), before);
+        click(f, "BitBtn1");
+        const QString total = text(f, "Edit8");
+        save->click();
+        QCOMPARE(script.texts().size(), 2);
+        const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kAdditionsTable));
+        QCOMPARE(t->rowCount(), 1);
+        QCOMPARE(t->value(0, AddTotal), total + QStringLiteral("0"));
+        if (box != QStringLiteral("Edit6"))
+            QCOMPARE(t->value(0, box == QStringLiteral("Edit18") ? AddVolume : AddJointSum), typed);
     }
 
     // The room's elements table removed by hand while the project stays: the compensation's
