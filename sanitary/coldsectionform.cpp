@@ -26,6 +26,20 @@ using zp::Dialogs;
 using zp::table::TableFile;
 namespace fitcat = zp::heating::fitcat;
 
+namespace {
+
+// The pipe catalogue of a material, from the catalogue folder.
+zp::table::TablePtr pipeCatalogue(const zp::heating::PipeMaterial &m)
+{
+    const QString cat = zp::heating::catalogFolder();
+    if (!TableFile::exists(cat, m.pipeTable))
+        throw ColdWaterError(
+            QStringLiteral("Catalogul de tevi %1 lipseste din dosarul bazelor de date.").arg(m.pipeTable));
+    return TableFile::open(cat, m.pipeTable);
+}
+
+} // namespace
+
 void nameBox(QWidget *box, const char *name, const QString &caption)
 {
     box->setObjectName(QString::fromLatin1(name));
@@ -113,11 +127,7 @@ QString ColdSectionForm::takeTypedCell(int row, int field, const QString &text)
         const zp::heating::PipeMaterial *m = zp::heating::materialOfStored(stored);
         if (!m)
             throw ColdWaterError(QStringLiteral("Materialul %1 nu are catalog de tevi.").arg(stored));
-        const QString cat = zp::heating::catalogFolder();
-        if (!TableFile::exists(cat, m->pipeTable))
-            throw ColdWaterError(
-                QStringLiteral("Catalogul de tevi %1 lipseste din dosarul bazelor de date.").arg(m->pipeTable));
-        return lossPerMetre(*TableFile::open(cat, m->pipeTable), t.value(r, coldsec::Diametrul),
+        return lossPerMetre(*pipeCatalogue(*m), t.value(r, coldsec::Diametrul),
                             double(zp::text::parseFloat(t.value(r, coldsec::Debitul).trimmed())));
     };
     try {
@@ -193,11 +203,7 @@ void ColdSectionForm::openPipeCatalogue()
     const zp::heating::PipeMaterial *m = zp::heating::materialOfEntry(materialBox_->currentText().trimmed());
     if (!m)
         return;
-    const QString cat = zp::heating::catalogFolder();
-    if (!TableFile::exists(cat, m->pipeTable))
-        throw ColdWaterError(
-            QStringLiteral("Catalogul de tevi %1 lipseste din dosarul bazelor de date.").arg(m->pipeTable));
-    pipes_ = TableFile::open(cat, m->pipeTable);
+    pipes_ = pipeCatalogue(*m);
     if (!flowBox_->text().trimmed().isEmpty())
         refillCandidates();
 }
