@@ -26,6 +26,20 @@ using zp::Dialogs;
 using zp::table::TableFile;
 namespace fitcat = zp::heating::fitcat;
 
+namespace {
+
+// The pipe catalogue of a material, from the catalogue folder.
+zp::table::TablePtr pipeCatalogue(const zp::heating::PipeMaterial &m)
+{
+    const QString cat = zp::heating::catalogFolder();
+    if (!TableFile::exists(cat, m.pipeTable))
+        throw ColdWaterError(
+            QStringLiteral("Catalogul de tevi %1 lipseste din dosarul bazelor de date.").arg(m.pipeTable));
+    return TableFile::open(cat, m.pipeTable);
+}
+
+} // namespace
+
 void nameBox(QWidget *box, const char *name, const QString &caption)
 {
     box->setObjectName(QString::fromLatin1(name));
@@ -73,13 +87,15 @@ void ColdSectionForm::makeFittingControls()
     DBNavigator2->setObjectName(QStringLiteral("DBNavigator2"));
     DBNavigator2->setGrid(zebdbgrid4);
     editInPlace(
-        zebdbgrid4, DBNavigator2, sectionCellProblem, [this](int row, int field) { keepCountBefore(row, field); },
-        [this](int row, int field) { recountLoss(row, field); });
+        zebdbgrid4, DBNavigator2, sectionCellProblem,
+        [this](int row, int field, const QString &text) { return takeTypedCell(row, field, text); },
+        [this](int row, int field) { writeTypedCell(row, field); });
+    zebdbgrid4->setReadOnlyFields(sectionFieldsNotTyped());
 }
 
 void ColdSectionForm::editInPlace(zp::DBGrid *grid, zp::DBNavigator *nav,
                                   QString (*problem)(int field, const QString &caption, const QString &text),
-                                  std::function<void(int row, int field)> taking,
+                                  std::function<QString(int row, int field, const QString &text)> taking,
                                   std::function<void(int row, int field)> edited)
 {
     zp::heating::wireEditableGrid(grid, nav, std::move(edited));
@@ -90,34 +106,66 @@ void ColdSectionForm::editInPlace(zp::DBGrid *grid, zp::DBNavigator *nav,
             return QString();
         QString refusal = problem(field, QStringLiteral("%1, linia %2").arg(t->fieldName(field)).arg(line), text);
         if (refusal.isEmpty() && taking)
-            taking(row, field);
+            refusal = taking(row, field, text);
         return refusal;
     });
 }
 
-void ColdSectionForm::keepCountBefore(int row, int field)
+QString ColdSectionForm::takeTypedCell(int row, int field, const QString &text)
 {
-    countBefore_ = {};
-    if (field != coldsec::Numar)
-        return;
+    typed_ = {};
     const TableFile &t = *zebdbgrid4->table();
-    countBefore_ = {row, t.value(row, coldsec::Numar), t.value(row, coldsec::Rezloc)};
-}
-
-void ColdSectionForm::recountLoss(int row, int field)
-{
-    const CountBefore before = std::exchange(countBefore_, {});
-    if (field != coldsec::Numar || before.row != row)
-        return;
-    TableFile &t = *zebdbgrid4->table();
     // The catalogue's zeta only for a group of the catalogue's own material: another
     // material's catalogue may give the same code to another fitting.
     QString zeta;
-    if (fittings_ && fittingsMaterial_ && zp::heating::materialOfStored(t.value(row, coldsec::Material)) == fittingsMaterial_)
+    if (field == coldsec::Numar && fittings_ && fittingsMaterial_ &&
+        zp::heating::materialOfStored(t.value(row, coldsec::Material)) == fittingsMaterial_)
         zeta = catalogueZeta(*fittings_, t.value(row, coldsec::Cod));
-    const QString loss = recountedLoss(t.value(row, coldsec::Numar), zeta, before.count, before.loss);
-    if (!loss.isEmpty())
-        t.setValue(row, coldsec::Rezloc, loss);
+    // The pipe catalogue of the row's own material and diameter, at the row's flow.
+    const auto catalogueR = [&t](int r) {
+        const QString stored = t.value(r, coldsec::Material).trimmed();
+        const zp::heating::PipeMaterial *m = zp::heating::materialOfStored(stored);
+        if (!m)
+            throw ColdWaterError(QStringLiteral("Materialul %1 nu are catalog de tevi.").arg(stored));
+        return lossPerMetre(*pipeCatalogue(*m), t.value(r, coldsec::Diametrul),
+                            double(zp::text::parseFloat(t.value(r, coldsec::Debitul).trimmed())));
+    };
+    try {
+        TypedCell c{t.rowId(row), field, {}};
+        for (const CellChange &ch : typedSectionCell(t, row, field, text, zeta, catalogueR))
+            c.changes.append({t.rowId(ch.row), ch});
+        typed_ = std::move(c);
+        return {};
+    } catch (const ColdWaterError &e) {
+        return e.message();
+    } catch (const zp::ConvertError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+void ColdSectionForm::writeTypedCell(int row, int field)
+{
+    const TypedCell c = std::exchange(typed_, {});
+    TableFile &t = *zebdbgrid4->table();
+    if (c.field == field && c.id == t.rowId(row))
+        for (const auto &[id, ch] : c.changes)
+            if (const int r = t.rowOfId(id); r >= 0)
+                t.setValue(r, ch.field, ch.text);
+    showRecordedGroup();
+}
+
+void ColdSectionForm::showRecordedGroup()
+{
+    const auto t = shownTable_.lock();
+    if (!t || t != zebdbgrid4->table())
+        return;
+    const int r = t->rowOfId(shownGroup_);
+    if (r < 0)
+        return;
+    localBox_->setText(t->value(r, coldsec::Rezloc).trimmed());
+    linearBox_->setText(t->value(r, coldsec::Rezlin).trimmed());
 }
 
 void ColdSectionForm::addFittingRows(QGridLayout *g, int &r)
@@ -145,6 +193,8 @@ void ColdSectionForm::openSections(const zp::table::TablePtr &sections)
     zebdbgrid4->horizontalHeader()->setDefaultSectionSize(70);
     zebdbgrid4->setColumnWidth(coldsec::Tronson, 90);
     zebdbgrid4->setColumnWidth(coldsec::Fiting, 110);
+    // The group shown below the grid may have been typed into from the other section form.
+    showRecordedGroup();
 }
 
 void ColdSectionForm::openPipeCatalogue()
@@ -153,11 +203,7 @@ void ColdSectionForm::openPipeCatalogue()
     const zp::heating::PipeMaterial *m = zp::heating::materialOfEntry(materialBox_->currentText().trimmed());
     if (!m)
         return;
-    const QString cat = zp::heating::catalogFolder();
-    if (!TableFile::exists(cat, m->pipeTable))
-        throw ColdWaterError(
-            QStringLiteral("Catalogul de tevi %1 lipseste din dosarul bazelor de date.").arg(m->pipeTable));
-    pipes_ = TableFile::open(cat, m->pipeTable);
+    pipes_ = pipeCatalogue(*m);
     if (!flowBox_->text().trimmed().isEmpty())
         refillCandidates();
 }
@@ -255,7 +301,9 @@ void ColdSectionForm::recordFitting()
     row[coldsec::Debitul] = flowBox_->text().trimmed();
     row[coldsec::PretUnitar] = ft.value(fr, fitcat::Pret).trimmed();
     row[coldsec::Cod] = code;
-    zebdbgrid4->appendRow(row);
+    const int stored = zebdbgrid4->appendRow(row);
+    shownTable_ = zebdbgrid4->table();
+    shownGroup_ = stored < 0 ? 0 : zebdbgrid4->table()->rowId(stored);
     linearBox_->setText(g.rezlin);
     localBox_->setText(g.rezloc);
     sectionsChanged();

@@ -6,6 +6,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/table/tablefile.h"
+#include "sanitary/coldwatersizing.h"
 
 #include <functional>
 
@@ -70,12 +71,12 @@ protected:
     // double click or typing over the current cell open the cell's editor, Enter or
     // leaving the cell ends it, and the cell is written at once as the other data
     // grids write theirs. `problem` refuses a typed text, naming the column and the
-    // line; the cell then keeps what it held. `taking`, when given, runs on a typed cell
-    // that is taken, before it changes the row; `edited` on the changed row before it is
-    // written.
+    // line; the cell then keeps what it held. `taking`, when given, runs next on a typed
+    // text `problem` takes, before it changes the row, and may refuse it as well; `edited`
+    // on the changed row before it is written.
     static void editInPlace(zp::DBGrid *grid, zp::DBNavigator *nav,
                             QString (*problem)(int field, const QString &caption, const QString &text),
-                            std::function<void(int row, int field)> taking = {},
+                            std::function<QString(int row, int field, const QString &text)> taking = {},
                             std::function<void(int row, int field)> edited = {});
     // Creates zebdbgrid3, DBImage1, zebdbgrid4 and DBNavigator2, in this order.
     void makeFittingControls();
@@ -91,16 +92,23 @@ protected:
     double r_Pa_m_ = 0;
 
 private:
-    // A fitting group's count typed in place carries its local loss: the group's count
-    // and loss as they were are kept as the count is taken, and the loss is worked out
-    // again from the catalogue's zeta for its code, or from the group's own.
-    struct CountBefore {
-        int row = -1;
-        QString count, loss;
+    // A cell typed into a fitting group keeps the row's figures and its section's together
+    // (typedSectionCell): what else it changes is worked out as the cell is taken, from the
+    // rows as they stand, so a figure that cannot be had refuses the cell; it is written
+    // with the cell. The rows are kept by identity.
+    struct TypedCell {
+        quint64 id = 0;
+        int field = -1;
+        QList<std::pair<quint64, zp::sanitary::CellChange>> changes; // by the identity of their row
     };
-    CountBefore countBefore_;
-    void keepCountBefore(int row, int field);
-    void recountLoss(int row, int field);
+    TypedCell typed_;
+    QString takeTypedCell(int row, int field, const QString &text);
+    void writeTypedCell(int row, int field);
+    // The fitting group "Rezistenta locala din tronson" and "Rezistenta liniara calculata"
+    // show: the one recorded last, followed by its identity in the table it was recorded in.
+    std::weak_ptr<zp::table::TableFile> shownTable_;
+    quint64 shownGroup_ = 0;
+    void showRecordedGroup();
 };
 
 // A box of a cold-water form: its object name and the caption it goes by in messages.

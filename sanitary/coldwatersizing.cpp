@@ -228,6 +228,68 @@ QString recountedLoss(const QString &count, const QString &zeta, const QString &
     return fixed2(n * z);
 }
 
+const QList<int> &sectionFieldsNotTyped()
+{
+    static const QList<int> fields{coldsec::Tronson, coldsec::Material, coldsec::Diametrul, coldsec::Debitul,
+                                   coldsec::Fiting,  coldsec::Cod,      coldsec::Rezlin,    coldsec::Rezloc};
+    return fields;
+}
+
+QList<CellChange> typedSectionCell(const table::TableFile &sections, int row, int field, const QString &text,
+                                   const QString &zeta, const RowLossPerMetre &catalogueR)
+{
+    QList<CellChange> out;
+    const auto change = [&](int r, int f, const QString &t) {
+        if (sections.value(r, f) != t)
+            out.append({r, f, t});
+    };
+    const auto ofTheSection = [&] {
+        const QString name = sections.value(row, coldsec::Tronson).trimmed();
+        QList<int> rows;
+        for (int r = 0; r < sections.rowCount(); ++r)
+            if (sections.value(r, coldsec::Tronson).trimmed() == name)
+                rows.append(r);
+        return rows;
+    };
+    switch (field) {
+    case coldsec::Numar: {
+        const QString loss = recountedLoss(text, zeta, sections.value(row, coldsec::Numar),
+                                           sections.value(row, coldsec::Rezloc));
+        if (!loss.isEmpty())
+            change(row, coldsec::Rezloc, loss);
+        break;
+    }
+    case coldsec::Lungimea: {
+        const double length = text::parseFloat(text.trimmed());
+        // Every loss is worked out before any is listed: a row without R lists none.
+        QList<std::pair<int, QString>> losses;
+        for (int r : ofTheSection()) {
+            double oldLength = 0, oldLoss = 0, r_Pa_m = 0;
+            if (text::tryParseFloat(sections.value(r, coldsec::Lungimea).trimmed(), oldLength) && oldLength > 0 &&
+                text::tryParseFloat(sections.value(r, coldsec::Rezlin).trimmed(), oldLoss))
+                r_Pa_m = oldLoss / oldLength;
+            else
+                r_Pa_m = catalogueR(r);
+            losses.append({r, fixed2(length * r_Pa_m)});
+        }
+        for (const auto &[r, loss] : losses) {
+            if (r != row)
+                change(r, coldsec::Lungimea, text);
+            change(r, coldsec::Rezlin, loss);
+        }
+        break;
+    }
+    case coldsec::Inaltimea:
+        for (int r : ofTheSection())
+            if (r != row)
+                change(r, coldsec::Inaltimea, text);
+        break;
+    default:
+        break;
+    }
+    return out;
+}
+
 double pumpFlow_m3h(double flow_l_s)
 {
     return flow_l_s / kLsToM3h;

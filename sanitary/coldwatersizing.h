@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 
 namespace zp::sanitary {
@@ -97,6 +98,45 @@ QString catalogueZeta(const table::TableFile &fittings, const QString &code);
 // `oldCount`, its loss and count before. Empty when neither gives a zeta (no catalogue
 // zeta and no old count above 0): the loss then stays as stored.
 QString recountedLoss(const QString &count, const QString &zeta, const QString &oldCount, const QString &oldLoss);
+
+// ---- A cell typed into a fitting group of tronsaparece.db
+
+// The columns of a fitting group that take no typing in place: the section's name (the
+// points of aparece.db and the intermediate sections name their section by it), its
+// material and diameter (they choose the catalogue rows the losses come from), its flow
+// (it decides the diameters that carry it and the loss per metre), the fitting and its
+// code (the group's zeta and price come with them from the catalogue), and the losses
+// `rezlin` and `rezloc`, which are worked out from the length and the count. The length,
+// the count, the height and the unit price take typing.
+const QList<int> &sectionFieldsNotTyped();
+
+// A cell of tronsaparece.db to be written besides the one typed.
+struct CellChange {
+    int row = -1;
+    int field = -1;
+    QString text;
+    bool operator==(const CellChange &) const = default;
+};
+
+// The loss per metre R (Pa/m) the pipe catalogue gives a row: of the row's material and
+// diameter at its flow. Throws when there is none to be had.
+using RowLossPerMetre = std::function<double(int row)>;
+
+// What a cell typed into row `row` of tronsaparece.db, holding `text` in `field`, changes
+// besides itself, so that every row keeps its figures together; read before the cell is
+// written (`sections` still holds what it held), nothing is changed here:
+// - a count `numar`: the group's local loss `rezloc`, count x zeta (recountedLoss, `zeta`
+//   the catalogue's for the group's code or a null text);
+// - a length `lungimea`, the section's own datum: every other row of the section takes
+//   the same text, and each row of the section its linear loss `rezlin` = length x its
+//   own R, two decimals: its `rezlin` over its length before, or, where that length is
+//   not above 0 or either is no number, `catalogueR` of the row;
+// - a height `inaltimea`, the section's own datum: every other row of the section takes it.
+// Any other field changes nothing else. A section is every row of the same `Tronson`
+// (trailing blanks ignored). Only cells whose text changes are listed. Throws ConvertError
+// for a length that is no number, and whatever `catalogueR` throws.
+QList<CellChange> typedSectionCell(const table::TableFile &sections, int row, int field, const QString &text,
+                                   const QString &zeta, const RowLossPerMetre &catalogueR);
 
 // ---- Pumps, tank and hydrophore
 

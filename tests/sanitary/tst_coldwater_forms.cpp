@@ -168,6 +168,15 @@ void writeSections(const QString &folder, const QStringList &first = {})
     t->save();
 }
 
+// The fitting groups of tronsaparece.db, each row its fields joined by "|".
+void writeSectionRows(const QString &folder, const QStringList &rows)
+{
+    const auto t = openOrCreateColdSections(folder);
+    for (const QString &r : rows)
+        t->appendRow(r.split(QLatin1Char('|')));
+    t->save();
+}
+
 QString storedValue(const QString &folder, const char *table, int row, int field)
 {
     return TableFile::openUnshared(folder, QString::fromLatin1(table))->value(row, field).trimmed();
@@ -691,6 +700,220 @@ private slots:
         auto *pump = mfcalcululpompei();
         activate(pump);
         QCOMPARE(pump->Edit1->text(), head);
+    }
+
+    // A length or a height typed into a fitting group is the section's: every row of the
+    // section takes it, and each row's linear loss follows its length with the row's own
+    // loss per metre (its loss over its length before) or, where it had no length, the pipe
+    // catalogue's for its material, diameter and flow — never the R of the diameter the form
+    // holds. The intermediate form's sums and the section report then read the same figures
+    // whichever row of the section they reach. A length whose loss cannot be worked out is
+    // refused and changes nothing. T1: an elbow and a valve, length 6 (R 38); T2 one group.
+    void typedSectionDataKeepsTheSectionTogether_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("rows");   // before
+        QTest::addColumn<bool>("otherDiameter"); // the form holds diameter 1 1/4 of steel
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");    // empty: taken
+        QTest::addColumn<QStringList>("stored");  // after
+        QTest::addColumn<QString>("linear");     // Edit3 of the intermediate form, T1 chosen by its second row
+        QTest::addColumn<QString>("highest");    // its Edit13
+        QTest::addColumn<QStringList>("printed"); // the section report's first line of T1
+        const QStringList sections{"T1|Otel|1|6|Cot 90 C1|3|228,00|4,50|6|0,24|4,20|C1",
+                                   "T1|Otel|1|6|Robinet R1|1|228,00|0,50|6|0,24|35,00|R1",
+                                   "T2|Otel|1|4|Cot 90 C1|2|152,00|3,00|9|0,20|4,20|C1"};
+        const QStringList longer{"T1|Otel|1|12|Cot 90 C1|3|456,00|4,50|6|0,24|4,20|C1",
+                                 "T1|Otel|1|12|Robinet R1|1|456,00|0,50|6|0,24|35,00|R1", sections.at(2)};
+        for (const char *grid : {"end fittings", "intermediate fittings"}) {
+            QTest::addRow("%s, length", grid) << grid << sections << false << int(coldsec::Lungimea) << "12" << ""
+                                              << longer << "456" << "6,000"
+                                              << QStringList{"T1", "12", "456,00", "6"};
+            QTest::addRow("%s, height", grid)
+                << grid << sections << false << int(coldsec::Inaltimea) << "8" << ""
+                << QStringList{"T1|Otel|1|6|Cot 90 C1|3|228,00|4,50|8|0,24|4,20|C1",
+                               "T1|Otel|1|6|Robinet R1|1|228,00|0,50|8|0,24|35,00|R1", sections.at(2)}
+                << "228" << "8,000" << QStringList{"T1", "6", "228,00", "8"};
+        }
+        QTest::newRow("end fittings, length, the form on another diameter")
+            << "end fittings" << sections << true << int(coldsec::Lungimea) << "12" << "" << longer << "456" << "6,000"
+            << QStringList{"T1", "12", "456,00", "6"};
+        // No length before: R of steel 1" at 0,1 l/s (360 kg/h) is 25 Pa/m.
+        QTest::newRow("end fittings, length, none before")
+            << "end fittings"
+            << QStringList{"T1|Otel|1|0|Cot 90 C1|3|0,00|4,50|6|0,1|4,20|C1",
+                           "T1|Otel|1|0|Robinet R1|1|0,00|0,50|6|0,1|35,00|R1", sections.at(2)}
+            << true << int(coldsec::Lungimea) << "12" << ""
+            << QStringList{"T1|Otel|1|12|Cot 90 C1|3|300,00|4,50|6|0,1|4,20|C1",
+                           "T1|Otel|1|12|Robinet R1|1|300,00|0,50|6|0,1|35,00|R1", sections.at(2)}
+            << "300" << "6,000" << QStringList{"T1", "12", "300,00", "6"};
+        const QStringList brass{"T1|Alama|1|0|Cot 90 C1|3|0,00|4,50|6|0,24|4,20|C1",
+                                "T1|Alama|1|0|Robinet R1|1|0,00|0,50|6|0,24|35,00|R1", sections.at(2)};
+        QTest::newRow("intermediate fittings, length, no R to be had")
+            << "intermediate fittings" << brass << false << int(coldsec::Lungimea) << "12"
+            << "Materialul Alama nu are catalog de tevi." << brass << "0" << "6,000"
+            << QStringList{"T1", "0", "0,00", "6"};
+    }
+    void typedSectionDataKeepsTheSectionTogether()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, otherDiameter);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QStringList, stored);
+        QFETCH(QString, linear);
+        QFETCH(QString, highest);
+        QFETCH(QStringList, printed);
+        writeSectionRows(folder(), rows);
+        auto *mid = mftronsoanereceinterm();
+        ColdSectionForm *f = grid == QLatin1String("end fittings") ? static_cast<ColdSectionForm *>(mfaparecemenajera())
+                                                                    : mid;
+        activate(f);
+        if (otherDiameter) {
+            auto *end = static_cast<Tmfaparecemenajera *>(f);
+            end->Edit9->setText(QStringLiteral("0,24"));
+            end->ComboBox3->setCurrentText(QStringLiteral("Otel"));
+            end->ComboBox4->setCurrentIndex(end->ComboBox4->findText(QStringLiteral("1 1/4")));
+            QCOMPARE(f->chosenLoss(), 10.0);
+        }
+        showActive(f);
+        zp::DialogScript script;
+        QVERIFY(typeInCell(f->zebdbgrid4, 0, field, typed));
+        if (message.isEmpty()) {
+            QCOMPARE(script.texts(), QStringList());
+        } else {
+            QTRY_COMPARE(script.texts(), QStringList{message});
+            QCOMPARE(f->zebdbgrid4->model()->data(f->zebdbgrid4->model()->index(0, field)).toString().trimmed(),
+                     rows.first().split('|').at(field));
+        }
+        QCOMPARE(sectionRows(folder()), stored);
+        f->hide();
+
+        // The intermediate form reaches T1 by its second row.
+        activate(mid);
+        script.clear();
+        script.answer(Answer::Ok);
+        mid->zebdbgrid1->setPosition(1);
+        emit mid->zebdbgrid1->rowClicked();
+        QCOMPARE(mid->Edit3->text(), linear);
+        QCOMPARE(mid->Edit13->text(), highest);
+        std::vector<zp::report::Page> shown;
+        {
+            zp::report::ScopedPreviewHandler h(
+                [&](const zp::report::ReportDescription &, const std::vector<zp::report::Page> &p) { shown = p; });
+            mid->BitBtn1->click();
+        }
+        QCOMPARE(int(shown.size()), 1);
+        const QStringList texts = shown.front().texts();
+        const int at = int(texts.indexOf(QStringLiteral("T1")));
+        QVERIFY2(at >= 0, qPrintable(texts.join('|')));
+        // Name, material, diameter, length, the fitting and its count, the linear loss, the
+        // local loss, the height.
+        QCOMPARE((QStringList{texts.value(at), texts.value(at + 3), texts.value(at + 6), texts.value(at + 8)}), printed);
+    }
+
+    // "Rezistenta locala din tronson" and "Rezistenta liniara calculata" show the group
+    // recorded last, and follow a count or a length typed into it, in the form's grid or in
+    // the other form's (seen when the designer comes back); a group typed into that is not
+    // theirs leaves them. The intermediate form's sums of the chosen sections stay as the
+    // choice made them.
+    void shownLossesFollowTheirGroup_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("section"); // recorded last, by one group
+        QTest::addColumn<QString>("local");   // after the count 5 typed
+        QTest::addColumn<QString>("linear");  // after the length 12 typed
+        QTest::addColumn<QString>("again");   // the count 6 typed in the other form
+        QTest::newRow("end sections") << "end" << "T2" << "7,50" << "456,00" << "9,00";
+        QTest::newRow("intermediate sections") << "intermediate" << "T3" << "7,50" << "360,00" << "9,00";
+    }
+    void shownLossesFollowTheirGroup()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, section);
+        QFETCH(QString, local);
+        QFETCH(QString, linear);
+        QFETCH(QString, again);
+        endSections();
+        intermediateSection();
+        auto *end = mfaparecemenajera();
+        auto *mid = mftronsoanereceinterm();
+        ColdSectionForm *f = form == QLatin1String("end") ? static_cast<ColdSectionForm *>(end) : mid;
+        ColdSectionForm *other = f == end ? static_cast<ColdSectionForm *>(mid) : end;
+        auto *Edit11 = f->findChild<zp::NumberBox *>(QStringLiteral("Edit11"));
+        auto *Edit12 = f->findChild<zp::NumberBox *>(QStringLiteral("Edit12"));
+        showActive(f);
+        zp::DialogScript script;
+        const int line = lineOf(f->zebdbgrid4, coldsec::Tronson, section);
+        QVERIFY(typeInCell(f->zebdbgrid4, line, coldsec::Numar, QStringLiteral("5")));
+        QCOMPARE(storedValue(folder(), kColdSectionTable, f->zebdbgrid4->rows()[line], coldsec::Rezloc), local);
+        QCOMPARE(Edit11->text(), local);
+        QVERIFY(typeInCell(f->zebdbgrid4, line, coldsec::Lungimea, QStringLiteral("12")));
+        QCOMPARE(storedValue(folder(), kColdSectionTable, f->zebdbgrid4->rows()[line], coldsec::Rezlin), linear);
+        QCOMPARE(Edit12->text(), linear);
+        QCOMPARE(Edit11->text(), local);
+        // Another group typed into leaves them.
+        QVERIFY(typeInCell(f->zebdbgrid4, 0, coldsec::Numar, QStringLiteral("4")));
+        QVERIFY(typeInCell(f->zebdbgrid4, 0, coldsec::Lungimea, QStringLiteral("7")));
+        QCOMPARE(Edit11->text(), local);
+        QCOMPARE(Edit12->text(), linear);
+        QCOMPARE(script.texts(), QStringList());
+        // The sums of the sections chosen stay.
+        QCOMPARE(mid->Edit3->text(), QStringLiteral("380"));
+        QCOMPARE(mid->Edit4->text(), QStringLiteral("8"));
+
+        // The same group typed into in the other form, and the designer back.
+        showActive(other);
+        QVERIFY(typeInCell(other->zebdbgrid4, lineOf(other->zebdbgrid4, coldsec::Tronson, section), coldsec::Numar,
+                           QStringLiteral("6")));
+        QCOMPARE(Edit11->text(), local);
+        showActive(f);
+        QTRY_COMPARE(Edit11->text(), again);
+        QCOMPARE(Edit12->text(), linear);
+        QCOMPARE(script.texts(), QStringList());
+        other->hide();
+        f->hide();
+    }
+
+    // The columns whose consequences a typed text cannot carry take no typing: neither F2
+    // nor typing over the cell opens an editor, and the row stays as it was.
+    void sectionColumnsTakeNoTyping_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("opening");
+        const std::pair<const char *, int> fields[] = {
+            {"Tronson", coldsec::Tronson}, {"material", coldsec::Material}, {"diametrul", coldsec::Diametrul},
+            {"fiting", coldsec::Fiting},   {"rezlin", coldsec::Rezlin},     {"rezloc", coldsec::Rezloc},
+            {"debitul", coldsec::Debitul}, {"cod", coldsec::Cod}};
+        for (const auto &[name, field] : fields)
+            QTest::addRow("end fittings, %s, F2", name) << "end fittings" << field << "F2";
+        QTest::newRow("intermediate fittings, cod, typing") << "intermediate fittings" << int(coldsec::Cod) << "typing";
+        QTest::newRow("intermediate fittings, rezlin, F2") << "intermediate fittings" << int(coldsec::Rezlin) << "F2";
+    }
+    void sectionColumnsTakeNoTyping()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, field);
+        QFETCH(QString, opening);
+        zp::Form *form = nullptr;
+        int count = 0;
+        zp::DBGrid *g = editableGrid(grid, form, count);
+        showActive(form);
+        const QStringList before = sectionRows(folder());
+        zp::DialogScript script;
+        designerinput::clickAt(g->viewport(), cellPoint(g, 0, field));
+        if (opening == QLatin1String("F2"))
+            QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::type(QStringLiteral("9")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g)); // no cell editor took the keys
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        QCOMPARE(sectionRows(folder()), before);
+        QCOMPARE(script.texts(), QStringList());
+        form->hide();
     }
 
     // A count typed while another program holds the folder is refused as busy: the row keeps

@@ -200,6 +200,92 @@ private slots:
             QCOMPARE(wholeCount(typed, QStringLiteral("Numar")), stored);
     }
 
+    // A cell typed into a fitting group of tronsaparece.db keeps the row's figures and its
+    // section's together. T1 has three groups: an elbow (length 6, R 38), a valve whose
+    // linear loss was worked out with R 20, and a tee recorded with length 0; T2 one group.
+    // The pipe catalogue gives `catalogueR` (none: it has no row for the group).
+    void typedSectionCells_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("zeta");      // the fitting catalogue's for the group's code
+        QTest::addColumn<double>("catalogueR"); // NaN: the catalogue gives none
+        QTest::addColumn<QStringList>("changes"); // row/field/text; "refused"
+        const double none = std::nan("");
+        using namespace zp::sanitary::coldsec;
+        auto c = [](int r, int f, const char *t) { return QStringLiteral("%1/%2/%3").arg(r).arg(f).arg(QLatin1String(t)); };
+        QTest::newRow("count, zeta of the catalogue")
+            << 0 << int(Numar) << "5" << "1,5" << none << QStringList{c(0, Rezloc, "7,50")};
+        QTest::newRow("count, zeta of the group")
+            << 1 << int(Numar) << "4" << "" << none << QStringList{c(1, Rezloc, "2,00")};
+        QTest::newRow("length, each row its own R")
+            << 0 << int(Lungimea) << "12" << "" << 25.0
+            << QStringList{c(0, Rezlin, "456,00"), c(1, Lungimea, "12"), c(1, Rezlin, "240,00"), c(3, Lungimea, "12"),
+                           c(3, Rezlin, "300,00")};
+        QTest::newRow("length typed on another row of the section")
+            << 1 << int(Lungimea) << "3" << "" << 25.0
+            << QStringList{c(0, Lungimea, "3"), c(0, Rezlin, "114,00"), c(1, Rezlin, "60,00"), c(3, Lungimea, "3"),
+                           c(3, Rezlin, "75,00")};
+        QTest::newRow("length, a row without R the catalogue lacks")
+            << 0 << int(Lungimea) << "12" << "" << none << QStringList{"refused"};
+        QTest::newRow("length, every row with its R: no catalogue asked")
+            << 2 << int(Lungimea) << "5" << "" << none << QStringList{c(2, Rezlin, "190,00")};
+        QTest::newRow("length 0") << 2 << int(Lungimea) << "0" << "" << none << QStringList{c(2, Rezlin, "0,00")};
+        QTest::newRow("length, no number") << 2 << int(Lungimea) << "x" << "" << none << QStringList{"refused"};
+        QTest::newRow("height") << 0 << int(Inaltimea) << "8" << "" << none
+                                << QStringList{c(1, Inaltimea, "8"), c(3, Inaltimea, "8")};
+        QTest::newRow("height of a one-group section") << 2 << int(Inaltimea) << "8" << "" << none << QStringList{};
+        QTest::newRow("unit price") << 0 << int(PretUnitar) << "5" << "" << none << QStringList{};
+    }
+    void typedSectionCells()
+    {
+        QFETCH(int, row);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, zeta);
+        QFETCH(double, catalogueR);
+        QFETCH(QStringList, changes);
+        const auto t = openOrCreateColdSections(dir_.path());
+        t->appendRow({"T1", "Otel", "1", "6", "Cot 90 C1", "3", "228,00", "4,50", "6", "0,24", "4,20", "C1"});
+        t->appendRow({"T1 ", "Otel", "1", "6", "Robinet R1", "1", "120,00", "0,50", "6", "0,24", "35,00", "R1"});
+        t->appendRow({"T2", "Otel", "1", "4", "Cot 90 C1", "2", "152,00", "3,00", "9", "0,20", "4,20", "C1"});
+        t->appendRow({"T1", "Otel", "1", "0", "Teu T1", "1", "0,00", "1,50", "6", "0,24", "9,00", "T1"});
+        const QList<QStringList> before = [&] {
+            QList<QStringList> rows;
+            for (int r = 0; r < t->rowCount(); ++r)
+                rows << t->rowValues(r);
+            return rows;
+        }();
+        const RowLossPerMetre r = [catalogueR](int) {
+            if (std::isnan(catalogueR))
+                throw ColdWaterError(QStringLiteral("none"));
+            return catalogueR;
+        };
+        QStringList got;
+        try {
+            for (const CellChange &ch : typedSectionCell(*t, row, field, typed, zeta, r))
+                got << QStringLiteral("%1/%2/%3").arg(ch.row).arg(ch.field).arg(ch.text);
+        } catch (const ColdWaterError &) {
+            got << QStringLiteral("refused");
+        } catch (const zp::ConvertError &) {
+            got << QStringLiteral("refused");
+        }
+        QCOMPARE(got, changes);
+        for (int i = 0; i < t->rowCount(); ++i)
+            QCOMPARE(t->rowValues(i), before.at(i)); // nothing written here
+    }
+
+    // The columns a fitting group takes no typing in: the section's name, material,
+    // diameter and flow, the fitting and its code, and the two losses.
+    void sectionColumnsTyped()
+    {
+        using namespace zp::sanitary::coldsec;
+        QList<int> notTyped = sectionFieldsNotTyped();
+        std::sort(notTyped.begin(), notTyped.end());
+        QCOMPARE(notTyped, (QList<int>{Tronson, Material, Diametrul, Fiting, Rezlin, Rezloc, Debitul, Cod}));
+    }
+
     void pumpFlow()
     {
         QCOMPARE(fixed2(pumpFlow_m3h(0.81)), QStringLiteral("3,00"));
