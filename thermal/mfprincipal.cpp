@@ -1153,7 +1153,7 @@ void Tmfprincipal::libraryNavigate(const QString &action)
             const QStringList shown = m_libraryShown.value(r);
             QStringList changed;
             for (int c = 0; c < t.fieldCount(); ++c)
-                if (values.at(c) != shown.value(c) && t.value(row, c) != shown.value(c))
+                if (values.value(c) != shown.value(c) && t.value(row, c) != shown.value(c))
                     changed << t.fieldName(c);
             if (!changed.isEmpty()) {
                 // Told once: the line keeps what was typed, over the row as it now is.
@@ -1163,8 +1163,8 @@ void Tmfprincipal::libraryNavigate(const QString &action)
                                                     QStringLiteral("\"%1\"").arg(t.value(row, 0).trimmed()));
             }
             for (int c = 0; c < t.fieldCount(); ++c)
-                if (values.at(c) != shown.value(c))
-                    t.setValue(row, c, values.at(c));
+                if (values.value(c) != shown.value(c))
+                    t.setValue(row, c, values.value(c));
             m_libraryShown[r] = values;
         }
         try {
