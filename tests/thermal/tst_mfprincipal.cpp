@@ -657,38 +657,60 @@ private slots:
     }
 
     // The floor list shows A, B and C (0,1 / 1 / 1); another program sets B's Grosimea to
-    // 7, and another form may open the library between. ">" to B, Ro 0,5 typed and posted:
-    // the post reads the file first, so B holds 7 and 0,5, and the list shows B as the
-    // file holds it; a second post with nothing typed keeps the other program's 7.
+    // 7, or its Grosimea to 0,2 and its Ro to 7, and another form may open the library
+    // between. ">" to B, Ro 0,5 typed over 1 and posted: the post reads the file first.
+    // With only the Grosimea changed B holds 7 and 0,5; with the Ro changed too the post
+    // is refused, naming the field as a navigator does, the 0,5 typed staying on B's line
+    // over the other program's row, and a post after the message stores it. The list then
+    // shows the rows as the file holds them, and a post with nothing typed changes none.
     void libraryListPostReadsTheFileFirst_data()
     {
+        QTest::addColumn<bool>("roChanged");
         QTest::addColumn<bool>("openedBetween");
-        QTest::newRow("no opening between") << false;
-        QTest::newRow("another form's opening between") << true;
+        QTest::newRow("Grosimea changed") << false << false;
+        QTest::newRow("Grosimea changed, another form's opening between") << false << true;
+        QTest::newRow("Ro changed") << true << false;
+        QTest::newRow("Ro changed, another form's opening between") << true << true;
     }
     void libraryListPostReadsTheFileFirst()
     {
+        QFETCH(bool, roChanged);
         QFETCH(bool, openedBetween);
         DialogScript script;
         auto f = openLibraryList(script, "pardoseli.db", kFloorsABC);
         QTableWidget *grid = f->DBGrid1;
         QCOMPARE(grid->rowCount(), 3);
-        byAnotherProgram("pardoseli.db", [](TableFile &t) { t.setValue(1, 1, "7"); });
+        byAnotherProgram("pardoseli.db", [&](TableFile &t) {
+            t.setValue(1, 1, roChanged ? "0,2" : "7");
+            if (roChanged)
+                t.setValue(1, 2, "7");
+        });
         if (openedBetween)
             TableFile::open(projectFolder(), "pardoseli.db");
         clickNavigator(*f, "First");
         clickNavigator(*f, "Next");
         QVERIFY(typeIntoCell(grid, 1, 2, "0,5"));
         clickNavigator(*f, "Post");
-        const QStringList both = {"A/0,1/1", "B/7/0,5", "C/0,1/1"};
-        QVERIFY2(script.shown().size() == 1, qPrintable(script.lastText())); // the library question only
-        QCOMPARE(storedLines("pardoseli.db"), both);
-        QCOMPARE(listedLines(grid), both);
+        if (roChanged) {
+            QCOMPARE(script.shown().size(), 2);
+            QVERIFY2(script.lastText().contains(
+                         QStringLiteral("alt program a modificat intre timp campul Rezistenta al inregistrarii \"B\"")),
+                     qPrintable(script.lastText()));
+            QCOMPARE(storedLines("pardoseli.db"), (QStringList{"A/0,1/1", "B/0,2/7", "C/0,1/1"}));
+            QCOMPARE(listedLines(grid), (QStringList{"A/0,1/1", "B/0,2/0,5", "C/0,1/1"}));
+            QCOMPARE(grid->currentRow(), 1);
+            clickNavigator(*f, "Post");
+        }
+        const int messages = roChanged ? 2 : 1; // the library question, and the refusal
+        const QStringList stored = {"A/0,1/1", roChanged ? "B/0,2/0,5" : "B/7/0,5", "C/0,1/1"};
+        QVERIFY2(script.shown().size() == messages, qPrintable(script.lastText()));
+        QCOMPARE(storedLines("pardoseli.db"), stored);
+        QCOMPARE(listedLines(grid), stored);
         QCOMPARE(grid->currentRow(), 1);
         clickNavigator(*f, "Post");
-        QVERIFY2(script.shown().size() == 1, qPrintable(script.lastText()));
-        QCOMPARE(storedLines("pardoseli.db"), both);
-        QCOMPARE(listedLines(grid), both);
+        QVERIFY2(script.shown().size() == messages, qPrintable(script.lastText()));
+        QCOMPARE(storedLines("pardoseli.db"), stored);
+        QCOMPARE(listedLines(grid), stored);
     }
 
     // A's Ro typed and not posted stays on A's line while B's post shows the rows the file
@@ -709,45 +731,6 @@ private slots:
         clickNavigator(*f, "Post");
         QVERIFY2(script.shown().size() == 1, qPrintable(script.lastText()));
         QCOMPARE(storedLines("pardoseli.db"), (QStringList{"A/0,1/2", "B/7/0,5", "C/0,1/1"}));
-        QCOMPARE(listedLines(grid), storedLines("pardoseli.db"));
-    }
-
-    // Another program sets B's Ro to 7 (another form may open the library between); the
-    // designer types 0,5 over B's Ro 1 and posts: refused, naming the field as a
-    // navigator does, the 0,5 typed stays on B's line over the other program's row, and a
-    // post after the message stores it.
-    void libraryListRefusesATypedCellAnotherProgramChanged_data()
-    {
-        QTest::addColumn<bool>("openedBetween");
-        QTest::newRow("no opening between") << false;
-        QTest::newRow("another form's opening between") << true;
-    }
-    void libraryListRefusesATypedCellAnotherProgramChanged()
-    {
-        QFETCH(bool, openedBetween);
-        DialogScript script;
-        auto f = openLibraryList(script, "pardoseli.db", kFloorsABC);
-        QTableWidget *grid = f->DBGrid1;
-        byAnotherProgram("pardoseli.db", [](TableFile &t) {
-            t.setValue(1, 1, "0,2");
-            t.setValue(1, 2, "7");
-        });
-        if (openedBetween)
-            TableFile::open(projectFolder(), "pardoseli.db");
-        clickNavigator(*f, "First");
-        clickNavigator(*f, "Next");
-        QVERIFY(typeIntoCell(grid, 1, 2, "0,5"));
-        clickNavigator(*f, "Post");
-        QCOMPARE(script.shown().size(), 2);
-        QVERIFY2(script.lastText().contains(
-                     QStringLiteral("alt program a modificat intre timp campul Rezistenta al inregistrarii \"B\"")),
-                 qPrintable(script.lastText()));
-        QCOMPARE(storedLines("pardoseli.db"), (QStringList{"A/0,1/1", "B/0,2/7", "C/0,1/1"}));
-        QCOMPARE(listedLines(grid), (QStringList{"A/0,1/1", "B/0,2/0,5", "C/0,1/1"}));
-        QCOMPARE(grid->currentRow(), 1);
-        clickNavigator(*f, "Post");
-        QVERIFY2(script.shown().size() == 2, qPrintable(script.lastText()));
-        QCOMPARE(storedLines("pardoseli.db"), (QStringList{"A/0,1/1", "B/0,2/0,5", "C/0,1/1"}));
         QCOMPARE(listedLines(grid), storedLines("pardoseli.db"));
     }
 
