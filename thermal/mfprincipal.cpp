@@ -7,6 +7,7 @@
 #include "core/mfdesign.h"
 #include "platform/desktop/folders.h"
 #include "platform/forms/gridtitles.h"
+#include "platform/forms/dbcontrols.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/numberbox.h"
@@ -23,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -932,25 +934,123 @@ void Tmfprincipal::showLibrary(const QString &tableName, bool copyTemplate)
 
 void Tmfprincipal::fillLibraryGrid()
 {
-    const TableFile &t = *m_library;
     m_libraryNewRow = -1;
+    m_libraryIds.clear();
+    m_libraryShown.clear();
+    DBGrid1->setRowCount(0);
+    listLibraryRows();
+}
+
+QStringList Tmfprincipal::libraryLine(int line) const
+{
+    QStringList texts;
+    for (int c = 0; c < DBGrid1->columnCount(); ++c) {
+        const QTableWidgetItem *item = DBGrid1->item(line, c);
+        texts << (item ? item->text() : QString());
+    }
+    return texts;
+}
+
+// Lists the library's rows as the table now holds them, each line by the identity of
+// its row, wherever the rows other programs stored put it: the cells typed on a line
+// and not yet posted stay over its row, each with the value it was typed over; a line
+// opened by "Insert" stays before the row it stood before; a row gone leaves the list.
+// The list stays on the line of the row it stood on (else at the same place).
+void Tmfprincipal::listLibraryRows()
+{
+    const TableFile &t = *m_library;
+    struct Typed {
+        QHash<int, QString> cells;
+        QStringList shown;
+    };
+    QHash<quint64, Typed> typed;
+    std::optional<QStringList> newLine;
+    quint64 newBefore = 0; // the row the line opened by "Insert" stands before (0: the end)
+    for (int line = 0; line < m_libraryIds.size(); ++line) {
+        const QStringList texts = libraryLine(line);
+        if (line == m_libraryNewRow) {
+            newLine = texts;
+            for (int below = line + 1; below < m_libraryIds.size() && !newBefore; ++below)
+                if (t.rowOfId(m_libraryIds.at(below)) >= 0)
+                    newBefore = m_libraryIds.at(below);
+            continue;
+        }
+        const QStringList shown = m_libraryShown.value(line);
+        for (int c = 0; c < texts.size(); ++c)
+            if (texts.at(c) != shown.value(c)) {
+                Typed &kept = typed[m_libraryIds.at(line)];
+                kept.cells.insert(c, texts.at(c));
+                kept.shown = shown;
+            }
+    }
+    const int current = DBGrid1->currentRow();
+    const bool onNewLine = current >= 0 && current == m_libraryNewRow;
+    const quint64 currentId = m_libraryIds.value(current);
+    const int col = qMax(0, DBGrid1->currentColumn());
+
+    QList<QStringList> lines;
+    m_libraryIds.clear();
+    m_libraryShown.clear();
+    for (int r = 0; r < t.rowCount(); ++r) {
+        QStringList texts = t.rowValues(r);
+        QStringList shown = texts;
+        if (const auto kept = typed.constFind(t.rowId(r)); kept != typed.cend())
+            for (auto cell = kept->cells.cbegin(); cell != kept->cells.cend(); ++cell) {
+                texts[cell.key()] = cell.value();
+                shown[cell.key()] = kept->shown.value(cell.key());
+            }
+        m_libraryIds << t.rowId(r);
+        m_libraryShown << shown;
+        lines << texts;
+    }
+    m_libraryNewRow = -1;
+    if (newLine) {
+        const int at = newBefore ? int(m_libraryIds.indexOf(newBefore)) : int(lines.size());
+        m_libraryNewRow = at;
+        m_libraryIds.insert(at, 0);
+        m_libraryShown.insert(at, QStringList());
+        lines.insert(at, *newLine);
+    }
+
     QStringList headers;
     for (int i = 0; i < t.fieldCount(); ++i)
         headers << t.fieldName(i);
     DBGrid1->setColumnCount(t.fieldCount());
     DBGrid1->setHorizontalHeaderLabels(headers);
     zp::fitColumnsToTitles(DBGrid1); // "Numar de straturi" shows whole
-    DBGrid1->setRowCount(t.rowCount());
-    m_libraryIds.clear();
-    m_libraryShown.clear();
-    for (int r = 0; r < t.rowCount(); ++r) {
-        m_libraryIds << t.rowId(r);
-        m_libraryShown << t.rowValues(r);
-        for (int col = 0; col < t.fieldCount(); ++col)
-            DBGrid1->setItem(r, col, new QTableWidgetItem(t.value(r, col)));
+    DBGrid1->setRowCount(int(lines.size()));
+    for (int line = 0; line < lines.size(); ++line)
+        for (int c = 0; c < t.fieldCount(); ++c)
+            DBGrid1->setItem(line, c, new QTableWidgetItem(lines.at(line).value(c)));
+    int at = onNewLine ? m_libraryNewRow : currentId ? int(m_libraryIds.indexOf(currentId)) : -1;
+    if (at < 0)
+        at = qMin(qMax(current, 0), int(lines.size()) - 1);
+    if (at >= 0)
+        DBGrid1->setCurrentCell(at, col);
+}
+
+// A line's row as the table now holds it becomes what the line shows: its cells not
+// typed show the row's values, its cells typed keep what was typed, over these values.
+void Tmfprincipal::keepLibraryTypedOver(int line, const QStringList &values)
+{
+    const QStringList shown = m_libraryShown.value(line);
+    for (int c = 0; c < DBGrid1->columnCount(); ++c)
+        if (QTableWidgetItem *item = DBGrid1->item(line, c); item && item->text() == shown.value(c))
+            item->setText(values.value(c));
+    m_libraryShown[line] = values;
+}
+
+// What other programs stored in the library meanwhile comes in first, as an opening
+// reads it (the rows this program kept over a refused save stay, merged with it).
+void Tmfprincipal::readLibraryFile()
+{
+    if (!m_library->inItsFolder())
+        return;
+    try {
+        TableFile::open(m_library->folder(), m_library->name());
+    } catch (...) {
+        // Read or not, a save says what keeps it from storing.
     }
-    if (t.rowCount() > 0)
-        DBGrid1->setCurrentCell(0, 0);
 }
 
 // The list works on the table object the element libraries keep open, whose rows may
@@ -958,10 +1058,13 @@ void Tmfprincipal::fillLibraryGrid()
 // the list until posted, a text the table cannot hold is refused before any row
 // changes, and a save or deletion refused as busy (or for a full disk) keeps every kept
 // row, on screen and in memory, for the next save to store once. Each line goes to its
-// row by the row's identity, wherever rows another program stored (read in by another
-// form's opening of the table) put it: a post writes the cells typed since the line was
-// shown into that row only, a row another program deleted meanwhile takes nothing, and
-// a cell whose value another program changed meanwhile is refused, naming it.
+// row by the row's identity, wherever rows another program stored put it. A post reads
+// first what other programs stored meanwhile, then writes the cells typed since the
+// line was shown into that row only: a row another program deleted takes nothing and
+// leaves the list, and a cell whose value another program changed is refused, naming
+// its field, the text typed staying on the line for a post after the message to store.
+// Once posted, or refused, the list shows the rows as the table holds them, the cells
+// typed and not stored kept over them.
 void Tmfprincipal::libraryNavigate(const QString &action)
 {
     if (!m_library || !writable())
@@ -975,21 +1078,6 @@ void Tmfprincipal::libraryNavigate(const QString &action)
     const auto tableRow = [&](int line) {
         const quint64 id = m_libraryIds.value(line);
         return id ? t.rowOfId(id) : -1;
-    };
-    // A write refused as busy, for a full disk or a folder gone keeps the rows and the
-    // list as they are; any other failure shows the rows as the file holds them.
-    const auto keepingTheList = [&](const auto &write) {
-        try {
-            write();
-        } catch (const zp::table::TableError &e) {
-            if (e.reason() != zp::table::ErrorReason::Busy && e.reason() != zp::table::ErrorReason::DiskFull &&
-                e.reason() != zp::table::ErrorReason::FolderGone)
-                fillLibraryGrid();
-            throw;
-        } catch (...) {
-            fillLibraryGrid();
-            throw;
-        }
     };
     if (action == QLatin1String("First"))
         r = 0;
@@ -1020,23 +1108,28 @@ void Tmfprincipal::libraryNavigate(const QString &action)
         } else {
             // Refused, the row comes back where it stood and the list still shows it. A row
             // another program deleted already is gone: the list shows the rows there are.
-            if (const int row = tableRow(r); row >= 0)
-                keepingTheList([&] { t.deleteRowTyped(row); });
-            fillLibraryGrid();
+            if (const int row = tableRow(r); row >= 0) {
+                try {
+                    t.deleteRowTyped(row);
+                } catch (...) {
+                    listLibraryRows();
+                    throw;
+                }
+            }
+            listLibraryRows();
         }
         r = qMin(r, DBGrid1->rowCount() - 1);
     } else if (action == QLatin1String("Post")) {
         if (r < 0 || r >= count)
             return;
-        QStringList values;
-        for (int c = 0; c < t.fieldCount(); ++c) {
-            const QTableWidgetItem *item = DBGrid1->item(r, c);
-            values << (item ? item->text() : QString());
-            if (const QString bad = zp::table::unstorableCharacter(values.last()); !bad.isEmpty())
-                throw zp::table::UnstorableText(t.name(), t.fieldName(c), values.last(), bad);
-        }
+        const QStringList values = libraryLine(r);
+        for (int c = 0; c < t.fieldCount(); ++c)
+            if (const QString bad = zp::table::unstorableCharacter(values.value(c)); !bad.isEmpty())
+                throw zp::table::UnstorableText(t.name(), t.fieldName(c), values.value(c), bad);
+        readLibraryFile();
+        const bool inserting = r == m_libraryNewRow;
         quint64 id = 0;
-        if (r == m_libraryNewRow) {
+        if (inserting) {
             // Before the row of the first line below that the table still holds.
             int before = t.rowCount();
             for (int line = r + 1; line < m_libraryIds.size(); ++line)
@@ -1048,56 +1141,83 @@ void Tmfprincipal::libraryNavigate(const QString &action)
             id = t.rowId(before);
             m_libraryNewRow = -1;
             m_libraryIds[r] = id;
-            m_libraryShown[r] = t.rowValues(before);
+            m_libraryShown[r] = values;
         } else {
             const int row = tableRow(r);
-            if (row < 0)
-                throw zp::table::TableError(
-                    t.name(), zp::table::ErrorReason::Conflict,
-                    QStringLiteral("inregistrarea a fost stearsa de alt program intre timp; modificarea nu a fost salvata"));
+            if (row < 0) {
+                listLibraryRows();
+                throw zp::rowGoneRefusal(t.name());
+            }
             id = t.rowId(row);
             // The cells typed since the line was shown, and only those, go into the row.
             const QStringList shown = m_libraryShown.value(r);
             QStringList changed;
             for (int c = 0; c < t.fieldCount(); ++c)
-                if (values.at(c) != shown.value(c) && t.value(row, c) != shown.value(c))
+                if (values.value(c) != shown.value(c) && t.value(row, c) != shown.value(c))
                     changed << t.fieldName(c);
             if (!changed.isEmpty()) {
                 // Told once: the line keeps what was typed, over the row as it now is.
-                m_libraryShown[r] = t.rowValues(row);
-                throw zp::table::TableError(
-                    t.name(), zp::table::ErrorReason::Conflict,
-                    QStringLiteral("alt program a modificat intre timp %1 al inregistrarii \"%2\"; modificarea nu a "
-                                   "fost salvata")
-                        .arg(changed.join(QStringLiteral(", ")), t.value(row, 0).trimmed()));
+                keepLibraryTypedOver(r, t.rowValues(row));
+                listLibraryRows();
+                throw zp::typedFieldsChangedRefusal(t.name(), changed,
+                                                    QStringLiteral("\"%1\"").arg(t.value(row, 0).trimmed()));
             }
             for (int c = 0; c < t.fieldCount(); ++c)
-                if (values.at(c) != shown.value(c))
-                    t.setValue(row, c, values.at(c));
+                if (values.value(c) != shown.value(c))
+                    t.setValue(row, c, values.value(c));
+            m_libraryShown[r] = values;
         }
-        keepingTheList([&] { t.saveTyped(); });
-        if (const int row = t.rowOfId(id); row >= 0 && r < m_libraryShown.size())
-            m_libraryShown[r] = t.rowValues(row);
+        try {
+            t.saveTyped();
+        } catch (...) {
+            // Refused, the line keeps the text typed over its row as the table now holds
+            // it (stored, kept for the next save, or the file's), a new line still new.
+            if (const int row = t.rowOfId(id); row >= 0)
+                keepLibraryTypedOver(r, t.rowValues(row));
+            else if (inserting) {
+                m_libraryNewRow = r;
+                m_libraryIds[r] = 0;
+                m_libraryShown[r] = QStringList();
+            }
+            listLibraryRows();
+            throw;
+        }
+        listLibraryRows();
+        return;
     }
     if (r >= 0 && r < DBGrid1->rowCount())
         DBGrid1->setCurrentCell(r, col);
 }
 
+// The library row chosen is taken as the table holds it: what other programs stored
+// meanwhile comes in first, and a row another program deleted is no choice (the list,
+// read again, stays open for another). A line typed into gives what was typed.
 void Tmfprincipal::BitBtn2Click()
 {
-    const int r = DBGrid1->currentRow();
+    int r = DBGrid1->currentRow();
     if (r < 0 || r >= DBGrid1->rowCount()) {
         libraryClosedWithoutPick(); // an empty list gives nothing to take
         return;
     }
-    auto cell = [&](int col) {
-        const QTableWidgetItem *item = DBGrid1->item(r, col);
-        return item ? item->text() : QString();
-    };
-    Edit11->setText(cell(2)); // Rezistenta
-    Edit12->setText(cell(3)); // Masivitatea
+    if (m_library && r != m_libraryNewRow) {
+        const quint64 id = m_libraryIds.value(r);
+        const QString name = libraryLine(r).value(0).trimmed();
+        readLibraryFile();
+        const bool gone = m_library->rowOfId(id) < 0;
+        listLibraryRows();
+        if (gone) {
+            info(QStringLiteral("%1: inregistrarea \"%2\" a fost stearsa de alt program intre timp; alegeti alta "
+                                "din lista")
+                     .arg(m_library->name(), name));
+            return;
+        }
+        r = DBGrid1->currentRow();
+    }
+    const QStringList chosen = libraryLine(r);
+    Edit11->setText(chosen.value(2)); // Rezistenta
+    Edit12->setText(chosen.value(3)); // Masivitatea
     // The kind stays the stored kind; the interior temperature stays as typed.
-    Label42->setText(cell(0)); // Denumirea
+    Label42->setText(chosen.value(0)); // Denumirea
     Panel6->hide();
     setTexts({Edit6, Edit7, Edit9}, QStringLiteral("1"));
 }

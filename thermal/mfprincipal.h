@@ -204,6 +204,10 @@ private:
     void info(const QString &text);
     void showLibrary(const QString &tableName, bool copyTemplate);
     void fillLibraryGrid();
+    void listLibraryRows();
+    QStringList libraryLine(int line) const;
+    void keepLibraryTypedOver(int line, const QStringList &values);
+    void readLibraryFile();
     void libraryNavigate(const QString &action);
     void fillContourBand();
     void awaitResult(zp::thermal::PickKind kind);

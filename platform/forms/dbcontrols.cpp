@@ -620,6 +620,25 @@ void DBEdit::keepTypedOver(quint64 id, const QString &shown)
     m_newRow = false;
 }
 
+// ------------------------------------------------------------------ refusals of a post
+
+zp::table::TableError rowGoneRefusal(const QString &table)
+{
+    return zp::table::TableError(
+        table, zp::table::ErrorReason::Conflict,
+        QStringLiteral("inregistrarea a fost stearsa de alt program intre timp; modificarea nu a fost salvata"));
+}
+
+zp::table::TableError typedFieldsChangedRefusal(const QString &table, const QStringList &fields,
+                                                const QString &rowName)
+{
+    return zp::table::TableError(
+        table, zp::table::ErrorReason::Conflict,
+        QStringLiteral("alt program a modificat intre timp %1 %2 al inregistrarii %3; modificarea nu a fost salvata")
+            .arg(fields.size() == 1 ? QStringLiteral("campul") : QStringLiteral("campurile"),
+                 fields.join(QStringLiteral(", ")), rowName));
+}
+
 // ------------------------------------------------------------------ DBNavigator
 
 QString DBNavigator::buttonName(Button b)
@@ -790,11 +809,7 @@ void DBNavigator::checkTypedFields(int row)
     // stored, so that a post after the message stores the text typed (Cancel shows them).
     for (DBEdit *e : std::as_const(boxes))
         e->keepTypedOver(e->rowId(), t.value(row, e->field()));
-    throw zp::table::TableError(
-        t.name(), zp::table::ErrorReason::Conflict,
-        QStringLiteral("alt program a modificat intre timp %1 %2 al inregistrarii %3; modificarea nu a fost salvata")
-            .arg(changed.size() == 1 ? QStringLiteral("campul") : QStringLiteral("campurile"),
-                 changed.join(QStringLiteral(", ")), rowNamed(t, row)));
+    throw typedFieldsChangedRefusal(t.name(), changed, rowNamed(t, row));
 }
 
 void DBNavigator::standOn(quint64 id)

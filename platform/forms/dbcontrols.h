@@ -237,6 +237,13 @@ private:
     QMetaObject::Connection m_link;
 };
 
+// The refusals of a post of cells typed over a row, as the designer reads them: the
+// row is gone (another program deleted it meanwhile), or another program changed
+// meanwhile `fields` of the row named `rowName` (quoted) that cells were typed over.
+zp::table::TableError rowGoneRefusal(const QString &table);
+zp::table::TableError typedFieldsChangedRefusal(const QString &table, const QStringList &fields,
+                                                const QString &rowName);
+
 // The navigator of a grid: buttons named after their action; the bound boxes
 // typed into are written by post into the row they were typed over (followed by
 // its identity, wherever the rows another program stored meanwhile put it), all

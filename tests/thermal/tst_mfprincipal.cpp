@@ -41,6 +41,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <functional>
+
 #include <unistd.h>
 
 using namespace zp::thermal;
@@ -196,6 +198,67 @@ void closeModal()
 {
     if (QWidget *w = QApplication::activeModalWidget())
         w->close();
+}
+
+// Another program changes its own copy of the project's table `name` and saves it.
+void byAnotherProgram(const QString &name, const std::function<void(TableFile &)> &change)
+{
+    const auto other = TableFile::openUnshared(projectFolder(), name);
+    change(*other);
+    other->save();
+}
+
+// A library of the project with the rows given (Denumirea, Grosimea, Rezistenta,
+// Masivitatea), shown in the room form's list once the designer answers Yes to the
+// library: for a floor after the contour band's "OK".
+std::unique_ptr<Tmfprincipal> openLibraryList(DialogScript &script, const QString &table,
+                                              const QList<QStringList> &rows)
+{
+    const auto lib = TableFile::create(projectFolder(), table,
+                                       zp::table::alphaFields({{"Denumirea", 30}, {"Grosimea", 10},
+                                                               {"Rezistenta", 10}, {"Masivitatea", 10}}));
+    for (const QStringList &row : rows)
+        lib->appendRow(row);
+    lib->save();
+    script.answer(Answer::Yes);
+    auto f = openForm(table == QLatin1String("pereti.db") ? "Perete Exterior" : "Pardoseala");
+    f->show();
+    if (QTest::qWaitForWindowExposed(f.get()) && table != QLatin1String("pereti.db"))
+        designerinput::clickAt(f->SpeedButton26);
+    return f;
+}
+
+const QList<QStringList> kFloorsABC = {{"A", "0,1", "1", "1"}, {"B", "0,1", "1", "1"}, {"C", "0,1", "1", "1"}};
+
+void clickNavigator(Tmfprincipal &f, const char *button)
+{
+    designerinput::clickAt(f.DBNavigator1->findChild<QToolButton *>(button));
+}
+
+// The designer clicks a cell of the list, F2, types over it and ends with Enter.
+bool typeIntoCell(QTableWidget *grid, int line, int column, const QString &text)
+{
+    grid->scrollTo(grid->model()->index(line, column));
+    designerinput::clickAt(grid->viewport(), grid->visualRect(grid->model()->index(line, column)).center());
+    return designerinput::pressKey(Qt::Key_F2) && designerinput::typeOver(text) &&
+           designerinput::pressKey(Qt::Key_Return);
+}
+
+// Denumirea/Grosimea/Rezistenta of each line of the list, and of each row of the file.
+QStringList listedLines(const QTableWidget *grid)
+{
+    QStringList lines;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        lines << QStringList{grid->item(r, 0)->text(), grid->item(r, 1)->text(), grid->item(r, 2)->text()}.join('/');
+    return lines;
+}
+QStringList storedLines(const QString &table)
+{
+    const auto t = TableFile::openUnshared(projectFolder(), table);
+    QStringList lines;
+    for (int r = 0; r < t->rowCount(); ++r)
+        lines << QStringList{t->value(r, 0), t->value(r, 1), t->value(r, 2)}.join('/');
+    return lines;
 }
 
 } // namespace
@@ -591,6 +654,142 @@ private slots:
             rows << file->value(r, 0) + "/" + file->value(r, 2);
         QCOMPARE(rows, stored);
         QCOMPARE(script.shown().size(), 1); // the library question only
+    }
+
+    // The floor list shows A, B and C (0,1 / 1 / 1); another program sets B's Grosimea to
+    // 7, or its Grosimea to 0,2 and its Ro to 7, and another form may open the library
+    // between. ">" to B, Ro 0,5 typed over 1 and posted: the post reads the file first.
+    // With only the Grosimea changed B holds 7 and 0,5; with the Ro changed too the post
+    // is refused, naming the field as a navigator does, the 0,5 typed staying on B's line
+    // over the other program's row, and a post after the message stores it. The list then
+    // shows the rows as the file holds them, and a post with nothing typed changes none.
+    void libraryListPostReadsTheFileFirst_data()
+    {
+        QTest::addColumn<bool>("roChanged");
+        QTest::addColumn<bool>("openedBetween");
+        QTest::newRow("Grosimea changed") << false << false;
+        QTest::newRow("Grosimea changed, another form's opening between") << false << true;
+        QTest::newRow("Ro changed") << true << false;
+        QTest::newRow("Ro changed, another form's opening between") << true << true;
+    }
+    void libraryListPostReadsTheFileFirst()
+    {
+        QFETCH(bool, roChanged);
+        QFETCH(bool, openedBetween);
+        DialogScript script;
+        auto f = openLibraryList(script, "pardoseli.db", kFloorsABC);
+        QTableWidget *grid = f->DBGrid1;
+        QCOMPARE(grid->rowCount(), 3);
+        byAnotherProgram("pardoseli.db", [&](TableFile &t) {
+            t.setValue(1, 1, roChanged ? "0,2" : "7");
+            if (roChanged)
+                t.setValue(1, 2, "7");
+        });
+        if (openedBetween)
+            TableFile::open(projectFolder(), "pardoseli.db");
+        clickNavigator(*f, "First");
+        clickNavigator(*f, "Next");
+        QVERIFY(typeIntoCell(grid, 1, 2, "0,5"));
+        clickNavigator(*f, "Post");
+        if (roChanged) {
+            QCOMPARE(script.shown().size(), 2);
+            QVERIFY2(script.lastText().contains(
+                         QStringLiteral("alt program a modificat intre timp campul Rezistenta al inregistrarii \"B\"")),
+                     qPrintable(script.lastText()));
+            QCOMPARE(storedLines("pardoseli.db"), (QStringList{"A/0,1/1", "B/0,2/7", "C/0,1/1"}));
+            QCOMPARE(listedLines(grid), (QStringList{"A/0,1/1", "B/0,2/0,5", "C/0,1/1"}));
+            QCOMPARE(grid->currentRow(), 1);
+            clickNavigator(*f, "Post");
+        }
+        const int messages = roChanged ? 2 : 1; // the library question, and the refusal
+        const QStringList stored = {"A/0,1/1", roChanged ? "B/0,2/0,5" : "B/7/0,5", "C/0,1/1"};
+        QVERIFY2(script.shown().size() == messages, qPrintable(script.lastText()));
+        QCOMPARE(storedLines("pardoseli.db"), stored);
+        QCOMPARE(listedLines(grid), stored);
+        QCOMPARE(grid->currentRow(), 1);
+        clickNavigator(*f, "Post");
+        QVERIFY2(script.shown().size() == messages, qPrintable(script.lastText()));
+        QCOMPARE(storedLines("pardoseli.db"), stored);
+        QCOMPARE(listedLines(grid), stored);
+    }
+
+    // A's Ro typed and not posted stays on A's line while B's post shows the rows the file
+    // holds; A's own post then stores it.
+    void libraryListKeepsAnotherLineTypedOverAPost()
+    {
+        DialogScript script;
+        auto f = openLibraryList(script, "pardoseli.db", kFloorsABC);
+        QTableWidget *grid = f->DBGrid1;
+        QVERIFY(typeIntoCell(grid, 0, 2, "2"));
+        byAnotherProgram("pardoseli.db", [](TableFile &t) { t.setValue(1, 1, "7"); });
+        QVERIFY(typeIntoCell(grid, 1, 2, "0,5"));
+        clickNavigator(*f, "Post");
+        QVERIFY2(script.shown().size() == 1, qPrintable(script.lastText()));
+        QCOMPARE(storedLines("pardoseli.db"), (QStringList{"A/0,1/1", "B/7/0,5", "C/0,1/1"}));
+        QCOMPARE(listedLines(grid), (QStringList{"A/0,1/2", "B/7/0,5", "C/0,1/1"}));
+        designerinput::clickAt(grid->viewport(), grid->visualRect(grid->model()->index(0, 0)).center());
+        clickNavigator(*f, "Post");
+        QVERIFY2(script.shown().size() == 1, qPrintable(script.lastText()));
+        QCOMPARE(storedLines("pardoseli.db"), (QStringList{"A/0,1/2", "B/7/0,5", "C/0,1/1"}));
+        QCOMPARE(listedLines(grid), storedLines("pardoseli.db"));
+    }
+
+    // Another copy of the program deletes the wall type "BCA 30" (Ro 3,019) and corrects
+    // the Ro of "Beton 20" while the list shows them. OK on "BCA 30", or a post typed over
+    // it, is refused, saying so; the list, read again, stays open without it, and OK on
+    // another type takes that type as the file holds it.
+    void libraryListDropsATypeAnotherProgramDeleted_data()
+    {
+        QTest::addColumn<bool>("post"); // else OK
+        QTest::addColumn<bool>("openedBetween");
+        QTest::newRow("OK") << false << false;
+        QTest::newRow("OK, another form's opening between") << false << true;
+        QTest::newRow("post") << true << false;
+        QTest::newRow("post, another form's opening between") << true << true;
+    }
+    void libraryListDropsATypeAnotherProgramDeleted()
+    {
+        QFETCH(bool, post);
+        QFETCH(bool, openedBetween);
+        DialogScript script;
+        auto f = openLibraryList(script, "pereti.db",
+                                 {{"Zidarie 25", "0,25", "0,8", "1"},
+                                  {"BCA 30", "0,3", "3,019", "0,9"},
+                                  {"Beton 20", "0,2", "0,5", "1,1"}});
+        QTableWidget *grid = f->DBGrid1;
+        QVERIFY(!f->Panel6->isHidden());
+        QCOMPARE(grid->rowCount(), 3);
+        byAnotherProgram("pereti.db", [](TableFile &t) {
+            t.deleteRow(1);
+            t.setValue(1, 2, "0,55");
+        });
+        if (openedBetween)
+            TableFile::open(projectFolder(), "pereti.db");
+        if (post) {
+            QVERIFY(typeIntoCell(grid, 1, 2, "3,1"));
+            clickNavigator(*f, "Post");
+            QVERIFY2(script.lastText().contains(QStringLiteral("inregistrarea a fost stearsa de alt program intre timp")),
+                     qPrintable(script.lastText()));
+        } else {
+            designerinput::clickAt(grid->viewport(), grid->visualRect(grid->model()->index(1, 0)).center());
+            QCOMPARE(grid->currentRow(), 1);
+            designerinput::clickAt(f->BitBtn2);
+            QVERIFY2(script.lastText().contains(QStringLiteral("\"BCA 30\" a fost stearsa de alt program intre timp")),
+                     qPrintable(script.lastText()));
+        }
+        QCOMPARE(script.shown().size(), 2);
+        QVERIFY(!f->Panel6->isHidden());
+        QVERIFY(f->Edit11->text() != QLatin1String("3,019"));
+        QVERIFY(f->Label42->text().isEmpty());
+        QCOMPARE(listedLines(grid), (QStringList{"Zidarie 25/0,25/0,8", "Beton 20/0,2/0,55"}));
+        QCOMPARE(storedLines("pereti.db"), listedLines(grid));
+        designerinput::clickAt(grid->viewport(), grid->visualRect(grid->model()->index(1, 0)).center());
+        designerinput::clickAt(f->BitBtn2);
+        QCOMPARE(script.shown().size(), 2);
+        QVERIFY(f->Panel6->isHidden());
+        QCOMPARE(f->Edit11->text(), QString("0,55"));
+        QCOMPARE(f->Edit12->text(), QString("1,1"));
+        QCOMPARE(f->Label42->text(), QString("Beton 20"));
     }
 
     void typedPointBecomesComma()
