@@ -830,12 +830,12 @@ private slots:
         const QStringList left{"Pompa 32-60 B/1200", "Pompa 32-80/1200"};
         script.answer(asNew ? Answer::Yes : Answer::No);
         designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+        QCOMPARE(type->text(), QStringLiteral("Pompa 32-60"));
+        QCOMPARE(price->text(), QStringLiteral("1450"));
         QCOMPARE(script.shown().size(), 2);
         QVERIFY2(script.shown().at(0).text.contains(QStringLiteral("inregistrarea a fost stearsa de alt program")),
                  qPrintable(script.shown().at(0).text));
         QCOMPARE(script.shown().at(1).buttons, zp::Buttons::YesNo);
-        QCOMPARE(type->text(), QStringLiteral("Pompa 32-60"));
-        QCOMPARE(price->text(), QStringLiteral("1450"));
         if (asNew) {
             QCOMPARE(stored(), (left + QStringList{"Pompa 32-60/1450"}));
             QStringList expected = gone;

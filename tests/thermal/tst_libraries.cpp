@@ -1340,13 +1340,13 @@ private slots:
         const qsizetype others = count(chosen); // of that name in other families
         script.answer(asNew ? Answer::Yes : Answer::No);
         designerinput::clickAt(panel->DBNavigator2->button(N::Post));
+        QCOMPARE(panel->DBEdit1->text(), family);
+        QCOMPARE(panel->DBEdit2->text(), chosen);
+        QCOMPARE(panel->DBEdit4->text(), QString("0,05"));
         QCOMPARE(script.shown().size(), 2);
         QVERIFY2(script.shown().at(0).text.contains("inregistrarea a fost stearsa de alt program"),
                  qPrintable(script.shown().at(0).text));
         QCOMPARE(script.shown().at(1).buttons, zp::Buttons::YesNo);
-        QCOMPARE(panel->DBEdit1->text(), family);
-        QCOMPARE(panel->DBEdit2->text(), chosen);
-        QCOMPARE(panel->DBEdit4->text(), QString("0,05"));
         if (asNew) {
             QCOMPARE(count(chosen), others + 1);
             const auto stored = TableFile::openUnshared(on.catalogue, "materiale.dbf");
