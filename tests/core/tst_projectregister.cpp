@@ -231,22 +231,8 @@ private slots:
         zp::DBGrid *grid = f->DBGrid1;
         const QModelIndex month = grid->model()->index(1, 3); // LUNA of "Beta"
         QCOMPARE(month.data().toString(), QStringLiteral("5"));
-        const QPoint cell = grid->visualRect(month).center();
-        if (start == QLatin1String("double click")) {
-            designerinput::doubleClickAt(grid->viewport(), cell);
-            QVERIFY(designerinput::typeOver(QStringLiteral("4")));
-        } else {
-            designerinput::clickAt(grid->viewport(), cell);
-            QCOMPARE(f->DBEdit1->text(), QStringLiteral("Beta"));
-            if (start == QLatin1String("F2")) {
-                QVERIFY(designerinput::pressKey(Qt::Key_F2));
-                QVERIFY(designerinput::typeOver(QStringLiteral("4")));
-            } else {
-                QVERIFY(designerinput::type(QStringLiteral("4")));
-            }
-        }
-        QWidget *editor = QApplication::focusWidget();
-        QVERIFY(editor && editor != grid && grid->isAncestorOf(editor));
+        QVERIFY(designerinput::typeIntoCell(grid, month, start, QStringLiteral("4")));
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("Beta"));
         QVERIFY(designerinput::pressKey(escape ? Qt::Key_Escape : Qt::Key_Return));
         const QString now = escape ? QStringLiteral("5") : QStringLiteral("4");
         QCOMPARE(grid->model()->index(1, 3).data().toString(), now);

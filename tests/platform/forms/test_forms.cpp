@@ -1889,6 +1889,39 @@ private slots:
         QCOMPARE(f.stored(), QList<QStringList>({left.at(0), {"C", "30", "c"}}));
     }
 
+    // A price typed over a row that another program's change takes out of the grid's
+    // filter: after the re-read the grid stands on the next row, but the boxes go on
+    // showing the row typed over, its name beside the price typed; the post stores the
+    // price into that row, and the boxes then show the grid's row.
+    void boxesTypedOverARowTheFilterLeavesShowThatRow()
+    {
+        PriceForm f({{"A", "1", ""}, {"B", "2", ""}, {"C", "3", ""}});
+        f.grid->table()->setNamingFields({QStringLiteral("NUMELE")}); // a row is named by its name
+        f.grid->setFilter([](const table::TableFile &t, int row) { return t.value(row, 2).trimmed().isEmpty(); });
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        DialogScript script;
+        clickButton(f.nav, DBNavigator::Next);
+        QCOMPARE(f.name->text(), QStringLiteral("B"));
+        designerinput::clickAt(f.price);
+        QVERIFY(designerinput::typeOver(QStringLiteral("20")));
+        {
+            auto other = table::TableFile::openUnshared(f.folder(), PriceForm::kName);
+            other->setValue(1, 2, QStringLiteral("vechi"));
+            other->save();
+        }
+        QCOMPARE(table::TableFile::open(f.folder(), PriceForm::kName), f.grid->table());
+        QApplication::processEvents();
+        QCOMPARE(f.grid->value(0), QStringLiteral("C"));
+        QCOMPARE(f.name->text(), QStringLiteral("B"));
+        QCOMPARE(f.price->text(), QStringLiteral("20"));
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(f.stored(), (QList<QStringList>{{"A", "1", ""}, {"B", "20", "vechi"}, {"C", "3", ""}}));
+        QCOMPARE(f.name->text(), QStringLiteral("C"));
+        QCOMPARE(f.price->text(), QStringLiteral("3"));
+        QVERIFY(!f.nav->pending());
+    }
+
     // An editable grid takes typing over its current cell: the cell's edit starts with
     // the text typed, Enter ends it and stores the cell, pressing no button of the form;
     // Escape gives the cell back its text. F2 and a double click edit as before; a grid
@@ -1931,22 +1964,8 @@ private slots:
         QApplication::setActiveWindow(&form);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         DialogScript script;
-        const QPoint cell = grid->visualRect(grid->model()->index(0, 0)).center();
-        if (start == QLatin1String("double click")) {
-            designerinput::doubleClickAt(grid->viewport(), cell);
-            QVERIFY(designerinput::typeOver(QStringLiteral("Popa")));
-        } else {
-            designerinput::clickAt(grid->viewport(), cell);
-            QCOMPARE(QApplication::focusWidget(), grid);
-            if (start == QLatin1String("F2")) {
-                QVERIFY(designerinput::pressKey(Qt::Key_F2));
-                QVERIFY(designerinput::typeOver(QStringLiteral("Popa")));
-            } else {
-                QVERIFY(designerinput::type(QStringLiteral("Popa")));
-            }
-        }
-        QWidget *editor = QApplication::focusWidget();
-        QVERIFY(editor && editor != grid && grid->isAncestorOf(editor));
+        QWidget *editor = designerinput::typeIntoCell(grid, grid->model()->index(0, 0), start, QStringLiteral("Popa"));
+        QVERIFY(editor);
         QCOMPARE(qobject_cast<QLineEdit *>(editor)->text(), QStringLiteral("Popa"));
         QVERIFY(designerinput::pressKey(escape ? Qt::Key_Escape : Qt::Key_Return));
         QCOMPARE(QApplication::focusWidget(), grid);
