@@ -827,11 +827,13 @@ bool DBNavigator::offerAsNewRow()
     // new row, or Cancel shows the grid's row. Never unasked: another program that only
     // renamed the row would then find it twice.
     reportHandlerError(window(), std::make_exception_ptr(rowGone(*m_grid->table())));
-    if (Dialogs::ask(window(),
-                     QStringLiteral("Doriti sa salvati datele din casete ca o inregistrare noua?\n"
-                                    "Daca alt program doar a redenumit inregistrarea, ea va aparea de doua ori.\n"
-                                    "Nu: nu se salveaza nimic; \"x\" (Anuleaza) arata inregistrarea din tabel."),
-                     Buttons::YesNo) != Answer::Yes)
+    const QString question =
+        QStringLiteral("Doriti sa salvati datele din casete ca o inregistrare noua?\n"
+                       "Daca alt program doar a redenumit inregistrarea, ea va aparea de doua ori.\n") +
+        (m_buttons.contains(Cancel)
+             ? QStringLiteral("Nu: nu se salveaza nimic; \"x\" (Anuleaza) arata inregistrarea din tabel.")
+             : QStringLiteral("Nu: nu se salveaza nimic; o inregistrare aleasa din tabel renunta la datele scrise."));
+    if (Dialogs::ask(window(), question, Buttons::YesNo) != Answer::Yes)
         return false;
     m_newRowFrom = m_grid->valuesWhenGone(typedOver());
     for (DBEdit *e : std::as_const(m_edits))

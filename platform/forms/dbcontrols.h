@@ -33,6 +33,7 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QWidget>
 
@@ -251,7 +252,7 @@ private:
     bool m_newRow = false;
     bool m_reloading = false;
     QMetaObject::Connection m_link;
-    DBNavigator *m_navigator = nullptr; // the navigator that posts the box
+    QPointer<DBNavigator> m_navigator; // the navigator that posts the box
 };
 
 // The navigator of a grid: buttons named after their action; the bound boxes

@@ -836,6 +836,8 @@ private slots:
         QVERIFY2(script.shown().at(0).text.contains(QStringLiteral("inregistrarea a fost stearsa de alt program")),
                  qPrintable(script.shown().at(0).text));
         QCOMPARE(script.shown().at(1).buttons, zp::Buttons::YesNo);
+        QVERIFY2(script.shown().at(1).text.contains(QStringLiteral("\"x\" (Anuleaza) arata inregistrarea din tabel")),
+                 qPrintable(script.shown().at(1).text));
         if (asNew) {
             QCOMPARE(stored(), (left + QStringList{"Pompa 32-60/1450"}));
             QStringList expected = gone;

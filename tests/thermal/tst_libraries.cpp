@@ -1347,6 +1347,9 @@ private slots:
         QVERIFY2(script.shown().at(0).text.contains("inregistrarea a fost stearsa de alt program"),
                  qPrintable(script.shown().at(0).text));
         QCOMPARE(script.shown().at(1).buttons, zp::Buttons::YesNo);
+        // The panel has no Cancel: the question names the way back it has.
+        QVERIFY2(script.shown().at(1).text.contains("o inregistrare aleasa din tabel renunta la datele scrise"),
+                 qPrintable(script.shown().at(1).text));
         if (asNew) {
             QCOMPARE(count(chosen), others + 1);
             const auto stored = TableFile::openUnshared(on.catalogue, "materiale.dbf");
