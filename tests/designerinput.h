@@ -5,6 +5,7 @@
 // work and the program's watchers see each key apart, as they do when a designer types).
 // Needs only Qt.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPoint>
 #include <QString>
@@ -106,6 +107,27 @@ inline bool type(const QString &text)
 inline bool typeOver(const QString &text)
 {
     return pressKey(Qt::Key_A, Qt::ControlModifier) && type(text);
+}
+
+// Starts the edit of the cell of `view` at `index` as the designer does, and types `text`:
+// "type" is a click on the cell and the keys, "F2" a click, F2 and the keys over the
+// cell's text, "double click" a double click and the keys over its text. Returns the
+// cell's editor, which then has the focus; nullptr when no editor of the view has it.
+inline QWidget *typeIntoCell(QAbstractItemView *view, const QModelIndex &index, const QString &how,
+                             const QString &text)
+{
+    const QPoint cell = view->visualRect(index).center();
+    if (how == QLatin1String("double click")) {
+        doubleClickAt(view->viewport(), cell);
+    } else {
+        clickAt(view->viewport(), cell);
+        if (how == QLatin1String("F2") && !pressKey(Qt::Key_F2))
+            return nullptr;
+    }
+    if (!(how == QLatin1String("type") ? type(text) : typeOver(text)))
+        return nullptr;
+    QWidget *editor = QApplication::focusWidget();
+    return editor && editor != view && view->isAncestorOf(editor) ? editor : nullptr;
 }
 
 } // namespace designerinput

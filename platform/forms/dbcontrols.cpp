@@ -181,6 +181,8 @@ void DBGrid::setTable(zp::table::TablePtr table, const QStringList &fields, cons
     for (int c = 0; c < heads.size(); ++c)
         setColumnWidth(c, std::max(60, titleWidth(this, c, heads.at(c))));
     m_renamed.clear();
+    m_goneId = 0;
+    m_goneValues.clear();
     listAnew();
 }
 
@@ -247,6 +249,8 @@ void DBGrid::replaceTable(zp::table::TablePtr table)
     listenTo(table);
     m_table = std::move(table);
     m_renamed.clear();
+    m_goneId = 0;
+    m_goneValues.clear();
     fillRows();
     int pos = -1;
     for (int i = 0; i < m_rows.size() && pos < 0 && !chosen.isEmpty(); ++i)
@@ -275,6 +279,15 @@ quint64 DBGrid::rowIdNow(quint64 id) const
     while (id && rowOfId(id) < 0)
         id = m_renamed.value(id, 0);
     return id;
+}
+
+QStringList DBGrid::valuesWhenGone(quint64 id) const
+{
+    following();
+    for (; id && m_goneId; id = m_renamed.value(id, 0))
+        if (id == m_goneId)
+            return m_goneValues;
+    return {};
 }
 
 void DBGrid::reshow(std::initializer_list<int> wanted, bool relist)
@@ -406,9 +419,14 @@ void DBGrid::follow()
         for (int i = 0; i < m_rows.size() && pos < 0; ++i)
             if (m_table->rowValues(m_rows.at(i)) == oldValues)
                 pos = i;
-    // A chosen row gone leaves a grid that keeps the designer's choice on no row.
+    // A chosen row gone leaves a grid that keeps the designer's choice on no row. What it
+    // held is remembered: boxes typed over it may store it as a new row.
     if (pos < 0 && oldId && m_keepsChoice)
         m_none = true;
+    if (pos < 0 && oldId && rowOfId(oldId) < 0) {
+        m_goneId = oldId;
+        m_goneValues = oldValues;
+    }
     place(pos >= 0 ? pos : m_none ? -1 : m_pos);
     if (pos >= 0 && oldId && m_currentId != oldId)
         m_renamed.insert(oldId, m_currentId);
@@ -485,9 +503,14 @@ QString DBGrid::value(int field) const
 void DBGrid::setEditable(bool editable)
 {
     m_editable = editable;
+    // Typing over the current cell starts its edit with the text typed, as F2 does with
+    // the cell's text; a double click edits too, unless it picks the row for the form.
     EditTriggers triggers = NoEditTriggers;
-    if (editable)
-        triggers = m_doubleClickPicks ? EditTriggers(EditKeyPressed | AnyKeyPressed) : EditTriggers(DoubleClicked | EditKeyPressed);
+    if (editable) {
+        triggers = EditTriggers(EditKeyPressed | AnyKeyPressed);
+        if (!m_doubleClickPicks)
+            triggers |= DoubleClicked;
+    }
     setEditTriggers(triggers);
 }
 
@@ -586,19 +609,38 @@ void DBEdit::bind(DBGrid *grid, const QString &field)
 void DBEdit::currentChanged()
 {
     // Rows listed again under the row shown (or under a new row not yet posted) leave
-    // what the designer typed; a box not typed into shows the row as the table has it.
-    if (m_grid->relisting() && (m_modified || m_newRow))
-        return;
+    // what the designer typed. A box not typed into shows the row the navigator's boxes
+    // were typed over, as the table has it, wherever the grid now stands (a row gone
+    // stays as it was); with nothing typed, the grid's current row.
+    if (m_grid->relisting()) {
+        if (m_modified || m_newRow)
+            return;
+        if (const quint64 over = m_navigator ? m_navigator->typedOver() : 0) {
+            showRow(over);
+            return;
+        }
+    }
     reload();
 }
 
 void DBEdit::reload()
 {
-    m_reloading = true;
     const bool has = m_grid && m_grid->table();
-    setText(has ? m_grid->value(m_field) : QString());
+    show(has ? m_grid->value(m_field) : QString(), has ? m_grid->currentRowId() : 0);
+}
+
+void DBEdit::showRow(quint64 id)
+{
+    if (const quint64 now = m_grid->rowIdNow(id))
+        show(m_grid->table()->value(m_grid->table()->rowOfId(now), m_field), now);
+}
+
+void DBEdit::show(const QString &value, quint64 id)
+{
+    m_reloading = true;
+    setText(value);
     m_shown = text();
-    m_rowId = has ? m_grid->currentRowId() : 0;
+    m_rowId = id;
     m_reloading = false;
     m_modified = false;
     m_newRow = false;
@@ -607,6 +649,13 @@ void DBEdit::reload()
 void DBEdit::clearForNewRow()
 {
     clear();
+    m_shown.clear();
+    m_rowId = 0;
+    m_newRow = true;
+}
+
+void DBEdit::keepAsNewRow()
+{
     m_shown.clear();
     m_rowId = 0;
     m_newRow = true;
@@ -694,6 +743,14 @@ bool DBNavigator::pending() const
     return false;
 }
 
+quint64 DBNavigator::typedOver() const
+{
+    for (const DBEdit *e : m_edits)
+        if (e->modified() && e->rowId())
+            return e->rowId();
+    return 0;
+}
+
 QToolButton *DBNavigator::button(Button b) const { return m_buttons.value(b); }
 
 void DBNavigator::setGrid(DBGrid *grid)
@@ -731,6 +788,7 @@ void DBNavigator::doInsert()
         return;
     }
     m_inserting = true;
+    m_newRowFrom.clear();
     for (DBEdit *e : m_edits)
         e->clearForNewRow();
 }
@@ -762,22 +820,45 @@ bool DBNavigator::doDelete()
     return true;
 }
 
+namespace {
+zp::table::TableError rowGone(const TableFile &t)
+{
+    return zp::table::TableError(
+        t.name(), zp::table::ErrorReason::Conflict,
+        QStringLiteral("inregistrarea a fost stearsa de alt program intre timp; modificarea nu a fost salvata"));
+}
+} // namespace
+
 int DBNavigator::editedRow() const
 {
-    quint64 began = 0;
-    for (const DBEdit *e : m_edits)
-        if (e->modified() && e->rowId()) {
-            began = e->rowId();
-            break;
-        }
+    const quint64 began = typedOver();
     if (!began)
         return -1;
     const quint64 now = m_grid->rowIdNow(began);
     if (!now)
-        throw zp::table::TableError(
-            m_grid->table()->name(), zp::table::ErrorReason::Conflict,
-            QStringLiteral("inregistrarea a fost stearsa de alt program intre timp; modificarea nu a fost salvata"));
+        throw rowGone(*m_grid->table());
     return m_grid->table()->rowOfId(now);
+}
+
+bool DBNavigator::offerAsNewRow()
+{
+    // The boxes keep what was typed and what the row held: the designer stores them as a
+    // new row, or Cancel shows the grid's row. Never unasked: another program that only
+    // renamed the row would then find it twice.
+    reportHandlerError(window(), std::make_exception_ptr(rowGone(*m_grid->table())));
+    const QString question =
+        QStringLiteral("Doriti sa salvati datele din casete ca o inregistrare noua?\n"
+                       "Daca alt program doar a redenumit inregistrarea, ea va aparea de doua ori.\n") +
+        (m_buttons.contains(Cancel)
+             ? QStringLiteral("Nu: nu se salveaza nimic; \"x\" (Anuleaza) arata inregistrarea din tabel.")
+             : QStringLiteral("Nu: nu se salveaza nimic; o inregistrare aleasa din tabel renunta la datele scrise."));
+    if (Dialogs::ask(window(), question, Buttons::YesNo) != Answer::Yes)
+        return false;
+    m_newRowFrom = m_grid->valuesWhenGone(typedOver());
+    for (DBEdit *e : std::as_const(m_edits))
+        e->keepAsNewRow();
+    m_inserting = true;
+    return true;
 }
 
 namespace {
@@ -869,6 +950,10 @@ bool DBNavigator::doPost()
     // The boxes typed into go to the row they were typed over, wherever it is now; boxes
     // typed over no row go to none.
     const bool typed = std::any_of(m_edits.cbegin(), m_edits.cend(), [](const DBEdit *e) { return e->modified(); });
+    // A row another program deleted under the boxes typed into is not written; the
+    // designer may store the boxes as a new row instead.
+    if (const quint64 over = m_inserting ? 0 : typedOver(); over && !m_grid->rowIdNow(over) && !offerAsNewRow())
+        return false;
     const int edited = m_inserting ? -1 : editedRow();
     if (!m_inserting && edited < 0 && m_grid->isEmpty())
         return false;
@@ -894,7 +979,7 @@ bool DBNavigator::doPost()
     quint64 appended = 0;
     try {
         if (m_inserting)
-            appended = t.rowId(row = t.appendRow());
+            appended = t.rowId(row = t.appendRow(m_newRowFrom));
         // A box not typed into shows the row as the table holds it: writing only the
         // boxes typed undoes nothing another program stored in the others.
         for (DBEdit *e : m_edits)
@@ -930,6 +1015,7 @@ bool DBNavigator::doPost()
     }
     // The row posted, wherever the rows another program stored meanwhile put it.
     m_inserting = false;
+    m_newRowFrom.clear();
     standOn(id);
     emit posted();
     return true;

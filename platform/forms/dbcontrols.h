@@ -23,14 +23,17 @@
 //
 // What the designer typed into a box stays: a re-list of the rows (the table
 // read again or merged, a refresh, a save) changes no box typed into and no
-// box of a new row not yet posted; the boxes not typed into show the row as
-// the table now holds it. Only a move of the designer's (a click, a key, a
-// record button) shows another row in every box.
+// box of a new row not yet posted; the boxes not typed into show the row the
+// others were typed over as the table now holds it, or, when another program
+// deleted it, as it was: no box shows one row beside another row's typed
+// values. Only a move of the designer's (a click, a key, a record button)
+// shows another row in every box.
 
 #include "platform/table/tablefile.h"
 
 #include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QWidget>
 
@@ -42,6 +45,7 @@ class QToolButton;
 namespace zp {
 
 class DBGridModel;
+class DBNavigator;
 
 class DBGrid : public QTableView {
     Q_OBJECT
@@ -87,6 +91,9 @@ public:
     // re-reads that gave it another (found by its values); 0 when it is gone.
     quint64 rowIdNow(quint64 id) const;
     quint64 currentRowId() const { return idOfRow(currentRow()); }
+    // The values the row of identity `id` (followed as rowIdNow follows it) held when
+    // it left the table while the grid stood on it; empty when it did not.
+    QStringList valuesWhenGone(quint64 id) const;
 
     // Writes the table; when the write fails the rows in memory go back to
     // what the file holds (nothing half-stored is shown) and the error goes on,
@@ -109,7 +116,9 @@ public:
     QString value(int field) const;
 
     // Cells typed into change the row in memory only (signal cellEdited); the
-    // form decides when to check and save them.
+    // form decides when to check and save them. A cell is edited by F2, by a
+    // double click, or by typing over it (the edit starts with the text typed);
+    // Escape in the cell's editor gives the cell back its text, Enter ends the edit.
     void setEditable(bool editable);
     bool editable() const { return m_editable; }
     // Fields whose cells stay read-only in an editable grid (positions in the table).
@@ -165,6 +174,8 @@ private:
     quint64 m_currentId = 0;
     QStringList m_currentValues;
     QHash<quint64, quint64> m_renamed; // identity of the current row before a re-read -> after it
+    quint64 m_goneId = 0;              // the last row stood on that left the table,
+    QStringList m_goneValues;          // and what it held then
     bool m_keepsChoice = false;
     bool m_none = false;       // stands on no row although rows are shown
     bool m_relisting = false;
@@ -225,6 +236,12 @@ public:
 private:
     friend class DBNavigator;
     void currentChanged(); // the grid's current row moved, or was listed again
+    // Shows the field's value of the row of identity `id` as the table now has it; a
+    // row gone leaves the box as it is.
+    void showRow(quint64 id);
+    void show(const QString &value, quint64 id);
+    // The text stays, for a new row (the row it was shown from is no longer its row).
+    void keepAsNewRow();
     // The text stays, as typed over the row of identity `id` holding `shown` in the field.
     void keepTypedOver(quint64 id, const QString &shown);
     DBGrid *m_grid = nullptr;
@@ -235,6 +252,7 @@ private:
     bool m_newRow = false;
     bool m_reloading = false;
     QMetaObject::Connection m_link;
+    QPointer<DBNavigator> m_navigator; // the navigator that posts the box
 };
 
 // The refusals of a post of cells typed over a row, as the designer reads them: the
@@ -251,12 +269,14 @@ zp::table::TableError typedFieldsChangedRefusal(const QString &table, const QStr
 // stored meanwhile, so that only the boxes typed into change the row; a field
 // another program changed under a box typed into refuses the post, naming the
 // field, and the box keeps the text typed (a post after the message stores it).
-// A row another program deleted meanwhile is not written: the post says so and
-// the boxes keep what was typed. A post that stores ends the edit, also when the
-// grid's filter leaves the row out (the boxes then show the grid's current row),
-// and also when the save refused another change beside it. A new row
-// whose boxes are all empty is dropped, never posted, whatever ends it (post, a
-// record button, a move in the grid). Delete asks first.
+// A row another program deleted meanwhile is not written: the post says so, the
+// boxes keep what was typed and the rest of that row as it was, and the post asks
+// whether to store them as a new row (never unasked: a row another program only
+// renamed would be stored twice); Cancel shows the grid's row. A post that stores
+// ends the edit, also when the grid's filter leaves the row out (the boxes then
+// show the grid's current row), and also when the save refused another change
+// beside it. A new row whose boxes are all empty is dropped, never posted,
+// whatever ends it (post, a record button, a move in the grid). Delete asks first.
 // A post refused as busy, for a full disk or for a folder gone keeps the row as
 // typed, for the next post to store, however the designer moves in the grid
 // meanwhile; a deletion so refused leaves every row as it was, the rows kept with
@@ -274,7 +294,11 @@ public:
     // Insert appends an empty row and stores it at once (the grid's appendRow),
     // for a grid whose cells are typed into.
     void setInsertStores(bool stores) { m_insertStores = stores; }
-    void addEdit(DBEdit *edit) { m_edits.append(edit); }
+    void addEdit(DBEdit *edit)
+    {
+        m_edits.append(edit);
+        edit->m_navigator = this;
+    }
     QToolButton *button(Button b) const;
     static QString buttonName(Button b); // object names: "First", "Prior", ... "Refresh"
 
@@ -283,6 +307,9 @@ public:
     bool inserting() const { return m_inserting; }
     // A new row or a changed box waits to be posted.
     bool pending() const;
+    // The identity of the row the boxes typed into were shown from (0: no box typed
+    // into, or a new row).
+    quint64 typedOver() const;
 
     // The actions (also what the buttons do).
     void doFirst();
@@ -315,6 +342,10 @@ private:
     // The row the boxes typed into were shown from, as the table now has it: -1
     // when none was typed into; throws when another program deleted it.
     int editedRow() const;
+    // After a post refused because another program deleted the row typed over: says so,
+    // and asks whether to store the boxes as a new row. True when the designer agreed:
+    // the boxes are then a new row, which the post goes on to store.
+    bool offerAsNewRow();
     // Throws a conflict naming the row when another program changed a field of `row`
     // that a box typed into was showing.
     void checkTypedFields(int row);
@@ -327,6 +358,7 @@ private:
     QList<DBEdit *> m_edits;
     QHash<int, QToolButton *> m_buttons;
     bool m_inserting = false;
+    QStringList m_newRowFrom; // a new row's values before its boxes (a row gone, kept as new)
     bool m_insertStores = false;
 };
 

@@ -253,6 +253,42 @@ private slots:
         f->close();
     }
 
+    // The grid takes typing over a cell: a click on a row's LUNA cell and "4" typed start
+    // its edit with the "4", Enter stores it and the "Luna" box shows it; F2 and a double
+    // click edit it as well, and Escape in the cell's editor gives the cell back its month.
+    void gridTakesTypingOverACell_data() {
+        QTest::addColumn<QString>("start"); // "type", "F2" or "double click"
+        QTest::addColumn<bool>("escape");   // else Enter
+        QTest::newRow("typed, Enter") << "type" << false;
+        QTest::newRow("typed, Escape") << "type" << true;
+        QTest::newRow("F2, Enter") << "F2" << false;
+        QTest::newRow("double click, Enter") << "double click" << false;
+    }
+    void gridTakesTypingOverACell() {
+        QFETCH(QString, start);
+        QFETCH(bool, escape);
+        seed({{"Alfa", "A", "", "Ion", "10", "3", "2025", "NU"}, {"Beta", "B", "", "Vasile", "12", "5", "2025", "NU"}});
+        Tmfgestiune *f = form();
+        f->show();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        DialogScript script;
+        zp::DBGrid *grid = f->DBGrid1;
+        const QModelIndex month = grid->model()->index(1, 3); // LUNA of "Beta"
+        QCOMPARE(month.data().toString(), QStringLiteral("5"));
+        QVERIFY(designerinput::typeIntoCell(grid, month, start, QStringLiteral("4")));
+        QCOMPARE(f->DBEdit1->text(), QStringLiteral("Beta"));
+        QVERIFY(designerinput::pressKey(escape ? Qt::Key_Escape : Qt::Key_Return));
+        const QString now = escape ? QStringLiteral("5") : QStringLiteral("4");
+        QCOMPARE(grid->model()->index(1, 3).data().toString(), now);
+        const auto stored = TableFile::openUnshared(program, QStringLiteral("proiecte.dbf"));
+        QCOMPARE(stored->value(1, reg::Luna), now);
+        QCOMPARE(stored->value(0, reg::Luna), QStringLiteral("3"));
+        QCOMPARE(f->DBEdit7->text(), now);
+        QCOMPARE(script.shown().size(), 0);
+        QVERIFY(f->isVisible());
+    }
+
     void namesAreReadOnlyInTheGrid() {
         seed({{"Alfa", "A", "", "Ion"}});
         Tmfgestiune *f = form();

@@ -785,6 +785,88 @@ private slots:
         QCOMPARE(types, (QStringList{"32-80", "25-60", "25-60/C"}));
     }
 
+    // Copy 1 of the program on "Pompa 32-60" types the price 1450; copy 2 renames that pump
+    // "Pompa 32-60 B" and deletes "Pompa 25-40", which leaves no telling which pump became
+    // which. Copy 1's post says the pump was deleted and asks whether to store the boxes as
+    // a new pump; the boxes go on showing "Pompa 32-60" with the price typed, never another
+    // pump's name. Da stores it once as a new pump, with the pump's curve as it was. Nu
+    // stores nothing, the next post says and asks the same, and "x" shows the grid's pump.
+    void pumpTypedOverAPumpGoneKeepsThatPump_data()
+    {
+        QTest::addColumn<bool>("asNew");
+        QTest::newRow("Nu, then x") << false;
+        QTest::newRow("Da: stored as a new pump") << true;
+    }
+    void pumpTypedOverAPumpGoneKeepsThatPump()
+    {
+        QFETCH(bool, asNew);
+        const QString name = QString::fromLatin1(kPumpCatalogue);
+        const QStringList gone = pumpRow("32-60", "Pompa 32-60", "5", "6");
+        auto *f = shownPumpCatalogue(
+            {pumpRow("25-40", "Pompa 25-40", "2,5", "4"), gone, pumpRow("32-80", "Pompa 32-80", "7", "8")});
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        zp::DialogScript script;
+        auto *type = f->findChild<zp::DBEdit *>(QStringLiteral("DBEditTip"));
+        auto *price = f->findChild<zp::DBEdit *>(QStringLiteral("DBEditPret"));
+        QVERIFY(type && price);
+        designerinput::clickAt(f->DBGrid1->viewport(),
+                               f->DBGrid1->visualRect(f->DBGrid1->model()->index(1, 0)).center());
+        QCOMPARE(type->text(), QStringLiteral("Pompa 32-60"));
+        designerinput::clickAt(price);
+        QVERIFY(designerinput::typeOver(QStringLiteral("1450")));
+        {
+            const auto other = TableFile::openUnshared(cat(), name);
+            other->setValue(1, pump::Tip, QStringLiteral("Pompa 32-60 B"));
+            other->deleteRow(0);
+            other->save();
+        }
+        const auto stored = [&] {
+            const auto t = TableFile::openUnshared(cat(), name);
+            QStringList out;
+            for (int r = 0; r < t->rowCount(); ++r)
+                out << t->value(r, pump::Tip).trimmed() + "/" + t->value(r, pump::Pret).trimmed();
+            return out;
+        };
+        const QStringList left{"Pompa 32-60 B/1200", "Pompa 32-80/1200"};
+        script.answer(asNew ? Answer::Yes : Answer::No);
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+        QCOMPARE(type->text(), QStringLiteral("Pompa 32-60"));
+        QCOMPARE(price->text(), QStringLiteral("1450"));
+        QCOMPARE(script.shown().size(), 2);
+        QVERIFY2(script.shown().at(0).text.contains(QStringLiteral("inregistrarea a fost stearsa de alt program")),
+                 qPrintable(script.shown().at(0).text));
+        QCOMPARE(script.shown().at(1).buttons, zp::Buttons::YesNo);
+        QVERIFY2(script.shown().at(1).text.contains(QStringLiteral("\"x\" (Anuleaza) arata inregistrarea din tabel")),
+                 qPrintable(script.shown().at(1).text));
+        if (asNew) {
+            QCOMPARE(stored(), (left + QStringList{"Pompa 32-60/1450"}));
+            QStringList expected = gone;
+            expected[pump::Pret] = QStringLiteral("1450");
+            QCOMPARE(TableFile::openUnshared(cat(), name)->rowValues(2), expected);
+            QCOMPARE(f->DBGrid1->value(pump::Tip), QStringLiteral("Pompa 32-60"));
+            designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+            QCOMPARE(script.shown().size(), 2);
+            QCOMPARE(stored(), (left + QStringList{"Pompa 32-60/1450"}));
+            f->close();
+            return;
+        }
+        QCOMPARE(stored(), left);
+        script.answer(Answer::No);
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+        QCOMPARE(script.shown().size(), 4);
+        QCOMPARE(stored(), left);
+        QCOMPARE(type->text(), QStringLiteral("Pompa 32-60"));
+        QCOMPARE(price->text(), QStringLiteral("1450"));
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Cancel));
+        QCOMPARE(type->text(), f->DBGrid1->value(pump::Tip));
+        QCOMPARE(price->text(), f->DBGrid1->value(pump::Pret));
+        QVERIFY(!f->DBNavigator1->pending());
+        designerinput::clickAt(f->DBNavigator1->button(zp::DBNavigator::Post));
+        QCOMPARE(script.shown().size(), 4);
+        QCOMPARE(stored(), left);
+        f->close();
+    }
+
     // The pump choice on brand "Generic", ">" to 25-60, "+" and a pump of another brand
     // typed and posted: the pump is stored once, and the post ends the insert although the
     // brand filter does not list it: the boxes show 25-60 again, and a second post

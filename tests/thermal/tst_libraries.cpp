@@ -1295,6 +1295,89 @@ private slots:
         form->close();
     }
 
+    // The layer calculator (or the ceiling composer) on a material, λ typed; another program
+    // renames that material and deletes the one before it in the catalogue, which leaves
+    // no telling which material became which. The post says the material was deleted and
+    // asks whether to store the boxes as a new material; the boxes go on showing the
+    // material's family and name with the λ typed, never empty. Da stores it once, with
+    // what the material held beside the λ typed. Nu stores nothing, the next post says
+    // and asks the same, and "|<" shows the grid's first material in every box.
+    void materialTypedOverAMaterialGoneKeepsIt_data()
+    {
+        QTest::addColumn<bool>("composer"); // else the layer calculator
+        QTest::addColumn<bool>("asNew");
+        for (const bool composer : {false, true})
+            for (const bool asNew : {false, true})
+                QTest::addRow("%s, %s", composer ? "ceiling composer" : "calculator",
+                              asNew ? "Da: stored as a new material" : "Nu, then |<")
+                    << composer << asNew;
+    }
+    void materialTypedOverAMaterialGoneKeepsIt()
+    {
+        QFETCH(bool, composer);
+        QFETCH(bool, asNew);
+        using N = zp::DBNavigator;
+        DialogScript script;
+        const ComposerOnAMaterial on(composer);
+        MaterialPanel *panel = on.panel;
+        const QString &chosen = on.material;
+        const QString family = panel->DBEdit1->text();
+        QCOMPARE(panel->DBEdit2->text(), chosen);
+        typeInto(panel->DBEdit4, "0,05");
+        QStringList held;
+        {
+            const auto other = TableFile::openUnshared(on.catalogue, "materiale.dbf");
+            const int row = rowOf(*other, "MATERIALUL", chosen);
+            QVERIFY(row > 0);
+            held = other->rowValues(row);
+            other->setValue(row, "MATERIALUL", chosen + " B");
+            other->deleteRow(row - 1);
+            other->save();
+        }
+        const auto count = [&](const QString &material) {
+            return TableFile::openUnshared(on.catalogue, "materiale.dbf")->rowsWhereEqual({{"MATERIALUL", material}}).size();
+        };
+        const qsizetype others = count(chosen); // of that name in other families
+        script.answer(asNew ? Answer::Yes : Answer::No);
+        designerinput::clickAt(panel->DBNavigator2->button(N::Post));
+        QCOMPARE(panel->DBEdit1->text(), family);
+        QCOMPARE(panel->DBEdit2->text(), chosen);
+        QCOMPARE(panel->DBEdit4->text(), QString("0,05"));
+        QCOMPARE(script.shown().size(), 2);
+        QVERIFY2(script.shown().at(0).text.contains("inregistrarea a fost stearsa de alt program"),
+                 qPrintable(script.shown().at(0).text));
+        QCOMPARE(script.shown().at(1).buttons, zp::Buttons::YesNo);
+        // The panel has no Cancel: the question names the way back it has.
+        QVERIFY2(script.shown().at(1).text.contains("o inregistrare aleasa din tabel renunta la datele scrise"),
+                 qPrintable(script.shown().at(1).text));
+        if (asNew) {
+            QCOMPARE(count(chosen), others + 1);
+            const auto stored = TableFile::openUnshared(on.catalogue, "materiale.dbf");
+            QStringList expected = held;
+            expected[3] = "0,05";
+            QCOMPARE(stored->rowValues(stored->rowCount() - 1), expected);
+            QVERIFY(!panel->DBNavigator2->pending());
+            designerinput::clickAt(panel->DBNavigator2->button(N::Post));
+            QCOMPARE(script.shown().size(), 2);
+            QCOMPARE(count(chosen), others + 1);
+            on.form->close();
+            return;
+        }
+        QCOMPARE(count(chosen), others);
+        script.answer(Answer::No);
+        designerinput::clickAt(panel->DBNavigator2->button(N::Post));
+        QCOMPARE(script.shown().size(), 4);
+        QCOMPARE(count(chosen), others);
+        QCOMPARE(panel->DBEdit2->text(), chosen);
+        QCOMPARE(panel->DBEdit4->text(), QString("0,05"));
+        designerinput::clickAt(panel->DBNavigator1->button(N::First));
+        QCOMPARE(panel->DBEdit2->text(), panel->DBGrid2->value("MATERIALUL"));
+        QCOMPARE(panel->DBEdit4->text(), panel->DBGrid2->value("CONDUCTIV"));
+        QVERIFY(!panel->DBNavigator2->pending());
+        QCOMPARE(count(chosen), others);
+        on.form->close();
+    }
+
     // The layer calculator (or the ceiling composer) on a material of its family; "+" and a
     // material of a family the grid does not show, posted: the material is stored once,
     // and the post ends the insert although the grid does not list it. The boxes show the

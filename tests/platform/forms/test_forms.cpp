@@ -115,6 +115,49 @@ struct ClientFolder {
     const QString folder = tmp.path();
 };
 
+// A price list "preturi.dbf" (NUMELE, PRET, NOTA) of these rows in a folder of its own,
+// and a form over it: a grid, a box for the name and one for the price (NOTA shows in no
+// box), and a navigator with ">", the post and Cancel, shown.
+struct PriceForm {
+    static inline const QString kName = QStringLiteral("preturi.dbf");
+    QTemporaryDir tmp;
+    QWidget window;
+    DBGrid *grid = new DBGrid(&window);
+    DBEdit *name = new DBEdit(&window);
+    DBEdit *price = new DBEdit(&window);
+    DBNavigator *nav = new DBNavigator(&window, {DBNavigator::Next, DBNavigator::Post, DBNavigator::Cancel});
+    explicit PriceForm(const QList<QStringList> &rows)
+    {
+        auto t = table::TableFile::create(folder(), kName, table::alphaFields({{"NUMELE", 20}, {"PRET", 10}, {"NOTA", 10}}));
+        for (const QStringList &r : rows)
+            t->appendRow(r);
+        t->save();
+        auto *layout = new QVBoxLayout(&window);
+        name->setObjectName(QStringLiteral("DBEdit1"));
+        price->setObjectName(QStringLiteral("DBEdit2"));
+        layout->addWidget(grid);
+        layout->addWidget(name);
+        layout->addWidget(price);
+        layout->addWidget(nav);
+        grid->setTable(table::TableFile::open(folder(), kName), {QStringLiteral("NUMELE"), QStringLiteral("PRET")});
+        name->bind(grid, QStringLiteral("NUMELE"));
+        price->bind(grid, QStringLiteral("PRET"));
+        nav->setGrid(grid);
+        nav->addEdit(name);
+        nav->addEdit(price);
+        window.show();
+    }
+    QString folder() const { return tmp.path(); }
+    QList<QStringList> stored() const
+    {
+        const auto t = table::TableFile::openUnshared(folder(), kName);
+        QList<QStringList> rows;
+        for (int r = 0; r < t->rowCount(); ++r)
+            rows << t->rowValues(r);
+        return rows;
+    }
+};
+
 // The client form over "Pop" and "Ion", whose typed cells are stored at once, with all the
 // navigator's buttons and a button "Adauga" that appends a row.
 struct ClientFormWithAdd : ClientFolder, ClientForm {
@@ -1717,7 +1760,9 @@ private slots:
 
     // A correction typed over a row another program deletes meanwhile: the box keeps it,
     // and the post is refused saying the row was deleted, storing nothing into the row
-    // that took its place. Cancel shows that row; a correction typed over it is stored.
+    // that took its place; asked whether to store the box as a new row, Nu stores
+    // nothing, and the next post says and asks the same. Cancel shows the row that took
+    // its place; a correction typed over it is stored.
     void correctionOfARowDeletedMeanwhileIsRefused()
     {
         const QString name = QStringLiteral("clienti.dbf");
@@ -1737,11 +1782,14 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(form.box->text(), QStringLiteral("Bogdan"));
         for (int post = 1; post <= 2; ++post) {
+            script.answer(Answer::No);
             clickButton(form.nav, DBNavigator::Post);
-            QCOMPARE(script.shown().size(), post);
-            QCOMPARE(script.shown().last().kind, MessageKind::Error);
-            QVERIFY2(script.lastText().contains(QStringLiteral("inregistrarea a fost stearsa de alt program")),
-                     qPrintable(script.lastText()));
+            QCOMPARE(script.shown().size(), 2 * post);
+            const ShownMessage &refusal = script.shown().at(2 * post - 2);
+            QCOMPARE(refusal.kind, MessageKind::Error);
+            QVERIFY2(refusal.text.contains(QStringLiteral("inregistrarea a fost stearsa de alt program")),
+                     qPrintable(refusal.text));
+            QCOMPARE(script.shown().last().buttons, Buttons::YesNo);
             QCOMPARE(form.box->text(), QStringLiteral("Bogdan"));
             QCOMPARE(storedClientNames(c.folder), (QStringList{"A", "C"}));
         }
@@ -1751,8 +1799,182 @@ private slots:
         designerinput::clickAt(form.box);
         QVERIFY(designerinput::typeOver(QStringLiteral("Carmen")));
         clickButton(form.nav, DBNavigator::Post);
-        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().size(), 4);
         QCOMPARE(storedClientNames(c.folder), (QStringList{"A", "Carmen"}));
+    }
+
+    // A price typed over a row another program deletes (or renames, deleting the row
+    // before it, which leaves no telling which row became which): from the re-read on,
+    // the boxes keep the price typed and the rest of the row as it was, never another
+    // row's name beside the price. The post is refused saying the row was deleted and
+    // asks whether to store the boxes as a new row. Da stores it once, as a new row with
+    // what the row held beside the price typed. Nu stores nothing, and the next post
+    // says and asks the same; Cancel then shows the grid's row in every box, and a
+    // price typed over it is stored into it.
+    void boxesTypedOverARowGoneKeepThatRow_data()
+    {
+        QTest::addColumn<bool>("renamed"); // else deleted
+        QTest::addColumn<bool>("asNew");
+        for (const bool renamed : {false, true})
+            for (const bool asNew : {false, true})
+                QTest::addRow("%s, %s", renamed ? "renamed and the row before deleted" : "deleted",
+                              asNew ? "Da: stored as a new row" : "Nu, then Cancel")
+                    << renamed << asNew;
+    }
+    void boxesTypedOverARowGoneKeepThatRow()
+    {
+        QFETCH(bool, renamed);
+        QFETCH(bool, asNew);
+        PriceForm f({{"A", "1", "a"}, {"B", "2", "b"}, {"C", "3", "c"}});
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        DialogScript script;
+        clickButton(f.nav, DBNavigator::Next);
+        QCOMPARE(f.name->text(), QStringLiteral("B"));
+        designerinput::clickAt(f.price);
+        QVERIFY(designerinput::typeOver(QStringLiteral("20")));
+        {
+            auto other = table::TableFile::openUnshared(f.folder(), PriceForm::kName);
+            if (renamed) {
+                other->setValue(1, 0, QStringLiteral("B-vechi"));
+                other->deleteRow(0);
+            } else {
+                other->deleteRow(1);
+            }
+            other->save();
+        }
+        // Another form's opening reads the table again: the grid leaves the row gone.
+        QCOMPARE(table::TableFile::open(f.folder(), PriceForm::kName), f.grid->table());
+        QApplication::processEvents();
+        QCOMPARE(f.grid->value(0), QStringLiteral("C"));
+        QCOMPARE(f.name->text(), QStringLiteral("B"));
+        QCOMPARE(f.price->text(), QStringLiteral("20"));
+        const QList<QStringList> left = renamed ? QList<QStringList>{{"B-vechi", "2", "b"}, {"C", "3", "c"}}
+                                                : QList<QStringList>{{"A", "1", "a"}, {"C", "3", "c"}};
+        script.answer(asNew ? Answer::Yes : Answer::No);
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.shown().at(0).kind, MessageKind::Error);
+        QVERIFY2(script.shown().at(0).text.contains(QStringLiteral("inregistrarea a fost stearsa de alt program")),
+                 qPrintable(script.shown().at(0).text));
+        QCOMPARE(script.shown().at(1).buttons, Buttons::YesNo);
+        QVERIFY2(script.lastText().contains(QStringLiteral("ca o inregistrare noua")), qPrintable(script.lastText()));
+        QCOMPARE(f.name->text(), QStringLiteral("B"));
+        QCOMPARE(f.price->text(), QStringLiteral("20"));
+        if (asNew) {
+            QCOMPARE(f.stored(), (left + QList<QStringList>{{"B", "20", "b"}}));
+            QVERIFY(!f.nav->pending());
+            QCOMPARE(f.grid->value(0), QStringLiteral("B"));
+            clickButton(f.nav, DBNavigator::Post);
+            QCOMPARE(script.shown().size(), 2);
+            QCOMPARE(f.stored(), (left + QList<QStringList>{{"B", "20", "b"}}));
+            return;
+        }
+        QCOMPARE(f.stored(), left);
+        QVERIFY(f.nav->pending());
+        script.answer(Answer::No);
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), 4);
+        QCOMPARE(script.texts().mid(2), script.texts().mid(0, 2));
+        QCOMPARE(f.stored(), left);
+        QCOMPARE(f.name->text(), QStringLiteral("B"));
+        QCOMPARE(f.price->text(), QStringLiteral("20"));
+        clickButton(f.nav, DBNavigator::Cancel);
+        QCOMPARE(f.name->text(), QStringLiteral("C"));
+        QCOMPARE(f.price->text(), QStringLiteral("3"));
+        QVERIFY(!f.nav->pending());
+        designerinput::clickAt(f.price);
+        QVERIFY(designerinput::typeOver(QStringLiteral("30")));
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), 4);
+        QCOMPARE(f.stored(), QList<QStringList>({left.at(0), {"C", "30", "c"}}));
+    }
+
+    // A price typed over a row that another program's change takes out of the grid's
+    // filter: after the re-read the grid stands on the next row, but the boxes go on
+    // showing the row typed over, its name beside the price typed; the post stores the
+    // price into that row, and the boxes then show the grid's row.
+    void boxesTypedOverARowTheFilterLeavesShowThatRow()
+    {
+        PriceForm f({{"A", "1", ""}, {"B", "2", ""}, {"C", "3", ""}});
+        f.grid->table()->setNamingFields({QStringLiteral("NUMELE")}); // a row is named by its name
+        f.grid->setFilter([](const table::TableFile &t, int row) { return t.value(row, 2).trimmed().isEmpty(); });
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        DialogScript script;
+        clickButton(f.nav, DBNavigator::Next);
+        QCOMPARE(f.name->text(), QStringLiteral("B"));
+        designerinput::clickAt(f.price);
+        QVERIFY(designerinput::typeOver(QStringLiteral("20")));
+        {
+            auto other = table::TableFile::openUnshared(f.folder(), PriceForm::kName);
+            other->setValue(1, 2, QStringLiteral("vechi"));
+            other->save();
+        }
+        QCOMPARE(table::TableFile::open(f.folder(), PriceForm::kName), f.grid->table());
+        QApplication::processEvents();
+        QCOMPARE(f.grid->value(0), QStringLiteral("C"));
+        QCOMPARE(f.name->text(), QStringLiteral("B"));
+        QCOMPARE(f.price->text(), QStringLiteral("20"));
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.shown().size(), 0);
+        QCOMPARE(f.stored(), (QList<QStringList>{{"A", "1", ""}, {"B", "20", "vechi"}, {"C", "3", ""}}));
+        QCOMPARE(f.name->text(), QStringLiteral("C"));
+        QCOMPARE(f.price->text(), QStringLiteral("3"));
+        QVERIFY(!f.nav->pending());
+    }
+
+    // An editable grid takes typing over its current cell: the cell's edit starts with
+    // the text typed, Enter ends it and stores the cell, pressing no button of the form;
+    // Escape gives the cell back its text. F2 and a double click edit as before; a grid
+    // whose double click picks its row takes the typing as well, once.
+    void editableGridTakesTypingOverACell_data()
+    {
+        QTest::addColumn<QString>("start"); // "type", "F2" or "double click"
+        QTest::addColumn<bool>("picks");    // the grid's double click picks its row
+        QTest::addColumn<bool>("escape");   // else Enter
+        QTest::newRow("typed, Enter") << "type" << false << false;
+        QTest::newRow("typed, Escape") << "type" << false << true;
+        QTest::newRow("F2, Enter") << "F2" << false << false;
+        QTest::newRow("F2, Escape") << "F2" << false << true;
+        QTest::newRow("double click, Enter") << "double click" << false << false;
+        QTest::newRow("typed where the double click picks, Enter") << "type" << true << false;
+        QTest::newRow("F2 where the double click picks, Enter") << "F2" << true << false;
+    }
+    void editableGridTakesTypingOverACell()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, picks);
+        QFETCH(bool, escape);
+        ClientFolder c({"Pop", "Ion"});
+        struct FormWithOk : Form {
+            using Form::setDefaultButton;
+        } form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *grid = new DBGrid(&form);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &form);
+        layout->addWidget(grid);
+        layout->addWidget(ok);
+        form.setDefaultButton(ok);
+        grid->setTable(table::TableFile::open(c.folder, QStringLiteral("clienti.dbf")));
+        grid->setDoubleClickPicks(picks);
+        grid->setEditable(true);
+        int pressed = 0;
+        QObject::connect(ok, &QPushButton::clicked, &form, [&] { ++pressed; });
+        QObject::connect(grid, &DBGrid::cellEdited, &form, [&] { guard(&form, [&] { grid->saveTable(); }); });
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        DialogScript script;
+        QWidget *editor = designerinput::typeIntoCell(grid, grid->model()->index(0, 0), start, QStringLiteral("Popa"));
+        QVERIFY(editor);
+        QCOMPARE(qobject_cast<QLineEdit *>(editor)->text(), QStringLiteral("Popa"));
+        QVERIFY(designerinput::pressKey(escape ? Qt::Key_Escape : Qt::Key_Return));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        const QString now = escape ? QStringLiteral("Pop") : QStringLiteral("Popa");
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), now);
+        QCOMPARE(storedClientNames(c.folder), (QStringList{now, "Ion"}));
+        QCOMPARE(pressed, 0);
+        QCOMPARE(script.shown().size(), 0);
+        QVERIFY(form.isVisible());
     }
 
     // "+" opens a row to type into: left empty, it is dropped whatever ends it (the post,
