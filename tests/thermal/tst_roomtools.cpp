@@ -762,6 +762,60 @@ private slots:
         f->close();
     }
 
+    // A cell typed over a value that another form of the program then stores anew in the same
+    // row (the rows it shares with the view, so the row stays the same row): the post stores
+    // nothing, names the field and the row, and keeps the typed cell; posted again, the text
+    // typed is stored over the value the designer was told of.
+    void typedCellOverAnotherFormsChangeOfItIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("element grid") << "elements";
+        QTest::newRow("room grid") << "rooms";
+    }
+    void typedCellOverAnotherFormsChangeOfItIsToldOnce()
+    {
+        QFETCH(QString, grid);
+        const bool rooms = grid == QLatin1String("rooms");
+        ctx().roomDataFromMenu = 1;
+        Tmfdate *f = mfdate();
+        QVERIFY(showActive(f));
+        zp::StringGrid *g = rooms ? f->zebdbgrid2 : f->zebdbgrid1;
+        QToolButton *post = rooms ? f->DBNavigator2[5] : f->DBNavigator1[5];
+        const int column = rooms ? int(AddVolume) : int(element::Lungime);
+        const int line = rooms ? 2 : 1;
+        const QString table = QString::fromLatin1(rooms ? kAdditionsTable : kElementTable);
+        g->scrollTo(g->model()->index(line, column));
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(line, column)).center());
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(QStringLiteral("6")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        {
+            // Another form stores the row anew, through the rows the program shares.
+            const auto shared = TableFile::open(dir_.path(), table);
+            shared->setValue(line - 1, column, QStringLiteral("5"));
+            shared->save();
+        }
+        zp::DialogScript script;
+        designerinput::clickAt(post);
+        QCOMPARE(script.texts(),
+                 QStringList{rooms ? QStringLiteral("tbadaosuri.dbf: alt program a modificat intre timp campul Volum "
+                                                    "camera al inregistrarii \"Hol\" (linia 2); modificarea nu a fost "
+                                                    "salvata")
+                                   : QStringLiteral("datecalcul.dbf: alt program a modificat intre timp campul Lungimea "
+                                                    "al inregistrarii \"Birou, Perete exterior\" (linia 1); modificarea "
+                                                    "nu a fost salvata")});
+        const auto stored = [&] { return TableFile::openUnshared(dir_.path(), table); };
+        QCOMPARE(stored()->value(line - 1, column), QStringLiteral("5"));
+        QCOMPARE(g->cell(column, line), QStringLiteral("6"));
+        designerinput::clickAt(post); // told once: posted again, stored
+        QCOMPARE(script.texts().size(), 1);
+        QCOMPARE(stored()->value(line - 1, column), QStringLiteral("6"));
+        if (!rooms)
+            QCOMPARE(stored()->value(0, element::Suprafata), QStringLiteral("13,8"));
+        QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList());
+        f->close();
+    }
+
     // The room grid is typed into the same way: the column of Hol typed over, Enter, posted by
     // the navigator; a volume typed as letters is refused with the boxes' message and kept.
     void roomGridTakesTyping()
