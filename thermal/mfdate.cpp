@@ -845,9 +845,11 @@ bool Tmfdate::postOrDrop(TypedRow &typed, bool (Tmfdate::*post)(), zp::StringGri
 {
     if (!typed.any())
         return true;
-    // Refused already and typed into no further since, the row is not refused a second time:
-    // the question follows at once.
-    if ((!typed.refused || typed.typedSinceRefusal) && postGuarded(post))
+    // A cell its check refused, typed into no further since, would be refused the same way:
+    // the question follows at once. A row the table refused (another program, a busy folder)
+    // is tried again, as a post after the message is.
+    const bool refusedAlike = typed.refused && !typed.typedSinceRefusal && !typed.refusedCell.isEmpty();
+    if (!refusedAlike && postGuarded(post))
         return true;
     if (!typed.any())
         return true;

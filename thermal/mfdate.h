@@ -134,9 +134,9 @@ private:
     // the row shows what the table holds. False when there is nothing to drop.
     bool dropRefusedRow(zp::StringGrid *grid);
     void dropTyped(TypedRow &typed, zp::StringGrid *grid);
-    // The view closing: the typed row is posted (or, refused before and not typed into since,
-    // not posted again); refused, the designer is asked whether its cells go. False: the
-    // view stays open.
+    // The view closing: the typed row is posted (not a cell its check refused, typed into no
+    // further since); refused, the designer is asked whether its cells go. False: the view
+    // stays open.
     bool postOrDrop(TypedRow &typed, bool (Tmfdate::*post)(), zp::StringGrid *grid);
     TypedRow typedElement_;
     TypedRow typedAddition_;

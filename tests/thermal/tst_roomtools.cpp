@@ -765,16 +765,19 @@ private slots:
     // A cell typed over a value that another form of the program then stores anew in the same
     // row (the rows it shares with the view, so the row stays the same row): the post stores
     // nothing, names the field and the row, and keeps the typed cell; posted again, the text
-    // typed is stored over the value the designer was told of.
+    // typed is stored over the value the designer was told of ("OK" posts it as it closes).
     void typedCellOverAnotherFormsChangeOfItIsToldOnce_data()
     {
         QTest::addColumn<QString>("grid");
-        QTest::newRow("element grid") << "elements";
-        QTest::newRow("room grid") << "rooms";
+        QTest::addColumn<bool>("byOk"); // posted again by "OK", else by the navigator
+        QTest::newRow("element grid") << "elements" << false;
+        QTest::newRow("room grid") << "rooms" << false;
+        QTest::newRow("element grid, OK") << "elements" << true;
     }
     void typedCellOverAnotherFormsChangeOfItIsToldOnce()
     {
         QFETCH(QString, grid);
+        QFETCH(bool, byOk);
         const bool rooms = grid == QLatin1String("rooms");
         ctx().roomDataFromMenu = 1;
         Tmfdate *f = mfdate();
@@ -807,12 +810,13 @@ private slots:
         const auto stored = [&] { return TableFile::openUnshared(dir_.path(), table); };
         QCOMPARE(stored()->value(line - 1, column), QStringLiteral("5"));
         QCOMPARE(g->cell(column, line), QStringLiteral("6"));
-        designerinput::clickAt(post); // told once: posted again, stored
+        designerinput::clickAt(byOk ? static_cast<QWidget *>(f->BitBtn1) : post); // told once: stored
         QCOMPARE(script.texts().size(), 1);
         QCOMPARE(stored()->value(line - 1, column), QStringLiteral("6"));
         if (!rooms)
             QCOMPARE(stored()->value(0, element::Suprafata), QStringLiteral("13,8"));
         QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList());
+        QCOMPARE(f->isVisible(), !byOk);
         f->close();
     }
 
