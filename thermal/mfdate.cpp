@@ -627,6 +627,19 @@ const QString kRowGone = QStringLiteral(
     "inregistrarea a fost modificata sau stearsa de alt program intre timp; modificarea nu a fost salvata");
 } // namespace
 
+int Tmfdate::rowToPost(TypedRow &typed, const TableFile &table)
+{
+    // Refused until the row is stored; a check that refuses names its cell.
+    typed.refused = true;
+    typed.typedSinceRefusal = false;
+    typed.refusedCell.clear();
+    readWhatOthersStored(table);
+    const int row = table.rowOfId(typed.id);
+    if (row < 0)
+        throw zp::table::TableError(table.name(), zp::table::ErrorReason::Conflict, kRowGone);
+    return row;
+}
+
 bool Tmfdate::postElement()
 {
     if (!typedElement_.any())
@@ -635,14 +648,7 @@ bool Tmfdate::postElement()
         typedElement_.clear();
         return true;
     }
-    // Refused until the row is stored; a check that refuses names its cell.
-    typedElement_.refused = true;
-    typedElement_.typedSinceRefusal = false;
-    typedElement_.refusedCell.clear();
-    readWhatOthersStored(*elements_);
-    const int row = elements_->rowOfId(typedElement_.id);
-    if (row < 0)
-        throw zp::table::TableError(elements_->name(), zp::table::ErrorReason::Conflict, kRowGone);
+    const int row = rowToPost(typedElement_, *elements_);
     const int gridRow = typedElement_.gridRow;
     // Each typed cell is checked as the room form checks its box, then the row's areas and
     // loss follow it; a refusal names the cell and keeps what was typed.
@@ -691,13 +697,7 @@ bool Tmfdate::postAddition()
         typedAddition_.clear();
         return true;
     }
-    typedAddition_.refused = true;
-    typedAddition_.typedSinceRefusal = false;
-    typedAddition_.refusedCell.clear();
-    readWhatOthersStored(*additions_);
-    const int row = additions_->rowOfId(typedAddition_.id);
-    if (row < 0)
-        throw zp::table::TableError(additions_->name(), zp::table::ErrorReason::Conflict, kRowGone);
+    const int row = rowToPost(typedAddition_, *additions_);
     const int gridRow = typedAddition_.gridRow;
     for (auto it = typedAddition_.cells.cbegin(); it != typedAddition_.cells.cend(); ++it)
         if (const auto kind = additionCellKind(it.key())) {

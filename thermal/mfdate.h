@@ -120,6 +120,9 @@ private:
     // A cell typed into `row` of `table` (`gridRow` of its grid) over the value it holds.
     static void noteTyped(TypedRow &typed, const zp::table::TableFile &table, int row, int gridRow, int column,
                           const QString &text);
+    // The row a post of `typed` goes to, read afresh (what other programs stored comes in
+    // first); the post counts as refused until it stores the row. A row gone is refused.
+    static int rowToPost(TypedRow &typed, const zp::table::TableFile &table);
     // Refuses (TableError, nothing stored) the typed cells whose field another program
     // changed since they were typed over, naming the fields and the row; they stay typed
     // over the values now held, so that the next post stores them.
