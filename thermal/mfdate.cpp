@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -213,11 +214,15 @@ Tmfdate::Tmfdate(QWidget *parent) : zp::Form(parent)
             return;
         zp::guard(this, [this, row, col] { additionCellEdited(row, col, zebdbgrid2->cell(col, row)); });
     });
+    // The view's own filling is no move of the designer's: it posts nothing.
     zebdbgrid1->canSelectCell = [this](int, int row) {
-        return !typedElement_.any() || row == typedElement_.gridRow || postGuarded(&Tmfdate::postElement);
+        return loading_ || !typedElement_.any() || row == typedElement_.gridRow ||
+               postGuarded(&Tmfdate::postElement);
     };
     // A room row chosen filters the element grid anew: the element row typed into is posted first.
     zebdbgrid2->canSelectCell = [this](int, int row) {
+        if (loading_)
+            return true;
         if (typedAddition_.any() && row != typedAddition_.gridRow && !postGuarded(&Tmfdate::postAddition))
             return false;
         return !typedElement_.any() || postGuarded(&Tmfdate::postElement);
@@ -228,6 +233,9 @@ Tmfdate::Tmfdate(QWidget *parent) : zp::Form(parent)
         connect(DBNavigator2[k], &QToolButton::clicked, this,
                 [this, k] { zp::guard(this, [this, k] { DBNavigator2Click(k); }); });
     }
+    // Escape on a grid drops the typed row its last post refused.
+    zebdbgrid1->installEventFilter(this);
+    zebdbgrid2->installEventFilter(this);
     zp::connectGuarded(BitBtn1, &QPushButton::clicked, this, &Tmfdate::BitBtn1Click);
     zp::connectGuarded(BitBtn2, &QPushButton::clicked, this, &Tmfdate::BitBtn2Click);
     zp::connectGuarded(BitBtn3, &QPushButton::clicked, this, &Tmfdate::BitBtn3Click);
@@ -239,6 +247,16 @@ bool Tmfdate::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Label2 && event->type() == QEvent::MouseButtonDblClick)
         zp::guard(this, [this] { Label2DblClick(); });
+    if ((watched == zebdbgrid1 || watched == zebdbgrid2) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)) {
+        auto *grid = static_cast<zp::StringGrid *>(watched);
+        // An open cell editor takes its own Escape (its text goes back); otherwise Escape
+        // does what it does anywhere in the view, unless it drops a refused row.
+        if (!grid->indexWidget(grid->currentIndex()) && dropRefusedRow(grid)) {
+            event->accept();
+            return true;
+        }
+    }
     return zp::Form::eventFilter(watched, event);
 }
 
@@ -277,6 +295,9 @@ void Tmfdate::forgetRows()
     filterRoom_.reset();
     typedElement_.clear();
     typedAddition_.clear();
+    shownIds_.clear();
+    additionIds_.clear();
+    listenToTables();
     {
         QScopedValueRollback<bool> quiet(loading_, true);
         zebdbgrid1->setRowTexts(1, {});
@@ -300,8 +321,85 @@ void Tmfdate::readElements(const QString &folder)
         if (!rows.isEmpty())
             current_ = rows.first();
     }
+    listenToTables();
     fillElements();
     reopenAdditions(folder);
+}
+
+void Tmfdate::listenToTables()
+{
+    const auto listen = [this](std::weak_ptr<TableFile> &heard, int &key, const std::shared_ptr<TableFile> &table,
+                               void (Tmfdate::*follow)()) {
+        if (heard.lock() == table && (table || !key))
+            return;
+        if (const auto before = heard.lock())
+            before->removeRowsListener(key);
+        heard = table;
+        key = 0;
+        if (!table)
+            return;
+        QPointer<Tmfdate> self(this);
+        key = table->addRowsListener([self, follow] {
+            if (self)
+                (self.data()->*follow)();
+        });
+    };
+    listen(heardElements_, elementsListener_, elements_, &Tmfdate::followElements);
+    listen(heardAdditions_, additionsListener_, additions_, &Tmfdate::followAdditions);
+}
+
+void Tmfdate::followElements()
+{
+    if (!elements_ || heardElements_.lock() != elements_)
+        return;
+    // The row stood on, by the identity it had when the grid was filled.
+    const int at = shown_.indexOf(current_);
+    const quint64 currentId = at >= 0 && at < shownIds_.size() ? shownIds_.at(at) : 0;
+    shown_ = filteredElements();
+    const int row = currentId ? elements_->rowOfId(currentId) : -1;
+    current_ = shown_.contains(row) ? row : shown_.isEmpty() ? -1 : shown_.first();
+    QList<quint64> ids;
+    for (int r : std::as_const(shown_))
+        ids << elements_->rowId(r);
+    if (ids != shownIds_) {
+        fillElements(false); // other rows: the grid lists them anew, nothing is chosen
+        return;
+    }
+    // The same rows: their cells show what the table holds now, the typed ones as typed,
+    // and the grid stays where the designer is.
+    QScopedValueRollback<bool> quiet(loading_, true);
+    for (int i = 0; i < shown_.size(); ++i) {
+        const QStringList v = elements_->rowValues(shown_.at(i));
+        const bool typedRow = typedElement_.any() && ids.at(i) == typedElement_.id;
+        for (int c = 0; c < v.size(); ++c)
+            if (!(typedRow && typedElement_.cells.contains(c)) && zebdbgrid1->cell(c, i + 1) != v.at(c))
+                zebdbgrid1->setCell(c, i + 1, v.at(c));
+    }
+}
+
+void Tmfdate::followAdditions()
+{
+    if (!additions_ || heardAdditions_.lock() != additions_)
+        return;
+    const quint64 currentId = additionIds_.value(currentAddition_);
+    const int row = currentId ? additions_->rowOfId(currentId) : -1;
+    const int rows = additions_->rowCount();
+    currentAddition_ = row >= 0 ? row : rows == 0 ? -1 : qBound(0, currentAddition_, rows - 1);
+    QList<quint64> ids;
+    for (int r = 0; r < rows; ++r)
+        ids << additions_->rowId(r);
+    if (ids != additionIds_) {
+        fillAdditions();
+        return;
+    }
+    QScopedValueRollback<bool> quiet(loading_, true);
+    for (int r = 0; r < rows; ++r) {
+        const QStringList v = additions_->rowValues(r);
+        const bool typedRow = typedAddition_.any() && ids.at(r) == typedAddition_.id;
+        for (int c = 0; c < v.size(); ++c)
+            if (!(typedRow && typedAddition_.cells.contains(c)) && zebdbgrid2->cell(c, r + 1) != v.at(c))
+                zebdbgrid2->setCell(c, r + 1, v.at(c));
+    }
 }
 
 void Tmfdate::letGoOfProject()
@@ -322,8 +420,10 @@ void Tmfdate::letGoOfProject()
 void Tmfdate::reopenAdditions(const QString &folder)
 {
     additions_.reset();
+    listenToTables();
     if (TableFile::exists(folder, QString::fromLatin1(kAdditionsTable)))
         additions_ = TableFile::open(folder, QString::fromLatin1(kAdditionsTable));
+    listenToTables();
     const int rows = additions_ ? additions_->rowCount() : 0;
     currentAddition_ = rows == 0 ? -1 : qBound(0, currentAddition_, rows - 1);
     fillAdditions();
@@ -336,18 +436,35 @@ QList<int> Tmfdate::filteredElements() const
     return elements_->rowsWhereEqual({{elements_->fieldName(element::NumeIncape), *filterRoom_}});
 }
 
-void Tmfdate::fillElements()
+void Tmfdate::fillElements(bool choose)
 {
     QScopedValueRollback<bool> quiet(loading_, true);
     setHeader(zebdbgrid1, *elements_);
     QList<QStringList> rows;
     rows.reserve(shown_.size());
-    for (int r : shown_)
+    shownIds_.clear();
+    for (int r : shown_) {
         rows << elements_->rowValues(r);
+        shownIds_ << elements_->rowId(r);
+    }
+    // The typed row shows its typed cells wherever it now stands.
+    if (typedElement_.any()) {
+        // A row gone keeps its typed cells on the line they were typed on, until they are
+        // dropped (its posts are refused).
+        int at = shown_.indexOf(elements_->rowOfId(typedElement_.id));
+        if (at < 0 && elements_->rowOfId(typedElement_.id) < 0 && typedElement_.gridRow <= shown_.size())
+            at = typedElement_.gridRow - 1;
+        typedElement_.gridRow = at >= 0 ? at + 1 : -1;
+        for (auto it = typedElement_.cells.cbegin(); at >= 0 && it != typedElement_.cells.cend(); ++it)
+            if (it.key() < rows[at].size())
+                rows[at][it.key()] = it.value();
+    }
     zebdbgrid1->setRowTexts(1, rows);
     const int at = shown_.indexOf(current_);
-    if (at >= 0)
+    if (at >= 0 && choose)
         zebdbgrid1->setCurrentCell(1, at + 1);
+    else if (at >= 0)
+        zebdbgrid1->markCurrentRow(at + 1);
 }
 
 void Tmfdate::fillAdditions()
@@ -359,8 +476,20 @@ void Tmfdate::fillAdditions()
     }
     setHeader(zebdbgrid2, *additions_);
     QList<QStringList> rows;
-    for (int r = 0; r < additions_->rowCount(); ++r)
+    additionIds_.clear();
+    for (int r = 0; r < additions_->rowCount(); ++r) {
         rows << additions_->rowValues(r);
+        additionIds_ << additions_->rowId(r);
+    }
+    if (typedAddition_.any()) {
+        int at = additions_->rowOfId(typedAddition_.id);
+        if (at < 0 && typedAddition_.gridRow <= rows.size())
+            at = typedAddition_.gridRow - 1;
+        typedAddition_.gridRow = at >= 0 ? at + 1 : -1;
+        for (auto it = typedAddition_.cells.cbegin(); at >= 0 && it != typedAddition_.cells.cend(); ++it)
+            if (it.key() < rows[at].size())
+                rows[at][it.key()] = it.value();
+    }
     zebdbgrid2->setRowTexts(1, rows);
     // The highlighted room is the row the navigator acts on (after an activation the first).
     zebdbgrid2->markCurrentRow(currentAddition_ + 1);
@@ -372,6 +501,14 @@ void Tmfdate::showElementRow(int gridRow)
     const QStringList v = elements_->rowValues(shown_[gridRow - 1]);
     for (int c = 0; c < v.size(); ++c)
         zebdbgrid1->setCell(c, gridRow, v[c]);
+}
+
+void Tmfdate::showAdditionRow(int gridRow)
+{
+    QScopedValueRollback<bool> quiet(loading_, true);
+    const QStringList v = additions_->rowValues(gridRow - 1);
+    for (int c = 0; c < v.size(); ++c)
+        zebdbgrid2->setCell(c, gridRow, v[c]);
 }
 
 void Tmfdate::zebdbgrid1CellClick(int gridRow)
@@ -415,8 +552,7 @@ void Tmfdate::elementCellEdited(int gridRow, int column, const QString &text)
         return;
     if (typedElement_.any() && typedElement_.gridRow != gridRow && !postElement())
         return;
-    typedElement_.gridRow = gridRow;
-    typedElement_.cells.insert(column, text);
+    noteTyped(typedElement_, *elements_, shown_[gridRow - 1], gridRow, column, text);
 }
 
 void Tmfdate::additionCellEdited(int gridRow, int column, const QString &text)
@@ -425,8 +561,45 @@ void Tmfdate::additionCellEdited(int gridRow, int column, const QString &text)
         return;
     if (typedAddition_.any() && typedAddition_.gridRow != gridRow && !postAddition())
         return;
-    typedAddition_.gridRow = gridRow;
-    typedAddition_.cells.insert(column, text);
+    noteTyped(typedAddition_, *additions_, gridRow - 1, gridRow, column, text);
+}
+
+void Tmfdate::noteTyped(TypedRow &typed, const TableFile &table, int row, int gridRow, int column,
+                        const QString &text)
+{
+    if (!typed.any())
+        typed.id = table.rowId(row);
+    typed.gridRow = gridRow;
+    // The base of a cell is the value it was first typed over, whatever is typed over it next.
+    if (!typed.typedOver.contains(column))
+        typed.typedOver.insert(column, column < table.fieldCount() ? table.value(row, column) : QString());
+    typed.cells.insert(column, text);
+    typed.typedSinceRefusal = true;
+}
+
+void Tmfdate::refuseChangedElsewhere(TypedRow &typed, const TableFile &table, int row, const QString &rowName) const
+{
+    QStringList changed;
+    for (auto it = typed.cells.cbegin(); it != typed.cells.cend(); ++it) {
+        if (it.key() >= table.fieldCount())
+            continue;
+        const QString now = table.value(row, it.key());
+        const QString over = typed.typedOver.value(it.key());
+        if (now == over)
+            continue;
+        if (now != it.value().trimmed())
+            changed << columnTitle(table.fieldName(it.key()));
+        typed.typedOver[it.key()] = now; // told once: the next post stores the text typed
+    }
+    if (changed.isEmpty())
+        return;
+    throw zp::table::TableError(
+        table.name(), zp::table::ErrorReason::Conflict,
+        QStringLiteral("alt program a modificat intre timp %1 %2 al inregistrarii \"%3\" (linia %4); modificarea nu "
+                       "a fost salvata")
+            .arg(changed.size() == 1 ? QStringLiteral("campul") : QStringLiteral("campurile"),
+                 changed.join(QStringLiteral(", ")), rowName)
+            .arg(typed.gridRow));
 }
 
 QString Tmfdate::cellCaption(const TableFile &t, int field, int gridRow) const
@@ -434,16 +607,49 @@ QString Tmfdate::cellCaption(const TableFile &t, int field, int gridRow) const
     return QStringLiteral("%1, linia %2").arg(columnTitle(t.fieldName(field))).arg(gridRow);
 }
 
+namespace {
+// What other programs stored meanwhile comes in first, as an opening reads it (this program's
+// unsaved rows kept): the typed cells go onto the row as it now is.
+void readWhatOthersStored(const TableFile &t)
+{
+    if (!t.inItsFolder())
+        return;
+    try {
+        TableFile::open(t.folder(), t.name());
+    } catch (...) {
+        // Read or not, the save says what keeps it from storing.
+    }
+}
+
+// The rows of the view's tables are named by no field: a row another program changed is told
+// from one it deleted no better than the table tells it.
+const QString kRowGone = QStringLiteral(
+    "inregistrarea a fost modificata sau stearsa de alt program intre timp; modificarea nu a fost salvata");
+} // namespace
+
+int Tmfdate::rowToPost(TypedRow &typed, const TableFile &table)
+{
+    // Refused until the row is stored; a check that refuses names its cell.
+    typed.refused = true;
+    typed.typedSinceRefusal = false;
+    typed.refusedCell.clear();
+    readWhatOthersStored(table);
+    const int row = table.rowOfId(typed.id);
+    if (row < 0)
+        throw zp::table::TableError(table.name(), zp::table::ErrorReason::Conflict, kRowGone);
+    return row;
+}
+
 bool Tmfdate::postElement()
 {
     if (!typedElement_.any())
         return true;
-    const int gridRow = typedElement_.gridRow;
-    if (!elements_ || gridRow < 1 || gridRow > shown_.size()) {
+    if (!elements_) {
         typedElement_.clear();
         return true;
     }
-    const int row = shown_[gridRow - 1];
+    const int row = rowToPost(typedElement_, *elements_);
+    const int gridRow = typedElement_.gridRow;
     // Each typed cell is checked as the room form checks its box, then the row's areas and
     // loss follow it; a refusal names the cell and keeps what was typed.
     QStringList values = elements_->rowValues(row);
@@ -452,17 +658,22 @@ bool Tmfdate::postElement()
         if (const auto kind = elementCellKind(it.key())) {
             const QString problem = zp::cellNumberProblem(caption, it.value(), *kind);
             if (!problem.isEmpty()) {
+                typedElement_.refusedCell = caption;
                 zp::Dialogs::info(this, problem);
                 return false;
             }
         }
         const ElementEdit e = editElement(values, it.key(), it.value());
         if (!e.error.isEmpty()) {
+            typedElement_.refusedCell = caption;
             zp::Dialogs::info(this, caption + QStringLiteral(": ") + e.error);
             return false;
         }
         values = e.row;
     }
+    refuseChangedElsewhere(typedElement_, *elements_, row,
+                           elements_->value(row, element::NumeIncape) + QStringLiteral(", ") +
+                               elements_->value(row, element::Denumire));
     try {
         for (int f = 0; f < values.size() && f < elements_->fieldCount(); ++f)
             elements_->setValue(row, f, values[f]);
@@ -471,8 +682,10 @@ bool Tmfdate::postElement()
         elements_->reload(); // nothing half-stored stays in the rows; the typed cells stay
         throw;
     }
+    const int line = typedElement_.gridRow; // where the row stands after the save's reading
     typedElement_.clear();
-    showElementRow(gridRow);
+    if (line >= 1 && line <= shown_.size())
+        showElementRow(line);
     return true;
 }
 
@@ -480,21 +693,23 @@ bool Tmfdate::postAddition()
 {
     if (!typedAddition_.any())
         return true;
-    const int gridRow = typedAddition_.gridRow;
-    if (!additions_ || gridRow < 1 || gridRow > additions_->rowCount()) {
+    if (!additions_) {
         typedAddition_.clear();
         return true;
     }
-    const int row = gridRow - 1;
+    const int row = rowToPost(typedAddition_, *additions_);
+    const int gridRow = typedAddition_.gridRow;
     for (auto it = typedAddition_.cells.cbegin(); it != typedAddition_.cells.cend(); ++it)
         if (const auto kind = additionCellKind(it.key())) {
-            const QString problem =
-                zp::cellNumberProblem(cellCaption(*additions_, it.key(), gridRow), it.value(), *kind);
+            const QString caption = cellCaption(*additions_, it.key(), gridRow);
+            const QString problem = zp::cellNumberProblem(caption, it.value(), *kind);
             if (!problem.isEmpty()) {
+                typedAddition_.refusedCell = caption;
                 zp::Dialogs::info(this, problem);
                 return false;
             }
         }
+    refuseChangedElsewhere(typedAddition_, *additions_, row, additions_->value(row, AddRoom));
     try {
         for (auto it = typedAddition_.cells.cbegin(); it != typedAddition_.cells.cend(); ++it)
             if (it.key() < additions_->fieldCount())
@@ -504,11 +719,10 @@ bool Tmfdate::postAddition()
         additions_->reload();
         throw;
     }
+    const int line = typedAddition_.gridRow;
     typedAddition_.clear();
-    QScopedValueRollback<bool> quiet(loading_, true);
-    const QStringList v = additions_->rowValues(row);
-    for (int c = 0; c < v.size(); ++c)
-        zebdbgrid2->setCell(c, gridRow, v[c]);
+    if (line >= 1 && line <= additions_->rowCount())
+        showAdditionRow(line);
     return true;
 }
 
@@ -523,14 +737,21 @@ QString Tmfdate::unsavedCellsQuestion() const
 {
     if (!isVisible())
         return {};
+    // The room of the row typed into, or of the line its cells stay on once it is gone.
     QString room;
-    if (typedElement_.any() && elements_ && typedElement_.gridRow >= 1 && typedElement_.gridRow <= shown_.size())
-        room = elements_->value(shown_[typedElement_.gridRow - 1], element::NumeIncape);
-    else if (typedAddition_.any() && additions_ && typedAddition_.gridRow >= 1 &&
-             typedAddition_.gridRow <= additions_->rowCount())
-        room = additions_->value(typedAddition_.gridRow - 1, AddRoom);
-    else
+    if (typedElement_.any() && elements_) {
+        int row = elements_->rowOfId(typedElement_.id);
+        if (row < 0 && typedElement_.gridRow >= 1 && typedElement_.gridRow <= shown_.size())
+            row = shown_[typedElement_.gridRow - 1];
+        room = row >= 0 ? elements_->value(row, element::NumeIncape) : QStringLiteral("-");
+    } else if (typedAddition_.any() && additions_) {
+        int row = additions_->rowOfId(typedAddition_.id);
+        if (row < 0 && typedAddition_.gridRow >= 1 && typedAddition_.gridRow <= additions_->rowCount())
+            row = typedAddition_.gridRow - 1;
+        room = row >= 0 ? additions_->value(row, AddRoom) : QStringLiteral("-");
+    } else {
         return {};
+    }
     return QStringLiteral("Datele de calcul ale incaperii %1 au modificari nesalvate. Doriti sa renuntati la ele?")
         .arg(room);
 }
@@ -597,12 +818,62 @@ void Tmfdate::BitBtn1Click()
     close();
 }
 
+bool Tmfdate::dropRefusedRow(zp::StringGrid *grid)
+{
+    TypedRow &typed = grid == zebdbgrid1 ? typedElement_ : typedAddition_;
+    if (!typed.any() || !typed.refused)
+        return false;
+    // The Escape is the designer's on the row refused (or on any row, when the row refused
+    // is no longer shown).
+    if (typed.gridRow >= 1 && grid->row() != typed.gridRow)
+        return false;
+    dropTyped(typed, grid);
+    return true;
+}
+
+void Tmfdate::dropTyped(TypedRow &typed, zp::StringGrid *grid)
+{
+    const int line = typed.gridRow;
+    typed.clear();
+    if (grid == zebdbgrid1 && elements_ && line >= 1 && line <= shown_.size())
+        showElementRow(line);
+    else if (grid == zebdbgrid2 && additions_ && line >= 1 && line <= additions_->rowCount())
+        showAdditionRow(line);
+}
+
+bool Tmfdate::postOrDrop(TypedRow &typed, bool (Tmfdate::*post)(), zp::StringGrid *grid)
+{
+    if (!typed.any())
+        return true;
+    // A cell its check refused, typed into no further since, would be refused the same way:
+    // the question follows at once. A row the table refused (another program, a busy folder)
+    // is tried again, as a post after the message is.
+    const bool refusedAlike = typed.refused && !typed.typedSinceRefusal && !typed.refusedCell.isEmpty();
+    if (!refusedAlike && postGuarded(post))
+        return true;
+    if (!typed.any())
+        return true;
+    const QString question =
+        typed.refusedCell.isEmpty()
+            ? QStringLiteral("Valorile tastate pe linia %1 nu au putut fi salvate. Doriti sa renuntati la ele?")
+                  .arg(typed.gridRow)
+            : QStringLiteral("Celula %1 nu a putut fi salvata. Doriti sa renuntati la valorile tastate?")
+                  .arg(typed.refusedCell);
+    // No, Escape or the question's close box: the view stays, the cells as typed.
+    if (zp::Dialogs::ask(this, question, zp::Buttons::YesNo) != zp::Answer::Yes)
+        return false;
+    dropTyped(typed, grid);
+    return true;
+}
+
 void Tmfdate::done(int result)
 {
-    // Typed cells are posted as the view closes; refused, the view stays open with them.
+    // Typed cells are posted as the view closes; refused, the designer chooses between
+    // dropping them and staying with them.
     zebdbgrid1->endEditing();
     zebdbgrid2->endEditing();
-    if (!postGuarded(&Tmfdate::postElement) || !postGuarded(&Tmfdate::postAddition))
+    if (!postOrDrop(typedElement_, &Tmfdate::postElement, zebdbgrid1) ||
+        !postOrDrop(typedAddition_, &Tmfdate::postAddition, zebdbgrid2))
         return;
     // However else the view is closed (the window's close box, Escape), the room form
     // that opened it takes the picked sum as "OK" hands it.

@@ -94,30 +94,65 @@ private:
     void handPickedSum();
     // The element rows the room filter lets through (all of them without one).
     QList<int> filteredElements() const;
-    void fillElements();
+    // `choose`: the row stood on is chosen as a click chooses it; otherwise only marked.
+    void fillElements(bool choose = true);
     void fillAdditions();
     void showElementRow(int gridRow);
+    void showAdditionRow(int gridRow);
     // `post` run as a handler (an error is shown): true once posted.
     bool postGuarded(bool (Tmfdate::*post)());
     QString cellCaption(const zp::table::TableFile &t, int field, int gridRow) const;
 
-    // The cells typed into one row of a grid and not yet posted (field -> text).
+    // The cells typed into one row of a grid and not yet posted: the row by its identity in
+    // the table (and the grid line showing it, -1 when none does), each cell's text and the
+    // value it was typed over.
     struct TypedRow {
         int gridRow = -1;
+        quint64 id = 0;
         QMap<int, QString> cells;
+        QMap<int, QString> typedOver;
+        bool refused = false;         // the row's last post was refused
+        bool typedSinceRefusal = false;
+        QString refusedCell;          // the caption of the cell a check refused; empty for the row
         bool any() const { return !cells.isEmpty(); }
-        void clear()
-        {
-            gridRow = -1;
-            cells.clear();
-        }
+        void clear() { *this = TypedRow(); }
     };
+    // A cell typed into `row` of `table` (`gridRow` of its grid) over the value it holds.
+    static void noteTyped(TypedRow &typed, const zp::table::TableFile &table, int row, int gridRow, int column,
+                          const QString &text);
+    // The row a post of `typed` goes to, read afresh (what other programs stored comes in
+    // first); the post counts as refused until it stores the row. A row gone is refused.
+    static int rowToPost(TypedRow &typed, const zp::table::TableFile &table);
+    // Refuses (TableError, nothing stored) the typed cells whose field another program
+    // changed since they were typed over, naming the fields and the row; they stay typed
+    // over the values now held, so that the next post stores them.
+    void refuseChangedElsewhere(TypedRow &typed, const zp::table::TableFile &table, int row,
+                                const QString &rowName) const;
+    // The table's rows were read anew, merged or put back: the grid shows the rows it showed,
+    // found by their identity, with the typed cells over them.
+    void followElements();
+    void followAdditions();
+    void listenToTables();
+    // Escape on a grid whose typed row was refused at its last post: the typed cells go and
+    // the row shows what the table holds. False when there is nothing to drop.
+    bool dropRefusedRow(zp::StringGrid *grid);
+    void dropTyped(TypedRow &typed, zp::StringGrid *grid);
+    // The view closing: the typed row is posted (not a cell its check refused, typed into no
+    // further since); refused, the designer is asked whether its cells go. False: the view
+    // stays open.
+    bool postOrDrop(TypedRow &typed, bool (Tmfdate::*post)(), zp::StringGrid *grid);
     TypedRow typedElement_;
     TypedRow typedAddition_;
 
     std::shared_ptr<zp::table::TableFile> elements_;
     std::shared_ptr<zp::table::TableFile> additions_;
     QList<int> shown_;
+    QList<quint64> shownIds_;     // the identity of each row of shown_, as it was filled
+    QList<quint64> additionIds_;  // the identity of each room row of the lower grid
+    int elementsListener_ = 0;
+    int additionsListener_ = 0;
+    std::weak_ptr<zp::table::TableFile> heardElements_; // the tables the listeners are on
+    std::weak_ptr<zp::table::TableFile> heardAdditions_;
     int current_ = -1;
     int currentAddition_ = -1;
     double areaSum_ = 0;

@@ -249,45 +249,58 @@ void Tmfpereteexterior::showLayers(bool keepTyped)
 {
     if (!m_layers || !m_shown)
         return;
-    // The cells typed since each layer was shown, by the layer's identity.
-    QHash<quint64, QHash<int, QString>> typed;
+    // The cells typed since each layer was shown, by the layer's identity, each with the
+    // value it was typed over.
+    struct TypedCell {
+        QString text;
+        QString typedOver;
+    };
+    QHash<quint64, QHash<int, TypedCell>> typed;
     if (keepTyped)
         for (int i = 0; i < m_shownIds.size() && i < m_shown->rowCount(); ++i)
             for (int f = 0; f < m_shown->fieldCount(); ++f)
                 if (const QString v = m_shown->value(i, f); v != m_shownBase.at(i).value(f))
-                    typed[m_shownIds.at(i)].insert(f, v);
+                    typed[m_shownIds.at(i)].insert(f, {v, m_shownBase.at(i).value(f)});
     // The layers of an element are the rows of exactly its name.
     const QString name = Label45->text();
     QList<quint64> ids;
-    QList<QStringList> base;
+    QList<QStringList> stored;
     for (int r = 0; r < m_layers->rowCount(); ++r)
         if (m_layers->value(r, Nume) == name) {
             ids << m_layers->rowId(r);
-            base << m_layers->rowValues(r);
+            stored << m_layers->rowValues(r);
         }
-    const auto shownValues = [&](int i) {
-        QStringList values = base.at(i).mid(0, m_shown->fieldCount());
+    // A typed cell shows what was typed and keeps the value it was typed over as its base,
+    // whatever the layers now hold, so that "Salveaza modificarile" sees a change another
+    // program made to that cell meanwhile; once the layers hold the typed text it is typed
+    // no more. Every other cell shows the layer as it is now.
+    QList<QStringList> shown;
+    QList<QStringList> base;
+    for (int i = 0; i < ids.size(); ++i) {
+        QStringList values = stored.at(i).mid(0, m_shown->fieldCount());
+        QStringList over = stored.at(i);
         const auto cells = typed.value(ids.at(i));
         for (auto it = cells.cbegin(); it != cells.cend(); ++it)
-            if (it.key() < values.size())
-                values[it.key()] = it.value();
-        return values;
-    };
+            if (it.key() < values.size() && values.at(it.key()) != it->text) {
+                values[it.key()] = it->text;
+                over[it.key()] = it->typedOver;
+            }
+        shown << values;
+        base << over;
+    }
     if (ids == m_shownIds && m_shown->rowCount() == ids.size()) {
         // The same layers: their cells take their values anew, and the grid stays as it is.
-        for (int i = 0; i < ids.size(); ++i) {
-            const QStringList values = shownValues(i);
-            for (int f = 0; f < values.size(); ++f)
-                if (m_shown->value(i, f) != values.at(f))
-                    m_shown->setValue(i, f, values.at(f));
-        }
+        for (int i = 0; i < ids.size(); ++i)
+            for (int f = 0; f < shown.at(i).size(); ++f)
+                if (m_shown->value(i, f) != shown.at(i).at(f))
+                    m_shown->setValue(i, f, shown.at(i).at(f));
         zebdbgrid1->viewport()->update();
     } else {
         const quint64 current = currentLayerId();
         m_shownIds.clear(); // no layer is current while the rows are listed anew
         m_shown->deleteAll();
-        for (int i = 0; i < ids.size(); ++i)
-            m_shown->appendRow(shownValues(i));
+        for (const QStringList &values : std::as_const(shown))
+            m_shown->appendRow(values);
         if (current && ids.contains(current))
             zebdbgrid1->goToTableRow(int(ids.indexOf(current)));
     }
@@ -423,6 +436,16 @@ void Tmfpereteexterior::SpeedButton4Click()
                 return;
             }
         }
+    // What other programs stored meanwhile comes in first, as an opening reads it (this
+    // program's unsaved layers kept): the typed cells go onto the layers as they now are.
+    if (m_layers->inItsFolder()) {
+        try {
+            TableFile::open(m_layers->folder(), m_layers->name());
+        } catch (...) {
+            // Read or not, the save says what keeps it from storing.
+        }
+    }
+    refuseCellsChangedElsewhere();
     // The cells typed go into the layers and are stored with them. Refused as busy (or for
     // a full disk), they stay in the layers for the next save; otherwise they stay typed.
     for (int i = 0; i < m_shownIds.size() && i < m_shown->rowCount(); ++i)
@@ -433,6 +456,41 @@ void Tmfpereteexterior::SpeedButton4Click()
     m_layers->saveTyped();
     showTotals();
     setWindowTitle(QStringLiteral("Rezistenta rerovia"));
+}
+
+void Tmfpereteexterior::refuseCellsChangedElsewhere()
+{
+    // A typed cell whose layer another program changed in that field since the cell was
+    // typed over would undo that change: nothing is stored, the message names the field
+    // and the layer, and the cell stays typed, now over the value the other program
+    // stored, so that saving again stores the text typed.
+    QStringList refused;
+    for (int i = 0; i < m_shownIds.size() && i < m_shown->rowCount(); ++i) {
+        const int r = m_layers->rowOfId(m_shownIds.at(i));
+        if (r < 0)
+            continue;
+        QStringList fields;
+        for (int f = 0; f < m_shown->fieldCount(); ++f) {
+            const QString typedOver = m_shownBase.at(i).value(f);
+            const QString text = m_shown->value(i, f);
+            const QString now = m_layers->value(r, f);
+            if (text == typedOver || now == typedOver)
+                continue;
+            if (now != text)
+                fields << m_layers->fieldName(f);
+            m_shownBase[i][f] = now;
+        }
+        if (!fields.isEmpty())
+            refused << QStringLiteral("%1 %2 al stratului %3")
+                           .arg(fields.size() == 1 ? QStringLiteral("campul") : QStringLiteral("campurile"),
+                                fields.join(QStringLiteral(", ")), m_layers->value(r, Numar));
+    }
+    if (refused.isEmpty())
+        return;
+    throw zp::table::TableError(
+        m_layers->name(), zp::table::ErrorReason::Conflict,
+        QStringLiteral("alt program a modificat intre timp %1 al elementului \"%2\"; modificarea nu a fost salvata")
+            .arg(refused.join(QStringLiteral(", ")), Label45->text()));
 }
 
 void Tmfpereteexterior::FormClose()

@@ -112,6 +112,9 @@ private:
     // the cells typed into it over them (dropped when `keepTyped` is false).
     void showLayers(bool keepTyped);
     quint64 currentLayerId() const; // identity in m_layers of the grid's layer; 0 for none
+    // Refuses (TableError, nothing stored) the cells typed over a value another program
+    // changed meanwhile, naming the field and the layer; they stay typed over its value.
+    void refuseCellsChangedElsewhere();
     void showTotals();
     void closeWithResults(bool validate);
 
@@ -121,7 +124,9 @@ private:
     // stored only by "Salveaza modificarile", never by another save of the layers.
     zp::table::TablePtr m_shown;
     QList<quint64> m_shownIds;      // of each row of m_shown, the layer's identity in m_layers
-    QList<QStringList> m_shownBase; // of each row of m_shown, the layer as m_layers held it
+    // Of each row of m_shown, its base: a typed cell's the value it was typed over, every
+    // other cell's the layer's value in m_layers.
+    QList<QStringList> m_shownBase;
     QString m_shownElement;
     int m_layersListener = 0;
     bool m_dropTyped = false; // closed since: the typed cells go at the next opening

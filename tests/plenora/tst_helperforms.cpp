@@ -521,6 +521,83 @@ private slots:
         QCOMPARE(libraryHandover().layerCalcForCooling, 0);
     }
 
+    // The data view shown modal by the main window's "Datele Camerei": a length typed below
+    // zero is refused at the post; Escape on the grid drops it, or "OK" / the close box asks
+    // whether it goes. Dropped, the view closes by "OK" and the main window is free again;
+    // "Nu" keeps the view, and the typed cell, in front.
+    void theModalDataViewLetsARefusedCellGo_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape, then OK") << "Escape";
+        QTest::newRow("OK, Da") << "OK";
+        QTest::newRow("close box, Nu, then Escape and OK") << "close box";
+    }
+    void theModalDataViewLetsARefusedCellGo()
+    {
+        QFETCH(QString, how);
+        const QString refusal = QStringLiteral("Lungimea, linia 1: valoarea nu poate fi negativa ('-2')");
+        const QString question =
+            QStringLiteral("Celula Lungimea, linia 1 nu a putut fi salvata. Doriti sa renuntati la valorile tastate?");
+        const QString folder = zp::core::ctx().projectFolder;
+        const auto storedLength = [&] {
+            return zp::table::TableFile::openUnshared(folder, QString::fromLatin1(zp::thermal::kElementTable))->value(0, zp::thermal::element::Lungime);
+        };
+        zp::DialogScript script;
+        script.answer(how == QLatin1String("OK") ? zp::Answer::Yes : zp::Answer::No);
+        bool shown = false, modal = false;
+        QString shownAfterDrop, typedKept;
+        QTimer::singleShot(0, this, [&] {
+            auto *view = qobject_cast<Tmfdate *>(QApplication::activeModalWidget());
+            if (!view)
+                return;
+            shown = true;
+            modal = view->isModal();
+            QApplication::setActiveWindow(view);
+            if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == view; }) && m_fault.isEmpty())
+                m_fault = QStringLiteral("the data view did not become the active window");
+            zp::StringGrid *grid = view->zebdbgrid1;
+            const QPoint cell = grid->visualRect(grid->model()->index(1, zp::thermal::element::Lungime)).center();
+            clickAt(grid->viewport(), cell);
+            designerinput::pressKey(Qt::Key_F2);
+            designerinput::typeOver(QStringLiteral("-2"));
+            designerinput::pressKey(Qt::Key_Return);
+            clickAt(view->DBNavigator1[5]); // the post: refused
+            if (how == QLatin1String("OK")) {
+                clickAt(view->BitBtn1);
+            } else {
+                if (how == QLatin1String("close box")) {
+                    closeBox(view); // "Nu": the view stays with the typed cell
+                    typedKept = view->isVisible() ? grid->cell(zp::thermal::element::Lungime, 1) : QString();
+                    clickAt(grid->viewport(), cell);
+                }
+                designerinput::pressKey(Qt::Key_Escape);
+                shownAfterDrop = grid->cell(zp::thermal::element::Lungime, 1);
+                clickAt(view->BitBtn1);
+            }
+            if (view->isVisible()) {
+                if (m_fault.isEmpty())
+                    m_fault = QStringLiteral("the data view stayed open");
+                view->hide(); // ends its modal loop whatever it would answer
+            }
+        });
+        programfixture::activate(main, QStringLiteral("SpeedButton21")); // "Datele Camerei"
+        QVERIFY2(m_fault.isEmpty(), qPrintable(m_fault));
+        QVERIFY(shown);
+        QVERIFY(modal);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        if (how == QLatin1String("OK")) {
+            QCOMPARE(script.texts(), (QStringList{refusal, question}));
+        } else {
+            QCOMPARE(shownAfterDrop, QStringLiteral("4"));
+            QCOMPARE(script.texts(), how == QLatin1String("Escape") ? QStringList{refusal}
+                                                                     : (QStringList{refusal, question}));
+            if (how == QLatin1String("close box"))
+                QCOMPARE(typedKept, QStringLiteral("-2"));
+        }
+        QCOMPARE(storedLength(), QStringLiteral("4"));
+        QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList());
+    }
+
     // The calculation data view closed with the room form under its "Simulare" starts anew
     // at its next opening: no area is kept or built for the room form that closed.
     void theDataViewClosedWithTheRoomFormStartsAnew()

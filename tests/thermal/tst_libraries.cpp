@@ -1579,6 +1579,59 @@ private slots:
         QCOMPARE(layers.at(1).at(6), QString("0,1"));
     }
 
+    // A thickness typed over 0,3 (F2, "9", Enter) while another program sets that layer's
+    // thickness to 0,25: "Salveaza modificarile" stores nothing and names the field and the
+    // layer, however the layers were read meanwhile (the calculator's activation on its return
+    // from another window, another form's opening of the layers, or the save's own reading);
+    // the cell still shows 9. Saved again, 9 is stored, the other layer as it was.
+    void typedLayerCellOverAnotherProgramsChangeOfItIsRefused_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("the calculator activated") << "activation";
+        QTest::newRow("another form opens the layers") << "opening";
+        QTest::newRow("nothing read between") << "nothing";
+    }
+    void typedLayerCellOverAnotherProgramsChangeOfItIsRefused()
+    {
+        QFETCH(QString, between);
+        DialogScript script;
+        Tmfpereteexterior *c = calculatorOverTwoLayers();
+        QVERIFY(c);
+        zp::DBGrid *grid = c->zebdbgrid1;
+        typeLayerCell(grid, 0, 4, "9", true); // "grosime"
+        {
+            const auto other = TableFile::openUnshared(projectFolder(), "tbstraturi.db");
+            other->setValue(0, "Grosime", "0,25");
+            other->save();
+        }
+        if (between == "activation")
+            c->FormActivate(); // back from another window
+        else if (between == "opening")
+            TableFile::open(projectFolder(), "tbstraturi.db");
+        QApplication::processEvents();
+        QCOMPARE(shownCell(grid, 0, 4), QString("9"));
+        designerinput::clickAt(c->SpeedButton4); // "Salveaza modificarile"
+        QCOMPARE(script.texts(),
+                 QStringList{"tbstraturi.db: alt program a modificat intre timp campul Grosime al stratului 1 al "
+                             "elementului \"P\"; modificarea nu a fost salvata"});
+        QCOMPARE(storedLayersOf("P").at(0).at(6), QString("0,25"));
+        QCOMPARE(shownCell(grid, 0, 4), QString("9"));
+        // Back to the calculator after the message: the cell is still typed.
+        c->FormActivate();
+        QCOMPARE(shownCell(grid, 0, 4), QString("9"));
+        QCOMPARE(zp::core::unsavedWorkQuestions(),
+                 QStringList{"Straturile elementului P au modificari nesalvate. Doriti sa renuntati la ele?"});
+        // Saved again: the text typed is stored, over the other program's value it was told of.
+        designerinput::clickAt(c->SpeedButton4);
+        QCOMPARE(script.texts().size(), 1);
+        const auto layers = storedLayersOf("P");
+        QCOMPARE(layers.size(), 2);
+        QCOMPARE(layers.at(0).at(6), QString("9"));
+        QCOMPARE(layers.at(0).at(3), QString("1800"));
+        QCOMPARE(layers.at(1).at(6), QString("0,1"));
+        QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList());
+    }
+
     // A thickness typed into the calculator's grid and not saved is stored by no other
     // save of the layers: the calculator closed with the wall library ("Inapoi"), by
     // "Iesire" or by its close box, another wall's layer then stores the file's 0,3, and

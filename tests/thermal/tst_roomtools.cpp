@@ -587,6 +587,239 @@ private slots:
         f->close();
     }
 
+    // A cell whose post was refused can be dropped: Escape on the grid (no editor open) while
+    // the row's last post was refused shows the stored values again; "OK" and the close box
+    // ask whether the typed cells go (Da: they go and the view closes; Nu, or the question
+    // closed unanswered: the view stays with them). Escape before any post leaves the cell
+    // as typed, as it did. After the drop no move is refused and nothing is stored.
+    void refusedCellIsDroppedByEscapeOrAtClosing_data()
+    {
+        QTest::addColumn<QString>("grid");   // "elements" or "rooms"
+        QTest::addColumn<QString>("how");    // "Escape", "Escape first", "OK", "close box"
+        QTest::addColumn<int>("answer");     // the answer to the question at closing
+        QTest::newRow("Escape on the grid") << "elements" << "Escape" << int(Answer::None);
+        QTest::newRow("Escape before the post, then OK, Da") << "elements" << "Escape first" << int(Answer::Yes);
+        QTest::newRow("OK, Da") << "elements" << "OK" << int(Answer::Yes);
+        QTest::newRow("OK, Nu") << "elements" << "OK" << int(Answer::No);
+        QTest::newRow("close box, Da") << "elements" << "close box" << int(Answer::Yes);
+        QTest::newRow("close box, the question closed") << "elements" << "close box" << int(Answer::None);
+        QTest::newRow("room grid, Escape") << "rooms" << "Escape" << int(Answer::None);
+        QTest::newRow("room grid, OK, Da") << "rooms" << "OK" << int(Answer::Yes);
+    }
+    void refusedCellIsDroppedByEscapeOrAtClosing()
+    {
+        QFETCH(QString, grid);
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        const bool rooms = grid == QLatin1String("rooms");
+        ctx().roomDataFromMenu = 1;
+        Tmfdate *f = mfdate();
+        QVERIFY(showActive(f));
+        zp::StringGrid *g = rooms ? f->zebdbgrid2 : f->zebdbgrid1;
+        const auto &nav = rooms ? f->DBNavigator2 : f->DBNavigator1;
+        const int column = rooms ? int(AddVolume) : int(element::Lungime);
+        const int line = rooms ? 2 : 1;
+        const QString stored = rooms ? QStringLiteral("40") : QStringLiteral("4");
+        const char *table = rooms ? kAdditionsTable : kElementTable;
+        const QString refusal = rooms ? QStringLiteral("Volum camera, linia 2: 'x' is not a valid floating point value")
+                                      : QStringLiteral("Lungimea, linia 1: valoarea nu poate fi negativa ('-2')");
+        const QString question =
+            rooms ? QStringLiteral("Celula Volum camera, linia 2 nu a putut fi salvata. Doriti sa renuntati la "
+                                   "valorile tastate?")
+                  : QStringLiteral("Celula Lungimea, linia 1 nu a putut fi salvata. Doriti sa renuntati la valorile "
+                                   "tastate?");
+        g->scrollTo(g->model()->index(line, column));
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(line, column)).center());
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(rooms ? QStringLiteral("x") : QStringLiteral("-2")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        const QString typed = g->cell(column, line);
+        const QByteArray before = bytesOf(dir_.path(), table);
+        zp::DialogScript script;
+        script.answer(Answer(answer));
+        if (how == QLatin1String("Escape first")) {
+            // No post refused yet: Escape leaves the typed cell, and the view, as they are.
+            QVERIFY(designerinput::pressKey(Qt::Key_Escape));
+            QCOMPARE(g->cell(column, line), typed);
+            QVERIFY(f->isVisible());
+            QVERIFY(script.texts().isEmpty());
+            designerinput::clickAt(f->BitBtn1); // "OK": posted, refused, then asked
+            QCOMPARE(script.texts(), (QStringList{refusal, question}));
+        } else {
+            designerinput::clickAt(nav[5]); // the post
+            QCOMPARE(script.texts(), QStringList{refusal});
+            if (how == QLatin1String("Escape")) {
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+                QVERIFY(designerinput::pressKey(Qt::Key_Escape));
+                QCOMPARE(script.texts(), QStringList{refusal});
+                QVERIFY(f->isVisible());
+            } else {
+                if (how == QLatin1String("OK"))
+                    designerinput::clickAt(f->BitBtn1);
+                else
+                    designerinput::closeBox(f);
+                // Asked at once: the refusal is not repeated.
+                QCOMPARE(script.texts(), (QStringList{refusal, question}));
+            }
+        }
+        QCOMPARE(bytesOf(dir_.path(), table), before);
+        if (how != QLatin1String("Escape") && answer != int(Answer::Yes)) {
+            // The view stays with the cell as typed; Escape on the grid then drops it.
+            QVERIFY(f->isVisible());
+            QCOMPARE(g->cell(column, line), typed);
+            QCOMPARE(zp::core::unsavedWorkQuestions().size(), 1);
+            designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(line, column)).center());
+            QVERIFY(designerinput::pressKey(Qt::Key_Escape));
+        }
+        QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList());
+        if (f->isVisible()) {
+            QCOMPARE(g->cell(column, line), stored);
+            // Nothing refused any more: "|<" moves, "OK" closes without a word.
+            designerinput::clickAt(nav[0]);
+            QCOMPARE(g->row(), 1);
+            const int messages = int(script.texts().size());
+            designerinput::clickAt(f->BitBtn1);
+            QCOMPARE(script.texts().size(), messages);
+        }
+        QVERIFY(!f->isVisible());
+        QCOMPARE(bytesOf(dir_.path(), table), before);
+        // Opened again: the stored value.
+        QVERIFY(showActive(f));
+        QCOMPARE(g->cell(column, line), stored);
+        f->close();
+    }
+
+    // Another program changes the row a length was typed into (that very cell, or another of
+    // the row): the view's tables name their rows by no field, so the row is gone to the
+    // table, and every post is refused, never writing into another row; the typed cell stays
+    // on its line until Escape drops it, which shows the other program's values. A row the
+    // other program inserted before it leaves the row its own: the post stores the length
+    // and its area there.
+    void typedCellOverAnotherProgramsChangeOfItIsRefused_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("the same cell") << "same";
+        QTest::newRow("another cell of the row") << "width";
+        QTest::newRow("a row inserted before it") << "insert";
+    }
+    void typedCellOverAnotherProgramsChangeOfItIsRefused()
+    {
+        QFETCH(QString, change);
+        ctx().roomDataFromMenu = 1;
+        Tmfdate *f = mfdate();
+        QVERIFY(showActive(f));
+        zp::StringGrid *g = f->zebdbgrid1;
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(1, element::Lungime)).center());
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(QStringLiteral("6")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        {
+            const auto other = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable));
+            if (change == QLatin1String("same"))
+                other->setValue(0, element::Lungime, QStringLiteral("5"));
+            else if (change == QLatin1String("width"))
+                other->setValue(0, element::Latime, QStringLiteral("3"));
+            else
+                other->insertRow(0, elementRow(QStringLiteral("2"), QStringLiteral("Hol"), QStringLiteral("Usa interioara"),
+                                               QStringLiteral("10")));
+            other->save();
+        }
+        zp::DialogScript script;
+        designerinput::clickAt(f->DBNavigator1[5]);
+        const auto stored = [this] { return TableFile::openUnshared(dir_.path(), QString::fromLatin1(kElementTable)); };
+        const int at = 1;
+        if (change != QLatin1String("insert")) {
+            const QString refusal = QStringLiteral("datecalcul.dbf: inregistrarea a fost modificata sau stearsa de alt "
+                                                   "program intre timp; modificarea nu a fost salvata");
+            QCOMPARE(script.texts(), QStringList{refusal});
+            const QByteArray theirs = bytesOf(dir_.path(), kElementTable);
+            QCOMPARE(g->cell(element::Lungime, 1), QStringLiteral("6"));
+            designerinput::clickAt(f->DBNavigator1[5]); // posted again: refused again
+            QCOMPARE(script.texts(), (QStringList{refusal, refusal}));
+            QCOMPARE(bytesOf(dir_.path(), kElementTable), theirs);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(g));
+            QVERIFY(designerinput::pressKey(Qt::Key_Escape));
+            QCOMPARE(g->cell(element::Lungime, 1), change == QLatin1String("same") ? QStringLiteral("5")
+                                                                                  : QStringLiteral("4"));
+            QCOMPARE(g->cell(element::Latime, 1), change == QLatin1String("same") ? QStringLiteral("2,3")
+                                                                                 : QStringLiteral("3"));
+            QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList());
+            designerinput::clickAt(f->BitBtn1); // "OK": nothing to post, closed
+            QCOMPARE(script.texts().size(), 2);
+            QVERIFY(!f->isVisible());
+            QCOMPARE(bytesOf(dir_.path(), kElementTable), theirs);
+            return;
+        }
+        QVERIFY2(script.texts().isEmpty(), qPrintable(script.texts().join('\n')));
+        const auto e = stored();
+        QCOMPARE(e->value(at, element::NumeIncape), QStringLiteral("Birou"));
+        QCOMPARE(e->value(at, element::Denumire), QStringLiteral("Perete exterior"));
+        QCOMPARE(e->value(at, element::Lungime), QStringLiteral("6"));
+        QCOMPARE(e->value(at, element::Suprafata), QStringLiteral("13,8"));
+        QCOMPARE(e->value(0, element::Lungime), QStringLiteral("4"));
+        QCOMPARE(e->value(0, element::NumeIncape), QStringLiteral("Hol"));
+        QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList());
+        f->close();
+    }
+
+    // A cell typed over a value that another form of the program then stores anew in the same
+    // row (the rows it shares with the view, so the row stays the same row): the post stores
+    // nothing, names the field and the row, and keeps the typed cell; posted again, the text
+    // typed is stored over the value the designer was told of ("OK" posts it as it closes).
+    void typedCellOverAnotherFormsChangeOfItIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<bool>("byOk"); // posted again by "OK", else by the navigator
+        QTest::newRow("element grid") << "elements" << false;
+        QTest::newRow("room grid") << "rooms" << false;
+        QTest::newRow("element grid, OK") << "elements" << true;
+    }
+    void typedCellOverAnotherFormsChangeOfItIsToldOnce()
+    {
+        QFETCH(QString, grid);
+        QFETCH(bool, byOk);
+        const bool rooms = grid == QLatin1String("rooms");
+        ctx().roomDataFromMenu = 1;
+        Tmfdate *f = mfdate();
+        QVERIFY(showActive(f));
+        zp::StringGrid *g = rooms ? f->zebdbgrid2 : f->zebdbgrid1;
+        QToolButton *post = rooms ? f->DBNavigator2[5] : f->DBNavigator1[5];
+        const int column = rooms ? int(AddVolume) : int(element::Lungime);
+        const int line = rooms ? 2 : 1;
+        const QString table = QString::fromLatin1(rooms ? kAdditionsTable : kElementTable);
+        g->scrollTo(g->model()->index(line, column));
+        designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(line, column)).center());
+        QVERIFY(designerinput::pressKey(Qt::Key_F2));
+        QVERIFY(designerinput::typeOver(QStringLiteral("6")));
+        QVERIFY(designerinput::pressKey(Qt::Key_Return));
+        {
+            // Another form stores the row anew, through the rows the program shares.
+            const auto shared = TableFile::open(dir_.path(), table);
+            shared->setValue(line - 1, column, QStringLiteral("5"));
+            shared->save();
+        }
+        zp::DialogScript script;
+        designerinput::clickAt(post);
+        QCOMPARE(script.texts(),
+                 QStringList{rooms ? QStringLiteral("tbadaosuri.dbf: alt program a modificat intre timp campul Volum "
+                                                    "camera al inregistrarii \"Hol\" (linia 2); modificarea nu a fost "
+                                                    "salvata")
+                                   : QStringLiteral("datecalcul.dbf: alt program a modificat intre timp campul Lungimea "
+                                                    "al inregistrarii \"Birou, Perete exterior\" (linia 1); modificarea "
+                                                    "nu a fost salvata")});
+        const auto stored = [&] { return TableFile::openUnshared(dir_.path(), table); };
+        QCOMPARE(stored()->value(line - 1, column), QStringLiteral("5"));
+        QCOMPARE(g->cell(column, line), QStringLiteral("6"));
+        designerinput::clickAt(byOk ? static_cast<QWidget *>(f->BitBtn1) : post); // told once: stored
+        QCOMPARE(script.texts().size(), 1);
+        QCOMPARE(stored()->value(line - 1, column), QStringLiteral("6"));
+        if (!rooms)
+            QCOMPARE(stored()->value(0, element::Suprafata), QStringLiteral("13,8"));
+        QCOMPARE(zp::core::unsavedWorkQuestions(), QStringList());
+        QCOMPARE(f->isVisible(), !byOk);
+        f->close();
+    }
+
     // The room grid is typed into the same way: the column of Hol typed over, Enter, posted by
     // the navigator; a volume typed as letters is refused with the boxes' message and kept.
     void roomGridTakesTyping()
