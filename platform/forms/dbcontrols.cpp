@@ -820,15 +820,6 @@ bool DBNavigator::doDelete()
     return true;
 }
 
-namespace {
-zp::table::TableError rowGone(const TableFile &t)
-{
-    return zp::table::TableError(
-        t.name(), zp::table::ErrorReason::Conflict,
-        QStringLiteral("inregistrarea a fost stearsa de alt program intre timp; modificarea nu a fost salvata"));
-}
-} // namespace
-
 int DBNavigator::editedRow() const
 {
     const quint64 began = typedOver();
@@ -836,7 +827,7 @@ int DBNavigator::editedRow() const
         return -1;
     const quint64 now = m_grid->rowIdNow(began);
     if (!now)
-        throw rowGone(*m_grid->table());
+        throw rowGoneRefusal(m_grid->table()->name());
     return m_grid->table()->rowOfId(now);
 }
 
@@ -845,7 +836,7 @@ bool DBNavigator::offerAsNewRow()
     // The boxes keep what was typed and what the row held: the designer stores them as a
     // new row, or Cancel shows the grid's row. Never unasked: another program that only
     // renamed the row would then find it twice.
-    reportHandlerError(window(), std::make_exception_ptr(rowGone(*m_grid->table())));
+    reportHandlerError(window(), std::make_exception_ptr(rowGoneRefusal(m_grid->table()->name())));
     const QString question =
         QStringLiteral("Doriti sa salvati datele din casete ca o inregistrare noua?\n"
                        "Daca alt program doar a redenumit inregistrarea, ea va aparea de doua ori.\n") +
