@@ -424,11 +424,10 @@ private slots:
         QFETCH(QString, how);
         Tmfconsum *f = mfconsum();
         {
-            zp::DialogScript script; // the catalogue is missing here: one message
-            activate(f);
+            zp::DialogScript script; // the catalogue is missing here: a message at each activation
+            f->show();
+            QVERIFY(QTest::qWaitForWindowActive(f));
         }
-        f->show();
-        QVERIFY(QTest::qWaitForWindowActive(f));
         f->supplyButtons[0]->click();
         f->Edit1->setText(QStringLiteral("2"));
         f->Edit2->setText(QStringLiteral("Lavoar"));
