@@ -380,6 +380,20 @@ class TestHeatingNetworks : public QObject {
         return f;
     }
 
+    // segmentPicked() on screen with the fitting list open, "Cot 90" (zeta 1,5) chosen into
+    // its first line, the fitting choice gone and the form active again; nullptr when the
+    // form does not become active.
+    SegmentForm *oneFittingListed(bool ring)
+    {
+        SegmentForm *f = onScreen(segmentPicked(ring));
+        f->Edit5Click();
+        pickFitting(0);
+        activate(f); // the return from the fitting choice
+        mffiting()->hide();
+        f->activateWindow();
+        return QTest::qWaitForWindowActive(f) ? f : nullptr;
+    }
+
     // A click on a row of the segment table.
     void clickTableRow(SegmentForm *f, int row)
     {
@@ -1715,13 +1729,8 @@ private slots:
     void fittingCountTypedIntoTheList()
     {
         QFETCH(bool, ring);
-        SegmentForm *f = onScreen(segmentPicked(ring));
-        f->Edit5Click();
-        pickFitting(0); // Cot 90, zeta 1,5
-        activate(f);    // the return from the fitting choice
-        mffiting()->hide();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        SegmentForm *f = oneFittingListed(ring);
+        QVERIFY(f);
         QVERIFY(f->Panel6->isVisible());
         QCOMPARE(f->StringGrid1->cell(0, 1), QStringLiteral("Cot 90"));
         zp::StringGrid *g = f->StringGrid1;
@@ -1767,13 +1776,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, refusal);
         QFETCH(QString, resistance);
-        SegmentForm *f = onScreen(segmentPicked(ring));
-        f->Edit5Click();
-        pickFitting(0); // Cot 90, zeta 1,5
-        activate(f);    // the return from the fitting choice
-        mffiting()->hide();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        SegmentForm *f = oneFittingListed(ring);
+        QVERIFY(f);
         zp::StringGrid *g = f->StringGrid1;
         auto typeIntoCell = [&](const QString &text) {
             // A click, a pause: a click on the current cell opens its editor meanwhile.

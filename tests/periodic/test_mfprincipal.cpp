@@ -126,6 +126,17 @@ class TestMfprincipal : public QObject {
                     QStringLiteral("0"));
     }
 
+    // A register of one work due, the due list asked for and its work chosen.
+    WorkRow dueWorkChosen()
+    {
+        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Revizie"));
+        startWith({w});
+        m_form->setToday(QDate(2026, 2, 1));
+        m_form->BitBtn8->click();
+        m_form->StringGrid1SelectCell(3, 1);
+        return w;
+    }
+
     static WorkRow resolvedOf(WorkRow w)
     {
         w[Atribut] = QStringLiteral("DA");
@@ -733,11 +744,7 @@ private slots:
     // work stays due; "Rezolvare" again, answered OK and No, resolves it.
     void renewalQuestionBackedOutResolvesNothing()
     {
-        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Revizie"));
-        startWith({w});
-        m_form->setToday(QDate(2026, 2, 1));
-        m_form->BitBtn8->click();
-        m_form->StringGrid1SelectCell(3, 1);
+        const WorkRow w = dueWorkChosen();
         zp::DialogScript script;
         script.answer(Answer::Ok).escape();
         m_form->BitBtn9->click();
@@ -755,11 +762,7 @@ private slots:
 
     void resolutionWithoutRenewal()
     {
-        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Revizie"));
-        startWith({w});
-        m_form->setToday(QDate(2026, 2, 1));
-        m_form->BitBtn8->click();
-        m_form->StringGrid1SelectCell(3, 1);
+        const WorkRow w = dueWorkChosen();
         zp::DialogScript script;
         script.answer(Answer::Ok).answer(Answer::No);
         m_form->BitBtn9->click();
