@@ -1,5 +1,6 @@
 #include "heating/pipesizing.h"
 
+#include "platform/forms/numberbox.h"
 #include "platform/text/numbers.h"
 
 #include <cmath>
@@ -103,6 +104,24 @@ QList<int> fittingsForDiameter(const table::TableFile &fittings, const QString &
 long long fittingCount(double typed)
 {
     return text::roundHalfEven(typed);
+}
+
+QString fittingCellProblem(int column, int line, const QString &text)
+{
+    if (column != fitlist::Rez && column != fitlist::Nr)
+        return {};
+    const QString caption =
+        QStringLiteral("%1, linia %2").arg(column == fitlist::Rez ? QStringLiteral("Rez.") : QStringLiteral("Nr."))
+            .arg(line);
+    if (column == fitlist::Rez)
+        return cellNumberProblem(caption, text, CellNumber::Size);
+    if (const QString problem = cellNumberProblem(caption, text, CellNumber::Any); !problem.isEmpty())
+        return problem;
+    const QString t = text.trimmed();
+    double pieces = 0;
+    if (t.isEmpty() || (text::tryParseFloat(t, pieces) && fittingCount(pieces) >= 1))
+        return {};
+    return QStringLiteral("%1 trebuie sa fie un numar intreg mai mare ca 0, nu '%2'.").arg(caption, t);
 }
 
 SegmentLosses segmentLosses(const QList<double> &rowResistances, double velocity_m_s, double r_Pa_m,

@@ -77,6 +77,17 @@ QList<int> fittingsForDiameter(const table::TableFile &fittings, const QString &
 // The number of fittings typed, rounded to a whole number (halves to the even one).
 long long fittingCount(double typed);
 
+// Columns of the segment forms' fitting list, titled "Fitting", "Rez.", "Nr.": the
+// fitting's name, its local resistance ζ and the number of pieces.
+namespace fitlist {
+enum Column { Fitting = 0, Rez = 1, Nr = 2 };
+}
+// Why a cell of the fitting list at `line` (from 1) is refused at install, naming its
+// column and line ("Nr., linia 1: 'abc' is not a valid floating point value"), or empty
+// when it is taken: "Rez." a number not below 0, "Nr." a number whose rounded count is
+// at least 1. An empty cell is taken ("Rez." counts 0, "Nr." one piece).
+QString fittingCellProblem(int column, int line, const QString &text);
+
 // The losses of one segment: its fitting rows' local resistances (coefficient times
 // count), its velocity, R and length, whether the radiator's 2,5 is added (once),
 // and the largest H of the downstream segments it carries (0 for none).

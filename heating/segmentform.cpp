@@ -671,10 +671,16 @@ void SegmentForm::Label22Click()
     const QString key = segmentKey();
     QList<QStringList> rows;
     for (int r = 1; r < StringGrid1->rowCountTotal() && !StringGrid1->cell(0, r).trimmed().isEmpty(); ++r) {
-        const double zeta = numberOrZero(StringGrid1->cell(1, r));
-        const long long count = fittingCount(numberOrZero(StringGrid1->cell(2, r).trimmed().isEmpty()
+        // A loss or count the list cannot take stops the install before anything is
+        // written, naming its column and line; the list keeps what was typed.
+        for (int column : {fitlist::Rez, fitlist::Nr})
+            if (const QString problem = fittingCellProblem(column, r, StringGrid1->cell(column, r));
+                !problem.isEmpty())
+                throw HeatingError(problem);
+        const double zeta = numberOrZero(StringGrid1->cell(fitlist::Rez, r));
+        const long long count = fittingCount(numberOrZero(StringGrid1->cell(fitlist::Nr, r).trimmed().isEmpty()
                                                         ? QStringLiteral("1")
-                                                        : StringGrid1->cell(2, r)));
+                                                        : StringGrid1->cell(fitlist::Nr, r)));
         QStringList v = segmentValues(key,
                                       StringGrid1->cell(0, r) + QLatin1Char(' ') + material_->entry +
                                           QStringLiteral(" de ") + Edit[2]->text(),
@@ -822,8 +828,9 @@ void SegmentForm::SpeedButton5Click()
         return;
     }
     dropPipeFilter();
-    const zp::Answer a = Dialogs::ask(this, QStringLiteral("YES - pentru o noua inregistrare. NO - pentru modificare. "),
-                                      zp::Buttons::YesNo);
+    // Yes adds a row, No rewrites the loaded one: backing out of the question writes neither.
+    const zp::Answer a = Dialogs::choose(this, QStringLiteral("YES - pentru o noua inregistrare. NO - pentru modificare. "),
+                                         zp::Buttons::YesNo);
     if (a != zp::Answer::Yes && a != zp::Answer::No)
         return;
     const bool modify = a == zp::Answer::No;

@@ -829,10 +829,14 @@ void Tmfprincipal::BitBtn9Click()
         reportRowGone();
         return;
     }
+    // OK resolves the work and renews it, No resolves it alone: backing out of the
+    // question writes neither, and the work stays due.
     std::optional<WorkRow> renewal;
-    if (zp::Dialogs::ask(this, QStringLiteral("Doriti sa prelungiti pentru inca o perioada de timp similara?"),
-                         zp::Buttons::NoOk)
-        == zp::Answer::Ok) {
+    const zp::Answer renew = zp::Dialogs::choose(
+        this, QStringLiteral("Doriti sa prelungiti pentru inca o perioada de timp similara?"), zp::Buttons::NoOk);
+    if (renew != zp::Answer::Ok && renew != zp::Answer::No)
+        return;
+    if (renew == zp::Answer::Ok) {
         const auto months = parsePeriod(work[Luni]);
         if (!months) {
             zp::Dialogs::warning(this, QStringLiteral("Lucrarea are numarul de luni \"%1\", care nu este un numar "

@@ -412,7 +412,8 @@ void Tmfconsum::SpeedButton4Click() { tbdcalcul_->last(); showRow(); }
 
 void Tmfconsum::SpeedButton6Click()
 {
-    const zp::Answer answer = zp::Dialogs::ask(
+    // Yes adds a row, No rewrites the current one: backing out of the question writes neither.
+    const zp::Answer answer = zp::Dialogs::choose(
         this, QStringLiteral("Apasati YES pentru validarea noii inregistrari sau NO pentru modificare"),
         zp::Buttons::YesNo);
     if (answer != zp::Answer::Yes && answer != zp::Answer::No)

@@ -129,15 +129,37 @@ QMessageBox::Icon iconOf(MessageKind k)
     return QMessageBox::NoIcon;
 }
 
-Answer showBox(QWidget *over, MessageKind kind, Buttons buttons, const QString &text, const QString &caption)
+// What Escape or the close box answers: the button a person backs out with, or
+// none (a choice whose answers both write, a single Yes).
+Answer escapeAnswer(Buttons buttons, bool choosesNeither)
+{
+    if (choosesNeither)
+        return Answer::None;
+    switch (buttons) {
+    case Buttons::Ok:
+        return Answer::Ok;
+    case Buttons::YesNo:
+    case Buttons::NoOk:
+        return Answer::No;
+    case Buttons::OkCancel:
+        return Answer::Cancel;
+    case Buttons::YesOnly:
+        break;
+    }
+    return Answer::None;
+}
+
+Answer showBox(QWidget *over, MessageKind kind, Buttons buttons, const QString &text, const QString &caption,
+               bool escapeChoosesNeither = false)
 {
     if (g_script) {
         ShownMessage m{kind, buttons, appCaption(caption), text, Answer::Ok};
+        m.escapeChoosesNeither = escapeChoosesNeither;
         if (buttons != Buttons::Ok) {
-            const std::optional<Answer> a = g_script->takeAnswer();
+            const std::optional<ScriptedAnswer> a = g_script->takeAnswer();
             if (!a)
                 g_script->noteUnanswered();
-            m.answer = a.value_or(Answer::None);
+            m.answer = !a ? Answer::None : a->escape ? escapeAnswer(buttons, escapeChoosesNeither) : a->button;
         }
         g_script->record(m);
         return m.answer;
@@ -149,6 +171,14 @@ Answer showBox(QWidget *over, MessageKind kind, Buttons buttons, const QString &
         QAbstractButton *button = box.addButton(b);
         button->setText(buttonCaption(a == Answer::None ? Answer::Cancel : a));
         map.append({button, a});
+    };
+    // Escape and the close box press a hidden button that answers None.
+    auto addHiddenEscape = [&] {
+        QAbstractButton *closeButton = box.addButton(QMessageBox::Cancel);
+        closeButton->setText(buttonCaption(Answer::Cancel));
+        closeButton->hide();
+        box.setEscapeButton(closeButton);
+        map.append({closeButton, Answer::None});
     };
     switch (buttons) {
     case Buttons::Ok:
@@ -169,17 +199,14 @@ Answer showBox(QWidget *over, MessageKind kind, Buttons buttons, const QString &
         add(QMessageBox::Ok, Answer::Ok);
         box.setEscapeButton(map.first().first);
         break;
-    case Buttons::YesOnly: {
+    case Buttons::YesOnly:
         add(QMessageBox::Yes, Answer::Yes);
-        // Closing the box must not count as Yes: a hidden button takes Escape.
-        QAbstractButton *closeButton = box.addButton(QMessageBox::Cancel);
-        closeButton->setText(buttonCaption(Answer::Cancel));
-        closeButton->hide();
-        box.setEscapeButton(closeButton);
-        map.append({closeButton, Answer::None});
+        // Closing the box must not count as Yes.
+        addHiddenEscape();
         break;
     }
-    }
+    if (escapeChoosesNeither && buttons != Buttons::YesOnly && buttons != Buttons::Ok)
+        addHiddenEscape();
     fitMessageCaption(box);
     box.exec();
     QAbstractButton *clicked = box.clickedButton();
@@ -208,6 +235,12 @@ void Dialogs::error(QWidget *over, const QString &text, const QString &caption)
 Answer Dialogs::ask(QWidget *over, const QString &text, Buttons buttons, MessageKind kind, const QString &caption)
 {
     return showBox(over, kind, buttons, text, caption);
+}
+
+Answer Dialogs::choose(QWidget *over, const QString &text, Buttons buttons, MessageKind kind,
+                       const QString &caption)
+{
+    return showBox(over, kind, buttons, text, caption, true);
 }
 
 QString Dialogs::inputBox(QWidget *over, const QString &caption, const QString &prompt,
@@ -329,7 +362,13 @@ DialogScript::~DialogScript()
 
 DialogScript &DialogScript::answer(Answer a)
 {
-    m_answers.append(a);
+    m_answers.append({a, false});
+    return *this;
+}
+
+DialogScript &DialogScript::escape()
+{
+    m_answers.append({Answer::None, true});
     return *this;
 }
 
@@ -351,7 +390,7 @@ DialogScript &DialogScript::color(const std::optional<QColor> &c)
     return *this;
 }
 
-std::optional<Answer> DialogScript::takeAnswer()
+std::optional<ScriptedAnswer> DialogScript::takeAnswer()
 {
     if (m_answers.isEmpty())
         return std::nullopt;

@@ -39,6 +39,13 @@ struct ShownMessage {
     QString text;
     Answer answer = Answer::None;
     QString value; // the text an input box showed when it opened
+    bool escapeChoosesNeither = false; // asked with Dialogs::choose
+};
+
+// An answer queued in a DialogScript: a button, or Escape (the close box does the same).
+struct ScriptedAnswer {
+    Answer button = Answer::None;
+    bool escape = false;
 };
 
 class Dialogs {
@@ -57,6 +64,12 @@ public:
     {
         return ask(over, text, Buttons::YesNo, MessageKind::Confirmation, caption) == Answer::Yes;
     }
+    // A question whose two answers write different things (a new row or a
+    // modification of the current one): the same buttons, but Escape and the
+    // window's close box choose neither and answer Answer::None, so a designer
+    // who backs out has nothing written.
+    static Answer choose(QWidget *over, const QString &text, Buttons buttons,
+                         MessageKind kind = MessageKind::Confirmation, const QString &caption = QString());
 
     // Input box: Cancel returns `defaultValue`.
     static QString inputBox(QWidget *over, const QString &caption, const QString &prompt,
@@ -82,7 +95,9 @@ std::function<void(const QString &text)> messageOver(QWidget *over);
 // answer; questions take the next queued answer, input boxes the next queued
 // text (a null QString means Cancel), file dialogs the next queued path.
 // A question that finds the queue empty is answered None (Cancel for input and
-// files) and counted in unanswered().
+// files) and counted in unanswered(). escape() queues Escape (or the close box):
+// the question takes what backing out of it gives on screen (No where Cancel is
+// missing and No is offered, Cancel where it is offered, None for a choice).
 class DialogScript {
 public:
     DialogScript();
@@ -91,6 +106,7 @@ public:
     DialogScript &operator=(const DialogScript &) = delete;
 
     DialogScript &answer(Answer a);
+    DialogScript &escape();
     DialogScript &text(const QString &value); // QString() cancels the input
     DialogScript &file(const QString &path);  // empty cancels the file dialog
     DialogScript &color(const std::optional<QColor> &c);
@@ -105,14 +121,14 @@ public:
     // Used by the dialog service while the script is active.
     void record(const ShownMessage &m) { m_shown.append(m); }
     void noteUnanswered() { ++m_unanswered; }
-    std::optional<Answer> takeAnswer();
+    std::optional<ScriptedAnswer> takeAnswer();
     std::optional<QString> takeText();
     std::optional<QString> takeFile();
     std::optional<std::optional<QColor>> takeColor();
 
 private:
     QList<ShownMessage> m_shown;
-    QList<Answer> m_answers;
+    QList<ScriptedAnswer> m_answers;
     QList<QString> m_texts;
     QList<QString> m_files;
     QList<std::optional<QColor>> m_colors;

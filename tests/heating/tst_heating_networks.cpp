@@ -28,6 +28,7 @@
 #include "rerovi/clients.h"
 #include "rerovi/mfgestiune.h"
 #include "tests/designerinput.h"
+#include "tests/messageboxinput.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -377,6 +378,20 @@ class TestHeatingNetworks : public QObject {
         if (!QTest::qWaitForWindowActive(f))
             qWarning("the segment form is not active");
         return f;
+    }
+
+    // segmentPicked() on screen with the fitting list open, "Cot 90" (zeta 1,5) chosen into
+    // its first line, the fitting choice gone and the form active again; nullptr when the
+    // form does not become active.
+    SegmentForm *oneFittingListed(bool ring)
+    {
+        SegmentForm *f = onScreen(segmentPicked(ring));
+        f->Edit5Click();
+        pickFitting(0);
+        activate(f); // the return from the fitting choice
+        mffiting()->hide();
+        f->activateWindow();
+        return QTest::qWaitForWindowActive(f) ? f : nullptr;
     }
 
     // A click on a row of the segment table.
@@ -1714,13 +1729,8 @@ private slots:
     void fittingCountTypedIntoTheList()
     {
         QFETCH(bool, ring);
-        SegmentForm *f = onScreen(segmentPicked(ring));
-        f->Edit5Click();
-        pickFitting(0); // Cot 90, zeta 1,5
-        activate(f);    // the return from the fitting choice
-        mffiting()->hide();
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        SegmentForm *f = oneFittingListed(ring);
+        QVERIFY(f);
         QVERIFY(f->Panel6->isVisible());
         QCOMPARE(f->StringGrid1->cell(0, 1), QStringLiteral("Cot 90"));
         zp::StringGrid *g = f->StringGrid1;
@@ -1735,6 +1745,124 @@ private slots:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0][seg::Numarul], QStringLiteral("3"));
         QCOMPARE(rows[0][seg::Rezistenta], QStringLiteral("4,5"));
+    }
+
+    // A loss ("Rez.") or a count ("Nr.") the fitting list cannot take, typed into its cell:
+    // "Instaleaza" refuses it naming the column and the line, writes nothing and keeps the
+    // list as typed; corrected in the same cell, the fitting is installed with it.
+    void fittingCellRefusedNamesItsColumnAndLine_data()
+    {
+        QTest::addColumn<bool>("ring");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("resistance"); // stored once "2" is typed instead
+        const int rez = fitlist::Rez, nr = fitlist::Nr;
+        const QString notNumber = QStringLiteral("%1, linia 1: 'abc' is not a valid floating point value");
+        const QString noCount =
+            QStringLiteral("Nr., linia 1 trebuie sa fie un numar intreg mai mare ca 0, nu '%1'.");
+        QTest::newRow("tree, count abc") << false << nr << "abc" << notNumber.arg("Nr.") << "3";
+        QTest::newRow("tree, count -2") << false << nr << "-2" << noCount.arg("-2") << "3";
+        QTest::newRow("tree, loss -2") << false << rez << "-2"
+                                       << "Rez., linia 1: valoarea nu poate fi negativa ('-2')" << "2";
+        QTest::newRow("ring, count abc") << true << nr << "abc" << notNumber.arg("Nr.") << "3";
+        QTest::newRow("ring, count 0") << true << nr << "0" << noCount.arg("0") << "3";
+        QTest::newRow("ring, loss abc") << true << rez << "abc" << notNumber.arg("Rez.") << "2";
+    }
+    void fittingCellRefusedNamesItsColumnAndLine()
+    {
+        QFETCH(bool, ring);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QString, resistance);
+        SegmentForm *f = oneFittingListed(ring);
+        QVERIFY(f);
+        zp::StringGrid *g = f->StringGrid1;
+        auto typeIntoCell = [&](const QString &text) {
+            // A click, a pause: a click on the current cell opens its editor meanwhile.
+            designerinput::clickAt(g->viewport(), g->visualRect(g->model()->index(1, column)).center());
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            if (QApplication::focusWidget() == g)
+                QVERIFY(designerinput::type(text)); // typing over the cell replaces its text
+            else
+                QVERIFY(designerinput::typeOver(text));
+            QVERIFY(designerinput::pressKey(Qt::Key_Return));
+            QCOMPARE(g->cell(column, 1), text);
+        };
+        typeIntoCell(typed);
+        const char *table = segmentTable(f);
+        const QByteArray stored = fileBytes(folder(), table);
+        const QByteArray members = fileBytes(folder(), kMembershipTable);
+        zp::DialogScript script;
+        designerinput::clickAt(f->Label22); // "Instaleaza aceste fitinguri in Tronson"
+        QCOMPARE(script.texts(), QStringList{refusal});
+        QCOMPARE(script.shown().last().kind, zp::MessageKind::Error);
+        QVERIFY(fileBytes(folder(), table) == stored);
+        QVERIFY(fileBytes(folder(), kMembershipTable) == members);
+        QVERIFY(f->Panel6->isVisible());
+        QCOMPARE(g->cell(0, 1), QStringLiteral("Cot 90"));
+        QCOMPARE(g->cell(column, 1), typed);
+
+        // Corrected in its cell, the same list is installed.
+        typeIntoCell(QStringLiteral("2"));
+        script.clear();
+        designerinput::clickAt(f->Label22);
+        QCOMPARE(script.shown().size(), 0);
+        QVERIFY(!f->Panel6->isVisible());
+        const QList<QStringList> rows = segmentRows(ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru"), table);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][seg::Numarul], column == fitlist::Nr ? QStringLiteral("2") : QStringLiteral("1"));
+        QCOMPARE(rows[0][seg::Rezistenta], resistance);
+    }
+
+    // "|<" loads the segment's first row and the length 5 is typed; "✓" asks whether to add
+    // a row (Da) or modify the loaded one (Nu). The designer backs out of the question with
+    // Escape or the close box: nothing is written, neither the segment's rows nor its
+    // membership, and the boxes keep what was typed; "✓" → Nu then modifies the row.
+    void saveQuestionBackedOutWritesNothing_data()
+    {
+        QTest::addColumn<bool>("ring");
+        QTest::addColumn<QString>("how");
+        for (bool ring : {false, true})
+            for (const char *how : {"Escape, scripted", "Escape", "close box"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(ring ? "ring" : "tree", how))) << ring << how;
+    }
+    void saveQuestionBackedOutWritesNothing()
+    {
+        QFETCH(bool, ring);
+        QFETCH(QString, how);
+        SegmentForm *f = onScreen(oneSizedSegment(ring ? SegmentForm::Network::Ring : SegmentForm::Network::Tree));
+        const QString key = ring ? QStringLiteral("R1 Cupru") : QStringLiteral("T1 Cupru");
+        const char *tables[] = {kTreeTable, kRingTable, kMembershipTable};
+        QList<QByteArray> before;
+        for (const char *t : tables)
+            before.append(fileBytes(folder(), t));
+        loadFirstRowWithLength(f, QStringLiteral("5"));
+        if (how == QLatin1String("Escape, scripted")) {
+            zp::DialogScript script;
+            script.escape();
+            designerinput::clickAt(f->SpeedButton[5]); // "✓"
+            QCOMPARE(script.texts(), QStringList{kSaveQuestion});
+            QCOMPARE(script.unanswered(), 0);
+        } else {
+            bool closed = false;
+            messageboxinput::backOutOfNextBox(how == QLatin1String("Escape") ? messageboxinput::BackOut::Escape
+                                                                             : messageboxinput::BackOut::CloseBox,
+                                              &closed);
+            designerinput::clickAt(f->SpeedButton[5]); // "✓", the question on screen
+            QVERIFY(closed);
+        }
+        for (int k = 0; k < 3; ++k)
+            QVERIFY2(fileBytes(folder(), tables[k]) == before[k], tables[k]);
+        QCOMPARE(f->Edit1->text(), key);
+        QCOMPARE(f->Edit[3]->text(), QStringLiteral("5"));
+        // The next step: the same question answered Nu modifies the loaded row in place.
+        zp::DialogScript script;
+        modifyLoadedRow(f, script);
+        const QList<QStringList> rows = segmentRows(key, segmentTable(f));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0][seg::Lungime], QStringLiteral("5"));
     }
 
     // Balancing: a fitting row shows its segment's first row with an H.

@@ -91,6 +91,42 @@ private slots:
         QCOMPARE(fittingCount(typed), count);
     }
 
+    // A cell of the fitting list: taken (empty message) or refused naming its column and line.
+    void fittingCells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        const int rez = fitlist::Rez, nr = fitlist::Nr;
+        QTest::newRow("count 3") << nr << 1 << "3" << "";
+        QTest::newRow("count 2,5 rounds to 2") << nr << 1 << "2,5" << "";
+        QTest::newRow("count empty is one piece") << nr << 1 << "" << "";
+        QTest::newRow("count not a number") << nr << 1 << "abc"
+                                            << "Nr., linia 1: 'abc' is not a valid floating point value";
+        QTest::newRow("count negative") << nr << 2 << "-2"
+                                        << "Nr., linia 2 trebuie sa fie un numar intreg mai mare ca 0, nu '-2'.";
+        QTest::newRow("count 0") << nr << 1 << "0"
+                                 << "Nr., linia 1 trebuie sa fie un numar intreg mai mare ca 0, nu '0'.";
+        QTest::newRow("count rounding to 0") << nr << 3 << " 0,4 "
+                                             << "Nr., linia 3 trebuie sa fie un numar intreg mai mare ca 0, nu '0,4'.";
+        QTest::newRow("loss 1,5") << rez << 1 << "1,5" << "";
+        QTest::newRow("loss 0") << rez << 1 << "0" << "";
+        QTest::newRow("loss empty") << rez << 1 << "" << "";
+        QTest::newRow("loss not a number") << rez << 2 << "abc"
+                                           << "Rez., linia 2: 'abc' is not a valid floating point value";
+        QTest::newRow("loss negative") << rez << 1 << "-2" << "Rez., linia 1: valoarea nu poate fi negativa ('-2')";
+        QTest::newRow("the name takes any text") << int(fitlist::Fitting) << 1 << "-2" << "";
+    }
+    void fittingCells()
+    {
+        QFETCH(int, column);
+        QFETCH(int, line);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QCOMPARE(fittingCellProblem(column, line, typed), refusal);
+    }
+
     void losses_data()
     {
         QTest::addColumn<QList<double>>("zetas");

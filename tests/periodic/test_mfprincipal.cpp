@@ -126,6 +126,17 @@ class TestMfprincipal : public QObject {
                     QStringLiteral("0"));
     }
 
+    // A register of one work due, the due list asked for and its work chosen.
+    WorkRow dueWorkChosen()
+    {
+        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Revizie"));
+        startWith({w});
+        m_form->setToday(QDate(2026, 2, 1));
+        m_form->BitBtn8->click();
+        m_form->StringGrid1SelectCell(3, 1);
+        return w;
+    }
+
     static WorkRow resolvedOf(WorkRow w)
     {
         w[Atribut] = QStringLiteral("DA");
@@ -728,13 +739,30 @@ private slots:
         QCOMPARE(m_form->zebdbgrid1->model()->rowCount(), 3);
     }
 
+    // "Rezolvare": the work resolved (OK), then the renewal question backed out of with
+    // Escape: OK would resolve and renew, No resolve alone, so Escape does neither and the
+    // work stays due; "Rezolvare" again, answered OK and No, resolves it.
+    void renewalQuestionBackedOutResolvesNothing()
+    {
+        const WorkRow w = dueWorkChosen();
+        zp::DialogScript script;
+        script.answer(Answer::Ok).escape();
+        m_form->BitBtn9->click();
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(script.unanswered(), 0);
+        QVERIFY(script.shown().last().escapeChoosesNeither);
+        QCOMPARE(storedRows(), QList<WorkRow>{w});
+        QCOMPARE(m_form->selectedDueRow(), 1);
+        script.clear();
+        script.answer(Answer::Ok).answer(Answer::No);
+        m_form->BitBtn9->click();
+        QCOMPARE(script.shown().size(), 2);
+        QCOMPARE(storedRows(), QList<WorkRow>{resolvedOf(w)});
+    }
+
     void resolutionWithoutRenewal()
     {
-        const WorkRow w = work(QStringLiteral("Pop"), QStringLiteral("Revizie"));
-        startWith({w});
-        m_form->setToday(QDate(2026, 2, 1));
-        m_form->BitBtn8->click();
-        m_form->StringGrid1SelectCell(3, 1);
+        const WorkRow w = dueWorkChosen();
         zp::DialogScript script;
         script.answer(Answer::Ok).answer(Answer::No);
         m_form->BitBtn9->click();

@@ -23,6 +23,7 @@
 #include "thermal/raportstas.h"
 #include "thermal/stas1907.h"
 #include "tests/designerinput.h"
+#include "tests/messageboxinput.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -405,6 +406,72 @@ private slots:
         QCOMPARE(t->value(0, PeDestination).trimmed(), QStringLiteral("Birouri"));
         QCOMPARE(f->DBEdit1->text().trimmed(), QStringLiteral("5"));
         QCOMPARE(f->DBEdit3->text(), QString());
+    }
+
+    // A draw point stored, then another number of receivers typed and "Valideaza inregistrarea"
+    // asked whether to add a row (YES) or modify the current one (NO): backed out of with
+    // Escape or the close box, nothing is written and the boxes keep what was typed; the
+    // question answered YES then adds the row.
+    void drawPointQuestionBackedOutWritesNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape, scripted") << "Escape, scripted";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close box") << "close box";
+    }
+    void drawPointQuestionBackedOutWritesNothing()
+    {
+        QFETCH(QString, how);
+        Tmfconsum *f = mfconsum();
+        {
+            zp::DialogScript script; // the catalogue is missing here: a message at each activation
+            f->show();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+        }
+        f->supplyButtons[0]->click();
+        f->Edit1->setText(QStringLiteral("2"));
+        f->Edit2->setText(QStringLiteral("Lavoar"));
+        f->Edit3->setText(QStringLiteral("1"));
+        {
+            zp::DialogScript script;
+            script.answer(Answer::Yes);
+            designerinput::clickAt(f->SpeedButton6);
+        }
+        auto stored = [this] {
+            QFile file(TableFile::resolvedPath(dir_.path(), QString::fromLatin1(kDrawPointsTable)));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = stored();
+        QVERIFY(!before.isEmpty());
+        designerinput::clickAt(f->Edit1);
+        QVERIFY(designerinput::typeOver(QStringLiteral("3")));
+        const QString question = QStringLiteral("Apasati YES pentru validarea noii inregistrari sau NO pentru modificare");
+        if (how == QLatin1String("Escape, scripted")) {
+            zp::DialogScript script;
+            script.escape();
+            designerinput::clickAt(f->SpeedButton6);
+            QCOMPARE(script.texts(), QStringList{question});
+        } else {
+            bool closed = false;
+            messageboxinput::backOutOfNextBox(how == QLatin1String("Escape") ? messageboxinput::BackOut::Escape
+                                                                             : messageboxinput::BackOut::CloseBox,
+                                              &closed);
+            designerinput::clickAt(f->SpeedButton6);
+            QVERIFY(closed);
+        }
+        QVERIFY(stored() == before);
+        QCOMPARE(f->Edit1->text(), QStringLiteral("3"));
+        {
+            zp::DialogScript script;
+            script.answer(Answer::Yes);
+            designerinput::clickAt(f->SpeedButton6);
+            QCOMPARE(script.texts(), QStringList{question});
+        }
+        const auto t = TableFile::openUnshared(dir_.path(), QString::fromLatin1(kDrawPointsTable));
+        QCOMPARE(t->rowCount(), 2);
+        QCOMPARE(t->value(0, DpCount), QStringLiteral("2"));
+        QCOMPARE(t->value(1, DpCount), QStringLiteral("3"));
+        f->hide();
     }
 
     void drawPointsFlowAndHandOver()

@@ -478,6 +478,96 @@ private slots:
         QCOMPARE(Dialogs::ask(&a, "Ati ales clientul?", Buttons::YesOnly), Answer::None);
     }
 
+    // Escape, scripted, answers what backing out gives on screen: the button that backs out
+    // of a plain question, and neither answer of a choice whose two answers both write.
+    void scriptedEscape_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("choice");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes no") << int(Buttons::YesNo) << false << int(Answer::No);
+        QTest::newRow("ok cancel") << int(Buttons::OkCancel) << false << int(Answer::Cancel);
+        QTest::newRow("no ok") << int(Buttons::NoOk) << false << int(Answer::No);
+        QTest::newRow("yes only") << int(Buttons::YesOnly) << false << int(Answer::None);
+        QTest::newRow("choice, yes no") << int(Buttons::YesNo) << true << int(Answer::None);
+        QTest::newRow("choice, no ok") << int(Buttons::NoOk) << true << int(Answer::None);
+    }
+    void scriptedEscape()
+    {
+        QFETCH(int, buttons);
+        QFETCH(bool, choice);
+        QFETCH(int, answer);
+        DialogScript script;
+        script.escape().answer(Answer::No).answer(Answer::Yes);
+        auto question = [&] {
+            return choice ? Dialogs::choose(nullptr, "Inregistrare noua?", Buttons(buttons))
+                          : Dialogs::ask(nullptr, "Inregistrare noua?", Buttons(buttons));
+        };
+        QCOMPARE(int(question()), answer);
+        QCOMPARE(script.shown().last().escapeChoosesNeither, choice);
+        // The buttons still answer as they read.
+        QCOMPARE(question(), Answer::No);
+        QCOMPARE(question(), Answer::Yes);
+        QCOMPARE(script.unanswered(), 0);
+    }
+
+    // On screen, Escape sent to the box as a person presses it, or its close box, chooses
+    // neither answer of a choice; Escape on a plain Yes/No question is still No, and the
+    // choice's buttons still read "Da" and "Nu" and answer as they read.
+    void choiceBackedOutOnScreen_data()
+    {
+        QTest::addColumn<bool>("choice");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("choice, Escape") << true << "Escape" << int(Answer::None);
+        QTest::newRow("choice, close box") << true << "close box" << int(Answer::None);
+        QTest::newRow("choice, Nu") << true << "Nu" << int(Answer::No);
+        QTest::newRow("choice, Da") << true << "Da" << int(Answer::Yes);
+        QTest::newRow("question, Escape") << false << "Escape" << int(Answer::No);
+    }
+    void choiceBackedOutOnScreen()
+    {
+        QFETCH(bool, choice);
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        Tmfsample a;
+        a.show();
+        QVERIFY(QTest::qWaitForWindowActive(&a));
+        QStringList captions;
+        bool reached = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QApplication::setActiveWindow(box);
+            for (QAbstractButton *b : box->buttons())
+                if (b->isVisibleTo(box))
+                    captions << b->text();
+            if (how == QLatin1String("Escape")) {
+                reached = box->isAncestorOf(QApplication::focusWidget()) && designerinput::pressKey(Qt::Key_Escape);
+            } else if (how == QLatin1String("close box")) {
+                designerinput::closeBox(box);
+                reached = true;
+            } else {
+                for (QAbstractButton *b : box->buttons())
+                    if (b->text() == how && b->isVisibleTo(box)) {
+                        designerinput::clickAt(b);
+                        reached = true;
+                    }
+            }
+            reached = reached && !box->isVisible(); // the box closed by itself
+            if (box->isVisible())
+                box->done(0);
+        });
+        const Answer got = choice ? Dialogs::choose(&a, "YES - pentru o noua inregistrare. NO - pentru modificare. ",
+                                                    Buttons::YesNo)
+                                  : Dialogs::ask(&a, "Continuati?", Buttons::YesNo);
+        QVERIFY(reached);
+        QCOMPARE(int(got), answer);
+        std::sort(captions.begin(), captions.end());
+        QCOMPARE(captions, (QStringList{"Da", "Nu"}));
+    }
+
     // Every button the program shows reads in Romanian.
     void buttonsReadRomanian_data()
     {
