@@ -254,17 +254,21 @@ class Pairing {
       pair(k, i);
       moved[size_t(k)] = 1;
     }
-    reordered = reordered || anchors.size() < unique.size();
+    for (const size_t a : anchors) moved[size_t(unique[a].first)] = 0;
+    // Where rows moved, which side of a moved row an equal row went to
+    // cannot be told: the equal rows here stay unpaired.
+    if (anchors.empty() || anchors.size() < unique.size()) {
+      reordered = reordered || !anchors.empty();
+      return;
+    }
     int sFrom = s0, fFrom = f0;
     for (const size_t a : anchors) {
       const auto [k, i] = unique[a];
-      pair(k, i);
-      moved[size_t(k)] = 0;
       places.push_back({sFrom, k, fFrom, i});
       sFrom = k + 1;
       fFrom = i + 1;
     }
-    if (!anchors.empty()) places.push_back({sFrom, s1, fFrom, f1});
+    places.push_back({sFrom, s1, fFrom, f1});
   }
 
   std::vector<int> inPlaceStored_, inPlaceFresh_, lastFresh_;
@@ -314,6 +318,22 @@ RowMatch matchRows(const TableFile::Data& d, const QList<Row>& fresh, bool sameL
     }
     m.gaps.back().missing.append(int(k));
     m.gapOf.insert(d.stored[k].id, int(m.gaps.size()) - 1);
+  }
+  // A missing row whose content a row of the file not paired holds in
+  // another place may be that row, moved: it is in that row's place too.
+  std::vector<int> unpairedOf(classes.inStored.size(), -1);  // class -> a row of the file not paired
+  for (int i = 0; i < fresh.size(); ++i)
+    if (m.idOf[size_t(i)] == 0) unpairedOf[size_t(classes.fresh[size_t(i)])] = i;
+  for (RowMatch::Gap& gap : m.gaps) {
+    QSet<int> there;
+    for (const int k : std::as_const(gap.missing))
+      if (const int i = unpairedOf[size_t(classes.stored[size_t(k)])]; i >= 0) {
+        if (there.isEmpty()) there = QSet<int>(gap.rows.cbegin(), gap.rows.cend()) << -1;
+        if (!there.contains(i)) {
+          there.insert(i);
+          gap.rows.append(i);
+        }
+      }
   }
 
   // The missing rows of a place and the file's rows there are taken for each
