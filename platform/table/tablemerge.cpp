@@ -169,6 +169,8 @@ std::vector<size_t> longestRunInOrder(const std::vector<std::pair<int, int>>& pa
 // and so on inside the places the anchors leave. What cannot be paired so
 // stays unpaired: another program's change cannot be told from it.
 class Pairing {
+  const Classes& c_;
+
  public:
   explicit Pairing(const Classes& c) : c_(c), at(c.stored.size(), -1), from(c.fresh.size(), -1), moved(c.stored.size(), 0) {
     inPlaceStored_.assign(c.inStored.size(), 0);
@@ -187,7 +189,6 @@ class Pairing {
     }
   }
 
-  const Classes& c_;
   std::vector<int> at;  // the file's row each stored row is (-1: none)
   std::vector<int> from;  // the stored row each of the file's rows is (-1: none)
   std::vector<char> moved;  // stored rows paired out of the order: no anchors
