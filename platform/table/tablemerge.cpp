@@ -100,44 +100,72 @@ struct Naming {
 namespace {
 
 // The rows of the two lists by content: equal rows (records and pictures)
-// share a class, numbered from 0.
+// share a class, numbered from 0. The runs of equal rows the two lists begin
+// and end with (the whole of them but what another program changed, as a
+// rule) are told apart first, row by row; only the rows between are put in
+// classes.
 struct Classes {
-  std::vector<int> stored, fresh;  // the class of each row
-  std::vector<int> inStored, inFresh;  // how many rows of each class each list holds
+  qsizetype head = 0, tail = 0;  // rows of the equal runs at the start and at the end
+  std::vector<int> stored, fresh;  // the class of each row between them (-1 in the runs)
+  // How many rows of each class each whole list holds (the runs counted only
+  // where a class is unique between them: none else asks).
+  std::vector<int> inStored, inFresh;
 };
 
 Classes classify(const QList<Row>& stored, const QList<Row>& fresh) {
   Classes c;
-  c.stored.resize(size_t(stored.size()));
-  c.fresh.resize(size_t(fresh.size()));
+  const qsizetype n = stored.size(), m = fresh.size();
+  while (c.head < std::min(n, m) && sameContent(stored[c.head], fresh[c.head])) ++c.head;
+  while (c.tail < std::min(n, m) - c.head && sameContent(stored[n - 1 - c.tail], fresh[m - 1 - c.tail])) ++c.tail;
+  c.stored.assign(size_t(n), -1);
+  c.fresh.assign(size_t(m), -1);
   QHash<QByteArray, int> byRecord;  // record -> its first class, plus one
-  byRecord.reserve(std::max(stored.size(), fresh.size()));
+  byRecord.reserve(std::max(n, m) - c.head - c.tail);
   std::vector<const Row*> first;  // a row of each class
   std::vector<int> another;  // the next class of the same record (other pictures), -1: none
-  auto classOf = [&](const Row& r) {
-    int& slot = byRecord[r.record];
-    int k = slot - 1;
+  // The class of a row; a new one when `adding`, else -1 for a row of none.
+  auto classOf = [&](const Row& r, bool adding) {
+    int k = -1;
+    if (adding) {
+      int& slot = byRecord[r.record];
+      k = slot - 1;
+      if (k < 0) slot = int(first.size()) + 1;
+    } else {
+      k = byRecord.value(r.record) - 1;
+    }
     if (k >= 0)
       for (;;) {
         if (samePictures(*first[size_t(k)], r)) return k;
         if (another[size_t(k)] < 0) break;
         k = another[size_t(k)];
       }
+    if (!adding) return -1;
     const int made = int(first.size());
     first.push_back(&r);
     another.push_back(-1);
-    if (k >= 0)
-      another[size_t(k)] = made;
-    else
-      slot = made + 1;
+    if (k >= 0) another[size_t(k)] = made;
     return made;
   };
-  for (qsizetype k = 0; k < stored.size(); ++k) c.stored[size_t(k)] = classOf(stored[k]);
-  for (qsizetype i = 0; i < fresh.size(); ++i) c.fresh[size_t(i)] = classOf(fresh[i]);
+  for (qsizetype k = c.head; k < n - c.tail; ++k) c.stored[size_t(k)] = classOf(stored[k], true);
+  for (qsizetype i = c.head; i < m - c.tail; ++i) c.fresh[size_t(i)] = classOf(fresh[i], true);
   c.inStored.assign(first.size(), 0);
   c.inFresh.assign(first.size(), 0);
-  for (const int k : c.stored) ++c.inStored[size_t(k)];
-  for (const int k : c.fresh) ++c.inFresh[size_t(k)];
+  for (qsizetype k = c.head; k < n - c.tail; ++k) ++c.inStored[size_t(c.stored[size_t(k)])];
+  for (qsizetype i = c.head; i < m - c.tail; ++i) ++c.inFresh[size_t(c.fresh[size_t(i)])];
+  // A row unique between the runs may have its like in them.
+  bool unique = false;
+  for (size_t k = 0; k < first.size() && !unique; ++k) unique = c.inStored[k] == 1 && c.inFresh[k] == 1;
+  auto countInRuns = [&](qsizetype from, qsizetype to) {
+    for (qsizetype k = from; k < to; ++k)
+      if (const int like = classOf(stored[k], false); like >= 0) {
+        ++c.inStored[size_t(like)];
+        ++c.inFresh[size_t(like)];
+      }
+  };
+  if (unique) {
+    countInRuns(0, c.head);
+    countInRuns(n - c.tail, n);
+  }
   return c;
 }
 
@@ -179,7 +207,10 @@ class Pairing {
     // Looking into places costs at most a few times the rows; a file this
     // leaves unsure of keeps the rest unpaired.
     budget_ = 8 * qint64(at.size() + from.size()) + 4096;
-    std::vector<std::array<int, 4>> places{{0, int(at.size()), 0, int(from.size())}};
+    for (int k = 0; k < int(c.head); ++k) pair(k, k);
+    for (int k = 1; k <= int(c.tail); ++k) pair(int(at.size()) - k, int(from.size()) - k);
+    std::vector<std::array<int, 4>> places{
+        {int(c.head), int(at.size() - c.tail), int(c.head), int(from.size() - c.tail)}};
     bool whole = true;
     while (!places.empty()) {
       const auto [s0, s1, f0, f1] = places.back();
@@ -284,6 +315,7 @@ RowMatch matchRows(const TableFile::Data& d, const QList<Row>& fresh, bool sameL
   const Classes classes = classify(d.stored, fresh);
   const Pairing p(classes);
   const std::vector<int>& at = p.at;
+  m.freshOf.reserve(std::min(d.stored.size(), fresh.size()));
   for (qsizetype k = 0; k < d.stored.size(); ++k)
     if (const int i = at[size_t(k)]; i >= 0) {
       m.freshOf.insert(d.stored[k].id, i);
