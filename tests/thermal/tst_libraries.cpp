@@ -1100,13 +1100,10 @@ private slots:
     {
         using N = zp::DBNavigator;
         DialogScript script;
-        const QString catalogue = zp::desktop::catalogFolder();
-        const QString path = TableFile::resolvedPath(catalogue, "materiale.dbf");
-        const auto restore = qScopeGuard([path, shipped = fileBytes(path)] { writeBytes(path, shipped); });
-        const QString family = [&] {
-            const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
-            return t->value(rowOf(*t, "MATERIALUL", "Polistiren expandat EPS"), 0);
-        }();
+        const ComposerOnAMaterial on(false);
+        const QString &catalogue = on.catalogue;
+        Tmfpereteexterior *c = mfpereteexterior();
+        const QString family = c->ComboBox3->currentText();
         {
             const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
             t->appendRow({family, "Material dublu", "20", "0,04", "0,3"});
@@ -1115,12 +1112,7 @@ private slots:
             t->save();
         }
         const auto twins = [&](const TableFile &t) { return t.rowsWhereEqual({{"MATERIALUL", "Material dublu"}}); };
-        Tmfpereteexterior *c = mfpereteexterior();
-        c->setElementName("P");
-        c->show();
-        QVERIFY(QTest::qWaitForWindowExposed(c));
-        c->FormActivate();
-        chooseMaterial(c->Panel2, "Polistiren expandat EPS");
+        chooseMaterial(c->Panel2, on.material); // the catalogue read again
         clickRow(c->DBGrid2, twins(*c->DBGrid2->table()).at(1));
         QCOMPARE(c->DBEdit2->text(), QString("Material dublu"));
         typeInto(c->DBEdit4, "0,05");

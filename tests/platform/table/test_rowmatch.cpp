@@ -41,14 +41,8 @@ class TestRowMatch : public QObject {
   // A table of the rows given as "NUMELE/VAL/NOTA" ("-": blank), saved anew.
   void make(const QString& name, const QStringList& rows) {
     QFile::remove(QDir(dir()).filePath(name));
-    auto t = TableFile::create(dir(), name, kFields);
-    for (const QString& r : rows) {
-      QStringList v = r.split(QLatin1Char('/'));
-      for (QString& s : v)
-        if (s == QLatin1String("-")) s.clear();
-      t->appendRow(v);
-    }
-    t->save();
+    TableFile::create(dir(), name, kFields);
+    rewrite(name, rows);
   }
   QStringList onDisk(const QString& name) const { return rowsOf(*TableFile::openUnshared(dir(), name)); }
   // Another program's save of the rows given.
