@@ -355,30 +355,42 @@ RowMatch matchRows(const TableFile::Data& d, const QList<Row>& fresh, bool sameL
   // A missing row whose content a row of the file not paired holds in
   // another place may be that row, moved: it is in that row's place too.
   std::vector<int> unpairedOf(classes.inStored.size(), -1);  // class -> a row of the file not paired
+  std::vector<char> missingLike(classes.inStored.size(), 0);  // classes of missing rows
   for (int i = 0; i < fresh.size(); ++i)
     if (m.idOf[size_t(i)] == 0) unpairedOf[size_t(classes.fresh[size_t(i)])] = i;
   for (RowMatch::Gap& gap : m.gaps) {
     QSet<int> there;
-    for (const int k : std::as_const(gap.missing))
-      if (const int i = unpairedOf[size_t(classes.stored[size_t(k)])]; i >= 0) {
-        if (there.isEmpty()) there = QSet<int>(gap.rows.cbegin(), gap.rows.cend()) << -1;
-        if (!there.contains(i)) {
-          there.insert(i);
-          gap.rows.append(i);
-        }
+    for (const int k : std::as_const(gap.missing)) {
+      missingLike[size_t(classes.stored[size_t(k)])] = 1;
+      const int i = unpairedOf[size_t(classes.stored[size_t(k)])];
+      if (i < 0) continue;
+      if (there.isEmpty()) there = QSet<int>(gap.rows.cbegin(), gap.rows.cend());
+      if (!there.contains(i)) {
+        there.insert(i);
+        gap.rows.append(i);
       }
+    }
   }
 
   // The missing rows of a place and the file's rows there are taken for each
   // other, changed, only when they pair one to one by the values the forms
   // name the rows by: each name once on each side, and no row of the file
-  // left over there (it may be a missing row renamed). A missing row left
+  // left over there (it may be a missing row renamed), nor one holding what
+  // a missing row held (it may be that row, unchanged). A missing row left
   // over is gone.
+  // A row of the file of a missing row's name not paired in another place
+  // may be that row too (the rows around it moved): it is in its place as
+  // well, and nothing there is told by name.
   const Naming naming(d);
   if (naming.spans.isEmpty()) return m;
+  QHash<QByteArray, int> unpairedNamed;  // name -> a row of the file of that name not paired
+  for (int i = 0; i < fresh.size(); ++i)
+    if (m.idOf[size_t(i)] == 0)
+      if (const QByteArray key = naming.of(fresh[i]); !key.isEmpty()) unpairedNamed.insert(key, i);
   constexpr int kSeveral = -1;
-  for (const RowMatch::Gap& gap : m.gaps) {
-    if (gap.rows.isEmpty()) continue;
+  for (RowMatch::Gap& gap : m.gaps) {
+    QSet<int> there(gap.rows.cbegin(), gap.rows.cend());
+    bool elsewhere = false;
     QHash<QByteArray, int> missingOf;  // name -> the missing row of that name, or kSeveral
     for (const int k : gap.missing)
       if (const QByteArray key = naming.of(d.stored[k]); !key.isEmpty()) {
@@ -386,12 +398,19 @@ RowMatch matchRows(const TableFile::Data& d, const QList<Row>& fresh, bool sameL
           missingOf.insert(key, k);
         else
           *it = kSeveral;
+        if (const int i = unpairedNamed.value(key, -1); i >= 0 && !there.contains(i)) {
+          there.insert(i);
+          gap.rows.append(i);
+          elsewhere = true;
+        }
       }
+    if (elsewhere || gap.rows.isEmpty()) continue;
     QHash<QByteArray, int> claims;  // name -> the file's row of that name
     bool oneToOne = true;
     for (const int i : gap.rows) {
       const QByteArray key = naming.of(fresh[i]);
-      if (key.isEmpty() || missingOf.value(key, kSeveral) == kSeveral || claims.contains(key)) {
+      if (key.isEmpty() || missingOf.value(key, kSeveral) == kSeveral || claims.contains(key) ||
+          missingLike[size_t(classes.fresh[size_t(i)])]) {
         oneToOne = false;
         break;
       }

@@ -231,7 +231,7 @@ class TestRowMatch : public QObject {
   void identitiesFollowTheModel() {
     int faults = 0, apart = 0, twinsLost = 0, checked = 0;
     QStringList said;
-    const QStringList ways{"reload", "reopen", "boxes", "save"};
+    const QStringList ways{"reload", "reopen", "boxes", "save", "save of a deletion"};
     for (int seed = 1; seed <= 300; ++seed) {
       QRandomGenerator rng{quint32(seed)};
       const bool named = seed % 2 == 1;
@@ -258,7 +258,9 @@ class TestRowMatch : public QObject {
       QHash<int, quint64> ids;
       for (int i = 0; i < n; ++i) ids.insert(i, t->rowId(i));
       const int mine = int(rng.bounded(n));  // the row this program edits (save, boxes)
+      const bool deleting = way == QLatin1String("save of a deletion");
       if (way == QLatin1String("save")) t->setValue(mine, kNota, QStringLiteral("A"));
+      if (deleting) t->deleteRow(mine);
 
       // The other program's changes, as the model knows them.
       auto other = TableFile::openUnshared(dir(), name);
@@ -334,9 +336,26 @@ class TestRowMatch : public QObject {
       }
       const TablePtr file = TableFile::openUnshared(dir(), name);
       QCOMPARE(rowsOf(*t), rowsOf(*file));
-      QCOMPARE(file->rowCount(), int(model.size()));
       // Every change of the other program is in the file; this program's
-      // edit, if stored, is the one note "A".
+      // edit, if stored, is the one note "A"; its deletion, if stored, the
+      // one row of the model the file lacks.
+      int deletedAt = -1;
+      if (file->rowCount() == model.size() - 1) {
+        deletedAt = 0;
+        while (deletedAt < file->rowCount() && file->rowValues(deletedAt) == model[deletedAt].values) ++deletedAt;
+        // Of a run of equal rows the file cannot tell which one went.
+        for (int at = 0; at < model.size(); ++at)
+          if (model[at].label == mine) {
+            bool run = true;
+            for (int r = std::min(at, deletedAt); r <= std::max(at, deletedAt); ++r)
+              run = run && model[r].values == model[at].values;
+            if (run) deletedAt = at;
+          }
+      } else {
+        QCOMPARE(file->rowCount(), int(model.size()));
+      }
+      QVERIFY(deleting || deletedAt < 0);
+      auto modelRow = [&](int row) { return deletedAt >= 0 && row >= deletedAt ? row + 1 : row; };
       int noted = -1;
       for (int r = 0; r < file->rowCount(); ++r) {
         QStringList v = file->rowValues(r);
@@ -345,25 +364,11 @@ class TestRowMatch : public QObject {
           noted = r;
           v[kNota].clear();
         }
-        QCOMPARE(v, model[r].values);
+        QCOMPARE(v, model[modelRow(r)].values);
       }
       // The label of the row an identity is on must be its own, or be
       // explained by what a file cannot tell.
-      auto judge = [&](int label, int row, const char* what) {
-        const int on = model[row].label;
-        if (on == label) return;
-        // Of equal rows, one deleted: which one went a file cannot tell.
-        const bool mayBeGone =
-            gone.contains(label) ||
-            (!touched.contains(label) &&
-             std::any_of(gone.cbegin(), gone.cend(), [&](int g) { return original[g] == original[label]; }));
-        if (mayBeGone && original.contains(on) && !touched.contains(on) && !gone.contains(on) &&
-            original[on] == original[label])
-          return;
-        if (named && mayBeGone && model[row].values[0] == original[label][0]) {
-          ++apart;
-          return;
-        }
+      auto fault = [&](const QString& what) {
         ++faults;
         if (qEnvironmentVariableIsSet("ZP_DEBUG_MODEL")) {
           QStringList o, m;
@@ -372,36 +377,64 @@ class TestRowMatch : public QObject {
           qInfo() << seed << "orig" << o << "now" << m << "gone" << gone << "touched" << touched;
         }
         if (said.size() < 5)
-          said << QStringLiteral("seed %1 (%2%3): %4 of row %5 on row %6")
-                      .arg(seed)
-                      .arg(way, named ? QStringLiteral(", named") : QString(), QLatin1String(what))
-                      .arg(label)
-                      .arg(on);
+          said << QStringLiteral("seed %1 (%2%3): ").arg(seed).arg(way, named ? QStringLiteral(", named") : QString()) + what;
+      };
+      // A row untouched whose content is unique in both lists.
+      auto uniqueKept = [&](int label) {
+        return !gone.contains(label) && !touched.contains(label) && count(original[label]) == 1 &&
+               std::count(original.cbegin(), original.cend(), original[label]) == 1;
+      };
+      // Of equal rows, one deleted: which one went a file cannot tell.
+      auto mayBeGone = [&](int label) {
+        return gone.contains(label) ||
+               (!touched.contains(label) &&
+                std::any_of(gone.cbegin(), gone.cend(), [&](int g) { return original[g] == original[label]; }));
+      };
+      // `at` a row of the model.
+      auto judge = [&](int label, int at, const char* what) {
+        const int on = model[at].label;
+        if (on == label) return;
+        if (mayBeGone(label) && original.contains(on) && !touched.contains(on) && !gone.contains(on) &&
+            original[on] == original[label])
+          return;
+        if (named && mayBeGone(label) && model[at].values[0] == original[label][0]) {
+          ++apart;
+          return;
+        }
+        fault(QStringLiteral("%1 of row %2 on row %3").arg(QLatin1String(what)).arg(label).arg(on));
       };
       for (int label = 0; label < n; ++label) {
         ++checked;
         const int row = t->rowOfId(ids[label]);
         if (row >= 0) {
-          judge(label, row, "identity");
+          judge(label, modelRow(row), "identity");
           continue;
         }
-        const bool kept = !gone.contains(label) && !touched.contains(label);
-        if (kept && count(original[label]) == 1 &&
-            std::count_if(original.cbegin(), original.cend(), [&](const QStringList& v) { return v == original[label]; }) == 1) {
-          ++faults;
-          if (said.size() < 5) said << QStringLiteral("seed %1 (%2): unique row %3 lost").arg(seed).arg(way).arg(label);
-        } else if (kept) {
+        if (deleting && label == mine) continue;
+        if (uniqueKept(label)) {
+          fault(QStringLiteral("unique row %1 lost").arg(label));
+        } else if (!gone.contains(label) && !touched.contains(label)) {
           ++twinsLost;
         }
       }
       if (way == QLatin1String("save") || way == QLatin1String("boxes")) {
         if (noted >= 0) {
-          judge(mine, noted, "edit");
+          judge(mine, modelRow(noted), "edit");
           QVERIFY(!reason || *reason == ErrorReason::Conflict);
         } else {
           QCOMPARE(reason, std::optional<ErrorReason>(ErrorReason::Conflict));
         }
       }
+      if (deleting) {
+        if (deletedAt >= 0) {
+          QVERIFY(!reason);
+          judge(mine, deletedAt, "deletion");
+        } else if (!reason && !mayBeGone(mine)) {
+          fault(QStringLiteral("deletion of row %1 lost").arg(mine));
+        }
+      }
+      if ((deleting || way == QLatin1String("save")) && reason && uniqueKept(mine))
+        fault(QStringLiteral("change of the unique row %1 refused").arg(mine));
     }
     qInfo("%d identities checked; %d carried to a row of the deleted one's name in its place; %d unchanged twins "
           "lost",
