@@ -236,16 +236,18 @@ class TableFile {
   // Stable identity of a row for bookmarks: survives inserts and deletes,
   // and every re-read of the file (reload, reopen, the re-read of an opening,
   // the merge of a save): a row the file still holds as it was keeps its
-  // identity (the n-th of equal rows the n-th's); a row another program
-  // changed keeps it only where it can be told by the values the forms name
-  // the table's rows by (setNamingFields): the only row of the file of that
-  // name standing in its place (between the same neighbours the file still
-  // holds, anywhere when the other program put the rows in another order),
-  // where it is the only missing row of that name. Any other row the file
-  // no longer holds is gone (rowOfId -1), as is every changed row of a table
-  // whose rows are not named. Rows stored by a save keep theirs, also when
-  // the save refused another change (Conflict), as do rows kept over a
-  // refusal.
+  // identity, found as a text diff finds lines: a row whose content no other
+  // row of the table or of the file holds wherever it moved; rows of equal
+  // content in their order only, between the nearest rows that stayed in
+  // order. A row another program changed keeps it only where it can be told
+  // by the values the forms name the table's rows by (setNamingFields): in
+  // its place (between the nearest rows the file holds in order) the missing
+  // rows and the file's other rows pair one to one by name, each name once
+  // on each side, no row of the file left over there. Any other row the
+  // file no longer holds is gone (rowOfId -1), never another row, as is
+  // every changed row of a table whose rows are not named. Rows stored by a
+  // save keep theirs, also when the save refused another change (Conflict),
+  // as do rows kept over a refusal.
   quint64 rowId(int row) const;
   int rowOfId(quint64 id) const;  // -1 when deleted or gone
   // The fields whose values name a row to the forms (the material, the type,

@@ -28,26 +28,30 @@ bool sameRows(const QList<Row>& rows, const QList<Row>& stored);
 bool changedOnDisk(const TableFile::Data& d, const std::optional<quint64>& changesNow);
 
 // How the rows a table last read or wrote stand among the rows of its file
-// read again.
+// read again. Rows are paired by content as a text diff pairs lines: a row
+// unique in both lists is paired wherever it moved; those still in order are
+// anchors, and equal rows are paired only in their order within the places
+// the anchors leave (matchRows). Never a row for another: what cannot be
+// told stays unpaired.
 struct RowMatch {
   // Per row of the file: the identity of the stored row it is (0: none).
   std::vector<quint64> idOf;
-  // Stored rows the file holds unchanged (by content, the n-th of equal rows
-  // by the n-th): identity -> row of the file.
+  // Stored rows the file holds unchanged: identity -> row of the file.
   QHash<quint64, int> freshOf;
-  // The place of stored rows the file no longer holds: between the same
-  // neighbours the file still holds, the missing stored rows (by position
-  // among the stored rows) and the file's rows that are no stored row. When
-  // the other program put the rows in another order, one place holds them all.
+  // The place of stored rows the file no longer holds: between the nearest
+  // stored rows the file holds in order, the missing stored rows (by
+  // position among the stored rows) and the file's rows there that are no
+  // stored row.
   struct Gap {
     QList<int> missing;
     QList<int> rows;
   };
   std::vector<Gap> gaps;
   QHash<quint64, int> gapOf;  // missing stored identity -> its place in gaps
-  // Missing stored rows told by name (TableFile::setNamingFields): the only
-  // row of their name in their place, which is the only missing row of that
-  // name there, is that row, changed: identity -> row of the file.
+  // Missing stored rows told by name (TableFile::setNamingFields): where the
+  // missing rows of a place and the file's rows there pair one to one by
+  // name, each name once on each side and no row of the file left over, each
+  // missing row is the row of its name, changed: identity -> row of the file.
   QHash<quint64, int> claimed;
 };
 // Matches the rows `d` last read or wrote (d.stored) with `fresh`, the rows
@@ -77,12 +81,12 @@ struct MergeOutcome {
 // this program changed since its last read or write: rows that are new here
 // go in before the row they stood before (at the end when that row is gone),
 // edits and deletions go to the same row of the file. A stored row is found
-// in the file by its content (the n-th of equal rows by the n-th); one the
-// file no longer holds is looked for among the file's rows that stand
-// between the neighbours it had. The table stands on the file's rows with
-// every change but the refused ones. A file of another layout takes none of
-// them: Conflict is thrown, the table holding the file's rows. A file that
-// is gone leaves the table as it is (its rows make it anew).
+// in the file by its content (matchRows); one the file no longer holds is
+// looked for among the file's rows that stand in its place. The table stands
+// on the file's rows with every change but the refused ones. A file of
+// another layout takes none of them: Conflict is thrown, the table holding
+// the file's rows. A file that is gone leaves the table as it is (its rows
+// make it anew).
 MergeOutcome mergeWithDisk(TableFile::Data& d);
 
 // The changes of a refusal as its message names them: the first few of

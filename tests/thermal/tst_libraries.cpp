@@ -1092,6 +1092,46 @@ private slots:
         composer->close();
     }
 
+    // "Material dublu" twice in one family, "Separator" between them; the calculator on
+    // the second, λ 0,05 typed; another program sets the first one's density to 25; "v":
+    // the λ typed goes into the second, the first keeps the other program's density and
+    // its own λ, and nothing is said.
+    void correctionOfATwinMaterialStaysOnIt()
+    {
+        using N = zp::DBNavigator;
+        DialogScript script;
+        const ComposerOnAMaterial on(false);
+        const QString &catalogue = on.catalogue;
+        Tmfpereteexterior *c = mfpereteexterior();
+        const QString family = c->ComboBox3->currentText();
+        {
+            const auto t = TableFile::openUnshared(catalogue, "materiale.dbf");
+            t->appendRow({family, "Material dublu", "20", "0,04", "0,3"});
+            t->appendRow({family, "Separator", "30", "0,03", "0,2"});
+            t->appendRow({family, "Material dublu", "20", "0,04", "0,3"});
+            t->save();
+        }
+        const auto twins = [&](const TableFile &t) { return t.rowsWhereEqual({{"MATERIALUL", "Material dublu"}}); };
+        chooseMaterial(c->Panel2, on.material); // the catalogue read again
+        clickRow(c->DBGrid2, twins(*c->DBGrid2->table()).at(1));
+        QCOMPARE(c->DBEdit2->text(), QString("Material dublu"));
+        typeInto(c->DBEdit4, "0,05");
+        {
+            const auto other = TableFile::openUnshared(catalogue, "materiale.dbf");
+            other->setValue(twins(*other).at(0), "DENSITATE", "25");
+            other->save();
+        }
+        designerinput::clickAt(c->DBNavigator2->button(N::Post));
+        QCOMPARE(script.texts(), QStringList());
+        const auto stored = TableFile::openUnshared(catalogue, "materiale.dbf");
+        const QList<int> rows = twins(*stored);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(stored->rowValues(rows.at(0)).mid(1, 3), (QStringList{"Material dublu", "25", "0,04"}));
+        QCOMPARE(stored->rowValues(rows.at(1)).mid(1, 3), (QStringList{"Material dublu", "20", "0,05"}));
+        QCOMPARE(c->DBEdit4->text(), QString("0,05"));
+        QCOMPARE(c->DBEdit3->text(), QString("20"));
+    }
+
     // A new material typed and never posted is left by a record button: the boxes show
     // the row the grid stands on, and a post then stores nothing of what was typed.
     void unpostedMaterialIsLeftByTheRecordButtons()

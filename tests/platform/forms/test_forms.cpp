@@ -2354,6 +2354,43 @@ private slots:
         QCOMPARE(f.stored(), (QStringList{"A/a1", "D/a2", "B/b1"}));
     }
 
+    // Two rows alike, A/x, with B/y between them; the designer corrects the second x
+    // while another program moves the first to family C: the post goes to the row typed
+    // over, never to its twin, and the boxes stay on it. Where the twin the other
+    // program changed is the one typed over, the post goes to it, told by its name.
+    void correctionOfATwinStaysOnIt_data()
+    {
+        QTest::addColumn<bool>("second");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("the twin not changed") << true << QStringList{"C/x", "B/y", "A/x corectat"};
+        QTest::newRow("the twin changed") << false << QStringList{"C/x corectat", "B/y", "A/x"};
+    }
+    void correctionOfATwinStaysOnIt()
+    {
+        QFETCH(bool, second);
+        QFETCH(QStringList, stored);
+        FamilyForm f({{"A", "x"}, {"B", "y"}, {"A", "x"}}, QStringLiteral("A"));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        DialogScript script;
+        if (second)
+            clickButton(f.nav, DBNavigator::Next);
+        QCOMPARE(f.grid->currentRow(), second ? 2 : 0);
+        designerinput::clickAt(f.name);
+        QVERIFY(designerinput::typeOver(QStringLiteral("x corectat")));
+        {
+            auto other = table::TableFile::openUnshared(f.folder, QStringLiteral("familii.dbf"));
+            other->setValue(0, QStringLiteral("FAMILIA"), QStringLiteral("C"));
+            other->save();
+        }
+        clickButton(f.nav, DBNavigator::Post);
+        QCOMPARE(script.texts(), QStringList());
+        QCOMPARE(f.stored(), stored);
+        if (second) {
+            QCOMPARE(f.name->text(), QStringLiteral("x corectat"));
+            QCOMPARE(f.family->text(), QStringLiteral("A"));
+        }
+    }
+
     // A save that stores some changes and refuses one: a correction kept over a busy
     // refusal, whose row another program changes meanwhile, then "+", "NEW" and post (and
     // perhaps a cell corrected in the same save). The new row is stored, and the post ends

@@ -334,7 +334,8 @@ class TestSharedSave : public QObject {
   }
 
   // Another program gives a row another room (the row keeps its name,
-  // DENUMIRE), renames another and appends one; this program reads the table
+  // DENUMIRE), renames another (an unchanged row between them) and appends
+  // one; this program reads the table
   // again (reload, reopen, the re-read of an opening, the merge of a save,
   // of a save refusing another change). Every row keeps its identity: the
   // unchanged ones, and the changed one that still holds its name; the
@@ -354,14 +355,19 @@ class TestSharedSave : public QObject {
     QFETCH(QString, name);
     QFETCH(QString, way);
     QFETCH(bool, named);
-    elements(name);
+    {
+      // A door between the window and the floor, which no program changes.
+      const TablePtr made = elements(name);
+      made->insertRow(2, {"Hol", "Usa"});
+      made->save();
+    }
     const TablePtr t = way == QLatin1String("opening") ? TableFile::open(dir(), name)
                                                        : TableFile::openUnshared(dir(), name);
     if (named) t->setNamingFields({"DENUMIRE"});
-    const quint64 wall = t->rowId(0), window = t->rowId(1), floor = t->rowId(2);
+    const quint64 wall = t->rowId(0), window = t->rowId(1), floor = t->rowId(3);
     auto b = TableFile::openUnshared(dir(), name);
     b->setValue(1, 0, "Birou");
-    b->setValue(2, 1, "Pardoseala calda");
+    b->setValue(3, 1, "Pardoseala calda");
     b->appendRow({"Hol", "de la B"});
     b->save();
     quint64 mine = 0, corrected = 0;
